@@ -1,0 +1,109 @@
+// The platform layer: window, input, clock, pictures, 2D and 3D drawing, text and sound.
+// Every handle is a positive int; 0 is never valid, -1 is failure and -2 names the back buffer.
+// Every call given -1, 0 or an unknown handle does nothing and returns -1.
+#pragma once
+
+#include <cstdint>
+
+using ColorValue = uint32_t;
+
+// A point of the 3D backdrop space (left-handed, y up, z away from the viewer).
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+};
+
+// ---- Start-up, window, frame, logs ------------------------------------------------------
+int SetScreenResolution(int width, int height, int colorBits, int refreshRate);
+int SetWindowedMode(int windowed);
+int SetWindowCaption(const char* caption);
+int SetWindowIconResource(int resourceId);
+int EnableLogFile(int enabled);
+int SelectSoundOutput(int mode);
+int SetCursorMayLeaveWindow(int mayLeave);
+int InitializeLibrary();
+int ShutdownLibrary();
+void* MainWindowHandle();
+int SetCursorVisible(int visible);
+int PumpWindowMessages();  // non-zero once the window was closed
+int PresentFrame();
+int PrintToScreenLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Reads a Windows cursor file and installs it as the window's cursor; on failure the system cursor stays.
+int LoadWindowCursor(const char* path);
+int DestroyWindowCursor();
+
+// ---- Input ------------------------------------------------------------------------------
+// Key codes are PC set-1 scan codes (0x01 Escape, 0x0F Tab, 0x1C Enter, 0x39 Space, 0x43 F9, ...).
+int ReadKeyboardState(uint8_t keys[256]);
+int IsKeyDown(int scanCode);
+int AnyInputDown(int mask);
+int ReadMouseButtons();  // bit 0 left, bit 1 right
+int ReadMousePosition(int* x, int* y);
+int ReadWheelNotches(int consume);
+
+// ---- Clock and random --------------------------------------------------------------------
+int64_t GetTimeMilliseconds(int unused);
+int RandomUpTo(int n);  // uniform on 0..n inclusive; n <= 0 gives 0
+
+// ---- Pictures and draw targets -------------------------------------------------------------
+int SetColorKey(int r, int g, int b);
+int SetImageLoadFlag(int flag);
+int LoadImageFile(const char* path, int flag);
+int LoadImageGrid(const char* path, int total, int countX, int countY, int cellWidth, int cellHeight,
+                  int* out, int flag);
+int DeleteAllImages(int flag);
+int QueryImageSize(int image, int* width, int* height);
+int CreateRenderTargetImage(int width, int height, int alpha);
+int SelectDrawTarget(int image);  // -2: the back buffer
+int ClearRenderTarget(const void* area);  // nullptr: the whole target
+
+// ---- 2D drawing and draw state --------------------------------------------------------------
+// Blend modes: 0 none, 1 alpha, 2 additive, 3 subtractive, 11 multiplicative.
+int SetBlendState(int mode, int parameter);
+int SetDrawTint(int r, int g, int b);
+int SetTextureFilter(int bilinear);
+ColorValue MakeColorValue(int r, int g, int b);
+int DrawImageAt(int x, int y, int image, int transparent);
+int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent);
+int DrawImagePart(int x, int y, int srcX, int srcY, int width, int height, int image, int transparent,
+                  int mirror);
+int DrawImageRotated(int x, int y, double scale, double angle, int image, int transparent, int mirror);
+int DrawImageRotatedAboutPoint(int x, int y, int centerX, int centerY, double scale, double angle, int image,
+                               int transparent, int mirror);
+int DrawImageRotatedScaledXY(int x, int y, int pivotX, int pivotY, double scaleX, double scaleY, double angle,
+                             int image, int transparent, int mirror);
+int DrawRectangle(int x1, int y1, int x2, int y2, ColorValue color, int filled);
+int DrawScreenLine(int x1, int y1, int x2, int y2, ColorValue color, int thickness = 1);
+
+// ---- 3D backdrop ------------------------------------------------------------------------------
+int SetCameraDepthRange(float nearZ, float farZ);
+int PlaceCamera(Vec3 eye, Vec3 target);
+int EnableFog(int enabled);
+int SetFogRgb(int r, int g, int b);
+int SetFogDistanceRange(float start, float end);
+int DrawSpaceTriangle(Vec3 a, Vec3 b, Vec3 c, ColorValue color, int filled);
+int DrawSpaceLine(Vec3 a, Vec3 b, ColorValue color);
+int DrawCameraFacingImage(Vec3 position, float anchorX, float anchorY, float size, float angle, int image,
+                          int transparent, int flip);
+
+// ---- Text ---------------------------------------------------------------------------------------
+// Font type 0 is plain, 1 draws a one-pixel edge. Text is UTF-8.
+int MakeFontHandle(const char* face, int size, int thickness, int fontType, int charSet = -1, int edgeSize = -1,
+                   int italic = 0);
+int ReleaseHandle(int font);
+int DrawTextWithFont(int x, int y, const char* text, ColorValue color, int font, ColorValue edgeColor = 0,
+                     int vertical = 0);
+int MeasureTextWidth(const char* text, int lengthBytes, int font, int vertical = 0);
+int DrawFormattedText(int x, int y, ColorValue color, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+int DrawFormattedTextWithFont(int x, int y, ColorValue color, int font, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+
+// ---- Sound and music ------------------------------------------------------------------------------
+// Play modes: 1 once in the background, 3 loop.
+int LoadSoundFile(const char* path, int buffers, int unused);
+int SetNextPlayPan(int pan, int sound);        // -255 left .. 255 right
+int SetNextPlayVolume(int volume, int sound);  // 0..255
+int PlaySoundHandle(int sound, int mode, int fromStart);
+int StopSoundHandle(int sound);
+int DeleteResourceHandle(int sound, int flag);
+int DeleteAllSounds();

@@ -1,0 +1,24 @@
+// Test seam of the platform: feeds input, fixes chance and reads back what was drawn.
+// Only tests, benchmarks and tools call these.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Input fed to the platform instead of the device; the state is what the next read reports.
+void TestSetKey(int scanCode, bool down);
+void TestSetMousePosition(int x, int y);
+void TestSetMouseButtons(int buttons);  // bit 0 left, bit 1 right
+void TestAddWheelNotches(int notches);
+void TestReleaseAllInput();
+
+// Chance: a fixed seed, and scripted results that RandomUpTo hands out first (each clamped to 0..n).
+void TestSeedRandom(uint32_t seed);
+void TestQueueRandom(const std::vector<int>& results);
+
+// The back buffer as straight (non-premultiplied) 0xAARRGGBB.
+uint32_t TestReadPixel(int x, int y);
+// The pixels of any image handle (-2: the back buffer), straight 0xAARRGGBB.
+uint32_t TestReadImagePixel(int image, int x, int y);
+// Writes the back buffer to a PNG file; 0 or -1.
+int TestSaveBackBufferPng(const char* path);
