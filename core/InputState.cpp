@@ -1,0 +1,38 @@
+#include "core/InputState.h"
+
+#include "platform/platform.h"
+
+bool InputState::isKeyPushed(int32_t keyCode) {
+    if (keysEnabled == 0) return false;
+    if (AnyInputDown(7) == 0) {
+        lastKey = -1;
+        keyRepeatCount = 0;
+        return false;
+    }
+    if (IsKeyDown(keyCode) != 1) return false;
+    if (keyCode != lastKey) {
+        lastKey = keyCode;
+        keyRepeatCount = 0;
+        return true;
+    }
+    ++keyRepeatCount;
+    return keyRepeatCount > 20 && keyRepeatCount % 3 == 0;
+}
+
+bool InputState::isMousePushed(int32_t) {
+    if (mouseEnabled == 0) return false;
+    int buttons = ReadMouseButtons();
+    if (buttons == 0) {
+        mouseState = -1;
+        mouseHoldCount = 0;
+        return false;
+    }
+    if ((buttons & 1) == 0) return false;
+    if (mouseState != 1) {
+        mouseState = 1;
+        mouseHoldCount = 0;
+        return true;
+    }
+    ++mouseHoldCount;
+    return mouseHoldCount > 9999;
+}

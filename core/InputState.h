@@ -1,0 +1,22 @@
+// Keyboard and mouse state of the battle and of the mouse-driven screens: the frame's key table,
+// key presses with auto-repeat, mouse presses, and the enable bytes the event scripts switch.
+#pragma once
+
+#include <cstdint>
+
+class InputState {
+public:
+    uint8_t keys[256] = {};  // by scan code, 1 = held; refreshed once a frame by the owning scene
+    int32_t lastKey = -1;    // the key last reported by isKeyPushed
+    int32_t keyRepeatCount = 0;
+    int32_t mouseState = -1;  // 1 after a reported left press, -1 once no button is held
+    int32_t mouseHoldCount = 0;
+    uint8_t mouseEnabled = 1;
+    uint8_t keysEnabled = 1;
+
+    // True on the first frame a key is held, then on the 21st, 24th, 27th ... call after it.
+    // One repeat state serves all keys; it resets only when nothing at all is held.
+    bool isKeyPushed(int32_t keyCode);
+    // True once per press of the left button (the argument is ignored).
+    bool isMousePushed(int32_t unused);
+};

@@ -1,0 +1,150 @@
+#include "core/Properties.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <set>
+
+IntProperties loadedIntProperties;
+StringProperties loadedStringProperties;
+
+IntProperties gameProperties;
+IntProperties battleProperties;
+IntProperties playerProperties;
+IntProperties playerAttackProperties;
+IntProperties skillCommanderProperties;
+IntProperties enemyProperties;
+IntProperties enemyAttackProperties;
+StringProperties skillMstProperties;
+StringProperties othersProperties;
+
+PropertiesFileError::PropertiesFileError(std::string path)
+    : std::runtime_error("Can't open file"), path_(std::move(path)) {}
+
+namespace {
+
+bool recordingMissing = false;
+std::set<std::string>& missingKeys() {
+    static std::set<std::string> keys;
+    return keys;
+}
+
+void noteMissing(const void* map, const std::string& key) {
+    if (recordingMissing) missingKeys().insert(std::string(propertiesFileName(map)) + ":" + key);
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Reads an int the way a formatted stream extraction does: leading blanks, an optional sign,
+// then decimal digits up to the first non-digit. No digits reads 0; a number beyond the int
+// range reads as the nearest limit.
+int parseIntValue(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    int64_t value = 0;
+    bool any = false;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        any = true;
+        if (value <= int64_t(INT_MAX) + 1) value = value * 10 + (text[i] - '0');
+    }
+    if (!any) return 0;
+    if (negative) value = -value;
+    return int(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
+// Opens the file and hands every key=value line to `store(key, valueText)`.
+// Lines are read whole whatever their length; a last line without a line break counts too.
+template <typename Store>
+void readPropertiesFile(const std::string& path, Store store) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw PropertiesFileError(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        store(line.substr(0, eq), line.substr(eq + 1));
+    }
+}
+
+}  // namespace
+
+void loadIntProperties(std::string path) {
+    IntProperties loaded;
+    readPropertiesFile(path, [&](std::string key, const std::string& value) {
+        loaded.emplace(std::move(key), parseIntValue(value));
+    });
+    loadedIntProperties = std::move(loaded);
+}
+
+void loadStringProperties(std::string path) {
+    StringProperties loaded;
+    readPropertiesFile(path, [&](std::string key, std::string value) {
+        loaded.emplace(std::move(key), std::move(value));
+    });
+    loadedStringProperties = std::move(loaded);
+}
+
+int getProperty(const IntProperties& map, const char* key) {
+    std::string k(key);
+    auto it = map.find(k);
+    if (it == map.end()) {
+        noteMissing(&map, k);
+        return 0;
+    }
+    return it->second;
+}
+
+int getPropertyAtLeast1(const IntProperties& map, const char* key) {
+    return std::max(1, getProperty(map, key));
+}
+
+std::string& getTextProperty(StringProperties& map, const std::string& key) {
+    auto it = map.find(key);
+    if (it == map.end()) {
+        noteMissing(&map, key);
+        it = map.emplace(key, std::string()).first;
+    }
+    return it->second;
+}
+
+std::string& skillMstText(const std::string& key) { return getTextProperty(skillMstProperties, key); }
+std::string& othersText(const std::string& key) { return getTextProperty(othersProperties, key); }
+
+void startRecordingMissingKeys() {
+    missingKeys().clear();
+    recordingMissing = true;
+}
+
+void stopRecordingMissingKeys() { recordingMissing = false; }
+
+std::vector<std::string> recordedMissingKeys() {
+    return std::vector<std::string>(missingKeys().begin(), missingKeys().end());
+}
+
+const char* propertiesFileName(const void* map) {
+    struct Entry {
+        const void* map;
+        const char* file;
+    };
+    static const Entry entries[] = {
+        {&gameProperties, "Game.properties"},
+        {&battleProperties, "Battle.properties"},
+        {&playerProperties, "Player.properties"},
+        {&playerAttackProperties, "PlayerAttack.properties"},
+        {&skillCommanderProperties, "SkillCommander.properties"},
+        {&enemyProperties, "Enemy.properties"},
+        {&enemyAttackProperties, "EnemyAttack.properties"},
+        {&skillMstProperties, "SkillMST.properties"},
+        {&othersProperties, "Others.properties"},
+    };
+    for (const Entry& e : entries)
+        if (e.map == map) return e.file;
+    return "?";
+}

@@ -1,0 +1,66 @@
+// The properties store: nine key=value files read once at start into program-wide maps.
+// Code looks a value up at each use; a missing key reads as 0 (or an empty text).
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using IntProperties = std::map<std::string, int>;
+using StringProperties = std::map<std::string, std::string>;
+
+// Scratch maps: each file lands here while it is read, then Game::run copies it into its own map.
+extern IntProperties loadedIntProperties;
+extern StringProperties loadedStringProperties;
+
+// One map per file of ./Properties/.
+extern IntProperties gameProperties;            // Game.properties
+extern IntProperties battleProperties;          // Battle.properties
+extern IntProperties playerProperties;          // Player.properties
+extern IntProperties playerAttackProperties;    // PlayerAttack.properties
+extern IntProperties skillCommanderProperties;  // SkillCommander.properties
+extern IntProperties enemyProperties;           // Enemy.properties
+extern IntProperties enemyAttackProperties;     // EnemyAttack.properties
+extern StringProperties skillMstProperties;     // SkillMST.properties (skill names, descriptions)
+extern StringProperties othersProperties;       // Others.properties (settings-screen texts)
+
+// Raised by the readers when a properties file cannot be opened. what() is "Can't open file";
+// path() names the file.
+class PropertiesFileError : public std::runtime_error {
+public:
+    explicit PropertiesFileError(std::string path);
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Read one file into loadedIntProperties / loadedStringProperties (cleared first).
+// Lines: "#" in column 1 is a comment; a line without "=" is ignored; the key is the text before
+// the first "=" as written, the value everything after it; the first of two equal keys wins.
+// Integer values read like a stream extraction of an int (blanks, sign, digits; the rest ignored).
+// Throws PropertiesFileError when the file cannot be opened (the scratch map is then untouched).
+void loadIntProperties(std::string path);
+void loadStringProperties(std::string path);
+
+// The value of key in one of the integer maps; 0 when the key is not there.
+int getProperty(const IntProperties& map, const char* key);
+
+// The same for keys the code divides by (or uses as a step or loop bound): a missing key, 0 or a
+// negative value reads as 1.
+int getPropertyAtLeast1(const IntProperties& map, const char* key);
+
+// Text lookup by key: a missing key yields an empty text and is added to the map with it.
+std::string& getTextProperty(StringProperties& map, const std::string& key);
+std::string& skillMstText(const std::string& key);  // skillMstProperties
+std::string& othersText(const std::string& key);    // othersProperties
+
+// Test aid: while recording, every lookup of a key that is missing from its map is noted as
+// "File.properties:key" (a map other than the nine is named "?"). Starting clears the record.
+void startRecordingMissingKeys();
+void stopRecordingMissingKeys();
+std::vector<std::string> recordedMissingKeys();  // sorted, each key once
+
+// The file name ("Battle.properties") of one of the nine maps; "?" for any other map.
+const char* propertiesFileName(const void* map);
