@@ -1,0 +1,43 @@
+#include "core/GraphCache.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+
+GraphCache graphCache;
+
+GraphCache::~GraphCache() { releaseGraphCache(); }
+
+int loadImageCached(std::string path) {
+    auto found = graphCache.single.find(path);
+    if (found != graphCache.single.end()) return found->second;
+    int handle = LoadImageFile(path.c_str(), 0);
+    if (handle == -1) return -1;
+    graphCache.single.emplace(std::move(path), handle);
+    return handle;
+}
+
+int loadImageGridCached(int total, int countX, int countY, int cellW, int cellH, int* outHandles,
+                        std::string path) {
+    const int count = std::max(total, 0);
+    auto found = graphCache.divided.find(path);
+    if (found != graphCache.divided.end()) {
+        // A path keeps the cells of its first load; cells asked for beyond them are -1.
+        int i = 0;
+        for (auto it = found->second.begin(); it != found->second.end() && i < count; ++it) outHandles[i++] = *it;
+        std::fill(outHandles + i, outHandles + count, -1);
+        return 0;
+    }
+    if (LoadImageGrid(path.c_str(), total, countX, countY, cellW, cellH, outHandles, 0) == -1) {
+        std::fill(outHandles, outHandles + count, -1);
+        return -1;
+    }
+    graphCache.divided.emplace(std::move(path), std::list<int>(outHandles, outHandles + count));
+    return 0;
+}
+
+void releaseGraphCache() {
+    DeleteAllImages(0);
+    graphCache.single.clear();
+    graphCache.divided.clear();
+}
