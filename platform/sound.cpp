@@ -1,11 +1,221 @@
-// Sound effects and music.
+// Sound effects and music: SDL2_mixer chunks decoded from the bytes the file layer reads.
+// A sound loaded with N buffers plays on at most N mixer channels at once; a further play
+// restarts the copy that started first. Without an audio device every handle still loads
+// (a missing or broken file still fails) and its plays are silent.
 #include "platform/platform.h"
+#include "platform/internal.h"
+#include "platform/testing_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/FileBytes.h"
+
+namespace {
+
+struct ChunkDeleter {
+    void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+};
+
+struct Sound {
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;  // null without an audio device
+    int buffers = 1;
+    int nextPan = 0;
+    int nextVolume = 255;
+    std::vector<int> channels;  // the channels this sound was started on, oldest first
+};
+
+// What the platform last set on a mixer channel, and for which sound.
+struct ChannelState {
+    int sound = 0;
+    int pan = 0;
+    int volume = 255;
+    bool looping = false;
+};
+
+enum class Device { Closed, Open, Unavailable };
+
+Device device = Device::Closed;
+std::map<int, Sound> sounds;
+std::vector<ChannelState> channelStates;
+int nextHandle = 1;
+
+constexpr int kFrequency = 44100;
+constexpr int kChunkSize = 1024;
+
+bool OpenDevice() {
+    if (device == Device::Open) return true;
+    if (device == Device::Unavailable) return false;
+    device = Device::Unavailable;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    device = Device::Open;
+    channelStates.assign(Mix_AllocateChannels(32), ChannelState{});
+    return true;
+}
+
+Sound* Find(int handle) {
+    auto it = sounds.find(handle);
+    return it == sounds.end() ? nullptr : &it->second;
+}
+
+// True while `channel` is still playing a copy of sound `handle`.
+bool ChannelPlays(int channel, int handle, const Sound& s) {
+    return channel >= 0 && channel < int(channelStates.size()) && channelStates[channel].sound == handle &&
+           Mix_Playing(channel) && Mix_GetChunk(channel) == s.chunk.get();
+}
+
+void ForgetFinishedCopies(int handle, Sound& s) {
+    std::erase_if(s.channels, [&](int ch) { return !ChannelPlays(ch, handle, s); });
+}
+
+// A channel that plays nothing, made by growing the mixer's channel count when all are busy.
+int FreeChannel() {
+    int count = int(channelStates.size());
+    for (int ch = 0; ch < count; ++ch)
+        if (!Mix_Playing(ch)) return ch;
+    int grown = Mix_AllocateChannels(count * 2);
+    channelStates.resize(grown);
+    return grown > count ? count : -1;
+}
+
+void ApplyPanAndVolume(int channel, int pan, int volume) {
+    int left = pan > 0 ? 255 - pan : 255;
+    int right = pan < 0 ? 255 + pan : 255;
+    Mix_SetPanning(channel, uint8_t(left), uint8_t(right));
+    Mix_Volume(channel, (volume * MIX_MAX_VOLUME + 127) / 255);
+}
+
+void StopCopies(int handle, Sound& s) {
+    if (device == Device::Open)
+        for (int ch : s.channels)
+            if (ChannelPlays(ch, handle, s)) {
+                Mix_HaltChannel(ch);
+                channelStates[ch] = ChannelState{};
+            }
+    s.channels.clear();
+}
+
+}  // namespace
 
 int SelectSoundOutput(int) { return 0; }
-int LoadSoundFile(const char*, int, int) { return -1; }
-int SetNextPlayPan(int, int) { return -1; }
-int SetNextPlayVolume(int, int) { return -1; }
-int PlaySoundHandle(int, int, int) { return -1; }
-int StopSoundHandle(int) { return -1; }
-int DeleteResourceHandle(int, int) { return -1; }
-int DeleteAllSounds() { return 0; }
+
+int LoadSoundFile(const char* path, int buffers, int) {
+    std::vector<uint8_t> bytes;
+    if (!path || !ReadFileBytes(path, bytes) || bytes.empty()) {
+        plat::platformLog("Cannot read the sound file %s", path ? path : "(null)");
+        return -1;
+    }
+    Sound s;
+    s.buffers = std::max(1, buffers);
+    if (OpenDevice()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        s.chunk.reset(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);
+        if (!s.chunk) {
+            plat::platformLog("Cannot decode the sound file %s: %s", path, Mix_GetError());
+            return -1;
+        }
+    }
+    int handle = nextHandle++;
+    sounds.emplace(handle, std::move(s));
+    return handle;
+}
+
+int SetNextPlayPan(int pan, int sound) {
+    Sound* s = Find(sound);
+    if (!s) return -1;
+    s->nextPan = std::clamp(pan, -255, 255);
+    return 0;
+}
+
+int SetNextPlayVolume(int volume, int sound) {
+    Sound* s = Find(sound);
+    if (!s) return -1;
+    s->nextVolume = std::clamp(volume, 0, 255);
+    return 0;
+}
+
+int PlaySoundHandle(int sound, int mode, int) {
+    Sound* s = Find(sound);
+    if (!s) return -1;
+    int pan = s->nextPan, volume = s->nextVolume;
+    s->nextPan = 0;
+    s->nextVolume = 255;
+    if (device != Device::Open || !s->chunk) return 0;
+
+    ForgetFinishedCopies(sound, *s);
+    int channel;
+    if (int(s->channels.size()) >= s->buffers) {
+        channel = s->channels.front();
+        s->channels.erase(s->channels.begin());
+        Mix_HaltChannel(channel);
+    } else {
+        channel = FreeChannel();
+        if (channel < 0) return -1;
+    }
+    bool loop = mode == 3;
+    ApplyPanAndVolume(channel, pan, volume);
+    if (Mix_PlayChannel(channel, s->chunk.get(), loop ? -1 : 0) < 0) return -1;
+    channelStates[channel] = ChannelState{sound, pan, volume, loop};
+    s->channels.push_back(channel);
+    return 0;
+}
+
+int StopSoundHandle(int sound) {
+    Sound* s = Find(sound);
+    if (!s) return -1;
+    StopCopies(sound, *s);
+    return 0;
+}
+
+int DeleteResourceHandle(int sound, int) {
+    Sound* s = Find(sound);
+    if (!s) return -1;
+    StopCopies(sound, *s);
+    sounds.erase(sound);
+    return 0;
+}
+
+int DeleteAllSounds() {
+    for (auto& [handle, s] : sounds) StopCopies(handle, s);
+    sounds.clear();
+    return 0;
+}
+
+void ShutdownSound() {
+    DeleteAllSounds();
+    if (device == Device::Open) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    channelStates.clear();
+    device = Device::Closed;
+}
+
+bool TestSoundDeviceOpen() { return OpenDevice(); }
+
+std::vector<TestSoundCopy> TestSoundCopies(int sound) {
+    std::vector<TestSoundCopy> out;
+    Sound* s = Find(sound);
+    if (!s || device != Device::Open) return out;
+    for (int ch : s->channels)
+        if (ChannelPlays(ch, sound, *s)) {
+            const ChannelState& st = channelStates[ch];
+            out.push_back({ch, st.pan, st.volume, Mix_Volume(ch, -1), st.looping});
+        }
+    return out;
+}
+
+int TestSoundCount() { return int(sounds.size()); }
