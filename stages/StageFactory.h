@@ -1,0 +1,8 @@
+// Builds the stage of a stage number: 1 to 10 the ten stages, any other number the plain Stage.
+#pragma once
+
+#include <memory>
+
+#include "stages/Stage.h"
+
+std::unique_ptr<Stage> buildStage(int stageNumber);

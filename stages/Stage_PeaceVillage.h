@@ -1,0 +1,14 @@
+// Stage 9: a quiet village on white.
+#pragma once
+
+#include "stages/Stage.h"
+
+class Stage_PeaceVillage : public Stage {
+public:
+    Stage_PeaceVillage();
+    void draw() override;
+
+    int village01[5] = {-1, -1, -1, -1, -1};
+    int village02[2] = {-1, -1};
+    int village03[4] = {-1, -1, -1, -1};
+};

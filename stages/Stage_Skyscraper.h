@@ -1,0 +1,12 @@
+// Stage 3: four skyscrapers against a black sky.
+#pragma once
+
+#include "stages/Stage.h"
+
+class Stage_Skyscraper : public Stage {
+public:
+    Stage_Skyscraper();
+    void draw() override;
+
+    int buildings[4] = {-1, -1, -1, -1};  // Building00 .. Building03
+};
