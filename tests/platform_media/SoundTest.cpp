@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/testing_sound.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+// Writes a mono 16-bit PCM WAV of a square wave lasting `ms` milliseconds.
+void WriteWav(const std::string& path, int ms) {
+    const uint32_t rate = 22050, samples = rate * uint32_t(ms) / 1000, dataBytes = samples * 2;
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4), u32(36 + dataBytes), f.write("WAVEfmt ", 8);
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    f.write("data", 4), u32(dataBytes);
+    for (uint32_t i = 0; i < samples; ++i) u16(uint16_t((i / 25) % 2 ? 6000 : -6000));
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream f(path);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Waits, within a generous bound, until `done` holds; the result is checked by the caller.
+template <class Pred>
+bool WaitFor(Pred done) {
+    for (int i = 0; i < 400 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+}
+
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(TestSoundDeviceOpen()) << "the dummy audio driver should open";
+        WriteWav(dir.file("long.wav"), 2000);
+        WriteWav(dir.file("short.wav"), 30);
+    }
+    void TearDown() override { DeleteAllSounds(); }
+    std::string root = ProjectRoot();  // taken before the working folder changes
+    TempGameDir dir{false};
+};
+
+TEST_F(SoundTest, WavAndMp3LoadFromMemoryAndPlay) {
+    std::string mp3 = root + "/tests/platform_media/fixtures/tone.mp3";
+    for (const std::string& path : {dir.file("long.wav"), mp3}) {
+        SCOPED_TRACE(path);
+        int h = LoadSoundFile(path.c_str(), 3, -1);
+        ASSERT_GT(h, 0);
+        ASSERT_EQ(PlaySoundHandle(h, 3, 1), 0);
+        ASSERT_EQ(TestSoundCopies(h).size(), 1u);
+        EXPECT_GT(Mix_GetChunk(TestSoundCopies(h)[0].channel)->alen, 1000u);  // decoded samples
+    }
+}
+
+TEST_F(SoundTest, FourthOverlappingPlayRestartsTheOldest) {
+    int h = LoadSoundFile(dir.file("long.wav").c_str(), 3, -1);
+    ASSERT_GT(h, 0);
+    for (int volume : {10, 20, 30, 40}) {
+        SetNextPlayVolume(volume, h);
+        ASSERT_EQ(PlaySoundHandle(h, 1, 1), 0);
+    }
+    std::vector<TestSoundCopy> copies = TestSoundCopies(h);
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_EQ(copies[0].volume, 20);
+    EXPECT_EQ(copies[1].volume, 30);
+    EXPECT_EQ(copies[2].volume, 40);
+    // The restarted copy took over the channel of the first play: still three channels in use.
+    int playing = 0;
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch) playing += Mix_Playing(ch) ? 1 : 0;
+    EXPECT_EQ(playing, 3);
+}
+
+TEST_F(SoundTest, PanAndVolumeReachTheChannelForTheNextPlayOnly) {
+    struct Case {
+        int pan, volume, wantPan, wantMixer;
+    } cases[] = {{-255, 255, -255, 128}, {0, 0, 0, 0}, {128, 100, 128, 50}, {900, 400, 255, 128}, {-900, -5, -255, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pan);
+        int h = LoadSoundFile(dir.file("long.wav").c_str(), 2, -1);
+        SetNextPlayPan(c.pan, h);
+        SetNextPlayVolume(c.volume, h);
+        ASSERT_EQ(PlaySoundHandle(h, 1, 1), 0);
+        ASSERT_EQ(PlaySoundHandle(h, 1, 1), 0);  // the settings were for one play
+        std::vector<TestSoundCopy> copies = TestSoundCopies(h);
+        ASSERT_EQ(copies.size(), 2u);
+        EXPECT_EQ(copies[0].pan, c.wantPan);
+        EXPECT_EQ(copies[0].mixerVolume, c.wantMixer);
+        EXPECT_EQ(copies[1].pan, 0);
+        EXPECT_EQ(copies[1].mixerVolume, 128);
+        DeleteResourceHandle(h, 0);
+    }
+}
+
+TEST_F(SoundTest, LoopingPlayOutlivesAOncePlay) {
+    int once = LoadSoundFile(dir.file("short.wav").c_str(), 1, -1);
+    int loop = LoadSoundFile(dir.file("short.wav").c_str(), 1, -1);
+    ASSERT_EQ(PlaySoundHandle(loop, 3, 1), 0);
+    ASSERT_EQ(PlaySoundHandle(once, 1, 1), 0);
+    ASSERT_TRUE(WaitFor([&] { return TestSoundCopies(once).empty(); })) << "a 30 ms sound should end";
+    ASSERT_EQ(TestSoundCopies(loop).size(), 1u);
+    EXPECT_TRUE(TestSoundCopies(loop)[0].looping);
+}
+
+TEST_F(SoundTest, StopAndDeleteFreeTheChannel) {
+    int h = LoadSoundFile(dir.file("long.wav").c_str(), 3, -1);
+    ASSERT_EQ(PlaySoundHandle(h, 3, 1), 0);
+    int channel = TestSoundCopies(h).at(0).channel;
+    EXPECT_EQ(StopSoundHandle(h), 0);
+    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_TRUE(TestSoundCopies(h).empty());
+
+    ASSERT_EQ(PlaySoundHandle(h, 3, 1), 0);
+    channel = TestSoundCopies(h).at(0).channel;
+    int before = TestSoundCount();
+    EXPECT_EQ(DeleteResourceHandle(h, 0), 0);
+    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_EQ(TestSoundCount(), before - 1);
+    // A deleted handle is unknown from then on.
+    EXPECT_EQ(PlaySoundHandle(h, 1, 1), -1);
+    EXPECT_EQ(DeleteResourceHandle(h, 0), -1);
+}
+
+TEST_F(SoundTest, UnknownHandlesAreRefused) {
+    for (int h : {-1, 0, 12345}) {
+        SCOPED_TRACE(h);
+        EXPECT_EQ(SetNextPlayPan(10, h), -1);
+        EXPECT_EQ(SetNextPlayVolume(10, h), -1);
+        EXPECT_EQ(PlaySoundHandle(h, 1, 1), -1);
+        EXPECT_EQ(StopSoundHandle(h), -1);
+        EXPECT_EQ(DeleteResourceHandle(h, 0), -1);
+    }
+}
+
+TEST_F(SoundTest, MissingOrCorruptFilesFailWithALogLine) {
+    ASSERT_EQ(EnableLogFile(1), 0);
+    std::ofstream(dir.file("corrupt.wav"), std::ios::binary) << "RIFF....WAVEthis is no sound at all";
+    std::ofstream(dir.file("empty.mp3"), std::ios::binary);
+    for (const char* path : {"./Sounds/none.wav", "./corrupt.wav", "./empty.mp3"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(LoadSoundFile(path, 3, -1), -1);
+        EXPECT_NE(ReadText(dir.file("Log.txt")).find(path), std::string::npos);
+    }
+}
+
+TEST(SoundWithoutDevice, IsNotAnError) {
+    TempGameDir dir(false);
+    WriteWav(dir.file("a.wav"), 50);
+    ShutdownSound();
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = previous ? previous : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    int h = LoadSoundFile("./a.wav", 3, -1);
+    EXPECT_GT(h, 0);
+    EXPECT_EQ(SetNextPlayVolume(200, h), 0);
+    EXPECT_EQ(PlaySoundHandle(h, 3, 1), 0);
+    EXPECT_EQ(StopSoundHandle(h), 0);
+    EXPECT_EQ(DeleteResourceHandle(h, 0), 0);
+    EXPECT_EQ(LoadSoundFile("./missing.wav", 3, -1), -1);  // a missing file is still a failure
+    ShutdownSound();
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+}
+
+}  // namespace
