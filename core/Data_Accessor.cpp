@@ -43,10 +43,10 @@ std::vector<uint8_t> preparedSettings() {
 
 // Cells of the skill grid from the SkillCommander keys; 0 when the size is out of range.
 std::size_t gridCells() {
-    long long cells = static_cast<long long>(getProperty(skillCommanderProperties, "MaxSkillStream")) *
-                      getProperty(skillCommanderProperties, "MaxSkillSet");
-    if (cells <= 0 || cells > MaxGridCells) return 0;
-    return static_cast<std::size_t>(cells);
+    const long long streams = getProperty(skillCommanderProperties, "MaxSkillStream");
+    const long long sets = getProperty(skillCommanderProperties, "MaxSkillSet");
+    if (streams < 1 || sets < 1 || streams * sets > MaxGridCells) return 0;
+    return static_cast<std::size_t>(streams * sets);
 }
 
 void putSkillRecord(std::vector<uint8_t>& image, std::size_t offset, const SkillReleaseState& r) {
