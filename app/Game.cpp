@@ -1,0 +1,89 @@
+#include "app/Game.h"
+
+#include "core/Properties.h"
+#include "platform/platform.h"
+#include "scenes/Battle.h"
+#include "scenes/GeneralUtil.h"
+#include "scenes/Practice.h"
+#include "scenes/Settings.h"
+#include "scenes/Title.h"
+#include "scenes/Tutorial.h"
+
+namespace {
+constexpr int kKeyF9 = 0x43;
+}
+
+void loadAllProperties() {
+    struct IntFile {
+        const char* path;
+        IntProperties* map;
+    };
+    const IntFile intFiles[] = {
+        {"./Properties/Game.properties", &gameProperties},
+        {"./Properties/Battle.properties", &battleProperties},
+        {"./Properties/Player.properties", &playerProperties},
+        {"./Properties/PlayerAttack.properties", &playerAttackProperties},
+        {"./Properties/SkillCommander.properties", &skillCommanderProperties},
+        {"./Properties/Enemy.properties", &enemyProperties},
+        {"./Properties/EnemyAttack.properties", &enemyAttackProperties},
+    };
+    for (const IntFile& f : intFiles) {
+        loadIntProperties(f.path);
+        *f.map = loadedIntProperties;
+    }
+    loadStringProperties("./Properties/SkillMST.properties");
+    skillMstProperties = loadedStringProperties;
+    loadStringProperties("./Properties/Others.properties");
+    othersProperties = loadedStringProperties;
+}
+
+Game::~Game() { delete current; }
+
+int Game::run() {
+    loadAllProperties();
+    sceneId = SceneId(getProperty(gameProperties, "startScene"));
+    current = new Scene();
+    changeScene(sceneId);
+    runLoop();
+    return 0;
+}
+
+void Game::runLoop() {
+    if (PumpWindowMessages() == 0) {
+        for (;;) {
+            if (ClearRenderTarget(nullptr) != 0) break;
+            // The platform clock is 64-bit and monotonic, so the difference below never wraps.
+            int64_t t0 = GetTimeMilliseconds(0);
+            update();
+            PresentFrame();
+            ++frameCount;
+            while (GetTimeMilliseconds(0) - t0 < kFrameFloorMs) {
+            }
+            if (IsKeyDown(kKeyF9) == 1 || sceneId == SceneIds::Quit) break;
+            if (PumpWindowMessages() != 0) break;
+        }
+    }
+    delete current;
+    current = nullptr;
+}
+
+void Game::update() {
+    int8_t result = current->update();
+    if (result == 0) return;
+    sceneId = nextSceneId(sceneId, result);
+    changeScene(sceneId);
+}
+
+void Game::changeScene(int32_t id) {
+    delete current;
+    current = nullptr;
+    switch (id) {
+    case SceneIds::Quit: current = new Scene(); break;
+    case SceneIds::Title: current = new Title(); break;
+    case SceneIds::Tutorial: current = new Tutorial(); break;
+    case SceneIds::Settings: current = new Settings(); break;
+    case SceneIds::Practice: current = new Practice(); break;
+    case SceneIds::GeneralUtil: current = new GeneralUtil(); break;
+    default: current = new Battle(); break;
+    }
+}

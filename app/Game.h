@@ -1,0 +1,37 @@
+// The application object: loads the properties, runs the paced frame loop and switches scenes by
+// the result codes of the current scene.
+#pragma once
+
+#include <cstdint>
+
+#include "scenes/Scene.h"
+#include "scenes/SceneId.h"
+
+class Game {
+public:
+    Scene* current = nullptr;  // the one scene that exists; owned
+    SceneId sceneId = 0;
+    uint64_t frameCount = 0;  // frames run by the loop so far
+
+    Game() = default;
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Loads the nine properties files (PropertiesFileError escapes when one cannot be opened),
+    // builds the start scene named by the Game key startScene and runs the loop. Returns 0.
+    int run();
+    // The frame loop: at least 17 ms a frame, measured from just before the scene's update.
+    // Ends on F9, on scene id -1, on a closed window or a failed clear; then deletes the scene.
+    void runLoop();
+    // Runs the current scene's update and switches scenes by its result.
+    void update();
+    // Deletes the current scene and builds the scene of id (sceneId is left to the caller).
+    void changeScene(int32_t id);
+};
+
+// The frame floor in milliseconds.
+constexpr int64_t kFrameFloorMs = 17;
+
+// Reads the nine ./Properties/*.properties files into their maps, in the fixed order.
+void loadAllProperties();

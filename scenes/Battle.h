@@ -1,0 +1,10 @@
+// Interim form of the battle: a plain scene that shows its name and stays.
+// The full scene replaces this file.
+#pragma once
+
+#include "scenes/Scene.h"
+
+class Battle : public Scene {
+public:
+    int8_t update() override;
+};

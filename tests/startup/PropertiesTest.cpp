@@ -1,0 +1,106 @@
+// The properties reader and the lookups.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <string>
+
+#include "core/Properties.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+struct IntCase {
+    const char* name;
+    const char* text;
+    IntProperties expected;  // the whole loaded map
+};
+
+TEST(PropertiesReader, IntegerFilesLoadByTheLineRules) {
+    const std::string longKey(300, 'k');
+    const IntCase cases[] = {
+        {"comment only in column 1", "#c=1\n #c=2\n", {{" #c", 2}}},
+        {"blanks stay in the key", "k =5\n k=6\nv= 7\n", {{"k ", 5}, {" k", 6}, {"v", 7}}},
+        {"first of two equal keys wins", "a=1\na=2\n", {{"a", 1}}},
+        {"signs", "p=+7\nn=-3\nm=- 3\n", {{"p", 7}, {"n", -3}, {"m", 0}}},
+        {"digits then letters", "d=12abc\nh=0x10\nx=abc\ne=\n", {{"d", 12}, {"h", 0}, {"x", 0}, {"e", 0}}},
+        {"lines without = are ignored", "\nplain line\n=4\n", {{"", 4}}},
+        {"further = belong to the value", "a=3=4\n", {{"a", 3}}},
+        {"beyond the int range", "big=99999999999\nsmall=-99999999999\n", {{"big", INT_MAX}, {"small", INT_MIN}}},
+        {"empty file", "", {}},
+        {"last line without a line break", "a=1\nlast=9", {{"a", 1}, {"last", 9}}},
+        {"CR LF line ends", "a=1\r\nb=2\r\n", {{"a", 1}, {"b", 2}}},
+    };
+    TempGameDir dir(false);
+    for (const IntCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("p.properties", c.text);
+        loadIntProperties("p.properties");
+        EXPECT_EQ(loadedIntProperties, c.expected);
+    }
+
+    SCOPED_TRACE("a line longer than 255 characters is read whole");
+    writeFile("p.properties", longKey + "=11\nafter=12\n#" + std::string(400, 'x') + "\nend=13");
+    loadIntProperties("p.properties");
+    EXPECT_EQ(loadedIntProperties, (IntProperties{{longKey, 11}, {"after", 12}, {"end", 13}}));
+}
+
+TEST(PropertiesReader, TextFilesKeepTheRestOfTheLine) {
+    TempGameDir dir(false);
+    writeFile("t.properties", "#x=y\nname=Fire =Ball\nlead= two  \r\ncr=\r\nlast=kept");
+    loadStringProperties("t.properties");
+    EXPECT_EQ(loadedStringProperties,
+              (StringProperties{{"name", "Fire =Ball"}, {"lead", " two  "}, {"cr", ""}, {"last", "kept"}}));
+}
+
+TEST(PropertiesReader, MissingFileRaisesBeforeTouchingTheScratchMap) {
+    TempGameDir dir(false);
+    writeFile("p.properties", "kept=1\n");
+    loadIntProperties("p.properties");
+    try {
+        loadIntProperties("./Properties/Nothing.properties");
+        FAIL() << "no error raised";
+    } catch (const PropertiesFileError& e) {
+        EXPECT_STREQ(e.what(), "Can't open file");
+        EXPECT_EQ(e.path(), "./Properties/Nothing.properties");
+    }
+    EXPECT_EQ(loadedIntProperties, (IntProperties{{"kept", 1}}));
+    EXPECT_THROW(loadStringProperties("missing.properties"), PropertiesFileError);
+}
+
+TEST(PropertiesLookup, MissingKeysReadZeroOrEmptyAndAreRecorded) {
+    IntProperties saved = battleProperties;
+    battleProperties = {{"Zero", 0}, {"Neg", -4}, {"Seven", 7}};
+    startRecordingMissingKeys();
+
+    struct Case {
+        const char* key;
+        int value;
+        int atLeast1;
+    } cases[] = {{"Seven", 7, 7}, {"Zero", 0, 1}, {"Neg", -4, 1}, {"Absent", 0, 1}, {"seven", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(getProperty(battleProperties, c.key), c.value);
+        EXPECT_EQ(getPropertyAtLeast1(battleProperties, c.key), c.atLeast1);
+    }
+
+    EXPECT_EQ(othersText("NoSuchText"), "");
+    EXPECT_EQ(othersProperties.count("NoSuchText"), 1u);  // a text lookup adds the key
+    othersText("NoSuchText");                            // now present: not recorded again
+    IntProperties local;
+    getProperty(local, "Loose");
+    stopRecordingMissingKeys();
+    getProperty(battleProperties, "AfterStop");
+
+    EXPECT_EQ(recordedMissingKeys(), (std::vector<std::string>{"?:Loose", "Battle.properties:Absent",
+                                                               "Battle.properties:seven",
+                                                               "Others.properties:NoSuchText"}));
+    othersProperties.erase("NoSuchText");
+    battleProperties = saved;
+}
+
+}  // namespace
