@@ -28,11 +28,13 @@ struct Tween {
     }
 
     // One frame; an idle tween stays as it is. Returns whether it is still running.
+    // The last frame lands on the target exactly: float steps that add up to a hair short of it
+    // (100 + 9 x 3.6667) would otherwise show 132 for 133 and run one frame long.
     bool advance() {
         if (!active) return false;
         current += step;
         const float end = static_cast<float>(target);
-        if ((step > 0.0f && current >= end) || (step <= 0.0f && current <= end)) {
+        if ((step > 0.0f && current >= end) || (step <= 0.0f && current <= end) || counter + 1 >= frames) {
             current = end;
             active = false;
         } else {
