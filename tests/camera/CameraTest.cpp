@@ -109,7 +109,9 @@ TEST_F(CameraTest, ZoomTweensEndExactlyOnTheirValue) {
             if (c.to > c.from) EXPECT_GE(camera.magnification, previous);
             else EXPECT_LE(camera.magnification, previous);
             previous = camera.magnification;
-            if (i < c.frames) EXPECT_TRUE(camera.zoomTween.active) << "update " << i;
+            if (i < c.frames) {
+                EXPECT_TRUE(camera.zoomTween.active) << "update " << i;
+            }
         }
         EXPECT_EQ(camera.magnification, c.to);
         EXPECT_FALSE(camera.zoomTween.active);
