@@ -4,7 +4,7 @@
 // (a missing or broken file still fails) and its plays are silent.
 #include "platform/platform.h"
 #include "platform/internal.h"
-#include "platform/testing_sound.h"
+#include "platform/testing_media.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/testing_sound.h"
+#include "platform/testing_media.h"
 #include "tests/support/TestEnv.h"
 
 namespace {

@@ -1,7 +1,8 @@
-// Test seam of the sound mixer: what each playing copy of a sound was given.
-// Only tests and benchmarks call these.
+// Test seam of the platform's media: what each playing copy of a sound was given, and the
+// picture decoded from a cursor file. Only tests and benchmarks call these.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 struct TestSoundCopy {
@@ -20,3 +21,12 @@ std::vector<TestSoundCopy> TestSoundCopies(int sound);
 int TestSoundCount();
 // Closes the audio device after freeing every sound (the platform's shutdown calls it too).
 void ShutdownSound();
+
+// The picture of a Windows cursor file (.cur) as the platform installs it.
+struct CursorPicture {
+    int width = 0, height = 0;
+    int hotX = 0, hotY = 0;
+    std::vector<uint32_t> pixels;  // straight 0xAARRGGBB, row after row, top row first
+};
+// Decodes the cursor file's bytes; false for anything that is not a readable cursor.
+bool DecodeCursorFile(const std::vector<uint8_t>& bytes, CursorPicture& out);
