@@ -1,12 +1,229 @@
-// Pictures and draw targets (being filled in).
+// The image table, the draw targets and the picture loaders.
+#include <algorithm>
+
+#include "platform/FileBytes.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 
-int SetColorKey(int, int, int) { return 0; }
+namespace plat {
+namespace {
+
+// Kept on the heap and never destroyed, so program-wide objects may still delete images at exit.
+struct ImageTable {
+    std::vector<std::unique_ptr<Image>> slots;  // slot i holds handle base + i
+    int base = 1;
+    std::unique_ptr<Image> back;
+    Image* target = nullptr;
+    bool colorKeyOn = false;
+    uint32_t colorKey = 0;
+};
+
+ImageTable& table() {
+    static ImageTable* t = new ImageTable;
+    return *t;
+}
+
+std::unique_ptr<Image> makeImage(std::shared_ptr<PixelStore> store, int x, int y, int w, int h, bool hasAlpha) {
+    auto img = std::make_unique<Image>();
+    img->store = std::move(store);
+    img->x = x;
+    img->y = y;
+    img->width = w;
+    img->height = h;
+    img->hasAlpha = hasAlpha;
+    uint32_t* bits = img->row(0);
+    int strideBytes = img->stride() * 4;
+    img->view = pixman_image_create_bits(hasAlpha ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, w, h, bits, strideBytes);
+    img->opaqueView = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, bits, strideBytes);
+    if (!img->view || !img->opaqueView) return nullptr;
+    return img;
+}
+
+std::shared_ptr<PixelStore> newStore(int w, int h, uint32_t fill) {
+    auto store = std::make_shared<PixelStore>();
+    store->width = w;
+    store->height = h;
+    store->pixels.assign(size_t(w) * h, fill);
+    return store;
+}
+
+// Reads and decodes a picture; applies the colour key and premultiplies. Logs and gives nullptr on failure.
+std::shared_ptr<PixelStore> loadPicture(const char* path, const char* call) {
+    if (!path || !*path) {
+        platformLog("%s: no path given", call);
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes)) {
+        platformLog("%s: cannot open \"%s\"", call, path);
+        return nullptr;
+    }
+    int w = 0, h = 0;
+    auto store = std::make_shared<PixelStore>();
+    const char* reason = "";
+    if (!decodePng(bytes, w, h, store->pixels, &reason)) {
+        platformLog("%s: cannot read \"%s\": %s", call, path, reason);
+        return nullptr;
+    }
+    store->width = w;
+    store->height = h;
+    const ImageTable& t = table();
+    for (uint32_t& p : store->pixels) {
+        if (t.colorKeyOn && (p & 0xFFFFFF) == t.colorKey)
+            p = 0;
+        else
+            p = premultiply(p);
+    }
+    return store;
+}
+
+}  // namespace
+
+Image::~Image() {
+    if (view) pixman_image_unref(view);
+    if (opaqueView) pixman_image_unref(opaqueView);
+}
+
+Image* findImage(int handle) {
+    ImageTable& t = table();
+    if (handle < t.base) return nullptr;
+    size_t i = size_t(handle - t.base);
+    return i < t.slots.size() ? t.slots[i].get() : nullptr;
+}
+
+Image* findImageOrBackBuffer(int handle) { return handle == -2 ? table().back.get() : findImage(handle); }
+
+int addImage(std::shared_ptr<PixelStore> store, int x, int y, int w, int h, bool hasAlpha) {
+    ImageTable& t = table();
+    if (!store || w <= 0 || h <= 0) return -1;
+    if (t.base + t.slots.size() >= size_t(INT32_MAX)) return -1;
+    auto img = makeImage(std::move(store), x, y, w, h, hasAlpha);
+    if (!img) return -1;
+    t.slots.push_back(std::move(img));
+    return t.base + int(t.slots.size()) - 1;
+}
+
+std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int h) {
+    return makeImage(image.store, image.x + x, image.y + y, w, h, image.hasAlpha);
+}
+
+Image* backBuffer() { return table().back.get(); }
+Image* drawTarget() { return table().target; }
+void setDrawTarget(Image* target) { table().target = target; }
+
+bool createBackBuffer(int width, int height) {
+    ImageTable& t = table();
+    destroyBackBuffer();
+    t.back = makeImage(newStore(width, height, 0xFF000000u), 0, 0, width, height, false);
+    t.target = t.back.get();
+    return t.back != nullptr;
+}
+
+void destroyBackBuffer() {
+    ImageTable& t = table();
+    if (t.target == t.back.get()) t.target = nullptr;
+    t.back.reset();
+}
+
+}  // namespace plat
+
+using namespace plat;
+
+int SetColorKey(int r, int g, int b) {
+    ImageTable& t = table();
+    auto c = [](int v) { return uint32_t(std::clamp(v, 0, 255)); };
+    t.colorKeyOn = true;
+    t.colorKey = c(r) << 16 | c(g) << 8 | c(b);
+    return 0;
+}
+
 int SetImageLoadFlag(int) { return 0; }
-int LoadImageFile(const char*, int) { return -1; }
-int LoadImageGrid(const char*, int, int, int, int, int, int*, int) { return -1; }
-int DeleteAllImages(int) { return 0; }
-int QueryImageSize(int, int* w, int* h) { if (w) *w = 0; if (h) *h = 0; return -1; }
-int CreateRenderTargetImage(int, int, int) { return -1; }
-int SelectDrawTarget(int) { return -1; }
-int ClearRenderTarget(const void*) { return 0; }
+
+int LoadImageFile(const char* path, int) {
+    auto store = loadPicture(path, "LoadImageFile");
+    if (!store) return -1;
+    int w = store->width, h = store->height;
+    int handle = addImage(std::move(store), 0, 0, w, h, true);
+    if (handle == -1) platformLog("LoadImageFile: no room for \"%s\"", path);
+    return handle;
+}
+
+int LoadImageGrid(const char* path, int total, int countX, int countY, int cellWidth, int cellHeight, int* out,
+                  int) {
+    if (!out || total <= 0 || countX <= 0 || countY <= 0 || cellWidth <= 0 || cellHeight <= 0 ||
+        int64_t(total) > int64_t(countX) * countY) {
+        platformLog("LoadImageGrid: bad grid for \"%s\" (%d cells, %d x %d of %d x %d)", path ? path : "(null)",
+                    total, countX, countY, cellWidth, cellHeight);
+        return -1;
+    }
+    auto store = loadPicture(path, "LoadImageGrid");
+    if (!store) return -1;
+    if (int64_t(countX) * cellWidth > store->width || int64_t(countY) * cellHeight > store->height) {
+        platformLog("LoadImageGrid: the grid %d x %d of %d x %d is larger than \"%s\" (%d x %d)", countX, countY,
+                    cellWidth, cellHeight, path, store->width, store->height);
+        return -1;
+    }
+    ImageTable& t = table();
+    size_t first = t.slots.size();
+    for (int i = 0; i < total; ++i) {
+        int handle = addImage(store, (i % countX) * cellWidth, (i / countX) * cellHeight, cellWidth, cellHeight, true);
+        if (handle == -1) {
+            t.slots.resize(first);
+            platformLog("LoadImageGrid: no room for \"%s\"", path);
+            return -1;
+        }
+        out[i] = handle;
+    }
+    return 0;
+}
+
+int DeleteAllImages(int) {
+    ImageTable& t = table();
+    if (t.target != t.back.get()) t.target = t.back.get();
+    t.base += int(t.slots.size());
+    t.slots.clear();
+    t.slots.shrink_to_fit();
+    return 0;
+}
+
+int QueryImageSize(int image, int* width, int* height) {
+    Image* img = findImageOrBackBuffer(image);
+    if (width) *width = img ? img->width : 0;
+    if (height) *height = img ? img->height : 0;
+    return img ? 0 : -1;
+}
+
+int CreateRenderTargetImage(int width, int height, int alpha) {
+    if (width <= 0 || height <= 0 || int64_t(width) * height > (int64_t(1) << 26)) {
+        platformLog("CreateRenderTargetImage: bad size %d x %d", width, height);
+        return -1;
+    }
+    bool hasAlpha = alpha != 0;
+    int handle = addImage(newStore(width, height, hasAlpha ? 0u : 0xFF000000u), 0, 0, width, height, hasAlpha);
+    if (handle == -1) platformLog("CreateRenderTargetImage: cannot make %d x %d", width, height);
+    return handle;
+}
+
+int SelectDrawTarget(int image) {
+    Image* img = findImageOrBackBuffer(image);
+    if (!img) return -1;
+    table().target = img;
+    return 0;
+}
+
+int ClearRenderTarget(const void* area) {
+    Image* target = drawTarget();
+    if (!target) return -1;
+    int x1 = 0, y1 = 0, x2 = target->width, y2 = target->height;
+    if (area) {
+        // The area is {left, top, right, bottom}; right and bottom are exclusive.
+        const int* r = static_cast<const int*>(area);
+        x1 = std::max(x1, r[0]);
+        y1 = std::max(y1, r[1]);
+        x2 = std::min(x2, r[2]);
+        y2 = std::min(y2, r[3]);
+    }
+    uint32_t fill = target->hasAlpha ? 0u : 0xFF000000u;
+    for (int y = y1; y < y2; ++y) std::fill(target->row(y) + x1, target->row(y) + std::max(x1, x2), fill);
+    return 0;
+}

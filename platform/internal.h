@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -40,14 +41,20 @@ struct Image {
 Image* findImage(int handle);
 // Registers an image over store's rectangle; returns its handle, or -1.
 int addImage(std::shared_ptr<PixelStore> store, int x, int y, int w, int h, bool hasAlpha);
+// An unregistered image over a rectangle of `image` (already clipped to it), for a draw of a part.
+std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int h);
 
 // ---- Draw target ------------------------------------------------------------------------------
 // The back buffer (opaque, the screen's size) exists between InitializeLibrary and ShutdownLibrary.
 Image* backBuffer();
 // The selected draw target: the back buffer or an image; nullptr when there is none.
 Image* drawTarget();
+void setDrawTarget(Image* target);
 // Handle -2 gives the back buffer; otherwise as findImage.
 Image* findImageOrBackBuffer(int handle);
+// Makes (or remakes) the back buffer, cleared to opaque black, and selects it; false when out of memory.
+bool createBackBuffer(int width, int height);
+void destroyBackBuffer();
 
 // ---- Draw state -----------------------------------------------------------------------------
 // Blend modes: 0 none, 1 alpha, 2 additive, 3 subtractive, 11 multiplicative; any other draws as 0.
@@ -62,9 +69,27 @@ struct DrawState {
 };
 DrawState& drawState();
 
+// ---- Pictures ---------------------------------------------------------------------------------
+// Decodes PNG bytes into straight (not premultiplied) 0xAARRGGBB pixels; false with a reason.
+bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint32_t>& straight,
+               const char** reason);
+// Writes premultiplied pixels as a PNG file; false on failure.
+bool writePng(const char* path, const uint32_t* premultiplied, int width, int height, int stride);
+// Straight and premultiplied 0xAARRGGBB.
+uint32_t premultiply(uint32_t straight);
+uint32_t unpremultiply(uint32_t premultiplied);
+
+// ---- Input (fed by the window's event pump) -----------------------------------------------------
+void inputOnEvent(const union SDL_Event& event);
+void inputReleaseAll();
+void inputSetWindowSize(int width, int height);
+
 // ---- Log ----------------------------------------------------------------------------------------
 // Writes one line to Log.txt (when EnableLogFile(1) was called); a trailing newline is added if missing.
 void platformLog(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void closeLogFile();
+// The on-screen log's last lines (at most 20), drawn over each presented frame.
+std::vector<std::string>& screenLogLines();
 
 // ---- Compositing onto the current target under the blend state and tint ------------------------
 // All coordinates are target pixels; everything is clipped to the target. Each returns 0, or -1
@@ -79,8 +104,8 @@ int compositeFill(int x, int y, int w, int h, uint32_t rgb);
 
 // An image drawn through an affine map from picture pixels to target pixels:
 //   target = (m[0] * px + m[1] * py + m[2], m[3] * px + m[4] * py + m[5]).
-// `opaque` draws every pixel as opaque. Uses the texture filter; returns 0, or -1 (no target,
-// a degenerate map).
+// `opaque` draws every pixel as opaque. Uses the texture filter; returns 0 (a map of zero area
+// draws nothing), or -1 (no target, a map with values that are not finite).
 int compositeImage(const Image& image, const double m[6], bool opaque);
 
 }  // namespace plat

@@ -1,0 +1,76 @@
+// PNG decoding and encoding with libpng's simplified interface, and the alpha conversions.
+#include <png.h>
+
+#include <cstring>
+
+#include "platform/internal.h"
+
+namespace plat {
+
+uint32_t premultiply(uint32_t c) {
+    uint32_t a = c >> 24;
+    if (a == 255) return c;
+    if (a == 0) return 0;
+    auto mul = [a](uint32_t v) { uint32_t t = v * a + 128; return (t + (t >> 8)) >> 8; };
+    return a << 24 | mul(c >> 16 & 255) << 16 | mul(c >> 8 & 255) << 8 | mul(c & 255);
+}
+
+uint32_t unpremultiply(uint32_t c) {
+    uint32_t a = c >> 24;
+    if (a == 255) return c;
+    if (a == 0) return 0;
+    auto div = [a](uint32_t v) { uint32_t t = (v * 255 + a / 2) / a; return t > 255 ? 255u : t; };
+    return a << 24 | div(c >> 16 & 255) << 16 | div(c >> 8 & 255) << 8 | div(c & 255);
+}
+
+bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint32_t>& straight,
+               const char** reason) {
+    static const char* kNotPng = "not a PNG file";
+    static const char* kBroken = "damaged or truncated PNG data";
+    static const char* kTooLarge = "picture too large";
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
+        *reason = kNotPng;
+        return false;
+    }
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        *reason = kBroken;
+        return false;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+        png_image_free(&image);
+        *reason = kTooLarge;
+        return false;
+    }
+    // BGRA in memory is 0xAARRGGBB on a little-endian machine.
+    image.format = PNG_FORMAT_BGRA;
+    straight.assign(size_t(image.width) * image.height, 0);
+    if (!png_image_finish_read(&image, nullptr, straight.data(), 0, nullptr)) {
+        png_image_free(&image);
+        *reason = kBroken;
+        return false;
+    }
+    width = int(image.width);
+    height = int(image.height);
+    return true;
+}
+
+bool writePng(const char* path, const uint32_t* pixels, int width, int height, int stride) {
+    if (!path || width <= 0 || height <= 0) return false;
+    std::vector<uint32_t> rows(size_t(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) rows[size_t(y) * width + x] = unpremultiply(pixels[size_t(y) * stride + x]);
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = unsigned(width);
+    image.height = unsigned(height);
+    image.format = PNG_FORMAT_BGRA;
+    bool ok = png_image_write_to_file(&image, path, 0, rows.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return ok;
+}
+
+}  // namespace plat
