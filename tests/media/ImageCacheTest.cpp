@@ -1,0 +1,81 @@
+// The image cache: one load per path, cut pictures cut once, failures remembered nowhere.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/GraphCache.h"
+#include "tests/media/MediaFiles.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+class ImageCache : public ::testing::Test {
+protected:
+    void SetUp() override {
+        releaseGraphCache();
+        ASSERT_TRUE(WritePng("pic.png", 6, 4, [](int, int) { return 0xFF336699u; }));
+        // A sheet of 4 x 2 cells of 10 x 10.
+        ASSERT_TRUE(WritePng("sheet.png", 40, 20, [](int x, int y) { return 0xFF000000u | uint32_t(x / 10 + 4 * (y / 10)); }));
+    }
+    void TearDown() override { releaseGraphCache(); }
+    TempGameDir dir{false};
+};
+
+}  // namespace
+
+TEST_F(ImageCache, SamePathLoadsTheFileOnceAndFailuresAreNotRemembered) {
+    const int first = loadImageCached("pic.png");
+    ASSERT_NE(first, -1);
+    std::filesystem::remove("pic.png");
+    // The file is gone: only the cache can answer.
+    EXPECT_EQ(loadImageCached("pic.png"), first);
+    EXPECT_EQ(graphCache.single.size(), 1u);
+
+    // Another spelling of the path is another entry: it loads (and here fails) on its own.
+    EXPECT_EQ(loadImageCached("./pic.png"), -1);
+    EXPECT_EQ(graphCache.single.size(), 1u);
+    ASSERT_TRUE(WritePng("pic.png", 6, 4, [](int, int) { return 0xFF000000u; }));
+    const int second = loadImageCached("./pic.png");
+    EXPECT_NE(second, -1);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(graphCache.single.size(), 2u);
+}
+
+TEST_F(ImageCache, CachedSheetHandsOutItsFirstCellsAndMinusOneBeyondThem) {
+    int cells[8];
+    ASSERT_EQ(loadImageGridCached(8, 4, 2, 10, 10, cells, "sheet.png"), 0);
+    std::filesystem::remove("sheet.png");
+
+    struct Case { int total; int expectFromCache; };
+    const Case cases[] = {{8, 8}, {3, 3}, {1, 1}, {11, 8}};
+    for (const Case& c : cases) {
+        std::vector<int> out(size_t(c.total), 77);
+        EXPECT_EQ(loadImageGridCached(c.total, 4, 2, 10, 10, out.data(), "sheet.png"), 0) << c.total;
+        for (int i = 0; i < c.total; ++i)
+            EXPECT_EQ(out[size_t(i)], i < c.expectFromCache ? cells[i] : -1) << "total " << c.total << " cell " << i;
+    }
+    EXPECT_EQ(graphCache.divided.size(), 1u);
+}
+
+TEST_F(ImageCache, FailedSheetLoadLeavesMinusOneInEveryCellAndCachesNothing) {
+    struct Case { const char* path; int total; int countX; int countY; };
+    const Case cases[] = {
+        {"missing.png", 4, 2, 2},  // no file
+        {"sheet.png", 9, 3, 3},    // a grid larger than the picture
+    };
+    for (const Case& c : cases) {
+        std::vector<int> out(size_t(c.total), 77);
+        EXPECT_EQ(loadImageGridCached(c.total, c.countX, c.countY, 10, 10, out.data(), c.path), -1) << c.path;
+        for (int h : out) EXPECT_EQ(h, -1) << c.path;
+    }
+    EXPECT_TRUE(graphCache.divided.empty());
+}
+
+TEST_F(ImageCache, ReleaseEmptiesBothMaps) {
+    int cells[2];
+    loadImageCached("pic.png");
+    loadImageGridCached(2, 4, 2, 10, 10, cells, "sheet.png");
+    releaseGraphCache();
+    EXPECT_TRUE(graphCache.single.empty());
+    EXPECT_TRUE(graphCache.divided.empty());
+}
