@@ -19,7 +19,7 @@ int loadImageCached(std::string path) {
 
 int loadImageGridCached(int total, int countX, int countY, int cellW, int cellH, int* outHandles,
                         std::string path) {
-    const int count = std::max(total, 0);
+    const int count = outHandles ? std::max(total, 0) : 0;
     auto found = graphCache.divided.find(path);
     if (found != graphCache.divided.end()) {
         // A path keeps the cells of its first load; cells asked for beyond them are -1.
