@@ -250,10 +250,14 @@ int compositeImage(const Image& image, const double m[6], bool opaque) {
     double w = image.width, h = image.height;
     double xs[4] = {m[2], m[0] * w + m[2], m[1] * h + m[2], m[0] * w + m[1] * h + m[2]};
     double ys[4] = {m[5], m[3] * w + m[5], m[4] * h + m[5], m[3] * w + m[4] * h + m[5]};
-    int bx1 = int(std::floor(clampCoord(*std::min_element(xs, xs + 4))));
-    int by1 = int(std::floor(clampCoord(*std::min_element(ys, ys + 4))));
-    int bx2 = int(std::ceil(clampCoord(*std::max_element(xs, xs + 4))));
-    int by2 = int(std::ceil(clampCoord(*std::max_element(ys, ys + 4))));
+    // An upright picture covers the pixels whose centres it covers, and its edges sample their own
+    // edge pixels; a turned one covers every pixel it touches and fades out at its edges.
+    bool upright = m[1] == 0 && m[3] == 0;
+    double shift = upright ? -0.5 : 0.0;
+    auto lower = [&](const double* v) { return int(upright ? std::ceil(clampCoord(*std::min_element(v, v + 4)) + shift)
+                                                           : std::floor(clampCoord(*std::min_element(v, v + 4)))); };
+    auto upper = [&](const double* v) { return int(std::ceil(clampCoord(*std::max_element(v, v + 4)) + shift)); };
+    int bx1 = lower(xs), by1 = lower(ys), bx2 = upper(xs), by2 = upper(ys);
     Rect r;
     if (!clipToTarget(*t, bx1, by1, bx2 - bx1, by2 - by1, r)) return 0;
 
@@ -280,6 +284,7 @@ int compositeImage(const Image& image, const double m[6], bool opaque) {
         if (!pixman_transform_from_pixman_f_transform(&fixed, &f)) return -1;
         pixman_image_set_transform(src, &fixed);
         pixman_image_set_filter(src, st.bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_repeat(src, upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
     }
 
     if (!st.tinted() && st.blendMode != 3) {
@@ -301,6 +306,7 @@ int compositeImage(const Image& image, const double m[6], bool opaque) {
     if (!translation) {
         pixman_image_set_transform(src, nullptr);
         pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
     }
     return 0;
 }
