@@ -1,0 +1,160 @@
+#include <cmath>
+
+#include "tests/platform_media/ScreenFixture.h"
+
+namespace {
+
+const float kTan30 = float(std::tan(M_PI / 6));
+// At this depth one unit across the view is one screen pixel (half the height over tan 30 degrees).
+const float kUnitPixelDepth = 300 / kTan30;
+
+class Draw3DTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        SetCameraDepthRange(1, 1500);
+        PlaceCamera({0, 0, 0}, {0, 0, 1});
+        EnableFog(0);
+    }
+    void TearDown() override {
+        EnableFog(0);
+        ScreenFixture::TearDown();
+    }
+    // A triangle facing the camera at depth z that covers the whole screen.
+    static void ScreenTriangle(float z, ColorValue c) {
+        DrawSpaceTriangle({-4 * z, -4 * z, z}, {4 * z, -4 * z, z}, {0, 4 * z, z}, c, 1);
+    }
+};
+
+TEST_F(Draw3DTest, ProjectionPlacesTheAxisAtTheCentreAndTheFieldOfViewAtTheEdge) {
+    int white = SolidPicture(4, 4, 255, 255, 255);
+    const float z = 200;
+    const float size = 4 * z / kUnitPixelDepth;  // four pixels wide
+    // The picture's top-left corner on the camera's axis: it starts at pixel (400, 300).
+    ASSERT_EQ(DrawCameraFacingImage({0, 0, z}, 0, 0, size, 0, white, 1, 0), 0);
+    EXPECT_EQ(Rgb(TestReadPixel(400, 300)), 0xFFFFFFu);
+    EXPECT_EQ(Rgb(TestReadPixel(403, 303)), 0xFFFFFFu);
+    EXPECT_EQ(Rgb(TestReadPixel(399, 300)), 0u);
+    EXPECT_EQ(Rgb(TestReadPixel(400, 299)), 0u);
+    EXPECT_EQ(Rgb(TestReadPixel(404, 300)), 0u);
+
+    // A point at height z tan 30 is on the top edge: hanging below it the picture starts on row 0,
+    // standing on it the picture is entirely above the screen.
+    ClearRenderTarget(nullptr);
+    DrawCameraFacingImage({-100, z * kTan30, z}, 0, 0, size, 0, white, 1, 0);
+    DrawCameraFacingImage({100, z * kTan30, z}, 0, 1, size, 0, white, 1, 0);
+    float left = 400 - 100 * kUnitPixelDepth / z, right = 400 + 100 * kUnitPixelDepth / z;
+    EXPECT_EQ(Rgb(TestReadPixel(int(left) + 1, 0)), 0xFFFFFFu);
+    EXPECT_EQ(Rgb(TestReadPixel(int(right) + 1, 0)), 0u);
+}
+
+TEST_F(Draw3DTest, BillboardAnchorAndSize) {
+    int picture = SolidPicture(10, 20, 0, 200, 0);
+    // 100 pixels wide, so 200 high; the point a quarter down the middle sits on the screen's centre.
+    ASSERT_EQ(DrawCameraFacingImage({0, 0, kUnitPixelDepth}, 0.5f, 0.25f, 100, 0, picture, 1, 0), 0);
+    struct Probe {
+        int x, y;
+        bool inside;
+    } probes[] = {{350, 250, true}, {449, 449, true}, {349, 300, false}, {450, 300, false},
+                  {400, 249, false}, {400, 450, false}};
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        EXPECT_EQ(Rgb(TestReadPixel(p.x, p.y)), p.inside ? 0x00C800u : 0u);
+    }
+    EXPECT_EQ(DrawCameraFacingImage({0, 0, 100}, 0.5f, 0.5f, 100, 0, -1, 1, 0), -1);
+    EXPECT_EQ(DrawCameraFacingImage({0, 0, 100}, 0.5f, 0.5f, 100, 0, 0, 1, 0), -1);
+}
+
+TEST_F(Draw3DTest, FogGivesPlainColourBeforeItsStartFogColourPastItsEndAndTheMixBetween) {
+    int red = SolidPicture(8, 8, 255, 0, 0);
+    enum Kind { Triangle, Line, Billboard };
+    struct Case {
+        Kind kind;
+        float depth;
+        int r, b;
+    } cases[] = {
+        {Triangle, 50, 255, 0}, {Triangle, 200, 128, 127}, {Triangle, 400, 0, 255},
+        {Line, 50, 255, 0},     {Line, 200, 128, 127},     {Line, 400, 0, 255},
+        {Billboard, 50, 255, 0}, {Billboard, 200, 128, 127}, {Billboard, 400, 0, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " depth " << c.depth);
+        ClearRenderTarget(nullptr);
+        EnableFog(1);
+        SetFogRgb(0, 0, 255);
+        SetFogDistanceRange(100, 300);
+        ColorValue redValue = MakeColorValue(255, 0, 0);
+        if (c.kind == Triangle) ScreenTriangle(c.depth, redValue);
+        if (c.kind == Line) DrawSpaceLine({-c.depth, 0.5f * c.depth / kUnitPixelDepth, c.depth},
+                                          {c.depth, 0.5f * c.depth / kUnitPixelDepth, c.depth}, redValue);
+        if (c.kind == Billboard) DrawCameraFacingImage({0, 0, c.depth}, 0.5f, 0.5f, c.depth / 10, 0, red, 1, 0);
+        // The line runs along row 299, just above the axis.
+        ExpectRgbNear(TestReadPixel(400, c.kind == Line ? 299 : 300), c.r, 0, c.b);
+    }
+    // Fog never touches 2D draws.
+    ClearRenderTarget(nullptr);
+    DrawRectangle(0, 0, 10, 10, MakeColorValue(255, 0, 0), 1);
+    ExpectRgbNear(TestReadPixel(5, 5), 255, 0, 0, 0);
+}
+
+TEST_F(Draw3DTest, TriangleAcrossTheNearPlaneIsClippedNotWrapped) {
+    // A floor one unit below the eye, reaching from in front of the camera to behind it. Its far
+    // edge (z = 5) lies on row 404; projected without clipping, the vertex behind the eye would
+    // swing up to row 274 and paint the rows between.
+    ASSERT_EQ(DrawSpaceTriangle({-10, -1, 5}, {10, -1, 5}, {0, -1, -20}, MakeColorValue(0, 0, 255), 1), 0);
+    EXPECT_EQ(Rgb(TestReadPixel(400, 350)), 0u);
+    EXPECT_EQ(Rgb(TestReadPixel(400, 403)), 0u);
+    EXPECT_EQ(Rgb(TestReadPixel(400, 405)), 0x0000FFu);
+    EXPECT_EQ(Rgb(TestReadPixel(400, 599)), 0x0000FFu);
+    // Entirely behind the eye: nothing.
+    ClearRenderTarget(nullptr);
+    DrawSpaceTriangle({-10, -1, -5}, {10, -1, -5}, {0, 5, -20}, MakeColorValue(0, 0, 255), 1);
+    DrawSpaceLine({0, 0, -5}, {0, 0, -50}, MakeColorValue(0, 0, 255));
+    EXPECT_EQ(Rgb(TestReadPixel(400, 300)), 0u);
+}
+
+TEST_F(Draw3DTest, BlendStateAndTintApply) {
+    int picture = SolidPicture(8, 8, 50, 60, 0);
+    struct Case {
+        int mode, param;
+        int r, g;
+    } cases[] = {{2, 255, 150, 60}, {2, 128, 125, 30}, {1, 128, 75, 30}, {0, 0, 50, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " param " << c.param);
+        DrawRectangle(0, 0, 800, 600, MakeColorValue(100, 0, 0), 1);
+        SetBlendState(c.mode, c.param);
+        DrawCameraFacingImage({0, 0, 100}, 0.5f, 0.5f, 10, 0, picture, 1, 0);
+        SetBlendState(0, 0);
+        ExpectRgbNear(TestReadPixel(400, 300), c.r, c.g, 0);
+    }
+    // Tint first, then fog toward the untinted fog colour, on a triangle under additive blending:
+    // (200, 100, 0) tinted to (100, 100, 0), halfway to (200, 0, 0).
+    DrawRectangle(0, 0, 800, 600, MakeColorValue(0, 0, 0), 1);
+    EnableFog(1);
+    SetFogRgb(200, 0, 0);
+    SetFogDistanceRange(0, 100);
+    SetDrawTint(128, 255, 255);
+    SetBlendState(2, 255);
+    ScreenTriangle(50, MakeColorValue(200, 100, 0));
+    SetBlendState(0, 0);
+    SetDrawTint(255, 255, 255);
+    ExpectRgbNear(TestReadPixel(10, 10), 150, 50, 0);
+}
+
+TEST_F(Draw3DTest, CameraLooksAlongItsTargetWithYUp) {
+    // Eye behind and above the origin, looking at it: the origin is the screen centre, and a
+    // point further up the world's y axis is higher on the screen.
+    PlaceCamera({0, 100, -100}, {0, 0, 0});
+    DrawSpaceLine({0, 0, 0}, {0, 10, 0}, MakeColorValue(0, 255, 0));
+    EXPECT_EQ(Rgb(TestReadPixel(400, 300)), 0x00FF00u);
+    EXPECT_EQ(Rgb(TestReadPixel(400, 290)), 0x00FF00u);
+    EXPECT_EQ(Rgb(TestReadPixel(400, 310)), 0u);
+    // Left-handed: +x is to the right when looking along +z.
+    ClearRenderTarget(nullptr);
+    PlaceCamera({0, 0, -100}, {0, 0, 0});
+    DrawSpaceLine({0, 0, 0}, {10, 0, 0}, MakeColorValue(255, 0, 0));
+    EXPECT_EQ(Rgb(TestReadPixel(420, 300)), 0xFF0000u);
+    EXPECT_EQ(Rgb(TestReadPixel(380, 300)), 0u);
+}
+
+}  // namespace
