@@ -1,0 +1,120 @@
+// Renders the backdrop of a stage headless into a PNG, seen through the battle camera.
+//
+//   talvrin-stageview <stage|all> [x y [zoom]] [-o file.png]
+//
+// Run from the project root (it reads ./Properties/Battle.properties and ./Graphics/). The camera
+// centres on world point (x, y) (default: the middle of the stage, 100 pixels above the floor)
+// at the given zoom in percent (default Camera_DefaultMagnification). "all" writes
+// out/stage_00.png .. out/stage_10.png at each stage's default point.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Camera.h"
+#include "core/Properties.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
+#include "stages/StageFactory.h"
+
+namespace {
+
+struct View {
+    bool placed = false;
+    float x = 0, y = 0;
+    int zoom = 0;
+};
+
+int usage() {
+    std::fprintf(stderr, "usage: talvrin-stageview <stage 0-10|all> [x y [zoom]] [-o file.png]\n");
+    return 2;
+}
+
+bool render(int number, const View& view, const std::string& path) {
+    TestSeedRandom(1);
+    auto stage = buildStage(number);
+    camera.init();
+    camera.stageWidth = stage->width;
+    camera.stageHeight = stage->height;
+    camera.init3D();
+    const int zoom = view.zoom > 0 ? view.zoom : getProperty(battleProperties, "Camera_DefaultMagnification");
+    camera.setMagnification(zoom);
+    FloatRect point;
+    point.x1 = point.x2 = view.placed ? view.x : static_cast<float>(stage->width * 25 / 2);
+    point.y1 = point.y2 = view.placed ? view.y : static_cast<float>((stage->height - 2) * 25 - 100);
+    camera.followTarget = &point;
+    camera.followMode = 3;
+    camera.update();
+    camera.followTarget = nullptr;
+
+    SelectDrawTarget(-2);
+    ClearRenderTarget(nullptr);
+    stage->update();
+    stage->draw();
+    if (TestSaveBackBufferPng(path.c_str()) != 0) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("stage %d at (%g, %g), zoom %d, view (%d, %d)-(%d, %d): %s\n", number, point.x1, point.y1,
+                camera.magnification, camera.viewRect.x1, camera.viewRect.y1, camera.viewRect.x2, camera.viewRect.y2,
+                path.c_str());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string out;
+    std::vector<std::string> positional;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" && i + 1 < args.size()) out = args[++i];
+        else positional.push_back(args[i]);
+    }
+    if (positional.empty() || positional.size() == 2 || positional.size() > 4) return usage();
+
+    const bool all = positional[0] == "all";
+    char* end = nullptr;
+    const long number = std::strtol(positional[0].c_str(), &end, 10);
+    if (!all && (end == positional[0].c_str() || *end != '\0')) return usage();
+    View view;
+    if (positional.size() >= 3) {
+        view.placed = true;
+        view.x = std::strtof(positional[1].c_str(), nullptr);
+        view.y = std::strtof(positional[2].c_str(), nullptr);
+    }
+    if (positional.size() == 4) view.zoom = std::atoi(positional[3].c_str());
+
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    try {
+        loadIntProperties("./Properties/Battle.properties");
+    } catch (const PropertiesFileError& e) {
+        std::fprintf(stderr, "%s: %s (run from the project root)\n", e.what(), e.path().c_str());
+        return 1;
+    }
+    battleProperties = loadedIntProperties;
+    if (InitializeLibrary() != 0) {
+        std::fprintf(stderr, "the platform library did not start\n");
+        return 1;
+    }
+
+    bool ok = true;
+    if (all) {
+        std::filesystem::create_directories("out");
+        for (int n = 0; n <= 10; ++n) {
+            char name[32];
+            std::snprintf(name, sizeof name, "out/stage_%02d.png", n);
+            ok = render(n, view, name) && ok;
+        }
+    } else {
+        if (out.empty()) {
+            std::filesystem::create_directories("out");
+            out = "out/stage_" + std::to_string(number) + ".png";
+        }
+        ok = render(static_cast<int>(number), view, out);
+    }
+    ShutdownLibrary();
+    return ok ? 0 : 1;
+}
