@@ -1,0 +1,134 @@
+// Effects: glows, slashes, sparks and bursts that grow and fade across the cells of a sheet.
+#include <cmath>
+#include <string>
+
+#include "tools/datagen/Painting.h"
+#include "tools/datagen/TextPainter.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+std::vector<Pt> Star(float cx, float cy, float r, float inner, float turn) {
+    std::vector<Pt> pts;
+    for (int i = 0; i < 10; ++i) {
+        float a = turn + kPi * i / 5 - kPi / 2, rr = i % 2 ? r * inner : r;
+        pts.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
+    }
+    return pts;
+}
+
+std::vector<Pt> Heart(float cx, float cy, float r) {
+    std::vector<Pt> pts;
+    for (int i = 0; i < 40; ++i) {
+        float t = 2 * kPi * i / 40;
+        float x = 16 * std::pow(std::sin(t), 3.f);
+        float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+        pts.push_back({cx + x * r / 16, cy - y * r / 16});
+    }
+    return pts;
+}
+
+void Sparks(Canvas& c, float cx, float cy, float r, int n, Rgba col, float width, Rng& rng) {
+    for (int i = 0; i < n; ++i) {
+        float a = rng.uniform(0, 2 * kPi), inner = r * rng.uniform(0.3f, 0.6f), outer = r * rng.uniform(0.8f, 1.1f);
+        c.capsule({cx + std::cos(a) * inner, cy + std::sin(a) * inner}, {cx + std::cos(a) * outer, cy + std::sin(a) * outer},
+                  width, width * 0.3f, col);
+    }
+}
+
+}  // namespace
+
+void PaintEffectCell(Canvas& c, const std::string& sheet, const Cell& cell) {
+    float t = cell.count > 1 ? float(cell.index) / float(cell.count - 1) : 0;
+    float fade = 1 - std::pow(t, 1.6f) * 0.85f;
+    float cx = cell.x + cell.w / 2, cy = cell.y + cell.h / 2, R = std::min(cell.w, cell.h) / 2, u = R / 150;
+    Rng rng(sheet + std::to_string(cell.index));
+    auto has = [&](const char* s) { return sheet.find(s) != std::string::npos; };
+    c.setBlend(Blend::Over);
+    if (has("Slash") || has("Saber")) {
+        bool critical = has("Critical"), saber = has("Saber"), second = has("Slash02");
+        Rgba core = saber ? Hex(0xff4050) : critical ? Hex(0xffd040) : second ? Hex(0xd0e8ff) : Hex(0x80e8ff);
+        float a0 = second ? 0.9f * kPi : -0.8f * kPi, sweep = (second ? -1.f : 1.f) * kPi * (0.3f + 0.9f * std::min(1.f, t * 2));
+        float rot = saber ? cell.index * 0.7f : 0;
+        c.glow(cx, cy, R * (0.6f + 0.3f * t), WithAlpha(core, 0.25f * fade));
+        c.slash(cx, cy, R * 0.72f, 46 * u * fade + 6 * u, a0 + rot, a0 + rot + sweep, WithAlpha(core, 0.85f * fade));
+        c.slash(cx, cy, R * 0.72f, 16 * u * fade + 2 * u, a0 + rot, a0 + rot + sweep, WithAlpha(Hex(0xffffff), fade));
+        if (critical) Sparks(c, cx, cy, R * (0.5f + 0.5f * t), 14, WithAlpha(Hex(0xfff0a0), fade), 5 * u, rng);
+    } else if (has("Warp")) {
+        Rgba col = Hex(0xa070ff);
+        if (cell.index == 6) {
+            c.line({cell.x + 10, cy}, {cell.x + cell.w - 10, cy}, 8 * u, WithAlpha(col, 0.8f));
+            c.line({cell.x + 10, cy}, {cell.x + cell.w - 10, cy}, 3 * u, Hex(0xffffff, 0.9f));
+            return;
+        }
+        c.glow(cx, cy, R * (0.4f + 0.6f * t), WithAlpha(col, 0.7f * fade));
+        c.ring(cx, cy, R * (0.2f + 0.7f * t), 10 * u * fade + 2, WithAlpha(Hex(0xe0d0ff), fade));
+        c.rect(cx - 12 * u * fade, cell.y + 10, cx + 12 * u * fade, cell.y + cell.h - 10, WithAlpha(Hex(0xffffff), 0.6f * fade), 10 * u);
+    } else if (has("Smoke") || has("MoveWave")) {
+        bool wave = has("MoveWave");
+        for (int i = 0; i < 7; ++i) {
+            float ox = rng.uniform(-0.5f, 0.5f) * R * (0.5f + t), oy = rng.uniform(-0.3f, 0.3f) * R * (wave ? 0.3f : 0.8f);
+            if (wave) c.ellipse(cx + ox, cy + R * 0.5f + oy, R * (0.2f + 0.5f * t), R * (0.08f + 0.1f * t), Hex(0xc8b8a0, 0.5f * fade));
+            else c.glow(cx + ox, cy + oy - t * R * 0.4f, R * (0.25f + 0.45f * t), Hex(0xb0b0b8, 0.8f * fade));
+        }
+    } else if (has("Bomb") || has("Murvex3")) {
+        bool dark = has("Murvex3");
+        Rgba hot = dark ? Hex(0xc060ff) : Hex(0xffb030), core = dark ? Hex(0xffe0ff) : Hex(0xfff4c0);
+        c.glow(cx, cy, R * (0.35f + 0.65f * std::sqrt(t)), WithAlpha(hot, fade));
+        c.glow(cx, cy, R * (0.25f + 0.3f * t), WithAlpha(core, fade * (1 - t)));
+        c.ring(cx, cy, R * (0.2f + 0.75f * t), 12 * u * (1 - t) + 1, WithAlpha(Mix(hot, core, 0.5f), fade * 0.8f));
+        Sparks(c, cx, cy, R * (0.4f + 0.6f * t), 10, WithAlpha(core, fade), 4 * u, rng);
+    } else if (has("Stardust")) {
+        for (int i = 0; i < 6; ++i) {
+            float ox = rng.uniform(-0.7f, 0.7f) * R, oy = rng.uniform(-0.7f, 0.7f) * R, s = rng.uniform(12, 34) * u * (0.4f + 0.6f * fade);
+            c.glow(cx + ox, cy + oy, s * 1.8f, Hex(0xfff0a0, 0.5f * fade));
+            c.polygon(Star(cx + ox, cy + oy, s, 0.45f, t * 2 + i), Hex(0xffffd0, fade));
+        }
+    } else if (has("Soul")) {
+        float pulse = 0.8f + 0.2f * std::sin(t * 2 * kPi * 2);
+        c.glow(cx, cy, R * 0.9f * pulse, Hex(0x60a0ff, 0.8f));
+        c.glow(cx, cy, R * 0.45f * pulse, Hex(0xe0f0ff, 1.f));
+        c.ring(cx, cy, R * (0.3f + 0.5f * t), 4 * u, Hex(0xa0d0ff, 0.6f * (1 - t)));
+    } else if (has("UFOBlast")) {
+        float thick = cell.h * (0.2f + 0.2f * cell.index);
+        c.glow(cell.x + 80, cy, thick, Hex(0x80ffb0, 0.9f));
+        c.rect(cell.x + 40, cy - thick / 2, cell.x + cell.w, cy + thick / 2, Hex(0x60ff90, 0.55f), thick / 2);
+        c.rect(cell.x + 40, cy - thick / 5, cell.x + cell.w, cy + thick / 5, Hex(0xf0fff0, 0.95f), thick / 5);
+    } else if (has("Capture")) {
+        for (int i = 0; i < 3; ++i)
+            c.ring(cx, cy, R * (0.9f - 0.6f * t) * (1 - 0.25f * i), 6 * u, Hex(0xd060ff, (0.9f - 0.25f * i) * fade));
+        c.glow(cx, cy, R * 0.5f * (0.3f + t), Hex(0xf0b0ff, 0.8f));
+        Sparks(c, cx, cy, R * (0.9f - 0.5f * t), 8, Hex(0xffffff, 0.8f), 3 * u, rng);
+    } else if (has("Attack15") || has("SkyBattle")) {
+        bool sky = has("SkyBattle");
+        Rgba col = sky ? Hex(0x70d0ff) : Hex(0xffe060);
+        if (cell.index % 3 == 2) {
+            c.capsule({cx - R * 0.8f, cy}, {cx + R * 0.8f, cy}, 14 * u, 4 * u, WithAlpha(col, 0.9f));
+            c.capsule({cx - R * 0.6f, cy}, {cx + R * 0.8f, cy}, 5 * u, 2 * u, Hex(0xffffff));
+        } else {
+            c.glow(cx, cy, R * (0.4f + 0.3f * t), WithAlpha(col, fade));
+            c.polygon(Star(cx, cy, R * (0.5f + 0.2f * t), 0.3f, t), WithAlpha(Hex(0xffffff), 0.9f * fade));
+        }
+    } else if (has("Heart")) {
+        float rise = t * R * 0.6f;
+        c.glow(cx, cy - rise, R * 0.7f, Hex(0xff80b0, 0.4f * fade));
+        c.polygon(Heart(cx, cy - rise, R * (0.35f + 0.15f * t)), Hex(0xff5090, fade));
+        c.polygon(Heart(cx - R * 0.08f, cy - rise - R * 0.08f, R * 0.1f), Hex(0xffd0e0, fade));
+    } else if (has("Company")) {
+        c.glow(cx, cy, R * (0.5f + 0.4f * t), Hex(0xffd060, 0.6f * fade));
+        c.ring(cx, cy, R * 0.55f, 10 * u, Hex(0xe0a020, fade));
+        Text().draw(c, cx, cy, "B", int(90 * u), Hex(0xfff0c0, fade), Align::Center, Hex(0x603000, fade), 2);
+    } else {
+        c.glow(cx, cy, R * (0.4f + 0.6f * t), Hex(0xffffff, 0.8f * fade));
+    }
+}
+
+void PaintEffectPicture(Canvas& c, const std::string&) {  // E_Murvex: a dark magic circle
+    float w = float(c.width()), cx = w / 2, cy = float(c.height()) / 2, R = w / 2;
+    c.glow(cx, cy, R, Hex(0x8030c0, 0.8f));
+    c.ring(cx, cy, R * 0.8f, R * 0.04f, Hex(0xe0a0ff));
+    c.ring(cx, cy, R * 0.6f, R * 0.02f, Hex(0xe0a0ff));
+    c.polygon(Star(cx, cy, R * 0.78f, 0.38f, 0), Hex(0x40106a, 0.8f));
+    c.glow(cx, cy, R * 0.3f, Hex(0xffe0ff));
+}

@@ -1,0 +1,458 @@
+// Characters: a jointed figure whose look comes from the kind of character and whose pose
+// comes from the sheet and the cell, so every sheet shows movement from cell to cell.
+#include <cmath>
+#include <string>
+
+#include "tools/datagen/Painting.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+enum class Weapon { None, Sword, Staff, Gun, Claws };
+
+struct Look {
+    Rgba body, limb, head, accent;
+    Rgba outline = Hex(0x14101c);
+    float scale = 1, torsoW = 15, limbW = 7, headR = 17;
+    Weapon weapon = Weapon::None;
+    bool helmet = false, cape = false, wings = false, scarf = false, robe = false, halo = false, tail = false;
+    float hunch = 0;
+};
+
+struct Pose {
+    float lean = 0.05f, crouch = 0, lift = 0;
+    float armF = 0.2f, elbowF = 0.3f, armB = -0.2f, elbowB = 0.3f;
+    float legF = 0.15f, kneeF = 0.1f, legB = -0.15f, kneeB = 0.1f;
+    float wing = 0;  // wing beat, -1..1
+    bool lying = false;
+};
+
+Look LookFor(const std::string& sheet) {
+    Look k;
+    auto has = [&](const char* s) { return sheet.find(s) != std::string::npos; };
+    if (has("Talvrin")) {
+        k.body = Hex(0x2a4a8c); k.limb = Hex(0x1d2f5c); k.head = Hex(0xf2d2b0); k.accent = Hex(0x9ee8ff);
+        k.weapon = Weapon::Sword; k.scarf = true;
+        if (has("Attack17")) k.wings = true;
+    } else if (has("Enemy01")) {
+        k.body = Hex(0x8c2a2a); k.limb = Hex(0x6b6b78); k.head = Hex(0xb0b0bc); k.accent = Hex(0xe8e8f0);
+        k.weapon = Weapon::Sword; k.helmet = true; k.torsoW = 18;
+    } else if (has("Enemy02")) {
+        k.body = Hex(0x3c7a32); k.limb = Hex(0x2a5a22); k.head = Hex(0x6fae4a); k.accent = Hex(0xf0e060);
+        k.weapon = Weapon::Claws; k.hunch = 0.7f; k.torsoW = 22; k.limbW = 9; k.tail = true;
+    } else if (has("Enemy03")) {
+        k.body = Hex(0x6a3a8c); k.limb = Hex(0x4a2a6a); k.head = Hex(0xd0a0f0); k.accent = Hex(0xffd040);
+        k.wings = true; k.scale = 0.85f; k.limbW = 5;
+    } else if (has("Enemy06")) {
+        k.body = Hex(0xe0c020); k.limb = Hex(0x8a7a10); k.head = Hex(0xfff080); k.accent = Hex(0x40a040);
+        k.weapon = Weapon::Claws; k.scale = 0.85f; k.torsoW = 12; k.limbW = 5;
+    } else if (has("Enemy07")) {
+        k.body = Hex(0xe8e4d8); k.limb = Hex(0xb8a878); k.head = Hex(0xf0d8b8); k.accent = Hex(0xd0a020);
+        k.weapon = Weapon::Staff; k.robe = true;
+    } else if (has("Enemy10") || has("Takeshi")) {
+        k.body = Hex(0x1c1c24); k.limb = Hex(0x2c2c38); k.head = Hex(0xe8c8a8); k.accent = Hex(0xe02040);
+        k.weapon = Weapon::Gun; k.cape = true;
+    } else if (has("Enemy12")) {
+        k.body = Hex(0xf4f0ff); k.limb = Hex(0xa890d8); k.head = Hex(0xfff0e0); k.accent = Hex(0xffd860);
+        k.weapon = Weapon::Sword; k.wings = true; k.halo = true; k.robe = true; k.scale = 1.05f;
+    } else {
+        k.body = Hex(0x806040); k.limb = Hex(0x604830); k.head = Hex(0xc0a080); k.accent = Hex(0xffffff);
+    }
+    return k;
+}
+
+// The attack style of a sheet, so different attacks swing differently.
+int StyleOf(const std::string& sheet) { return int(HashName(sheet) % 4); }
+
+Pose PoseFor(const std::string& sheet, int cell, int count) {
+    Pose p;
+    float t = count > 1 ? float(cell) / float(count - 1) : 0;
+    float ph = 2 * kPi * float(cell) / float(count);
+    auto has = [&](const char* s) { return sheet.find(s) != std::string::npos; };
+    if (has("Walk")) {
+        float s = std::sin(ph);
+        p.legF = 0.55f * s; p.legB = -0.55f * s; p.kneeF = 0.25f + 0.25f * std::max(0.f, -s);
+        p.kneeB = 0.25f + 0.25f * std::max(0.f, s); p.armF = -0.45f * s; p.armB = 0.45f * s; p.lean = 0.12f;
+        p.lift = 4 * std::fabs(std::cos(ph));
+    } else if (has("Crouch")) {
+        p.crouch = 0.5f + 0.1f * std::sin(ph); p.kneeF = 1.3f; p.kneeB = 1.4f; p.legF = 0.9f; p.legB = 0.5f;
+        p.lean = 0.35f; p.armF = 0.9f;
+    } else if (has("Quick")) {
+        p.lean = 0.55f + 0.1f * std::sin(ph); p.legF = 0.9f; p.kneeF = 0.6f; p.legB = -0.8f; p.kneeB = 0.7f;
+        p.armF = -0.6f; p.armB = -0.9f; p.elbowF = 0.5f;
+        if (cell >= 6) { p.lean = -0.4f; p.armF = 1.8f; p.armB = 2.2f; p.legF = 0.5f; }
+        if (cell == 8) p.lying = true;
+    } else if (has("Attack") || has("Title")) {
+        int style = StyleOf(sheet);
+        float wind = t < 0.3f ? t / 0.3f : 1, strike = t < 0.3f ? 0 : std::min(1.f, (t - 0.3f) / 0.35f);
+        float recover = t > 0.7f ? (t - 0.7f) / 0.3f : 0;
+        p.lean = 0.1f + 0.3f * strike - 0.2f * recover;
+        p.legF = 0.5f; p.legB = -0.45f; p.kneeF = 0.35f; p.kneeB = 0.3f; p.crouch = 0.15f;
+        switch (style) {
+            case 0:  // sideways sweep
+                p.armF = -0.9f * wind + 2.5f * strike - 0.8f * recover; p.elbowF = 0.2f;
+                break;
+            case 1:  // overhead chop
+                p.armF = 3.0f * wind - 1.8f * strike; p.elbowF = 0.1f; p.lift = 12 * wind * (1 - strike);
+                break;
+            case 2:  // thrust
+                p.armF = 1.2f + 0.4f * strike; p.elbowF = 1.6f * (1 - strike) + 0.05f; p.lean += 0.15f * strike;
+                p.legF = 0.8f * strike + 0.3f;
+                break;
+            default:  // kick
+                p.legF = 0.4f + 1.4f * strike - 0.9f * recover; p.kneeF = 0.9f * (1 - strike) + 0.05f;
+                p.armF = 0.8f; p.armB = -0.9f; p.lean = -0.15f * strike;
+                break;
+        }
+        p.armB = style == 3 ? p.armB : -0.5f - 0.4f * strike;
+    } else if (has("ToTheSky")) {
+        p.armF = 2.7f - 0.2f * std::sin(ph); p.armB = 2.9f; p.elbowF = 0.1f; p.elbowB = 0.1f;
+        p.lift = 10 + 30 * t; p.legF = 0.1f; p.legB = 0.0f; p.kneeB = 0.4f; p.lean = -0.1f;
+    } else if (has("Stand2")) {
+        p.armF = 2.1f; p.elbowF = 1.9f; p.armB = 2.1f; p.elbowB = 1.9f; p.crouch = 0.35f; p.kneeF = 1.6f;
+        p.kneeB = 1.6f; p.legF = 1.0f; p.legB = 0.9f; p.lean = 0.25f;
+    } else {  // stand and idle: breathing, then a few action cells for hurt/jump/guard poses
+        p.lift = 2 * std::sin(ph);
+        p.armF = 0.25f + 0.1f * std::sin(ph); p.armB = -0.2f - 0.05f * std::sin(ph);
+        if (cell >= count - 4) {
+            int k = cell - (count - 4);
+            if (k == 0) { p.lean = -0.35f; p.armF = -0.6f; p.armB = -1.0f; }              // hurt
+            if (k == 1) { p.lift = 30; p.legF = 0.9f; p.kneeF = 1.2f; p.armF = 2.4f; }     // jump
+            if (k == 2) { p.lift = 20; p.legB = -0.5f; p.kneeB = 0.9f; p.armF = 1.4f; p.armB = 1.8f; }
+            if (k == 3) { p.armF = 1.6f; p.elbowF = 1.8f; p.crouch = 0.2f; p.kneeF = 0.6f; }  // guard
+        }
+    }
+    p.wing = std::sin(ph * 2);
+    return p;
+}
+
+struct Figure {
+    Canvas& c;
+    const Look& k;
+    float s;
+    bool mirror;
+    float cx;
+    Pt m(Pt q) const { return mirror ? Pt{2 * cx - q.x, q.y} : q; }
+    static Pt dir(float a, float len) { return {std::sin(a) * len, std::cos(a) * len}; }
+    void limb(Pt a, Pt b, Pt d, float w, Rgba col, float grow) {
+        c.capsule(m(a), m(b), w * s + grow, w * s * 0.9f + grow, col);
+        c.capsule(m(b), m(d), w * s * 0.9f + grow, w * s * 0.8f + grow, col);
+    }
+};
+
+void DrawFigure(Canvas& c, const Look& k, const Pose& p, float cx, float ground, float unit, bool mirror) {
+    float s = unit * k.scale;
+    Figure f{c, k, s, mirror, cx};
+    if (p.lying) {
+        c.ellipse(cx, ground - 14 * s, 70 * s, 16 * s, k.outline);
+        c.ellipse(cx, ground - 14 * s, 66 * s, 12 * s, k.body);
+        c.circle(f.m({cx + 70 * s, ground - 18 * s}).x, ground - 18 * s, k.headR * s, k.head);
+        return;
+    }
+    float thigh = 42 * s, shin = 42 * s, torso = 58 * s, upper = 32 * s, fore = 30 * s;
+    Pt hip{cx, ground - (thigh + shin) * (1 - 0.45f * p.crouch) - p.lift * s};
+    float lean = p.lean + k.hunch;
+    Pt neck{hip.x + std::sin(lean) * torso, hip.y - std::cos(lean) * torso};
+    Pt head{neck.x + std::sin(lean) * k.headR * 1.3f * s, neck.y - std::cos(lean) * k.headR * 1.3f * s};
+    Pt shoulder{neck.x - std::sin(lean) * 6 * s, neck.y + std::cos(lean) * 6 * s};
+    auto leg = [&](float a, float knee, Pt& kneeP, Pt& foot) {
+        kneeP = {hip.x + Figure::dir(a, thigh).x, hip.y + Figure::dir(a, thigh).y};
+        Pt d = Figure::dir(a - knee, shin);
+        foot = {kneeP.x + d.x, std::min(ground, kneeP.y + d.y)};
+    };
+    auto arm = [&](float a, float elbow, Pt& elbowP, Pt& hand) {
+        float armLen = k.hunch > 0.3f ? 1.35f : 1;
+        Pt u = Figure::dir(a + lean, upper * armLen), d = Figure::dir(a + lean + elbow, fore * armLen);
+        elbowP = {shoulder.x + u.x, shoulder.y + u.y};
+        hand = {elbowP.x + d.x, elbowP.y + d.y};
+    };
+    Pt kF, fF, kB, fB, eF, hF, eB, hB;
+    leg(p.legF, p.kneeF, kF, fF);
+    leg(p.legB, p.kneeB, kB, fB);
+    arm(p.armF, p.elbowF, eF, hF);
+    arm(p.armB, p.elbowB, eB, hB);
+
+    auto wings = [&](Rgba col, float grow) {
+        for (int side = 0; side < 2; ++side) {
+            float beat = p.wing * 0.5f + (side ? 0.35f : 0);
+            float span = 95 * s;
+            std::vector<Pt> w = {f.m({shoulder.x - 4 * s, shoulder.y}),
+                                 f.m({shoulder.x - span * 0.6f, shoulder.y - span * (0.7f + beat * 0.5f)}),
+                                 f.m({shoulder.x - span * 1.05f, shoulder.y - span * (0.4f + beat * 0.6f)}),
+                                 f.m({shoulder.x - span * 0.7f, shoulder.y + span * 0.1f}),
+                                 f.m({shoulder.x - 10 * s, shoulder.y + 30 * s})};
+            if (grow > 0)
+                for (auto& q : w) q.y += (side ? -grow : grow) * 0.3f;
+            c.polygon(w, side ? Shade(col, 0.8f) : col);
+        }
+    };
+    auto weapon = [&](Rgba col, float grow) {
+        Pt d{hF.x - eF.x, hF.y - eF.y};
+        float len = std::sqrt(d.x * d.x + d.y * d.y) + 1e-3f;
+        d = {d.x / len, d.y / len};
+        switch (k.weapon) {
+            case Weapon::Sword:
+                c.capsule(f.m(hF), f.m({hF.x + d.x * 80 * s, hF.y + d.y * 80 * s}), 4 * s + grow, 1.5f * s + grow,
+                          grow > 0 ? col : k.accent);
+                break;
+            case Weapon::Staff:
+                c.capsule(f.m({hF.x - d.y * 70 * s, hF.y + d.x * 70 * s}), f.m({hF.x + d.y * 60 * s, hF.y - d.x * 60 * s}),
+                          3 * s + grow, 3 * s + grow, grow > 0 ? col : k.limb);
+                if (grow == 0) c.circle(f.m({hF.x + d.y * 62 * s, 0}).x, hF.y - d.x * 62 * s, 8 * s, k.accent);
+                break;
+            case Weapon::Gun:
+                c.capsule(f.m(hF), f.m({hF.x + d.x * 34 * s, hF.y + d.y * 34 * s}), 6 * s + grow, 5 * s + grow,
+                          grow > 0 ? col : Hex(0x505060));
+                break;
+            case Weapon::Claws:
+                for (int i = -1; i <= 1; ++i)
+                    c.capsule(f.m(hF), f.m({hF.x + (d.x - d.y * 0.4f * i) * 18 * s, hF.y + (d.y + d.x * 0.4f * i) * 18 * s}),
+                              2 * s + grow, 1 * s + grow, grow > 0 ? col : k.accent);
+                break;
+            case Weapon::None: break;
+        }
+    };
+    // Two passes: a dark silhouette a little larger, then the colours.
+    for (int pass = 0; pass < 2; ++pass) {
+        float g = pass == 0 ? 3.f : 0.f;
+        bool o = pass == 0;
+        Rgba back = o ? k.outline : Shade(k.limb, 0.75f);
+        if (k.wings) wings(o ? k.outline : WithAlpha(Mix(k.accent, Rgba{1, 1, 1, 1}, 0.5f), 0.95f), g);
+        if (k.cape) c.polygon({f.m({shoulder.x - 4 * s, shoulder.y - g}), f.m({shoulder.x + 6 * s, shoulder.y - g}),
+                               f.m({hip.x - 30 * s - 10 * s * p.lean - g, hip.y + 40 * s + g}),
+                               f.m({hip.x - 55 * s - g, hip.y + 30 * s + g})},
+                              o ? k.outline : k.accent);
+        if (k.scarf) c.capsule(f.m(neck), f.m({neck.x - 45 * s, neck.y + 8 * s - 10 * s * std::sin(p.wing)}), 5 * s + g,
+                               2 * s + g, o ? k.outline : Hex(0xf4f4f4));
+        if (k.tail) c.capsule(f.m(hip), f.m({hip.x - 60 * s, hip.y - 10 * s}), 7 * s + g, 2 * s + g, o ? k.outline : k.limb);
+        f.limb(shoulder, eB, hB, k.limbW, back, g);
+        if (!k.robe) f.limb(hip, kB, fB, k.limbW * 1.2f, back, g);
+        if (k.robe) {
+            float spread = 34 * s + g;
+            c.polygon({f.m({hip.x - 14 * s - g, hip.y - 20 * s}), f.m({hip.x + 14 * s + g, hip.y - 20 * s}),
+                       f.m({std::max(fF.x, fB.x) + spread * 0.4f, ground + g}), f.m({std::min(fF.x, fB.x) - spread * 0.4f, ground + g})},
+                      o ? k.outline : Shade(k.body, 0.92f));
+        }
+        c.capsule(f.m(hip), f.m(neck), k.torsoW * s * 0.85f + g, k.torsoW * s + g, o ? k.outline : k.body);
+        if (!o) c.capsule(f.m({hip.x + 2 * s, hip.y - 10 * s}), f.m(neck), k.torsoW * s * 0.3f, k.torsoW * s * 0.35f,
+                          Shade(k.body, 1.25f));
+        if (!k.robe) f.limb(hip, kF, fF, k.limbW * 1.2f, o ? k.outline : k.limb, g);
+        c.circle(f.m(head).x, head.y, k.headR * s + g, o ? k.outline : k.head);
+        if (!o) {
+            Pt eye{head.x + 7 * s, head.y - 2 * s};
+            c.circle(f.m(eye).x, eye.y, 2.5f * s, k.hunch > 0.3f ? k.accent : Hex(0x181018));
+            if (k.helmet) {
+                c.rect(std::min(f.m({head.x - 18 * s, 0}).x, f.m({head.x + 18 * s, 0}).x), head.y - 19 * s,
+                       std::max(f.m({head.x - 18 * s, 0}).x, f.m({head.x + 18 * s, 0}).x), head.y - 2 * s, k.limb, 6 * s);
+                c.capsule(f.m({head.x - 14 * s, head.y - 20 * s}), f.m({head.x - 26 * s, head.y - 32 * s}), 3 * s, 2 * s, k.body);
+            }
+            if (k.halo) c.ring(f.m(head).x, head.y - 26 * s, 14 * s, 3 * s, k.accent);
+        }
+        f.limb(shoulder, eF, hF, k.limbW, o ? k.outline : k.limb, g);
+        c.circle(f.m(hF).x, hF.y, k.limbW * s * 1.1f + g, o ? k.outline : k.head);
+        weapon(k.outline, g);
+    }
+}
+
+void DrawWorm(Canvas& c, const Cell& cell, float unit, const std::string& sheet) {  // Enemy04, the burrower
+    float t = cell.count > 1 ? float(cell.index) / float(cell.count - 1) : 0;
+    float cx = cell.x + cell.w / 2, ground = cell.y + cell.h * 0.88f;
+    bool burrow = sheet.find("Attack01") != std::string::npos;
+    bool bite = sheet.find("Attack02") != std::string::npos;
+    float sink = burrow ? 80 * unit * std::sin(t * kPi) : 0;
+    float by = ground - 55 * unit + sink, r = 55 * unit;
+    Rgba body = Hex(0x8a6a3a), crown = Hex(0xf0d040);
+    c.ellipse(cx, by, r * 1.2f + 3, r + 3, Hex(0x1a120a));
+    c.ellipse(cx, by, r * 1.2f, r, body);
+    c.ellipse(cx - 10 * unit, by - 15 * unit, r * 0.6f, r * 0.4f, Shade(body, 1.3f));
+    for (int i = 0; i < 9; ++i) {  // the yellow spiky crown
+        float a = -kPi * 0.9f + kPi * 0.8f * i / 8.f + 0.1f * std::sin(t * 6 + i);
+        Pt base{cx + std::cos(a) * r * 0.9f, by + std::sin(a) * r * 0.8f};
+        c.capsule(base, {base.x + std::cos(a) * 28 * unit, base.y + std::sin(a) * 28 * unit}, 6 * unit, 1.5f * unit, crown);
+    }
+    float open = bite ? std::sin(t * kPi) * 0.6f : 0.1f;
+    c.polygon({{cx + r * 0.9f, by}, {cx + r * 1.5f, by - r * open}, {cx + r * 1.5f, by + r * open}}, Hex(0x3a0a0a));
+    c.circle(cx + r * 0.6f, by - r * 0.35f, 6 * unit, Hex(0xffffff));
+    c.circle(cx + r * 0.62f, by - r * 0.35f, 3 * unit, Hex(0x000000));
+    if (burrow || sink > 0) c.ellipse(cx, ground + 4 * unit, r * 1.6f, 14 * unit, Hex(0x5a4020));  // dirt mound
+}
+
+void DrawTank(Canvas& c, const Cell& cell, float unit, const std::string& sheet) {  // Enemy05, the sprayer
+    float t = cell.count > 1 ? float(cell.index) / float(cell.count - 1) : 0;
+    float cx = cell.x + cell.w / 2, ground = cell.y + cell.h * 0.88f;
+    bool attack = sheet.find("Attack") != std::string::npos;
+    float bob = 4 * unit * std::sin(t * 2 * kPi * 2), lean = attack ? 20 * unit * std::sin(t * kPi) : 0;
+    Rgba body = Hex(0xe07a20);
+    for (int leg = -1; leg <= 1; leg += 2)
+        c.capsule({cx + leg * 25 * unit, ground - 40 * unit}, {cx + leg * 30 * unit + leg * 8 * unit * std::sin(t * 9), ground},
+                  9 * unit, 7 * unit, Hex(0x3a2a20));
+    c.rect(cx - 50 * unit + lean - 3, ground - 150 * unit + bob - 3, cx + 50 * unit + lean + 3, ground - 35 * unit + bob + 3,
+           Hex(0x1a1008), 40 * unit);
+    c.rect(cx - 50 * unit + lean, ground - 150 * unit + bob, cx + 50 * unit + lean, ground - 35 * unit + bob, body, 38 * unit);
+    c.rect(cx - 50 * unit + lean, ground - 105 * unit + bob, cx + 50 * unit + lean, ground - 92 * unit + bob, Hex(0xf8f0d0));
+    c.capsule({cx + 40 * unit + lean, ground - 110 * unit + bob}, {cx + 85 * unit + lean, ground - 118 * unit + bob}, 9 * unit,
+              7 * unit, Hex(0x505058));
+    c.circle(cx + 10 * unit + lean, ground - 128 * unit + bob, 9 * unit, Hex(0xffffff));
+    c.circle(cx + 13 * unit + lean, ground - 128 * unit + bob, 4 * unit, Hex(0x000000));
+    if (attack && t > 0.1f && t < 0.5f)
+        for (int i = 0; i < 5; ++i)
+            c.glow(cx + (95 + 22 * i) * unit + lean, ground - (118 + 4 * i * std::sin(i + t * 5)) * unit + bob, (14 + 5 * i) * unit,
+                   Hex(0xff9a30, 0.7f));
+}
+
+void DrawDoor(Canvas& c, const Cell& cell, float unit) {
+    float cx = cell.x + cell.w / 2, ground = cell.y + cell.h * 0.92f, open = float(cell.index % 3) / 2;
+    c.rect(cx - 62 * unit, ground - 220 * unit, cx + 62 * unit, ground, Hex(0x2a2430), 10 * unit);
+    c.rect(cx - 50 * unit, ground - 205 * unit, cx + 50 * unit, ground, Hex(0x5a3a20), 6 * unit);
+    c.glow(cx, ground - 100 * unit, 90 * unit * (0.4f + open), Hex(0xfff0a0, 0.8f), Blend::Add);
+    c.rect(cx - 50 * unit, ground - 205 * unit, cx - 50 * unit + 100 * unit * (1 - open * 0.7f), ground, Hex(0x7a5430), 6 * unit);
+    c.circle(cx + 30 * unit - 70 * unit * open, ground - 100 * unit, 6 * unit, Hex(0xe0c040));
+}
+
+void DrawTarget(Canvas& c, const Cell& cell, float unit) {  // Enemy11: practice dummy and pots
+    float cx = cell.x + cell.w / 2, ground = cell.y + cell.h * 0.88f;
+    if (cell.index == 4 || cell.index == 5) {
+        bool broken = cell.index == 5;
+        Rgba clay = Hex(0xb0603a);
+        if (!broken) {
+            c.ellipse(cx, ground - 45 * unit, 48 * unit, 45 * unit, clay);
+            c.rect(cx - 22 * unit, ground - 100 * unit, cx + 22 * unit, ground - 80 * unit, Shade(clay, 0.8f), 4 * unit);
+            c.rect(cx - 46 * unit, ground - 55 * unit, cx + 46 * unit, ground - 45 * unit, Hex(0xe8c890));
+        } else {
+            for (int i = 0; i < 5; ++i) {
+                float x = cx + (i - 2) * 26 * unit;
+                c.polygon({{x - 14 * unit, ground}, {x + 12 * unit, ground}, {x + 4 * unit * (i % 2 ? 1 : -1), ground - (20 + 8 * (i % 3)) * unit}},
+                          Shade(clay, 0.8f + 0.1f * i));
+            }
+        }
+        return;
+    }
+    float sway = 0.15f * std::sin(cell.index * 1.7f);
+    Pt top{cx + std::sin(sway) * 150 * unit, ground - std::cos(sway) * 150 * unit};
+    c.capsule({cx, ground}, top, 6 * unit, 6 * unit, Hex(0x6a4a2a));
+    c.capsule({top.x - 45 * unit, top.y + 30 * unit}, {top.x + 45 * unit, top.y + 30 * unit}, 7 * unit, 7 * unit, Hex(0x6a4a2a));
+    c.ellipse(top.x, top.y + 45 * unit, 30 * unit, 50 * unit, Hex(0xd8b860));
+    c.circle(top.x, top.y - 10 * unit, 22 * unit, Hex(0xe8d080));
+    c.ring(top.x, top.y + 45 * unit, 16 * unit, 5 * unit, Hex(0xc02020));
+}
+
+}  // namespace
+
+void PaintCharacterCell(Canvas& c, const std::string& sheet, const Cell& cell) {
+    float unit = cell.h / 300.f;
+    auto has = [&](const char* s) { return sheet.find(s) != std::string::npos; };
+    if (has("Enemy04")) return DrawWorm(c, cell, unit, sheet);
+    if (has("Enemy05")) return DrawTank(c, cell, unit, sheet);
+    if (has("StageDoor")) return DrawDoor(c, cell, unit);
+    if (has("Enemy11")) return DrawTarget(c, cell, unit);
+    if (has("Enemy08_Parts")) {
+        Look k;
+        k.body = Hex(0x5a6070);
+        float cx = cell.x + cell.w / 2, cy = cell.y + cell.h / 2;
+        if (cell.index <= 1) {  // a giant arm with a fist
+            float d = cell.index == 0 ? 1 : -1;
+            c.capsule({cx - d * 110 * unit, cy - 40 * unit}, {cx + d * 60 * unit, cy + 30 * unit}, 42 * unit, 32 * unit, Hex(0x1a1c24));
+            c.capsule({cx - d * 110 * unit, cy - 40 * unit}, {cx + d * 60 * unit, cy + 30 * unit}, 38 * unit, 28 * unit, k.body);
+            c.circle(cx + d * 90 * unit, cy + 45 * unit, 48 * unit, Hex(0x1a1c24));
+            c.circle(cx + d * 90 * unit, cy + 45 * unit, 44 * unit, Shade(k.body, 1.2f));
+        } else if (cell.index <= 3) {  // face plates with a glowing eye
+            c.rect(cx - 90 * unit, cy - 70 * unit, cx + 90 * unit, cy + 70 * unit, Hex(0x3a3e4a), 20 * unit);
+            c.glow(cx + (cell.index == 2 ? -30 : 30) * unit, cy - 10 * unit, 50 * unit, Hex(0xff3020, 0.9f), Blend::Add);
+            c.circle(cx + (cell.index == 2 ? -30 : 30) * unit, cy - 10 * unit, 14 * unit, Hex(0xffd0a0));
+        }
+        return;
+    }
+    Look k = LookFor(sheet);
+    Pose p = PoseFor(sheet, cell.index, cell.count);
+    bool faceLeft = has("Enemy03");
+    if (has("Enemy03")) p.lift += 40 + 10 * p.wing;
+    if (has("Enemy12")) p.lift += 30 + 6 * std::sin(cell.index * 1.3f);
+    if (has("Attack17")) { p.lean = 1.2f; p.legF = 0.3f; p.legB = 0.1f; p.lift = 60; p.armF = 1.5f; }
+    if (has("Wing")) {  // hero and Takeshi side by side with wings
+        Look hero = LookFor("Talvrin"), rival = LookFor("Takeshi");
+        hero.wings = rival.wings = true;
+        p.lift = 40 + 10 * cell.index;
+        p.armF = 2.6f; p.armB = 2.8f;
+        DrawFigure(c, hero, p, cell.x + cell.w * 0.35f, cell.y + cell.h * 0.95f, unit * 0.9f, false);
+        DrawFigure(c, rival, p, cell.x + cell.w * 0.65f, cell.y + cell.h * 0.95f, unit * 0.9f, true);
+        return;
+    }
+    float ground = cell.y + cell.h * 0.88f;
+    DrawFigure(c, k, p, cell.x + cell.w / 2, ground, unit, faceLeft);
+}
+
+void PaintPortrait(Canvas& c, const std::string& who) {
+    auto has = [&](const char* s) { return who.find(s) != std::string::npos; };
+    std::string kind = has("Neumann") ? "Enemy01" : has("Galbraith") ? "Enemy02" : has("Enemy03") ? "Enemy03"
+                     : has("Dandelion") ? "Enemy04" : has("Butane") ? "Enemy05" : has("Lemon") ? "Enemy06"
+                     : has("Namo") ? "Enemy07" : has("Takeshi") ? (has("Sky") ? "Enemy12" : "Enemy10")
+                     : has("Placebo") ? "Placebo" : "Talvrin";
+    float w = float(c.width()), h = float(c.height());
+    Look tint = LookFor(kind);
+    c.glow(w / 2, h * 0.45f, w * 0.55f, WithAlpha(Mix(tint.accent, Rgba{1, 1, 1, 1}, 0.3f), 0.55f));
+    Cell cell{0, h * 0.05f, w, h * 1.1f, 0, 1};
+    float unit = h / 260.f;
+    if (kind == "Enemy04" || kind == "Enemy05") {
+        Cell big{0, 0, w, h, 0, 1};
+        PaintCharacterCell(c, kind == "Enemy04" ? "Enemy04_Stand" : "Enemy05_Stand", big);
+        return;
+    }
+    Look k = kind == "Placebo" ? Look{} : LookFor(kind);
+    if (kind == "Placebo") {
+        k.body = Hex(0xf0c0d8); k.limb = Hex(0xd890b0); k.head = Hex(0xf8e0d0); k.accent = Hex(0xffffff); k.robe = true;
+    }
+    if (has("Sky")) k.wings = true;
+    Pose p;
+    p.armF = 0.5f; p.elbowF = 1.2f; p.lean = 0.02f;
+    DrawFigure(c, k, p, w * 0.5f, cell.y + h * 1.02f, unit, kind == "Enemy03");
+}
+
+void PaintGiant(Canvas& c, const std::string& name) {
+    float w = float(c.width()), h = float(c.height()), unit = h / 600.f;
+    auto has = [&](const char* s) { return name.find(s) != std::string::npos; };
+    Rgba metal = Hex(0x5a6070), dark = Hex(0x1a1c24);
+    float lean = has("Charge") ? (has("Charge2") ? 0.5f : 0.3f) : 0;
+    float fall = has("Down1") ? 0.35f : has("Down2") ? 1.0f : 0;
+    float cx = w / 2 + lean * 150 * unit, base = h * 0.97f;
+    float bodyTop = h * 0.18f + fall * h * 0.45f;
+    // legs, body, head: a hulking silhouette with armour plates
+    for (int side = -1; side <= 1; side += 2) {
+        c.capsule({cx + side * 90 * unit, base - 160 * unit * (1 - fall * 0.6f)}, {cx + side * 120 * unit, base}, 58 * unit, 48 * unit, dark);
+        c.capsule({cx + side * 90 * unit, base - 160 * unit * (1 - fall * 0.6f)}, {cx + side * 120 * unit, base}, 54 * unit, 44 * unit, Shade(metal, 0.8f));
+    }
+    c.ellipse(cx, (bodyTop + base - 130 * unit) / 2 + 40 * unit, 230 * unit + 5, (base - bodyTop) * 0.42f + 5, dark);
+    c.ellipse(cx, (bodyTop + base - 130 * unit) / 2 + 40 * unit, 230 * unit, (base - bodyTop) * 0.42f, metal);
+    c.ellipse(cx - 40 * unit, (bodyTop + base) / 2 - 30 * unit, 120 * unit, (base - bodyTop) * 0.2f, Shade(metal, 1.25f));
+    float hx = cx + 120 * unit * (1 + lean), hy = bodyTop + 40 * unit;
+    c.circle(hx, hy, 75 * unit + 5, dark);
+    c.circle(hx, hy, 75 * unit, Shade(metal, 1.1f));
+    bool dead = fall > 0.5f;
+    c.glow(hx + 25 * unit, hy - 5 * unit, 45 * unit, dead ? Hex(0x404040, 0.5f) : Hex(0xff3020, 0.95f), Blend::Add);
+    c.circle(hx + 25 * unit, hy - 5 * unit, 12 * unit, dead ? Hex(0x202020) : Hex(0xffe0a0));
+    for (int i = 0; i < 4; ++i)
+        c.rect(cx - 150 * unit + i * 75 * unit, bodyTop + 150 * unit, cx - 100 * unit + i * 75 * unit, bodyTop + 175 * unit,
+               Hex(0xe0b030), 5 * unit);
+    if (has("Charge")) c.glow(hx + 110 * unit, hy + 40 * unit, 140 * unit, Hex(0xffa040, 0.6f), Blend::Add);
+    if (has("Down")) c.glow(cx, base - 60 * unit, 260 * unit, Hex(0x806050, 0.5f));
+}
+
+void PaintSaucer(Canvas& c, bool shield) {
+    float w = float(c.width()), h = float(c.height()), cx = w / 2, cy = h / 2;
+    if (shield) {
+        c.ellipse(cx, cy, w * 0.47f, h * 0.45f, Hex(0x60d0ff, 0.25f));
+        c.glow(cx, cy, w * 0.5f, Hex(0x80e0ff, 0.35f), Blend::Add);
+        for (int i = 0; i < 3; ++i) c.ring(cx, cy, h * (0.3f + 0.06f * i), 3, Hex(0xc0f0ff, 0.5f));
+        return;
+    }
+    c.ellipse(cx, cy - h * 0.12f, w * 0.2f, h * 0.22f, Hex(0x90d8f0, 0.9f));
+    c.ellipse(cx - w * 0.05f, cy - h * 0.18f, w * 0.07f, h * 0.07f, Hex(0xffffff, 0.8f));
+    c.ellipse(cx, cy + h * 0.04f, w * 0.46f + 4, h * 0.14f + 4, Hex(0x14161c));
+    c.ellipse(cx, cy + h * 0.04f, w * 0.46f, h * 0.14f, Hex(0x8890a0));
+    c.ellipse(cx, cy, w * 0.42f, h * 0.06f, Hex(0xc0c8d8));
+    for (int i = 0; i < 7; ++i) {
+        float x = cx + (i - 3) * w * 0.11f;
+        c.glow(x, cy + h * 0.08f, h * 0.07f, Hex(i % 2 ? 0xffe040 : 0xff4060, 0.9f), Blend::Add);
+    }
+    c.glow(cx, cy + h * 0.3f, h * 0.18f, Hex(0x80ffb0, 0.6f), Blend::Add);
+}

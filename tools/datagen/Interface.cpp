@@ -1,0 +1,221 @@
+// Word pictures, gauges, skill icons, overlays and tutorial pictures.
+#include <cmath>
+#include <string>
+
+#include "tools/datagen/Painting.h"
+#include "tools/datagen/TextPainter.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+struct Words {
+    const char* sheet;
+    std::vector<const char*> cells;
+};
+
+// Cell words of the text sheets, in cell order.
+const std::vector<Words>& TextSheets() {
+    static const std::vector<Words> sheets = {
+        {"T_Number", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {"T_Name", {"TALVRIN", "NEUMANN", "GALBRAITH", "HARRIER", "DANDELION", "BUTANE", "LEMON", "NAMO", "GOLIATH",
+                    "SAUCER", "TAKESHI", "TALVRIN", "TAKESHI", ""}},
+        {"T_Introduction", {"The wandering swordsman", "Knight of the old guard", "The beast of the fields",
+                            "Wings over the rooftops", "It digs, it bites", "Walking gas tank", "Quick as a spark",
+                            "The silent priest", "The iron giant", "Visitor from the stars", "The rival",
+                            "Above the clouds", "The last battle", ""}},
+        {"T_Stage", {"STAGE", "PRACTICE", "FINAL BATTLE", "", "", ""}},
+        {"T_Title_Text", {"BATTLE", "TUTORIAL", "SETTINGS", "QUIT", "PRACTICE", "CREDITS", "", ""}},
+        {"T_Title_Description", {"Click to start", "Fight your way through the story", "Learn the controls step by step",
+                                 "Change the game settings", "Leave the game", "Try every skill against a target",
+                                 "See who made the game", ""}},
+        {"T_Continue_Text", {"CONTINUE", "GIVE UP", "", "", "", "", "", ""}},
+        {"T_Settings", {"Skip story", "Turn to mouse", "Keep cursor", "BACK", "Sound effects", "Music", "", ""}},
+        {"T_BackMainMenu", {"RESUME", "QUIT TO TITLE"}},
+        {"T_OpeningSelect", {"WATCH THE STORY", "SKIP THE STORY"}},
+    };
+    return sheets;
+}
+
+void Plate(Canvas& c, float x0, float y0, float x1, float y1, Rgba col) {
+    c.rect(x0, y0, x1, y1, WithAlpha(Shade(col, 0.35f), 0.8f), (y1 - y0) * 0.3f);
+    c.rectFrame(x0, y0, x1, y1, 2, WithAlpha(col, 0.9f), (y1 - y0) * 0.3f);
+}
+
+}  // namespace
+
+void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
+    TextPainter& text = Text();
+    float cx = cell.x + cell.w / 2, cy = cell.y + cell.h / 2;
+    if (sheet == "T_Settings" && cell.index >= 6) {  // off and on markers, laid over the label's right end
+        bool on = cell.index == 7;
+        float x0 = cell.x + cell.w - 78, x1 = cell.x + cell.w - 8;
+        c.rect(x0, cy - 18, x1, cy + 18, on ? Hex(0x30a050) : Hex(0x803030), 16);
+        c.rectFrame(x0, cy - 18, x1, cy + 18, 2, Hex(0xffffff, 0.9f), 16);
+        text.draw(c, (x0 + x1) / 2, cy, on ? "ON" : "OFF", 20, Hex(0xffffff), Align::Center);
+        return;
+    }
+    for (const Words& w : TextSheets()) {
+        if (sheet != w.sheet) continue;
+        if (cell.index >= int(w.cells.size()) || !*w.cells[cell.index]) return;
+        std::string word = w.cells[cell.index];
+        bool digits = sheet == "T_Number";
+        bool plain = sheet == "T_Introduction" || sheet == "T_Title_Description";
+        if (sheet == "T_Settings") {
+            Plate(c, cell.x + 4, cell.y + 6, cell.x + cell.w - 4, cell.y + cell.h - 6, Hex(0x80a8e0));
+            int size = text.fit(word, 28, cell.w - 110);
+            text.draw(c, cell.x + 20, cy, word, size, Hex(0xf0f4ff), cell.index == 3 ? Align::Left : Align::Left, Hex(0x000000), 2);
+            return;
+        }
+        if (!digits && !plain && sheet != "T_Name" && sheet != "T_Stage")
+            Plate(c, cell.x + 6, cell.y + 6, cell.x + cell.w - 6, cell.y + cell.h - 6, Hex(0xe0c070));
+        int maxSize = digits ? 86 : int(cell.h * (plain ? 0.45f : 0.6f));
+        int size = text.fit(word, maxSize, cell.w - 24);
+        Rgba fill = digits ? Hex(0xfff0b0) : plain ? Hex(0xf0f0f0) : sheet == "T_Name" ? Hex(0xffe080) : Hex(0xffffff);
+        text.draw(c, cx, cy, word, size, fill, Align::Center, Hex(0x201008), digits || sheet == "T_Name" ? 4 : 2);
+        return;
+    }
+}
+
+void PaintGaugeCell(Canvas& c, const std::string& sheet, const Cell& cell) {
+    if (sheet == "O_LifeGage") {  // cells 0-3 the frames of four life states, 4-7 the fills
+        const uint32_t states[] = {0x40d060, 0xd0d040, 0xf08030, 0xf03040};
+        int state = cell.index % 4;
+        float x0 = cell.x + 8, x1 = cell.x + cell.w - 8;
+        if (cell.index < 4) {
+            c.rect(x0, cell.y + 2, x1, cell.y + cell.h - 2, Hex(0x101018, 0.7f), 10);
+            c.rectFrame(x0, cell.y + 2, x1, cell.y + cell.h - 2, 4, Hex(states[state]), 10);
+        } else {
+            c.verticalGradient(int(x0 + 6), int(cell.y), int(x1 - 6), int(cell.y + cell.h),
+                               Shade(Hex(states[state]), 1.35f), Shade(Hex(states[state]), 0.7f));
+        }
+    } else if (sheet == "O_SoulGage") {  // cell 0 frame, cell 1 fill
+        if (cell.index == 0) {
+            c.rect(cell.x, cell.y, cell.x + cell.w, cell.y + cell.h, Hex(0x101018, 0.7f), cell.h / 3);
+            c.rectFrame(cell.x, cell.y, cell.x + cell.w, cell.y + cell.h, 3, Hex(0x80c0ff), cell.h / 3);
+        } else {
+            c.verticalGradient(int(cell.x), int(cell.y + 3), int(cell.x + cell.w), int(cell.y + cell.h - 3), Hex(0xc0e8ff),
+                               Hex(0x3060d0));
+        }
+    }
+}
+
+const char* SkillShortName(int skill) {
+    static const char* const names[] = {"",     "Jab",   "Cross", "Hook", "Upper", "Dive",  "Rise",  "Spin", "Cut",
+                                        "Lunge", "Kick",  "Rush",  "Whirl", "Shot", "Palm",  "Gatl", "Snipe", "Force",
+                                        "Blow",  "Burst", "Clip",  "Bomb",  "Star", "Orbit", "Crush", "Laser", "Blast",
+                                        "Screw", "Red",   "Catch", "Line",  "Dodge", "Flare", "Step",  "Warp",  "Rift",
+                                        "Volley", "Soul", "Nova"};
+    return skill >= 1 && skill <= 38 ? names[skill] : "";
+}
+
+void PaintSkillIcon(Canvas& c, const Cell& cell) {
+    int skill = cell.index + 1;
+    float x0 = cell.x + 4, y0 = cell.y + 4, x1 = cell.x + cell.w - 4, y1 = cell.y + cell.h - 4;
+    float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    if (cell.index == 49) {  // the locked icon
+        c.rect(x0, y0, x1, y1, Hex(0x303038), 12);
+        c.ring(cx, cy - 12, 16, 7, Hex(0xa0a0a8));
+        c.rect(cx - 22, cy - 6, cx + 22, cy + 26, Hex(0xc0c0c8), 5);
+        c.circle(cx, cy + 8, 5, Hex(0x303038));
+        return;
+    }
+    if (skill > 38) return;
+    float hue = float(skill) / 38.f;
+    Rgba base = Hex(skill >= 36 ? 0x3a70c0 : skill >= 28 ? 0x7040a0 : skill >= 20 ? 0xa05030 : 0x307a50);
+    c.rect(x0, y0, x1, y1, Shade(base, 0.6f), 12);
+    c.verticalGradient(int(x0 + 4), int(y0 + 4), int(x1 - 4), int(cy), Shade(base, 1.3f), base);
+    c.rectFrame(x0, y0, x1, y1, 3, Hex(0xf0e0b0), 12);
+    Rng rng(uint64_t(skill) * 7919);
+    float a = hue * 2 * kPi;
+    c.slash(cx, cy + 4, 26, 12, a, a + 2.5f, Hex(0xffffff, 0.85f));
+    c.glow(cx + std::cos(a) * 10, cy + std::sin(a) * 10, 18, Hex(0xfff0a0, 0.7f));
+    Text().draw(c, cx, y1 - 16, SkillShortName(skill), Text().fit(SkillShortName(skill), 18, cell.w - 16), Hex(0xffffff),
+                Align::Center, Hex(0x000000), 2);
+    Text().draw(c, x0 + 8, y0 + 14, std::to_string(skill), 14, Hex(0xfff0b0), Align::Left, Hex(0x000000), 1);
+}
+
+void PaintInterface(Canvas& c, const std::string& name) {
+    float w = float(c.width()), h = float(c.height()), cx = w / 2, cy = h / 2;
+    TextPainter& text = Text();
+    auto is = [&](const char* s) { return name == s; };
+    auto has = [&](const char* s) { return name.find(s) != std::string::npos; };
+    if (is("O_BlackOut")) {
+        c.fill(Hex(0x000000));
+    } else if (is("O_WhiteOut")) {
+        c.fill(Hex(0xffffff));
+    } else if (is("O_RedOut")) {
+        c.fill(Hex(0xa01020));
+    } else if (is("O_LifeWarning")) {  // a red vignette, clear in the middle
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x) {
+                float dx = (x - cx) / cx, dy = (y - cy) / cy, d = std::sqrt(dx * dx + dy * dy) / 1.414f;
+                float a = std::max(0.f, d - 0.45f) / 0.55f;
+                c.shadeBox(float(x), float(y), float(x), float(y), Hex(0xff1020), [a](float, float) { return a * a * 0.85f; });
+            }
+    } else if (is("O_LifeGageBack")) {
+        c.rect(0, 0, w, h, Hex(0x80c0ff, 0.35f), 14);
+        c.glow(cx, cy, w * 0.6f, Hex(0xffffff, 0.4f));
+    } else if (is("O_EnemyLifeGage01")) {
+        c.rect(0, 0, w, h, Hex(0x101018, 0.85f), h / 3);
+        c.rectFrame(0, 0, w, h, 3, Hex(0xd0b060), h / 3);
+    } else if (is("O_EnemyLifeGage02")) {
+        c.verticalGradient(0, 0, int(w), int(h), Hex(0xff8070), Hex(0xa01020));
+    } else if (is("O_Commander_Select")) {
+        c.rect(0, 0, w, h, Hex(0xffe080, 0.25f), 10);
+        c.rectFrame(0, 0, w, h, 4, Hex(0xffe080, 0.95f), 10);
+    } else if (is("O_Continue_Select")) {
+        c.glow(cx, cy, w * 0.55f, Hex(0xffe080, 0.5f));
+        c.rectFrame(6, 6, w - 6, h - 6, 5, Hex(0xfff0c0), 20);
+    } else if (is("O_Gameover")) {
+        text.draw(c, cx, cy, "GAME OVER", text.fit("GAME OVER", 90, w - 40), Hex(0xe02030), Align::Center, Hex(0x000000), 4);
+    } else if (is("T_Title_Logo")) {
+        c.glow(cx, cy, w * 0.5f, Hex(0x80a0ff, 0.35f));
+        text.draw(c, cx, cy - 20, "TALVRIN", text.fit("TALVRIN", 110, w - 40), Hex(0xfff0d0), Align::Center, Hex(0x301020), 5);
+        text.draw(c, cx, cy + 60, "MURVEX", 48, Hex(0xff9060), Align::Center, Hex(0x301020), 4);
+    } else if (is("Ev_BrellowayLogo")) {
+        c.ring(90, cy, 60, 12, Hex(0xe0a020));
+        text.draw(c, 90, cy, "B", 70, Hex(0xffe080), Align::Center);
+        text.draw(c, 170, cy, "BRELLOWAY", text.fit("BRELLOWAY", 60, w - 180), Hex(0xffffff), Align::Left, Hex(0x000000), 3);
+    } else if (is("T_TopScore") || is("T_Score")) {
+        const char* word = is("T_Score") ? "SCORE" : "BEST SCORE";
+        text.draw(c, cx, cy, word, text.fit(word, int(h * 0.7f), w - 20), Hex(0xffe080), Align::Center, Hex(0x201008), 4);
+    } else if (is("B_SkillRelease")) {
+        c.rect(0, 4, w, h - 4, Hex(0x102040, 0.85f), 10);
+        c.rect(0, 4, w, 10, Hex(0xffe080));
+        c.rect(0, h - 10, w, h - 4, Hex(0xffe080));
+        text.draw(c, w - 20, cy - 1, "NEW SKILL!", 20, Hex(0xffe080), Align::Left);
+    } else if (is("Ev_Tutorial_Parts_01")) {
+        c.rect(2, 2, w - 2, h - 2, Hex(0x000000, 0.7f), 10);
+        c.rectFrame(2, 2, w - 2, h - 2, 2, Hex(0xffffff), 10);
+        text.draw(c, cx, cy, "Enter", text.fit("Enter", 28, w - 14), Hex(0xffffff), Align::Center);
+    } else if (has("Ev_Tutorial_Parts")) {  // highlight frames
+        c.rectFrame(4, 4, w - 4, h - 4, 8, Hex(0xffe040, 0.95f), 12);
+        c.rectFrame(12, 12, w - 12, h - 12, 3, Hex(0xffffff, 0.7f), 8);
+    } else if (has("Ev_Tutorial_")) {
+        static const char* const pages[][3] = {
+            {"Welcome!", "This short lesson shows", "how to fight."},
+            {"Moving", "A and D walk left and right.", "W jumps, S crouches."},
+            {"Quick dash", "Tap a direction twice", "to dash."},
+            {"Attacking", "Click the left mouse button", "to use the selected skill."},
+            {"Aiming", "You face the mouse cursor.", "Aim before you strike."},
+            {"Skill sets", "Space or the mouse wheel", "changes the skill set."},
+            {"Streams", "Each click moves along", "the skills of the set."},
+            {"Life", "The gauge shows your life.", "Red means danger."},
+            {"Soul", "Defeated enemies leave souls.", "Souls power strong skills."},
+            {"Skills", "Hits with a skill", "unlock new skills."},
+            {"Commander", "Tab opens the skill commander.", "Drag skills into your sets."},
+            {"Press Enter", "to go on.", ""},
+            {"Ready!", "Now go and win.", "Good luck!"},
+        };
+        int page = std::stoi(name.substr(name.size() - 2)) - 1;
+        c.rect(0, 0, w, h, Hex(0x081020, 0.88f), 18);
+        c.rectFrame(0, 0, w, h, 4, Hex(0x80b0ff), 18);
+        float size = std::min(44.f, h * 0.16f);
+        text.draw(c, cx, h * 0.22f, pages[page][0], text.fit(pages[page][0], int(size), w - 30), Hex(0xffe080), Align::Center,
+                  Hex(0x000000), 2);
+        for (int i = 1; i < 3; ++i)
+            text.draw(c, cx, h * (0.3f + 0.2f * i), pages[page][i], text.fit(pages[page][i], int(size * 0.6f), w - 30),
+                      Hex(0xffffff), Align::Center);
+    }
+}
