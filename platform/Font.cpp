@@ -48,23 +48,30 @@ std::string FindFontConfig() {
 struct FontSetup {
     FcConfig* config = nullptr;
     std::string path;
+    FontSetup() = default;
+    FontSetup(const FontSetup&) = delete;
+    FontSetup& operator=(const FontSetup&) = delete;
+    ~FontSetup() {
+        if (config) FcConfigDestroy(config);
+    }
 };
 
 FontSetup& Setup() {
-    static FontSetup setup = [] {
-        FontSetup s;
-        s.path = FindFontConfig();
-        s.config = FcConfigCreate();
-        if (s.config && !s.path.empty() &&
-            FcConfigParseAndLoad(s.config, reinterpret_cast<const FcChar8*>(s.path.c_str()), FcTrue) &&
-            FcConfigBuildFonts(s.config))
-            return s;
+    static FontSetup setup;
+    static const bool ready = [] {
+        setup.path = FindFontConfig();
+        setup.config = FcConfigCreate();
+        if (setup.config && !setup.path.empty() &&
+            FcConfigParseAndLoad(setup.config, reinterpret_cast<const FcChar8*>(setup.path.c_str()), FcTrue) &&
+            FcConfigBuildFonts(setup.config))
+            return true;
         // Without the project's file the system's set-up is used as it stands (no aliases).
-        if (s.config) FcConfigDestroy(s.config);
-        s.config = FcInitLoadConfigAndFonts();
-        s.path.clear();
-        return s;
+        if (setup.config) FcConfigDestroy(setup.config);
+        setup.config = FcInitLoadConfigAndFonts();
+        setup.path.clear();
+        return false;
     }();
+    (void)ready;
     return setup;
 }
 
@@ -156,6 +163,11 @@ std::unique_ptr<Font> Font::open(const FontRequest& request) {
     font->ascent_ = int((m.ascender + 63) >> 6);
     font->lineHeight_ = std::max(int((m.height + 63) >> 6), font->ascent_ + int((-m.descender + 63) >> 6));
     return font;
+}
+
+std::string Font::familyName() const {
+    const char* name = faces_.front()->family_name;
+    return name ? name : "";
 }
 
 Font::~Font() {

@@ -56,6 +56,8 @@ public:
     TextLayout layout(std::string_view text);
     const Glyph& glyph(char32_t codePoint);
     int lineHeight() const { return lineHeight_; }
+    // The family name of the face the request was matched to.
+    std::string familyName() const;
 
 private:
     Font() = default;
