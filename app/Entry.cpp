@@ -6,16 +6,16 @@
 #include "app/Game.h"
 #include "archive/FileLayer.h"
 #include "core/Properties.h"
-#include "platform/host/KitHost.h"
+#include "platform/internal.h"  // the platform's Log.txt writer
 #include "platform/platform.h"
 
 namespace {
 
 // A properties file that cannot be opened ends the program: say which one, on the console and in the log.
 void reportFatal(const PropertiesFileError& error) {
-    std::string message = std::string(error.what()) + ": " + error.path() + "\n";
-    std::fputs(message.c_str(), stderr);
-    WriteLogText(message.c_str());
+    std::string message = std::string(error.what()) + ": " + error.path();
+    std::fprintf(stderr, "%s\n", message.c_str());
+    plat::platformLog("%s", message.c_str());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Frame pacing of the game loop, headless: runs 120 frames of a scene that does nothing and
-// prints the mean and the shortest frame time. The loop holds a 17 ms floor per frame.
+// prints the mean and the shortest frame time, on the platform's millisecond clock (the clock the
+// loop paces itself by: at least 17 ticks from just before the update) and on a microsecond clock.
+// A tick of the millisecond clock may already be under way when a frame starts, so a frame lasts
+// from a little over 16 ms of real time upward.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,16 +21,27 @@ constexpr int kFrames = 120;
 // Notes the time at the start of each update and holds F9 in the last frame.
 class TimingScene : public Scene {
 public:
-    explicit TimingScene(std::vector<Clock::time_point>* starts) : starts_(starts) {}
+    TimingScene(std::vector<Clock::time_point>* starts, std::vector<int64_t>* ticks)
+        : starts_(starts), ticks_(ticks) {}
     int8_t update() override {
         starts_->push_back(Clock::now());
+        ticks_->push_back(GetTimeMilliseconds(0));
         if (int(starts_->size()) == kFrames) TestSetKey(0x43, true);
         return 0;
     }
 
 private:
     std::vector<Clock::time_point>* starts_;
+    std::vector<int64_t>* ticks_;
 };
+
+void printFigures(const char* clock, const std::vector<double>& ms) {
+    double mean = 0;
+    for (double m : ms) mean += m;
+    mean /= double(ms.size());
+    std::printf("%-26s mean %7.3f ms, shortest %7.3f ms, longest %7.3f ms\n", clock, mean,
+                *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()));
+}
 
 }  // namespace
 
@@ -39,28 +53,30 @@ int main() {
         return 1;
     }
     std::vector<Clock::time_point> starts;
+    std::vector<int64_t> ticks;
     starts.reserve(kFrames + 1);
+    ticks.reserve(kFrames + 1);
     unsigned long long frames = 0;
     {
         Game game;
         game.sceneId = 100;  // an id that no result code leaves
-        game.current = new TimingScene(&starts);
+        game.current = new TimingScene(&starts, &ticks);
         game.runLoop();
         starts.push_back(Clock::now());  // the end of the last frame
+        ticks.push_back(GetTimeMilliseconds(0));
         frames = game.frameCount;
     }
     ShutdownLibrary();
     TestReleaseAllInput();
 
-    std::vector<double> ms;
-    for (size_t i = 1; i < starts.size(); ++i)
-        ms.push_back(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count());
-    if (ms.empty()) return 1;
-    double mean = 0;
-    for (double m : ms) mean += m;
-    mean /= double(ms.size());
-    std::printf("frames run: %llu (F9 held in frame %d)\n", frames, kFrames);
-    std::printf("frame time: mean %.3f ms, shortest %.3f ms, longest %.3f ms (floor 17 ms)\n", mean,
-                *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()));
+    std::vector<double> real, platform;
+    for (size_t i = 1; i < starts.size(); ++i) {
+        real.push_back(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count());
+        platform.push_back(double(ticks[i] - ticks[i - 1]));
+    }
+    if (real.empty()) return 1;
+    std::printf("frames run: %llu (F9 held in frame %d), floor 17 ms\n", frames, kFrames);
+    printFigures("platform millisecond clock", platform);
+    printFigures("microsecond clock", real);
     return 0;
 }
