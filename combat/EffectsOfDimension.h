@@ -12,6 +12,10 @@ public:
     bool draw(FloatRect anchor, bool anchorFacing) override;
 };
 
+// frame += 1 and position.x1 one pixel towards the facing; finished after 16 calls. The update of
+// Effect_DimGlitter and Effect_Punch.
+bool driftUpdate(Effect& e);
+
 // A glint whose position is an offset from the anchor drifting one pixel a frame; 16 updates.
 class Effect_DimGlitter : public Effect {
 public:

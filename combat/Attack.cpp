@@ -1,0 +1,109 @@
+#include "combat/Attack.h"
+#include "combat/FloatPoint.h"
+
+#include "combat/EffectStandIns.h"
+#include "combat/EffectsOfHits.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Steps every effect of the list, deleting and unlinking those that report finished.
+void stepEffects(std::list<Effect*>& list) {
+    for (auto it = list.begin(); it != list.end();) {
+        if ((*it)->update()) {
+            delete *it;
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace
+
+Attack::~Attack() {
+    for (Effect* e : hitEffects) delete e;
+    for (Effect* e : ownEffects) delete e;
+}
+
+FloatRect Attack::getRect() {
+    if (!attached) return rect;
+    const float x = ownerPosition->x1 + position.x1, y = ownerPosition->y1 + position.y1;
+    return FloatRect{x - static_cast<float>(extentLeft), y - static_cast<float>(extentUp),
+                     x + static_cast<float>(extentRight), y + static_cast<float>(extentDown)};
+}
+
+void Attack::setPosition(FloatRect p) { XYObject::setPosition(p); }
+
+FloatRect Attack::getPosition() {
+    if (!attached) return position;
+    return pointAt(ownerPosition->x1 + position.x1, ownerPosition->y1 + position.y1);
+}
+
+bool Attack::updateEffects() {
+    stepEffects(hitEffects);
+    stepEffects(ownEffects);
+    return true;
+}
+
+bool Attack::onHit(uint8_t attackerFacing) {
+    addBlowEffect(attackerFacing);
+    hitEffects.push_back(new Effect_Slash());
+    return true;
+}
+
+bool Attack::onCriticalHit(uint8_t attackerFacing) {
+    hitEffects.push_back(new Effect_Critical(attackerFacing != 0, getPosition()));
+    return true;
+}
+
+bool Attack::onGuarded(uint8_t targetFacing) {
+    hitEffects.push_back(new Effect_Defence(targetFacing != 0, getPosition()));
+    return true;
+}
+
+bool Attack::update() { return lifetimeRule(); }
+
+bool Attack::draw() { return drawOwnEffects(); }
+
+void Attack::attachTo(const FloatRect* owner) {
+    ownerPosition = owner;
+    attached = 1;
+}
+
+void Attack::setBlow(FloatRect blow, uint8_t facing) {
+    if (facing == 0) blow.x1 = -blow.x1;
+    hitParams.blow = blow;
+}
+
+void Attack::moveRelative(uint8_t facing, FloatRect delta) {
+    if (facing == 0) delta.x1 = -delta.x1;
+    if (attached) {
+        setPosition(delta);
+        return;
+    }
+    const FloatRect p = getPosition();
+    setPosition(pointAt(p.x1 + delta.x1, p.y1 + delta.y1));
+}
+
+bool Attack::drawOwnEffects() {
+    const FloatRect at = getPosition();
+    for (Effect* e : ownEffects) e->draw(at, true);
+    return true;
+}
+
+bool Attack::lifetimeRule(bool setFinished) {
+    hitParams.duration -= 1;
+    if (hitParams.duration > 0) {
+        updateEffects();
+        return true;
+    }
+    if (setFinished) finished = 1;
+    if (hitEffects.empty()) return false;
+    updateEffects();
+    return true;
+}
+
+void Attack::addBlowEffect(uint8_t attackerFacing) {
+    hitEffects.push_back(new Effect_Blow(attackerFacing != 0, getPosition()));
+}

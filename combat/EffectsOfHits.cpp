@@ -1,0 +1,97 @@
+#include "combat/EffectsOfHits.h"
+#include "combat/FloatPoint.h"
+
+#include "combat/EffectGraphs.h"
+#include "combat/SoundAt.h"
+#include "core/Camera.h"
+#include "platform/platform.h"
+
+Effect_Slash::Effect_Slash() { angle = RandomUpTo(180); }
+
+bool Effect_Slash::update() {
+    frame += 1;
+    return frame > 10;
+}
+
+bool Effect_Slash::draw(FloatRect anchor, bool anchorFacing) {
+    SetBlendState(1, 255 - frame);
+    drawMyGraph2(anchor, angle, effectGraphs.graphSlash01[0], anchorFacing,
+                 static_cast<float>(((15 - frame) * 20) / 100.0));
+    SetBlendState(0, 0);
+    return true;
+}
+
+Effect_Blow::Effect_Blow(bool sparkFacing, FloatRect at) {
+    facing = sparkFacing;
+    position = at;
+    handle = effectGraphs.graphSlash01[4 + blowPictureCursor];
+    blowPictureCursor += 1;
+    if (blowPictureCursor > 2) blowPictureCursor = 0;
+}
+
+void Effect_Blow::stepSpark() {
+    frame += 1;
+    if (facing) offset.x2 += 6;
+    else offset.x1 -= 6;
+    offset.y1 += 6;
+    offset.y2 -= 3;
+}
+
+void Effect_Blow::drawSpark(FloatRect anchor, float centreDX, float centreDY) {
+    const float cx = anchor.x1 + centreDX, cy = anchor.y1 + centreDY;
+    SetBlendState(1, 355 - 15 * frame);
+    drawMyGraph(FloatRect{cx - 150 + offset.x1, cy - 150 + offset.y1, cx + 150 + offset.x2, cy + 150 + offset.y2},
+                handle, facing != 0);
+    SetBlendState(0, 0);
+}
+
+bool Effect_Blow::update() {
+    if (frame == 0) {
+        playSEAt(1054, position);
+        playSEAt(1114, position);
+    }
+    stepSpark();
+    return frame > 20;
+}
+
+bool Effect_Blow::draw(FloatRect anchor, bool) {
+    drawSpark(anchor, 10, 0);
+    return true;
+}
+
+Effect_Critical::Effect_Critical(bool sparkFacing, FloatRect at) {
+    facing = sparkFacing;
+    position = at;
+    handle = effectGraphs.graphSlash01Critical[4 + blowPictureCursor];
+}
+
+bool Effect_Critical::update() {
+    if (frame == 0) playSEAt(1127, position);
+    stepSpark();
+    return frame > 20;
+}
+
+bool Effect_Critical::draw(FloatRect anchor, bool) {
+    drawSpark(anchor, 20, 10);
+    return true;
+}
+
+Effect_Burst::Effect_Burst(bool burstFacing, FloatRect at) {
+    facing = burstFacing;
+    position = at;
+    EffectObject* p = addParticle();
+    p->alpha.set(500, 0, 30);
+    p->scale.set(0.8f, 1.0f, 1);
+    p->picture = 1 + RandomUpTo(1);
+    p->setPosition(pointAt(at.x1, at.y1 + 20));
+    p->setVelocity(FloatRect());
+    p->lifetime = 45;
+}
+
+bool Effect_Burst::update() {
+    if (frame == 0) playSEAt(1060, position);
+    frame += 1;
+    return updateParticles();
+}
+
+bool Effect_Burst::draw(FloatRect, bool) { return drawParticles(effectGraphs.graphSlash01); }
