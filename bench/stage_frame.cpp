@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "stages/StageFactory.h"
+#include "tools/stageview/StageCamera.h"
 
 namespace {
 
@@ -17,13 +18,9 @@ void StageFrame(benchmark::State& state) {
     const int number = static_cast<int>(state.range(0));
     TestSeedRandom(1);
     auto stage = buildStage(number);
-    camera.init();
-    camera.stageWidth = stage->width;
-    camera.stageHeight = stage->height;
-    camera.init3D();
-    camera.setMagnification(100);
     FloatRect player{static_cast<float>(stage->width * 25 / 2), 850, 0, 0};
-    camera.followTarget = &player;
+    aimCameraAtStage(*stage, &player, 100);
+    camera.followMode = 0;
     SelectDrawTarget(-2);
     float step = 4;
     for (auto _ : state) {

@@ -35,6 +35,18 @@ int drawRotatedAboutMiddle(int handle, bool facing, FloatRect point, float angle
                                       facing ? 0 : 1);
 }
 
+// The drawMyGraph2 family after its scale rule: nothing unless s > 0, else one draw in the
+// flash tint. Returns the platform's result, 0 when nothing was to be drawn.
+int drawScaledAboutMiddle(int handle, bool facing, FloatRect point, float angle, float s) {
+    int result = 0;
+    if (s > 0.0f) {
+        applyFlashTint();
+        result = drawRotatedAboutMiddle(handle, facing, point, angle, s);
+    }
+    restoreDrawState();
+    return result;
+}
+
 void outline(FloatRect r, ColorValue color) {
     DrawRectangle(screenX(r.x1), screenY(r.y1), screenX(r.x2), screenY(r.y2), color, 0);
 }
@@ -53,39 +65,21 @@ void drawMyGraph(FloatRect worldRect, int handle, bool facing) {
 
 void drawMyGraph2(int handle, bool facing, FloatRect point, float angleRadians, float scale) {
     const float s = static_cast<float>(camera.magnification) * scale / 100.0f;
-    if (!(s > 0.0f)) {
-        restoreDrawState();
-        return;
-    }
-    applyFlashTint();
-    const int result = drawRotatedAboutMiddle(handle, facing, point, angleRadians, s);
-    restoreDrawState();
-    if (result == -1 && logFailures()) PrintToScreenLog("Err::drawMyGraph2\n");
+    if (drawScaledAboutMiddle(handle, facing, point, angleRadians, s) == -1 && logFailures())
+        PrintToScreenLog("Err::drawMyGraph2\n");
 }
 
 void drawMyGraph2(FloatRect point, int angleDegrees, int handle, bool facing, float scale) {
     const float s = effectZoom() * scale;
-    if (!(s > 0.0f)) {
-        restoreDrawState();
-        return;
-    }
-    applyFlashTint();
     const float angle = static_cast<float>(angleDegrees) * kPi / 180.0f;
-    const int result = drawRotatedAboutMiddle(handle, facing, point, angle, s);
-    restoreDrawState();
-    if (result == -1 && logFailures()) PrintToScreenLog("Err::drawMyGraph2[%f][%d]\n", s, angleDegrees);
+    if (drawScaledAboutMiddle(handle, facing, point, angle, s) == -1 && logFailures())
+        PrintToScreenLog("Err::drawMyGraph2[%f][%d]\n", s, angleDegrees);
 }
 
 void drawMyGraph2_2(FloatRect point, int handle, bool facing, float angleRadians, float scale) {
     const float s = effectZoom() * scale;
-    if (!(s > 0.0f)) {
-        restoreDrawState();
-        return;
-    }
-    applyFlashTint();
-    const int result = drawRotatedAboutMiddle(handle, facing, point, angleRadians, s);
-    restoreDrawState();
-    if (result == -1 && logFailures()) PrintToScreenLog("Err::drawMyGraph2_2[%f][%f]\n", s, angleRadians);
+    if (drawScaledAboutMiddle(handle, facing, point, angleRadians, s) == -1 && logFailures())
+        PrintToScreenLog("Err::drawMyGraph2_2[%f][%f]\n", s, angleRadians);
 }
 
 void drawMyGraph3(int handle, bool facing, FloatRect point, FloatRect pivot, float scaleX, float scaleY,

@@ -8,6 +8,7 @@
 #include "platform/testing.h"
 #include "stages/StageFactory.h"
 #include "tests/support/TestEnv.h"
+#include "tools/stageview/StageCamera.h"
 
 namespace {
 
@@ -37,14 +38,8 @@ protected:
     std::unique_ptr<Stage> build(int number) {
         TestSeedRandom(7);
         auto stage = buildStage(number);
-        camera.init();
-        camera.stageWidth = stage->width;
-        camera.stageHeight = stage->height;
-        camera.init3D();
         point = FloatRect{static_cast<float>(stage->width * 25 / 2), 750, 0, 0};
-        camera.followTarget = &point;
-        camera.followMode = 3;
-        camera.update();
+        aimCameraAtStage(*stage, &point, 100);
         return stage;
     }
 

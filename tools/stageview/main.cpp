@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "stages/StageFactory.h"
+#include "tools/stageview/StageCamera.h"
 
 namespace {
 
@@ -34,18 +35,11 @@ int usage() {
 bool render(int number, const View& view, const std::string& path) {
     TestSeedRandom(1);
     auto stage = buildStage(number);
-    camera.init();
-    camera.stageWidth = stage->width;
-    camera.stageHeight = stage->height;
-    camera.init3D();
     const int zoom = view.zoom > 0 ? view.zoom : getProperty(battleProperties, "Camera_DefaultMagnification");
-    camera.setMagnification(zoom);
     FloatRect point;
     point.x1 = point.x2 = view.placed ? view.x : static_cast<float>(stage->width * 25 / 2);
     point.y1 = point.y2 = view.placed ? view.y : static_cast<float>((stage->height - 2) * 25 - 100);
-    camera.followTarget = &point;
-    camera.followMode = 3;
-    camera.update();
+    aimCameraAtStage(*stage, &point, zoom);
     camera.followTarget = nullptr;
 
     SelectDrawTarget(-2);
