@@ -13,6 +13,7 @@
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "platform/host/StreamTable.h"
 
 using namespace plat;
 
@@ -123,6 +124,7 @@ int SetCursorVisible(int visible) {
 int InitializeLibrary() {
     Window& w = win();
     if (w.started) return 0;
+    StartFileLayer();  // the archive-aware file layer (platform/host/StreamTable.h)
     platformLog("Starting: %d x %d window \"%s\"", w.width, w.height, w.caption.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         platformLog("Cannot start the video system: %s", SDL_GetError());
@@ -169,6 +171,7 @@ int ShutdownLibrary() {
     }
     w.started = false;
     inputReleaseAll();
+    EndFileLayer();
     closeLogFile();
     return 0;
 }
