@@ -128,3 +128,19 @@ TEST_F(StageBackdrop, MapChipOverlayOutlinesSolidChipsOnly) {
     EXPECT_NE(rgb(25, 25), 0x00FF00u) << "chip (1, 1) is empty";
     EXPECT_NE(rgb(12, 12), 0x00FF00u) << "outlines, not boxes";
 }
+
+TEST_F(StageBackdrop, DebugAxesOnlyUnderTheirKey) {
+    auto stage = build(5);  // grey box and white wires: no pure red, green or blue of its own
+    auto countPure = [](uint32_t colour) {
+        int n = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) n += rgb(x, y) == colour;
+        return n;
+    };
+    drawFrame(*stage);
+    EXPECT_EQ(countPure(0xFF0000u), 0);
+    battleProperties["Camera_DrawDebug3DLine"] = 1;
+    drawFrame(*stage);
+    EXPECT_GT(countPure(0xFF0000u), 0) << "x axis";
+    EXPECT_GT(countPure(0x00FF00u), 0) << "y axis";
+}
