@@ -57,7 +57,7 @@ int FogAmount(double z) {
     if (!space.fog) return 0;
     double span = space.fogEnd - space.fogStart;
     double f = span > 0 ? (z - space.fogStart) / span : (z >= space.fogEnd ? 1 : 0);
-    return int(std::lround(std::clamp(f, 0.0, 1.0) * 255));
+    return int(std::clamp(f, 0.0, 1.0) * 255 + 0.5);
 }
 
 uint32_t Lerp8(uint32_t a, uint32_t b, int f) { return uint32_t((int(a) * (255 - f) + int(b) * f + 127) / 255); }
@@ -71,15 +71,33 @@ uint32_t Fogged(uint32_t rgb, int f) {
     return out;
 }
 
-// A premultiplied pixel pulled toward the fog colour, scaled by the pixel's own alpha.
-uint32_t FoggedPremultiplied(uint32_t p, int f) {
-    uint32_t a = p >> 24, out = p & 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
-        uint32_t fogged = (space.fogRgb >> shift & 255) * a / 255;
-        out |= Lerp8(p >> shift & 255, fogged, f) << shift;
+// Pulls premultiplied pixels toward the fog colour by f (0..255), each in proportion to its own
+// alpha, which stays as it is: c' = c (255 - f) / 255 + fog a f / 255^2.
+void FogPremultiplied(uint32_t* px, size_t n, int f) {
+    uint32_t keep = uint32_t(255 - f), added[256];
+    for (uint32_t a = 0; a < 256; ++a) {
+        uint32_t out = 0;
+        for (int shift = 0; shift < 24; shift += 8) out |= ((space.fogRgb >> shift & 255) * a * uint32_t(f) / 65025) << shift;
+        added[a] = out;
     }
-    return out;
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t p = px[i];
+        if (!p) continue;
+        uint32_t rb = (p & 0xFF00FFu) * keep + 0x800080u;
+        rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+        uint32_t g = (p & 0xFF00u) * keep + 0x8000u;
+        g = ((g + ((g >> 8) & 0xFF00u)) >> 8) & 0xFF00u;
+        px[i] = (p & 0xFF000000u) + rb + g + added[p >> 24];
+    }
 }
+
+// The colour pulled toward the fog colour for every fog amount, opaque.
+struct FogRamp {
+    uint32_t colour[256];
+    explicit FogRamp(uint32_t rgb) {
+        for (int f = 0; f < 256; ++f) colour[f] = 0xFF000000u | Fogged(rgb, f);
+    }
+};
 
 uint32_t Tinted(uint32_t rgb, const plat::DrawState& st) {
     auto ch = [](uint32_t v, int t) { return (v * uint32_t(t) + 127) / 255; };
@@ -131,6 +149,7 @@ void ComposeRun(int x, int y, const uint32_t* pixels, int n, bool vertical) {
 
 // Fills a convex screen polygon, one row of pixel centres at a time, with per-pixel fog.
 void FillConvex(const std::vector<ScreenPoint>& pts, uint32_t rgb) {
+    const FogRamp ramp(rgb);
     // 1 / z is an affine function of the screen position on a plane: invZ = A x + B y + C.
     const ScreenPoint& p0 = pts[0];
     double bestArea = 0, A = 0, B = 0;
@@ -169,10 +188,11 @@ void FillConvex(const std::vector<ScreenPoint>& pts, uint32_t rgb) {
         auto fogAt = [&](int px) { return FogAmount(1 / (A * (px + 0.5) + B * yc + C)); };
         int f0 = fogAt(x0), f1 = fogAt(x1 - 1);
         if (f0 == f1 && (f0 == 0 || f0 == 255)) {  // depth is monotonic along a row: one colour
-            plat::compositeFill(x0, py, x1 - x0, 1, Fogged(rgb, f0));
+            plat::compositeFill(x0, py, x1 - x0, 1, ramp.colour[f0] & 0xFFFFFF);
             continue;
         }
-        for (int px = x0; px < x1; ++px) row[size_t(px - x0)] = 0xFF000000u | Fogged(rgb, fogAt(px));
+        double invZ = A * (x0 + 0.5) + B * yc + C;
+        for (int px = x0; px < x1; ++px, invZ += A) row[size_t(px - x0)] = ramp.colour[FogAmount(1 / invZ)];
         ComposeRun(x0, py, row.data(), x1 - x0, false);
     }
 }
@@ -198,6 +218,7 @@ bool ClipSegmentToScreen(const ScreenPoint& a, const ScreenPoint& b, double& t0,
 // A one-pixel line between two view-space points, both ends drawn, with per-pixel fog.
 void DrawViewLine(V3 a, V3 b, uint32_t rgb) {
     std::vector<V3> seg = ClipToDepthRange({a, b});
+    const FogRamp ramp(rgb);
     if (seg.size() < 2) return;
     ScreenPoint pa = Project(seg[0]), pb = Project(seg[1]);
     double t0, t1;
@@ -218,7 +239,7 @@ void DrawViewLine(V3 a, V3 b, uint32_t rgb) {
     for (int i = 0; i <= steps; ++i) {
         double t = steps ? double(i) / steps : 0;
         int x = int(std::lround(x0 + (x1 - x0) * t)), y = int(std::lround(y0 + (y1 - y0) * t));
-        uint32_t px = 0xFF000000u | Fogged(rgb, FogAmount(1 / (s.invZ + (e.invZ - s.invZ) * t)));
+        uint32_t px = ramp.colour[FogAmount(1 / (s.invZ + (e.invZ - s.invZ) * t))];
         bool continues = !run.empty() && (vertical ? x == runX && y == runY + int(run.size())
                                                    : y == runY && x == runX + int(run.size()));
         if (!continues) {
@@ -248,8 +269,8 @@ int DrawFoggedImage(const plat::Image& img, const double m[6], bool opaque, int 
     if (x1 >= x2 || y1 >= y2) return 0;
     int bw = x2 - x1, bh = y2 - y1;
 
-    static std::vector<uint32_t> block;
-    block.assign(size_t(bw) * bh, 0);
+    static std::vector<uint32_t> block;  // every pixel is written by the sampling below
+    block.resize(size_t(bw) * bh);
     pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, bw, bh, block.data(), bw * 4);
     if (!dst) return -1;
     // pixman maps block pixels back to picture pixels: the inverse of m, shifted to the block.
@@ -271,11 +292,10 @@ int DrawFoggedImage(const plat::Image& img, const double m[6], bool opaque, int 
     pixman_image_unref(dst);
 
     const plat::DrawState& st = plat::drawState();
-    for (uint32_t& px : block) {
-        if (!px) continue;
-        if (st.tinted()) px = (px & 0xFF000000u) | Tinted(px & 0xFFFFFF, st);
-        px = FoggedPremultiplied(px, fog);
-    }
+    size_t n = size_t(bw) * bh;
+    if (st.tinted())
+        for (size_t i = 0; i < n; ++i) block[i] = (block[i] & 0xFF000000u) | Tinted(block[i] & 0xFFFFFF, st);
+    FogPremultiplied(block.data(), n, fog);
     TintApplied tint;
     return plat::compositePixels(block.data(), bw, bw, bh, x1, y1);
 }
