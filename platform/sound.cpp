@@ -193,7 +193,8 @@ int DeleteAllSounds() {
     return 0;
 }
 
-void ShutdownSound() {
+namespace plat {
+void closeSound() {
     DeleteAllSounds();
     if (device == Device::Open) {
         Mix_CloseAudio();
@@ -203,6 +204,9 @@ void ShutdownSound() {
     channelStates.clear();
     device = Device::Closed;
 }
+}  // namespace plat
+
+void ShutdownSound() { plat::closeSound(); }
 
 bool TestSoundDeviceOpen() { return OpenDevice(); }
 

@@ -19,7 +19,7 @@ bool TestSoundDeviceOpen();
 std::vector<TestSoundCopy> TestSoundCopies(int sound);
 // How many sound handles are alive.
 int TestSoundCount();
-// Closes the audio device after freeing every sound (the platform's shutdown calls it too).
+// Frees every sound and closes the audio device, as ShutdownLibrary does.
 void ShutdownSound();
 
 // The picture of a Windows cursor file (.cur) as the platform installs it.

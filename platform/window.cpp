@@ -17,6 +17,10 @@
 
 using namespace plat;
 
+namespace plat {
+void closeSound();  // sound.cpp: frees every sound and closes the audio device
+}
+
 namespace {
 
 struct Window {
@@ -172,6 +176,7 @@ int ShutdownLibrary() {
     w.started = false;
     inputReleaseAll();
     EndFileLayer();
+    closeSound();
     closeLogFile();
     return 0;
 }
