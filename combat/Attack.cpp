@@ -1,25 +1,9 @@
 #include "combat/Attack.h"
-#include "combat/FloatPoint.h"
 
 #include "combat/EffectStandIns.h"
 #include "combat/EffectsOfHits.h"
+#include "combat/FloatPoint.h"
 #include "platform/platform.h"
-
-namespace {
-
-// Steps every effect of the list, deleting and unlinking those that report finished.
-void stepEffects(std::list<Effect*>& list) {
-    for (auto it = list.begin(); it != list.end();) {
-        if ((*it)->update()) {
-            delete *it;
-            it = list.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-}  // namespace
 
 Attack::~Attack() {
     for (Effect* e : hitEffects) delete e;
@@ -41,8 +25,8 @@ FloatRect Attack::getPosition() {
 }
 
 bool Attack::updateEffects() {
-    stepEffects(hitEffects);
-    stepEffects(ownEffects);
+    updateAndDeleteFinished(hitEffects);
+    updateAndDeleteFinished(ownEffects);
     return true;
 }
 
@@ -101,6 +85,14 @@ bool Attack::lifetimeRule(bool setFinished) {
     if (setFinished) finished = 1;
     if (hitEffects.empty()) return false;
     updateEffects();
+    return true;
+}
+
+bool Attack::ageWithoutGrace() {
+    hitParams.duration -= 1;
+    if (hitParams.duration <= 0) return false;
+    updateEffects();
+    frame += 1;
     return true;
 }
 

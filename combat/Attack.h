@@ -68,6 +68,9 @@ protected:
     // duration -= 1; while > 0 the effects step and true. Then finished = 1 (unless told not to) and
     // the attack lives on only while hit effects play.
     bool lifetimeRule(bool setFinished = true);
+    // duration -= 1; at 0 or less false, even while hit effects play (they go with the attack);
+    // otherwise the effects step, frame += 1 and true.
+    bool ageWithoutGrace();
     // Appends the blow spark of a hit at the attack's position.
     void addBlowEffect(uint8_t attackerFacing);
 };

@@ -59,17 +59,7 @@ Effect::~Effect() {
 
 bool Effect::update() { return updateParticles(); }
 
-bool Effect::updateParticles() {
-    for (auto it = particles.begin(); it != particles.end();) {
-        if ((*it)->update()) {
-            delete *it;
-            it = particles.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    return particles.empty();
-}
+bool Effect::updateParticles() { return updateAndDeleteFinished(particles); }
 
 bool Effect::draw(FloatRect, bool) { return true; }
 

@@ -81,5 +81,20 @@ protected:
     }
 };
 
+// Updates every element of an owned list in order; one whose update reports true (finished or
+// expired) is deleted and unlinked at once. True when the list is empty afterwards.
+template <typename T>
+bool updateAndDeleteFinished(std::list<T*>& list) {
+    for (auto it = list.begin(); it != list.end();) {
+        if ((*it)->update()) {
+            delete *it;
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return list.empty();
+}
+
 // Cell cursor 0..2 shared by Effect_Blow (which advances it) and Effect_Critical (which reads it).
 extern int32_t blowPictureCursor;

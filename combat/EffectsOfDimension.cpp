@@ -1,7 +1,7 @@
 #include "combat/EffectsOfDimension.h"
-#include "combat/FloatPoint.h"
 
 #include "combat/EffectGraphs.h"
+#include "combat/FloatPoint.h"
 #include "core/Camera.h"
 #include "platform/platform.h"
 

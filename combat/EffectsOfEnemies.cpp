@@ -1,9 +1,9 @@
 #include "combat/EffectsOfEnemies.h"
-#include "combat/FloatPoint.h"
 
 #include <cmath>
 
 #include "combat/EffectGraphs.h"
+#include "combat/FloatPoint.h"
 #include "combat/SoundAt.h"
 #include "core/Camera.h"
 #include "platform/platform.h"

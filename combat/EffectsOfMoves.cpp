@@ -1,8 +1,8 @@
 #include "combat/EffectsOfMoves.h"
-#include "combat/FloatPoint.h"
 
 #include "combat/EffectGraphs.h"
 #include "combat/EffectsOfDimension.h"
+#include "combat/FloatPoint.h"
 #include "combat/SoundAt.h"
 #include "core/Camera.h"
 #include "platform/platform.h"

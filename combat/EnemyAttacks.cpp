@@ -1,9 +1,9 @@
 #include "combat/EnemyAttacks.h"
-#include "combat/FloatPoint.h"
 
 #include <cmath>
 
 #include "combat/EffectStandIns.h"
+#include "combat/FloatPoint.h"
 #include "combat/SoundAt.h"
 #include "platform/platform.h"
 
@@ -49,14 +49,7 @@ bool Attack_EnemySoul::update() {
 }
 
 bool Attack_EnemySoul::updateEffects() {
-    for (auto it = hitEffects.begin(); it != hitEffects.end();) {
-        if ((*it)->update()) {
-            delete *it;
-            it = hitEffects.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    updateAndDeleteFinished(hitEffects);
     for (auto it = ownEffects.begin(); it != ownEffects.end();) {
         if (finished || (*it)->update()) {
             delete *it;

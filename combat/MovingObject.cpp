@@ -231,14 +231,7 @@ void MovingObject::updateCommon() {
         if (it->framesLeft <= 0) it = cooldowns.erase(it);
         else ++it;
     }
-    for (auto it = effects.begin(); it != effects.end();) {
-        if ((*it)->update()) {
-            delete *it;
-            it = effects.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    updateAndDeleteFinished(effects);
 }
 
 void MovingObject::stepTimeline() {

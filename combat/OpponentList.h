@@ -106,22 +106,8 @@ public:
     // The first opponent (enemies read the first player), or null when there is none.
     MovingObject* front() const { return empty() ? nullptr : &*begin(); }
 
-    iterator begin() const {
-        iterator it;
-        if (ops_) {
-            it.ops_ = ops_;
-            ops_->begin(list_, it.cursor_);
-        }
-        return it;
-    }
-    iterator end() const {
-        iterator it;
-        if (ops_) {
-            it.ops_ = ops_;
-            ops_->end(list_, it.cursor_);
-        }
-        return it;
-    }
+    iterator begin() const { return iteratorFrom(ops_ ? ops_->begin : nullptr); }
+    iterator end() const { return iteratorFrom(ops_ ? ops_->end : nullptr); }
 
     // True when this view refers to that very list.
     template <typename T>
@@ -130,6 +116,15 @@ public:
     }
 
 private:
+    iterator iteratorFrom(void (*place)(void* list, Cursor& out)) const {
+        iterator it;
+        if (place) {
+            it.ops_ = ops_;
+            place(list_, it.cursor_);
+        }
+        return it;
+    }
+
     void* list_ = nullptr;
     const Ops* ops_ = nullptr;
 };

@@ -1,10 +1,10 @@
 #include "combat/ShotAttack.h"
-#include "combat/FloatPoint.h"
 
 #include <cmath>
 
 #include "combat/Angles.h"
 #include "combat/EffectGraphs.h"
+#include "combat/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
 #include "platform/platform.h"
@@ -110,11 +110,7 @@ bool ShotAttack_PhotonTorpedo::update() {
         velocity.y1 = static_cast<float>(0.96 * velocity.y1 + 1.2 * std::sin(a));
     }
     setPosition(pointAt(p.x1 + velocity.x1, p.y1 + velocity.y1));
-    hitParams.duration -= 1;
-    if (hitParams.duration <= 0) return false;
-    updateEffects();
-    frame += 1;
-    return true;
+    return ageWithoutGrace();
 }
 
 bool ShotAttack_PhotonTorpedo::draw() {

@@ -1,11 +1,11 @@
 #include "combat/ShotAttack_Bomb.h"
-#include "combat/FloatPoint.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "combat/EffectGraphs.h"
 #include "combat/EffectStandIns.h"
+#include "combat/FloatPoint.h"
 #include "combat/SoundAt.h"
 #include "core/Camera.h"
 #include "core/Properties.h"

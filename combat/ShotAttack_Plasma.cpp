@@ -1,11 +1,11 @@
 #include "combat/ShotAttack_Plasma.h"
-#include "combat/FloatPoint.h"
 
 #include <cmath>
 
 #include "combat/Angles.h"
 #include "combat/EffectGraphs.h"
 #include "combat/EffectStandIns.h"
+#include "combat/FloatPoint.h"
 #include "combat/SoundAt.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
@@ -42,7 +42,8 @@ ShotAttack_Stardust::ShotAttack_Stardust(uint8_t starVariant, uint8_t starFacing
 
 void ShotAttack_Stardust::moveAndSpin() {
     moveByStep();
-    const float spin = degreesToRadians(static_cast<float>(getProperty(playerAttackProperties, "attack22_StarRotSpeed")));
+    const auto degrees = static_cast<float>(getProperty(playerAttackProperties, "attack22_StarRotSpeed"));
+    const float spin = degreesToRadians(degrees);
     if (facing) angle += spin;
     else angle -= spin;
 }

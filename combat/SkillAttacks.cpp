@@ -1,5 +1,4 @@
 #include "combat/SkillAttacks.h"
-#include "combat/FloatPoint.h"
 
 #include <cmath>
 
@@ -7,6 +6,7 @@
 #include "combat/EffectGraphs.h"
 #include "combat/EffectStandIns.h"
 #include "combat/EffectsOfDimension.h"
+#include "combat/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
 
@@ -41,7 +41,8 @@ Attack_ClipTrick::Attack_ClipTrick(uint8_t ownerFacing, double startAngle, uint8
 
 bool Attack_ClipTrick::update() {
     if (!attached) return false;
-    const float turn = degreesToRadians(static_cast<float>(getProperty(playerAttackProperties, "attack23_ClipRotSpeed")));
+    const auto degrees = static_cast<float>(getProperty(playerAttackProperties, "attack23_ClipRotSpeed"));
+    const float turn = degreesToRadians(degrees);
     if (facing) angle -= turn;
     else angle += turn;
     const auto radius = static_cast<float>(getProperty(playerAttackProperties, "attack23_ClipRadius"));
@@ -84,11 +85,7 @@ bool Attack_AirShot::update() {
         setVelocity(pointAt(vx, vy));
     }
     setPosition(pointAt(p.x1 + velocity.x1, p.y1 + velocity.y1));
-    hitParams.duration -= 1;
-    if (hitParams.duration <= 0) return false;
-    updateEffects();
-    frame += 1;
-    return true;
+    return ageWithoutGrace();
 }
 
 bool Attack_AirShot::updateEffects() { return Attack::updateEffects(); }
@@ -106,11 +103,7 @@ bool Attack_AirShot_LessSoul::update() {
     // The hit box travels with the shot (the rectangle is rebuilt around the new position).
     const FloatRect p = getPosition();
     setPosition(pointAt(p.x1 + velocity.x1, p.y1 + velocity.y1));
-    hitParams.duration -= 1;
-    if (hitParams.duration <= 0) return false;
-    updateEffects();
-    frame += 1;
-    return true;
+    return ageWithoutGrace();
 }
 
 Attack_Capture1::Attack_Capture1() {
@@ -140,11 +133,7 @@ bool Attack_Darkness::update() {
         extentLeft += 1;
         extentRight += 1;
     }
-    hitParams.duration -= 1;
-    if (hitParams.duration <= 0) return false;
-    updateEffects();
-    frame += 1;
-    return true;
+    return ageWithoutGrace();
 }
 
 bool Attack_Darkness::onHit(uint8_t) { return true; }

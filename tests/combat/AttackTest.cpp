@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "CombatTestSupport.h"
-#include "combat/FloatPoint.h"
 #include "combat/Angles.h"
 #include "combat/Attack.h"
 #include "combat/EffectStandIns.h"
 #include "combat/EffectsOfDimension.h"
 #include "combat/EffectsOfHits.h"
 #include "combat/EnemyAttacks.h"
+#include "combat/FloatPoint.h"
 #include "combat/ShotAttack.h"
 #include "combat/ShotAttack_Bomb.h"
 #include "combat/ShotAttack_Plasma.h"
@@ -176,7 +176,9 @@ TEST(ShotAttack, HomingShotsAreDeletedWithPendingEffects) {
 
 TEST(ShotAttack_Bomb, LandsTicksBurstsAndHitsForTenFrames) {
     ScopedProperties keys(playerAttackProperties,
-                          {{"attack21_AttackMoveScalar", 10}, {"attack21_BurstBegin", 30}, {"attack21_EffectRapid", 4}});
+                          {{"attack21_AttackMoveScalar", 10},
+                           {"attack21_BurstBegin", 30},
+                           {"attack21_EffectRapid", 4}});
     struct Case {
         int targetX;
         int expectedLanding;  // 0: bursts in the air

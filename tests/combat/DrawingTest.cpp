@@ -47,8 +47,11 @@ protected:
     uint32_t at(int x, int y) const { return TestReadImagePixel(screen, x, y) & 0xFFFFFFu; }
 
     ScopedProperties keys{battleProperties,
-                          {{"Camera_DrawCharacter", 1}, {"Camera_DrawObjectHitRect", 0}, {"Camera_EffectMagnification", 100},
-                           {"Camera_MoveRange_X", 60}, {"Camera_MoveRange_Y", 40}}};
+                          {{"Camera_DrawCharacter", 1},
+                           {"Camera_DrawObjectHitRect", 0},
+                           {"Camera_EffectMagnification", 100},
+                           {"Camera_MoveRange_X", 60},
+                           {"Camera_MoveRange_Y", 40}}};
     FloatRect target = pointAt(400, 300);
     EffectGraphs savedGraphs;
     int picture = -1, screen = -1;

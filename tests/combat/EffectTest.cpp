@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "CombatTestSupport.h"
-#include "combat/FloatPoint.h"
 #include "combat/EffectGraphs.h"
 #include "combat/EffectsOfDimension.h"
 #include "combat/EffectsOfEnemies.h"
 #include "combat/EffectsOfHits.h"
 #include "combat/EffectsOfMoves.h"
+#include "combat/FloatPoint.h"
 #include "platform/testing.h"
 
 TEST(ParticleTween, ArrivesExactlyAndHoldsWithoutFrames) {
