@@ -1,0 +1,149 @@
+// The base of everything in the battle's enemy list: the fighting enemies and bosses, the soul
+// orbs, the stage doors and the pots.
+//
+// The action contract. Every enemy class holds one current action, a member function of the class
+// run once per frame (`EnemyActionOf<Class> currentAction`, declared as the class's last field).
+// The update of a class follows one order:
+//   1. updateCommon()  2. updateBlows()  3. the class's own countdown timers
+//   4. selection, only while motionTimer < 1: currentAction = the default action, then rolls
+//      (RandomUpTo(n) == 0) and range tests may pick the attack, guard or locomotion
+//   5. range tests kept for the next frame  6. locomotion replaces the action while its timer runs
+//   7. dying -> currentAction = the death action  8. currentAction runs once
+//   9. return `dead` (the remove-me flag)
+// An action that sets motionTimer keeps running until the timer runs out; updateCommon then clears
+// actionPhase and actionFrame and the next selection starts over. The five virtual actions
+// (stunAction, guardAction, attackAction, deathAction, spawnAction) are stored as pointers to the
+// Enemy members, which dispatch to the most derived override.
+//
+// Field roles inherited from MovingObject: `dead` is the remove-me flag, `dying` the dying flag,
+// `noDraw` hides the body, `stageCollision` the keep-in-world byte, `jumpCount` the air jumps,
+// `bouncedOffWall` the wall flag, `gravityScale` the gravity factor, `typeId` the EnemyKind.
+//
+// Attack keys (EnemyAttack.properties) are "e" + two-digit enemy + "_attack" + two-digit attack +
+// "_" + suffix, e.g. "e01_attack01_Delay"; at difficulty 3 a class may read the "_Hard" variant.
+// The opponents (`targets`) are the battle's player list; every player test reads its first element,
+// so an enemy must have been given the list (with at least one player) before it is updated.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "combat/MovingObject.h"
+#include "core/FloatRect.h"
+
+class Attack;
+
+// Kind ids kept in MovingObject::typeId (getType). Events select enemies by kind.
+enum EnemyKind : int32_t {
+    KindPlayer = 1,
+    KindEnemySoul = 2,
+    KindEnemy = 3,  // the bare base; every class overwrites it
+    KindEnemy01 = 4,  // Enemy01_Tutorial keeps 4
+    KindEnemy02 = 5,
+    KindEnemy03 = 6,
+    KindEnemy04 = 7,
+    KindEnemy05 = 8,
+    KindEnemy06 = 9,
+    KindEnemy07 = 10,
+    KindEnemy08 = 11,
+    KindEnemy09 = 12,
+    KindEnemy09_Missile = 13,
+    KindEnemy10 = 14,
+    KindEnemy11 = 15,
+    KindEnemy12 = 16,
+    KindStageDoor = 17,
+    KindEnemy_Pot = 18,
+    KindEveryEnemy = 19,  // "every kind" in the scripts' Execute action
+};
+
+class Enemy;
+
+// An action of an enemy class T: a member function without arguments; its result is never used.
+template <typename T>
+using EnemyActionOf = bool (T::*)();
+using EnemyAction = EnemyActionOf<Enemy>;
+
+class Enemy : public MovingObject {
+public:
+    static constexpr int kCells = 9;  // 3 x 3 cells of 300 x 300 per sheet, row by row
+
+    int32_t standImages[kCells];   // first picture sheet (-1 = not loaded)
+    int32_t walkImages[kCells];    // second sheet
+    int32_t attackImages[kCells];  // third sheet
+    // Difficulty level, 0 to 3 in use. Compared as a signed byte by the classes.
+    uint8_t difficulty = 0;
+
+    // Kind 3, wall flag clear, difficulty from "debug_Enemy_Difficulty", action counters 0.
+    Enemy();
+    // Deletes the own effects and attacks.
+    ~Enemy() override;
+
+    // Extents, maximum speed, accelerations (tenths), and life / stamina / soul at full.
+    void setStats(int sizeX, int sizeY, int sizeX2, int sizeY2, int maxSpeed, int accX, int accY, int accX2,
+                  int accY2, int maxLife, int maxStamina, int maxSoul);
+    // setStats from the twelve keys "<name>_Size_X" ... "<name>_MaxSoul" of Enemy.properties.
+    void setStatsFromKeys(const std::string& name);
+    // Stores the level; levels 1 to 3 scale max life and max stamina by their Battle.properties rates
+    // (tenths); every level refills life and stamina.
+    void setDifficulty(uint8_t level);
+
+    // MovingObject operations
+    bool resetAction() override;
+    // The damage of an own attack: unchanged when unscaled or outside levels 1 to 3, else scaled by
+    // the level's "EnemyAttack_Difficult_Rate_Level_N" (tenths).
+    int32_t scaleDamage(bool unscaled, int32_t damage) override;
+    // True while the enemy faces the player (the guard stops only hits from the front).
+    bool guardHolds() override;
+    int32_t getSkillSetIndex() override;
+    int32_t getSkillStreamIndex() override;
+
+    // Tests against the first opponent (strict comparisons of the x positions, in float).
+    virtual bool isTargetOnRight();
+    virtual bool isTargetInFront(int distance);
+    virtual bool isTargetNear(int distance);
+    // ((to - from) / frames) in the (vx, vy, vx, vy) form.
+    virtual FloatRect getVelocityTo(FloatRect to, FloatRect from, int frames);
+    // The player looks away from this enemy.
+    virtual bool isTargetFacingAway();
+    // The virtual actions. Base: stun, guard and attack do nothing; death and spawn are the common forms.
+    virtual bool stunAction();
+    virtual bool guardAction();
+    virtual bool attackAction();
+    virtual bool deathAction();
+    virtual bool spawnAction();
+    // percent >= life / max life x 100 (a max life of 0 or less counts as 0 %).
+    virtual bool isLifeAtMostPercent(int percent);
+    // Leaves without souls: max soul 0, remove-me flag set; true.
+    virtual bool vanish();
+    // Scripted reactions by code; base: nothing.
+    virtual void runEventMethod(int code);
+    // motionTimer += frames.
+    virtual void addDelay(int frames);
+
+protected:
+    // What the common reaction to a taken hit asks the class to install.
+    enum class DamageReaction { None, Stun, Death };
+    // The common reaction: life gone -> dying flag, phase and frame 0, Death; stamina broken without
+    // super armour -> Stun; otherwise None. The class installs the action.
+    DamageReaction commonDamageReaction();
+
+    // The common appearance with lock length `lockFrames`, invincibility `invincibleFrames` and picture
+    // `spawnImage`: hidden at first, shown and hopping (2, -10) on frame 20. True.
+    bool commonSpawn(int lockFrames, int invincibleFrames, int spawnImage);
+
+    // A key of EnemyAttack.properties read at its plain name, or with "_Hard" at difficulty 3.
+    int attackKey(const std::string& key);
+    int attackKeyHardAware(const std::string& key);
+    // Builds the hit of an attack from the keys "<prefix>_AttackID" ... "<prefix>_Relative_Y"
+    // (prefix such as "e01_attack01"), with the damage scaled by the difficulty, at the enemy's
+    // position and facing, and appends it to the own attack list. Returns it (owned by the list).
+    Attack* addStrike(const std::string& prefix, int hitGroup);
+    // Fills an existing attack the same way (for attack classes of their own); not appended.
+    void fillStrike(Attack* attack, const std::string& prefix, int hitGroup, bool scaleByDifficulty);
+    // Sound at the enemy's position, heard from the camera's view centre, volume 255.
+    void playSound(int id);
+    // Loads a 3 x 3 sheet of 300 x 300 cells into one of the arrays.
+    static void loadSheet(const char* path, int32_t* cells);
+    // The first opponent (never null while the battle runs: the list holds the player).
+    MovingObject* target();
+};
