@@ -61,6 +61,19 @@ TEST_F(Draw3DTest, BillboardAnchorAndSize) {
         SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
         EXPECT_EQ(Rgb(TestReadPixel(p.x, p.y)), p.inside ? 0x00C800u : 0u);
     }
+    // Flipped, the anchor is a point of the mirrored picture: the left part of a two-colour
+    // picture lands on the right, and an anchor at the left edge still sits on the position.
+    int halves = CreateRenderTargetImage(20, 10, 1);
+    SelectDrawTarget(halves);
+    DrawRectangle(0, 0, 10, 10, MakeColorValue(255, 0, 0), 1);
+    DrawRectangle(10, 0, 20, 10, MakeColorValue(0, 0, 255), 1);
+    SelectDrawTarget(-2);
+    ClearRenderTarget(nullptr);
+    DrawCameraFacingImage({0, 0, kUnitPixelDepth}, 0, 0, 20, 0, halves, 1, 1);
+    EXPECT_EQ(Rgb(TestReadPixel(402, 302)), 0x0000FFu);
+    EXPECT_EQ(Rgb(TestReadPixel(417, 302)), 0xFF0000u);
+    EXPECT_EQ(Rgb(TestReadPixel(399, 302)), 0u);
+
     EXPECT_EQ(DrawCameraFacingImage({0, 0, 100}, 0.5f, 0.5f, 100, 0, -1, 1, 0), -1);
     EXPECT_EQ(DrawCameraFacingImage({0, 0, 100}, 0.5f, 0.5f, 100, 0, 0, 1, 0), -1);
 }
@@ -97,7 +110,7 @@ TEST_F(Draw3DTest, FogGivesPlainColourBeforeItsStartFogColourPastItsEndAndTheMix
     ExpectRgbNear(TestReadPixel(5, 5), 255, 0, 0, 0);
 }
 
-TEST_F(Draw3DTest, TriangleAcrossTheNearPlaneIsClippedNotWrapped) {
+TEST_F(Draw3DTest, TrianglesAreClippedAtTheNearAndFarPlanesNotWrapped) {
     // A floor one unit below the eye, reaching from in front of the camera to behind it. Its far
     // edge (z = 5) lies on row 404; projected without clipping, the vertex behind the eye would
     // swing up to row 274 and paint the rows between.
@@ -106,11 +119,20 @@ TEST_F(Draw3DTest, TriangleAcrossTheNearPlaneIsClippedNotWrapped) {
     EXPECT_EQ(Rgb(TestReadPixel(400, 403)), 0u);
     EXPECT_EQ(Rgb(TestReadPixel(400, 405)), 0x0000FFu);
     EXPECT_EQ(Rgb(TestReadPixel(400, 599)), 0x0000FFu);
-    // Entirely behind the eye: nothing.
+    // Entirely behind the eye, or beyond the far plane: nothing.
     ClearRenderTarget(nullptr);
+    int picture = SolidPicture(4, 4, 0, 0, 255);
     DrawSpaceTriangle({-10, -1, -5}, {10, -1, -5}, {0, 5, -20}, MakeColorValue(0, 0, 255), 1);
     DrawSpaceLine({0, 0, -5}, {0, 0, -50}, MakeColorValue(0, 0, 255));
+    ScreenTriangle(1600, MakeColorValue(0, 0, 255));
+    DrawCameraFacingImage({0, 0, -5}, 0.5f, 0.5f, 1, 0, picture, 1, 0);
+    DrawCameraFacingImage({0, 0, 1600}, 0.5f, 0.5f, 100, 0, picture, 1, 0);
     EXPECT_EQ(Rgb(TestReadPixel(400, 300)), 0u);
+    // A nearer far plane cuts a triangle that reaches past it.
+    SetCameraDepthRange(1, 10);
+    DrawSpaceTriangle({-10, -1, 5}, {10, -1, 5}, {0, -1, 50}, MakeColorValue(0, 0, 255), 1);
+    EXPECT_EQ(Rgb(TestReadPixel(400, 380)), 0x0000FFu);  // depth 6.5: drawn
+    EXPECT_EQ(Rgb(TestReadPixel(400, 340)), 0u);         // depth 12.8: cut
 }
 
 TEST_F(Draw3DTest, BlendStateAndTintApply) {
