@@ -66,8 +66,7 @@ void Attack::moveRelative(uint8_t facing, FloatRect delta) {
         setPosition(delta);
         return;
     }
-    const FloatRect p = getPosition();
-    setPosition(pointAt(p.x1 + delta.x1, p.y1 + delta.y1));
+    moveBy(delta.x1, delta.y1);
 }
 
 bool Attack::drawOwnEffects() {
@@ -87,6 +86,8 @@ bool Attack::lifetimeRule(bool setFinished) {
     updateEffects();
     return true;
 }
+
+void Attack::moveBy(float dx, float dy) { setPosition(pointAt(position.x1 + dx, position.y1 + dy)); }
 
 bool Attack::ageWithoutGrace() {
     hitParams.duration -= 1;

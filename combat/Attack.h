@@ -71,6 +71,8 @@ protected:
     // duration -= 1; at 0 or less false, even while hit effects play (they go with the attack);
     // otherwise the effects step, frame += 1 and true.
     bool ageWithoutGrace();
+    // Moves the stored position (the offset, when attached) and the hit box by (dx, dy).
+    void moveBy(float dx, float dy);
     // Appends the blow spark of a hit at the attack's position.
     void addBlowEffect(uint8_t attackerFacing);
 };

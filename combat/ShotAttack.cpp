@@ -18,8 +18,7 @@ ShotAttack::ShotAttack(double flightAngle, float speed) : angle(flightAngle) {
 }
 
 void ShotAttack::moveByStep() {
-    const FloatRect p = getPosition();
-    setPosition(pointAt(p.x1 + stepX, p.y1 + stepY));
+    moveBy(stepX, stepY);
 }
 
 bool ShotAttack::update() {
@@ -103,13 +102,13 @@ ShotAttack_PhotonTorpedo::ShotAttack_PhotonTorpedo(FloatRect targetPoint, double
 }
 
 bool ShotAttack_PhotonTorpedo::update() {
-    FloatRect p = getPosition();
+    const FloatRect p = getPosition();
     if (frame < 40) {
         const double a = std::atan2(target.y1 - p.y1, target.x1 - p.x1);
         velocity.x1 = static_cast<float>(0.96 * velocity.x1 + 1.2 * std::cos(a));
         velocity.y1 = static_cast<float>(0.96 * velocity.y1 + 1.2 * std::sin(a));
     }
-    setPosition(pointAt(p.x1 + velocity.x1, p.y1 + velocity.y1));
+    moveBy(velocity.x1, velocity.y1);
     return ageWithoutGrace();
 }
 

@@ -25,8 +25,7 @@ bool ShotAttack_Force::update() {
     }
     frame += 1;
     const auto dx = static_cast<float>(getProperty(playerAttackProperties, "attack17_AttackMoveX"));
-    const FloatRect p = getPosition();
-    setPosition(pointAt(p.x1 + (facing ? dx : -dx), p.y1));
+    moveBy(facing ? dx : -dx, 0);
     return lifetimeRule(false);
 }
 
@@ -84,7 +83,7 @@ bool Attack_AirShot::update() {
         const auto vy = static_cast<float>(0.95 * velocity.y1 + k * std::sin(a));
         setVelocity(pointAt(vx, vy));
     }
-    setPosition(pointAt(p.x1 + velocity.x1, p.y1 + velocity.y1));
+    moveBy(velocity.x1, velocity.y1);
     return ageWithoutGrace();
 }
 
@@ -100,9 +99,7 @@ Attack_AirShot_LessSoul::Attack_AirShot_LessSoul(uint8_t ownerFacing, FloatRect 
 }
 
 bool Attack_AirShot_LessSoul::update() {
-    // The hit box travels with the shot (the rectangle is rebuilt around the new position).
-    const FloatRect p = getPosition();
-    setPosition(pointAt(p.x1 + velocity.x1, p.y1 + velocity.y1));
+    moveBy(velocity.x1, velocity.y1);  // the hit box travels with the shot
     return ageWithoutGrace();
 }
 
