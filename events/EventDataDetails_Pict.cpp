@@ -1,0 +1,106 @@
+#include "events/EventDataDetails_Pict.h"
+
+#include "core/GraphCache.h"
+#include "events/Event.h"
+#include "events/EventNumberGraph.h"
+#include "scenes/ClickObject.h"
+#include "scenes/Picture.h"
+
+namespace {
+
+Picture* makePicture(int handle, int x, int y, int scale, int blend, int alpha, uint8_t centred, uint8_t flip) {
+    auto* p = new Picture();
+    p->vacant = 0;
+    p->visible = 1;
+    p->handle = handle;
+    p->rect.x1 = static_cast<float>(x);
+    p->rect.y1 = static_cast<float>(y);
+    p->scale = static_cast<float>(scale);
+    p->blendMode = blend;
+    p->alpha = static_cast<float>(alpha);
+    p->centred = centred;
+    p->flip = flip;
+    p->getScreenRect(&p->screenRect[0], &p->screenRect[1], &p->screenRect[2], &p->screenRect[3]);
+    return p;
+}
+
+ClickObject* makeButton(int kind, uint8_t id, int handle, int x, int y, int scale, int blend, int alpha,
+                        uint8_t centred, uint8_t flip) {
+    if (kind == 1) return new ClickObject_Continue(id, centred, handle, x, y, scale, blend, alpha, flip);
+    return new ClickObject_Menu(id, centred, handle, x, y, scale, blend, alpha, flip);
+}
+
+}  // namespace
+
+EventDataDetails_PictReg::EventDataDetails_PictReg(int layer, int slot, Picture* picture, Event* ev)
+    : layer_(layer), slot_(slot), picture_(picture), ev_(ev) {}
+
+EventDataDetails_PictReg::EventDataDetails_PictReg(int layer, int slot, const std::string& file, int x, int y,
+                                                   int scale, int blend, int alpha, uint8_t centred, uint8_t flip,
+                                                   Event* ev)
+    : EventDataDetails_PictReg(layer, slot, loadImageCached(file), x, y, scale, blend, alpha, centred, flip, ev) {}
+
+EventDataDetails_PictReg::EventDataDetails_PictReg(int layer, int slot, int handle, int x, int y, int scale,
+                                                   int blend, int alpha, uint8_t centred, uint8_t flip, Event* ev)
+    : EventDataDetails_PictReg(layer, slot, makePicture(handle, x, y, scale, blend, alpha, centred, flip), ev) {}
+
+EventDataDetails_PictReg::~EventDataDetails_PictReg() {
+    if (!registered) delete picture_;
+}
+
+int EventDataDetails_PictReg::run() {
+    // The picture is handed over once; running again would put a picture the layer may already
+    // have deleted back into a slot.
+    if (registered || !picture_) return 1;
+    if (ev_->replacePicture(layer_, slot_, picture_)) registered = 1;
+    return 1;
+}
+
+EventDataDetails_ClickObjectReg::EventDataDetails_ClickObjectReg(int kind, int slot, uint8_t id,
+                                                                 const std::string& file, int x, int y, int scale,
+                                                                 int blend, int alpha, uint8_t centred, uint8_t flip,
+                                                                 Event* ev)
+    : EventDataDetails_ClickObjectReg(kind, slot, id, loadImageCached(file), x, y, scale, blend, alpha, centred, flip,
+                                      ev) {}
+
+EventDataDetails_ClickObjectReg::EventDataDetails_ClickObjectReg(int kind, int slot, uint8_t id, int handle, int x,
+                                                                 int y, int scale, int blend, int alpha,
+                                                                 uint8_t centred, uint8_t flip, Event* ev)
+    : EventDataDetails_PictReg(2, slot, makeButton(kind, id, handle, x, y, scale, blend, alpha, centred, flip), ev) {}
+
+EventDataDetails_ClickObjectReg::EventDataDetails_ClickObjectReg(int slot, Event* ev)
+    : EventDataDetails_PictReg(2, slot, static_cast<Picture*>(nullptr), ev) {}
+
+EventDataDetails_ClickObjectReg_RealTime::EventDataDetails_ClickObjectReg_RealTime(
+    int index, const std::string& digitsFile, int advance, int x, int y, int scale, int blend, int alpha,
+    uint8_t flip, Event* ev)
+    : EventDataDetails_ClickObjectReg(kSlot, ev),
+      index_(index),
+      digitsFile_(digitsFile),
+      advance_(advance),
+      x_(x),
+      y_(y),
+      scale_(scale),
+      blend_(blend),
+      alpha_(alpha),
+      flip_(flip) {}
+
+int EventDataDetails_ClickObjectReg_RealTime::run() {
+    const int handle = makeNumberGraph(ev_->getVariable(index_), 70, 100, digitsFile_, advance_);
+    auto* button = new ClickObject_Menu(0, 0, handle, x_, y_, scale_, blend_, alpha_, flip_);
+    if (!ev_->replacePicture(2, kSlot, button)) delete button;
+    return 1;
+}
+
+int EventDataDetails_PictMove::run() {
+    Picture* p = ev_->picture(layer_, slot_);
+    if (!p) return 1;
+    const int alpha = (alpha_ == kOppositeAlpha) ? static_cast<int>(255.0f - p->alpha) : alpha_;
+    p->startTween(frames_, x_, y_, scale_, alpha);
+    return 1;
+}
+
+int EventDataDetails_PictDel::run() {
+    if (Picture* p = ev_->picture(layer_, slot_)) p->visible = 0;
+    return 1;
+}
