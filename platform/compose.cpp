@@ -1,6 +1,6 @@
 // Compositing onto the current draw target under the blend state and tint.
 // pixman does the work; subtractive blending and tint, which pixman lacks, are done here.
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <array>
@@ -54,11 +54,39 @@ void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st) 
     for (; i < n; ++i) dst[i] = mulPixel(src[i], st.tintR, st.tintG, st.tintB, 255);
 }
 
+// Eight pixels at a time where the processor has AVX2; returns how many pixels it did.
+__attribute__((target("avx2"))) int subtractPixelsWide(uint32_t* dst, const uint32_t* src, int n, int a) {
+    const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF);
+    const __m256i mult = _mm256_set1_epi16(short(a));
+    const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
+    int i = 0;
+    if (a == 255) {
+        for (; i + 8 <= n; i += 8) {
+            __m256i s = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), rgb);
+            __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_subs_epu8(d, s));
+        }
+        return i;
+    }
+    for (; i + 8 <= n; i += 8) {
+        __m256i s = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), rgb);
+        __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), mult), half);
+        __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), mult), half);
+        lo = _mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8);
+        hi = _mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8);
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_subs_epu8(d, _mm256_packus_epi16(lo, hi)));
+    }
+    return i;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+
 // d = max(0, d - s * a) per colour channel; the target's alpha is left alone.
 void subtractPixels(uint32_t* dst, const uint32_t* src, int n, int a) {
     __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
     __m128i mult = _mm_set1_epi16(short(a));
-    int i = 0;
+    int i = kHasAvx2 && n >= 8 ? subtractPixelsWide(dst, src, n, a) : 0;
     for (; i + 4 <= n; i += 4) {
         __m128i s = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), rgb);
         if (a != 255) s = mulPixels(s, mult);
@@ -235,11 +263,21 @@ int compositeFill(int x, int y, int w, int h, uint32_t rgb) {
     return 0;
 }
 
-int compositeImage(const Image& image, const double m[6], bool opaque) {
+int compositeImage(Image& image, const double mIn[6], bool opaque) {
     Image* t = drawTarget();
     if (!t) return -1;
     for (int i = 0; i < 6; ++i)
-        if (!std::isfinite(m[i])) return -1;
+        if (!std::isfinite(mIn[i])) return -1;
+    double m[6] = {mIn[0], mIn[1], mIn[2], mIn[3], mIn[4], mIn[5]};
+    // pixman has no fast path for an upright picture turned around: draw a flipped copy instead.
+    const Image* source = &image;
+    if (m[0] < 0 && m[1] == 0 && m[3] == 0) {
+        if (const Image* flipped = mirroredImage(image)) {
+            source = flipped;
+            m[2] += m[0] * image.width;
+            m[0] = -m[0];
+        }
+    }
     double det = m[0] * m[4] - m[1] * m[3];
     if (std::fabs(det) < 1e-9) return 0;
     const DrawState& st = drawState();
@@ -261,7 +299,7 @@ int compositeImage(const Image& image, const double m[6], bool opaque) {
     Rect r;
     if (!clipToTarget(*t, bx1, by1, bx2 - bx1, by2 - by1, r)) return 0;
 
-    pixman_image_t* src = opaque ? image.opaqueView : image.view;
+    pixman_image_t* src = opaque ? source->opaqueView : source->view;
     int srcX = r.x, srcY = r.y;
     bool translation = m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1 && m[2] == std::floor(m[2]) &&
                        m[5] == std::floor(m[5]);
@@ -269,14 +307,19 @@ int compositeImage(const Image& image, const double m[6], bool opaque) {
         srcX = r.x - int(m[2]);
         srcY = r.y - int(m[5]);
     } else {
-        // pixman maps target pixels back to picture pixels: the inverse of m.
+        // pixman maps target pixels back to picture pixels: the inverse of m. The whole pixels of
+        // the placement go into the source offset, which keeps pixman on its fast paths.
+        double ox = std::round(clampCoord(m[2])), oy = std::round(clampCoord(m[5]));
+        double tx = m[2] - ox, ty = m[5] - oy;
+        srcX = r.x - int(ox);
+        srcY = r.y - int(oy);
         pixman_f_transform f;
         f.m[0][0] = m[4] / det;
         f.m[0][1] = -m[1] / det;
-        f.m[0][2] = (m[1] * m[5] - m[4] * m[2]) / det;
+        f.m[0][2] = (m[1] * ty - m[4] * tx) / det;
         f.m[1][0] = -m[3] / det;
         f.m[1][1] = m[0] / det;
-        f.m[1][2] = (m[3] * m[2] - m[0] * m[5]) / det;
+        f.m[1][2] = (m[3] * tx - m[0] * ty) / det;
         f.m[2][0] = 0;
         f.m[2][1] = 0;
         f.m[2][2] = 1;
@@ -291,17 +334,25 @@ int compositeImage(const Image& image, const double m[6], bool opaque) {
         pixman_image_composite32(pixmanOp(st.blendMode), src, opacityMask(a), t->view, srcX, srcY, 0, 0, r.x, r.y,
                                  r.w, r.h);
     } else {
-        // Sample the picture into a scratch block first, then tint and blend it.
+        // Tint and blend the picture's own pixels; a scaled, turned or opaque-drawn picture is
+        // sampled into a scratch block first.
         std::vector<uint32_t>& buf = scratch(size_t(r.w) * r.h);
-        pixman_image_t* tmp = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, r.h, buf.data(), r.w * 4);
-        if (tmp) {
+        const uint32_t* pixels = buf.data();
+        int stride = r.w;
+        if (translation && !opaque) {
+            pixels = source->row(srcY) + srcX;
+            stride = source->stride();
+        } else if (pixman_image_t* tmp = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, r.h, buf.data(), r.w * 4)) {
             pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, tmp, srcX, srcY, 0, 0, 0, 0, r.w, r.h);
             pixman_image_unref(tmp);
-            if (st.tinted())
-                for (int row = 0; row < r.h; ++row)
-                    tintPixels(buf.data() + size_t(row) * r.w, buf.data() + size_t(row) * r.w, r.w, st);
-            blendOnto(*t, buf.data(), r.w, r);
         }
+        if (st.tinted()) {
+            for (int row = 0; row < r.h; ++row)
+                tintPixels(buf.data() + size_t(row) * r.w, pixels + size_t(row) * stride, r.w, st);
+            pixels = buf.data();
+            stride = r.w;
+        }
+        blendOnto(*t, pixels, stride, r);
     }
     if (!translation) {
         pixman_image_set_transform(src, nullptr);

@@ -107,6 +107,17 @@ std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int
     return makeImage(image.store, image.x + x, image.y + y, w, h, image.hasAlpha);
 }
 
+const Image* mirroredImage(Image& image) {
+    if (image.isTarget) return nullptr;
+    if (!image.mirrored) {
+        auto store = newStore(image.width, image.height, 0);
+        for (int y = 0; y < image.height; ++y)
+            std::reverse_copy(image.row(y), image.row(y) + image.width, store->pixels.data() + size_t(y) * image.width);
+        image.mirrored = makeImage(std::move(store), 0, 0, image.width, image.height, image.hasAlpha);
+    }
+    return image.mirrored.get();
+}
+
 Image* backBuffer() { return table().back.get(); }
 Image* drawTarget() { return table().target; }
 void setDrawTarget(Image* target) { table().target = target; }
@@ -200,6 +211,7 @@ int CreateRenderTargetImage(int width, int height, int alpha) {
     }
     bool hasAlpha = alpha != 0;
     int handle = addImage(newStore(width, height, hasAlpha ? 0u : 0xFF000000u), 0, 0, width, height, hasAlpha);
+    if (handle != -1) findImage(handle)->isTarget = true;
     if (handle == -1) platformLog("CreateRenderTargetImage: cannot make %d x %d", width, height);
     return handle;
 }

@@ -25,8 +25,10 @@ struct Image {
     std::shared_ptr<PixelStore> store;
     int x = 0, y = 0, width = 0, height = 0;  // the rectangle in the store
     bool hasAlpha = true;                      // false: an opaque draw target (alpha always 255)
+    bool isTarget = false;                     // made by CreateRenderTargetImage: its pixels change
     pixman_image_t* view = nullptr;
     pixman_image_t* opaqueView = nullptr;
+    std::unique_ptr<Image> mirrored;           // a left-right flipped copy, made on the first mirrored draw
 
     Image() = default;
     Image(const Image&) = delete;
@@ -43,6 +45,9 @@ Image* findImage(int handle);
 int addImage(std::shared_ptr<PixelStore> store, int x, int y, int w, int h, bool hasAlpha);
 // An unregistered image over a rectangle of `image` (already clipped to it), for a draw of a part.
 std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int h);
+// The picture flipped left-right (kept with the picture), or nullptr for draw targets, whose
+// pixels change, and when out of memory.
+const Image* mirroredImage(Image& image);
 
 // ---- Draw target ------------------------------------------------------------------------------
 // The back buffer (opaque, the screen's size) exists between InitializeLibrary and ShutdownLibrary.
@@ -106,6 +111,6 @@ int compositeFill(int x, int y, int w, int h, uint32_t rgb);
 //   target = (m[0] * px + m[1] * py + m[2], m[3] * px + m[4] * py + m[5]).
 // `opaque` draws every pixel as opaque. Uses the texture filter; returns 0 (a map of zero area
 // draws nothing), or -1 (no target, a map with values that are not finite).
-int compositeImage(const Image& image, const double m[6], bool opaque);
+int compositeImage(Image& image, const double m[6], bool opaque);
 
 }  // namespace plat

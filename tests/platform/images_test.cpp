@@ -99,6 +99,15 @@ TEST_F(PlatformTest, AlphaTargetsKeepTheirAlphaAndDrawBackOntoTheScreen) {
     ExpectRgbNear(TestReadPixel(105, 105), 100, 100, 100, 2);
     ExpectRgbNear(TestReadPixel(115, 105), 0, 0, 250, 0);
     ExpectRgbNear(TestReadPixel(121, 105), 0, 100, 200, 0);
+    // A target drawn mirrored shows what it holds now, not what it held at an earlier mirrored draw.
+    DrawImageStretched(220, 100, 200, 110, target, 1);
+    ExpectRgbNear(TestReadPixel(200, 105), 0, 0, 250, 0);
+    SelectDrawTarget(target);
+    SetBlendState(0, 0);
+    DrawRectangle(10, 0, 20, 10, MakeColorValue(250, 0, 0), 1);
+    SelectDrawTarget(-2);
+    DrawImageStretched(220, 100, 200, 110, target, 1);
+    ExpectRgbNear(TestReadPixel(200, 105), 250, 0, 0, 0);
     int w = 0, h = 0;
     EXPECT_EQ(QueryImageSize(target, &w, &h), 0);
     EXPECT_EQ(w, 20);
