@@ -1,0 +1,37 @@
+// The enemy factory of the AddEnemy actions: factory id -> enemy class.
+#include "enemies/Enemy.h"
+#include "events/EventDataDetails_Units.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The class a factory id stands for (ids without a class of their own make an Enemy01).
+enum class Made { Enemy01, Enemy02, Enemy03, Enemy04, Enemy05, Enemy06, Enemy07, Enemy08, Enemy09, Enemy10,
+                  Enemy11, Enemy12, Enemy_Pot, Enemy09_Missile, Enemy01_Tutorial, StageDoor };
+
+Made classOfId(int id) {
+    static constexpr Made byId[] = {Made::Enemy01, Made::Enemy02, Made::Enemy03, Made::Enemy04,
+                                    Made::Enemy05, Made::Enemy06, Made::Enemy07, Made::Enemy08,
+                                    Made::Enemy09, Made::Enemy10, Made::Enemy11, Made::Enemy12};
+    if (id >= 0 && id <= 11) return byId[id];
+    switch (id) {
+    case 47: return Made::Enemy_Pot;
+    case 48: return Made::Enemy09_Missile;
+    case 49: return Made::Enemy01_Tutorial;
+    case 50: return Made::StageDoor;
+    default: return Made::Enemy01;
+    }
+}
+
+}  // namespace
+
+Enemy* makeEnemyOfId(int id, int x, int y) {
+    const FloatRect at{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x), static_cast<float>(y)};
+    (void)at;
+    switch (classOfId(id)) {
+    default:
+        // The class of this id is not part of the game yet.
+        PrintToScreenLog("AddEnemy: no enemy class for factory id %d yet; nothing added\n", id);
+        return nullptr;
+    }
+}
