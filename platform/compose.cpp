@@ -258,8 +258,8 @@ int compositeFill(int x, int y, int w, int h, uint32_t rgb) {
         return 0;
     }
     pixman_op_t op = (st.blendMode == 0 || st.blendMode == 1) && a == 255 ? PIXMAN_OP_SRC : pixmanOp(st.blendMode);
-    pixman_rectangle16_t rect = {int16_t(r.x), int16_t(r.y), uint16_t(r.w), uint16_t(r.h)};
-    pixman_image_fill_rectangles(op, t->view, &c, 1, &rect);
+    pixman_box32_t box = {r.x, r.y, r.x + r.w, r.y + r.h};
+    pixman_image_fill_boxes(op, t->view, &c, 1, &box);
     return 0;
 }
 

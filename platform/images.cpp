@@ -1,5 +1,6 @@
 // The image table, the draw targets and the picture loaders.
 #include <algorithm>
+#include <new>
 
 #include "platform/FileBytes.h"
 #include "platform/internal.h"
@@ -210,7 +211,12 @@ int CreateRenderTargetImage(int width, int height, int alpha) {
         return -1;
     }
     bool hasAlpha = alpha != 0;
-    int handle = addImage(newStore(width, height, hasAlpha ? 0u : 0xFF000000u), 0, 0, width, height, hasAlpha);
+    int handle = -1;
+    try {
+        handle = addImage(newStore(width, height, hasAlpha ? 0u : 0xFF000000u), 0, 0, width, height, hasAlpha);
+    } catch (const std::bad_alloc&) {
+        handle = -1;
+    }
     if (handle != -1) findImage(handle)->isTarget = true;
     if (handle == -1) platformLog("CreateRenderTargetImage: cannot make %d x %d", width, height);
     return handle;

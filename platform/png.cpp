@@ -2,6 +2,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <new>
 
 #include "platform/internal.h"
 
@@ -39,14 +40,21 @@ bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::
         *reason = kBroken;
         return false;
     }
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384 ||
+        uint64_t(image.width) * image.height > (uint64_t(1) << 26)) {
         png_image_free(&image);
         *reason = kTooLarge;
         return false;
     }
     // BGRA in memory is 0xAARRGGBB on a little-endian machine.
     image.format = PNG_FORMAT_BGRA;
-    straight.assign(size_t(image.width) * image.height, 0);
+    try {
+        straight.assign(size_t(image.width) * image.height, 0);
+    } catch (const std::bad_alloc&) {
+        png_image_free(&image);
+        *reason = kTooLarge;
+        return false;
+    }
     if (!png_image_finish_read(&image, nullptr, straight.data(), 0, nullptr)) {
         png_image_free(&image);
         *reason = kBroken;

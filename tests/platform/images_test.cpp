@@ -119,6 +119,15 @@ TEST_F(PlatformTest, AlphaTargetsKeepTheirAlphaAndDrawBackOntoTheScreen) {
     ExpectRgbNear(TestReadPixel(0, 0), 9, 9, 9, 0);
 }
 
+TEST_F(PlatformTest, WideTargetsAreDrawnPastSixteenBitCoordinates) {
+    int wide = CreateRenderTargetImage(40000, 2, 1);
+    ASSERT_GT(wide, 0);
+    SelectDrawTarget(wide);
+    DrawRectangle(39990, 0, 40000, 2, MakeColorValue(1, 2, 3), 1);
+    EXPECT_EQ(TestReadImagePixel(wide, 39995, 1), Argb(255, 1, 2, 3));
+    EXPECT_EQ(TestReadImagePixel(wide, 39995 - 32768, 1), 0u);
+}
+
 TEST_F(PlatformTest, SavedBackBufferLoadsBackWithTheSamePixels) {
     FillScreen(10, 20, 30);
     SetBlendState(0, 0);
