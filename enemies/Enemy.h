@@ -138,8 +138,10 @@ protected:
     // (prefix such as "e01_attack01"), with the damage scaled by the difficulty, at the enemy's
     // position and facing, and appends it to the own attack list. Returns it (owned by the list).
     Attack* addStrike(const std::string& prefix, int hitGroup);
-    // Fills an existing attack the same way (for attack classes of their own); not appended.
-    void fillStrike(Attack* attack, const std::string& prefix, int hitGroup, bool scaleByDifficulty);
+    // Fills an attack's blow (with the facing), AttackID, BlowTime, Duration, StunTime, hit group and
+    // extents from the same keys; damage and position are left to the caller. For attack classes
+    // of their own.
+    void fillHitKeys(Attack* attack, const std::string& prefix, int hitGroup);
     // Sound at the enemy's position, heard from the camera's view centre, volume 255.
     void playSound(int id);
     // Loads a 3 x 3 sheet of 300 x 300 cells into one of the arrays.
