@@ -1,6 +1,5 @@
 // Drawing speed of the platform on 800 x 600 frames, against the same work done straight with
 // pixman and against a memcpy of the frame (the floor). Prints one table; run a release build.
-#include <png.h>
 #include <pixman.h>
 
 #include <algorithm>
@@ -42,13 +41,7 @@ Picture MakePicture(int w, int h, bool opaque, int seed) {
             p.premultiplied.push_back(uint32_t(a) << 24 | m(r) << 16 | m(g) << 8 | m(b));
         }
     std::string path = "bench-" + std::to_string(seed) + ".png";
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = unsigned(w);
-    image.height = unsigned(h);
-    image.format = PNG_FORMAT_BGRA;
-    png_image_write_to_file(&image, path.c_str(), 0, p.straight.data(), 0, nullptr);
+    TestWritePng(path.c_str(), p.straight.data(), w, h);
     p.handle = LoadImageFile(path.c_str(), 0);
     p.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, p.premultiplied.data(), w * 4);
     return p;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/internal.h"
+#include "platform/testing.h"
 
 namespace plat {
 
@@ -70,15 +71,20 @@ bool writePng(const char* path, const uint32_t* pixels, int width, int height, i
     std::vector<uint32_t> rows(size_t(width) * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) rows[size_t(y) * width + x] = unpremultiply(pixels[size_t(y) * stride + x]);
+    return TestWritePng(path, rows.data(), width, height) == 0;
+}
+
+}  // namespace plat
+
+int TestWritePng(const char* path, const uint32_t* straight, int width, int height) {
+    if (!path || !straight || width <= 0 || height <= 0) return -1;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     image.width = unsigned(width);
     image.height = unsigned(height);
-    image.format = PNG_FORMAT_BGRA;
-    bool ok = png_image_write_to_file(&image, path, 0, rows.data(), 0, nullptr) != 0;
+    image.format = PNG_FORMAT_BGRA;  // 0xAARRGGBB in memory on a little-endian machine
+    bool ok = png_image_write_to_file(&image, path, 0, straight, 0, nullptr) != 0;
     png_image_free(&image);
-    return ok;
+    return ok ? 0 : -1;
 }
-
-}  // namespace plat

@@ -22,3 +22,5 @@ uint32_t TestReadPixel(int x, int y);
 uint32_t TestReadImagePixel(int image, int x, int y);
 // Writes the back buffer to a PNG file; 0 or -1.
 int TestSaveBackBufferPng(const char* path);
+// Writes straight 0xAARRGGBB pixels (width x height, row after row) as a PNG file; 0 or -1.
+int TestWritePng(const char* path, const uint32_t* straight, int width, int height);

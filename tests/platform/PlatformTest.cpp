@@ -1,20 +1,12 @@
 #include "tests/platform/PlatformTest.h"
 
-#include <png.h>
-
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
 void WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = unsigned(width);
-    image.height = unsigned(height);
-    image.format = PNG_FORMAT_BGRA;
-    ASSERT_NE(png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr), 0) << path;
+    ASSERT_EQ(pixels.size(), size_t(width) * height);
+    ASSERT_EQ(TestWritePng(path.c_str(), pixels.data(), width, height), 0) << path;
 }
 
 int LoadPicture(const std::string& name, int width, int height, const std::vector<uint32_t>& pixels) {
