@@ -52,7 +52,7 @@ TEST(FontFaces, TheProjectAliasesPickTheSubstituteFaces) {
     struct Case {
         const char* face;
         const char* family;
-    } cases[] = {{"MS UI Gothic", "IPAGothic"}, {"", "IPAGothic"}, {"Hobo Std", "Comfortaa"}};
+    } cases[] = {{"MS UI Gothic", "IPAPGothic"}, {"", "IPAPGothic"}, {"Hobo Std", "Comfortaa"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.face);
         FontRequest request;
