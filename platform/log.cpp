@@ -12,7 +12,8 @@ namespace {
 
 struct LogFile {
     bool enabled = false;
-    FILE* file = nullptr;  // opened on the first line, emptied once a run
+    FILE* file = nullptr;  // opened on the first line
+    bool emptied = false;  // the file is emptied once a run; later openings add to it
 };
 
 LogFile& logFile() {
@@ -23,8 +24,9 @@ LogFile& logFile() {
 void writeLine(const char* text) {
     LogFile& log = logFile();
     if (!log.enabled) return;
-    if (!log.file) log.file = std::fopen("Log.txt", "w");
+    if (!log.file) log.file = std::fopen("Log.txt", log.emptied ? "a" : "w");
     if (!log.file) return;
+    log.emptied = true;
     size_t n = std::strlen(text);
     std::fwrite(text, 1, n, log.file);
     if (n == 0 || text[n - 1] != '\n') std::fputc('\n', log.file);

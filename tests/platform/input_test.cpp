@@ -121,3 +121,16 @@ TEST(PlatformLog, LinesReachLogTxtOnlyWhenEnabled) {
     ShutdownLibrary();
     EnableLogFile(0);
 }
+
+TEST(PlatformLog, LinesAfterShutdownAddToTheLogInsteadOfEmptyingIt) {
+    TempGameDir dir(false);
+    EnableLogFile(1);
+    ASSERT_EQ(InitializeLibrary(), 0);
+    LoadImageFile("first.png", 0);
+    ShutdownLibrary();
+    LoadImageFile("after-shutdown.png", 0);
+    std::string log = ReadLog();
+    EXPECT_NE(log.find("first.png"), std::string::npos) << log;
+    EXPECT_NE(log.find("after-shutdown.png"), std::string::npos) << log;
+    EnableLogFile(0);
+}
