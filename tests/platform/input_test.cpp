@@ -114,6 +114,11 @@ TEST(PlatformLog, LinesReachLogTxtOnlyWhenEnabled) {
     LoadImageFile("loud.png", 0);
     PrintToScreenLog("Err::drawMyGraph GHandle=%d\n", -1);
     EXPECT_EQ(PresentFrame(), 0);
+    // The line is drawn over the frame at the top left.
+    int lit = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 200; ++x) lit += (TestReadPixel(x, y) & 0xFFFFFF) != 0;
+    EXPECT_GT(lit, 20);
     std::string log = ReadLog();
     EXPECT_EQ(log.find("quiet.png"), std::string::npos);
     EXPECT_NE(log.find("loud.png"), std::string::npos);
