@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/host/KitHost.h"
 
 namespace {
@@ -233,6 +237,61 @@ size_t ArchiveTextLength(int codePage, const uint8_t* text, size_t room) {
     return n;
 }
 
+namespace {
+// Copies literals from `in` to `out` up to the next escape byte or the end of the input; false when they
+// do not fit in the output. Sixteen bytes at a time where input and output have room for it.
+bool CopyLiterals(const uint8_t*& in, const uint8_t* inEnd, uint8_t*& out, const uint8_t* outEnd, uint8_t escape) {
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(static_cast<char>(escape));
+    while (inEnd - in >= 16 && outEnd - out >= 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+        int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted));
+        if (mask) {
+            int n = __builtin_ctz(static_cast<unsigned>(mask));
+            in += n;
+            out += n;
+            return true;
+        }
+        in += 16;
+        out += 16;
+    }
+#endif
+    const auto* found = static_cast<const uint8_t*>(std::memchr(in, escape, static_cast<size_t>(inEnd - in)));
+    const uint8_t* runEnd = found ? found : inEnd;
+    size_t run = static_cast<size_t>(runEnd - in);
+    if (run > static_cast<size_t>(outEnd - out)) return false;
+    std::memcpy(out, in, run);
+    out += run;
+    in = runEnd;
+    return true;
+}
+
+// Copies a match of `length` bytes from `distance` back; the caller has checked both against the output.
+void CopyMatch(uint8_t* out, size_t distance, size_t length, const uint8_t* outEnd) {
+    const uint8_t* from = out - distance;
+    const size_t rounded = (length + 15) & ~size_t{15};
+    if (distance >= 16 && rounded <= static_cast<size_t>(outEnd - out)) {
+        // Sixteen bytes at a time; the few bytes written past the match are overwritten later.
+        for (size_t i = 0; i < length; i += 16) std::memcpy(out + i, from + i, 16);
+    } else if (distance >= 8 && ((length + 7) & ~size_t{7}) <= static_cast<size_t>(outEnd - out)) {
+        for (size_t i = 0; i < length; i += 8) std::memcpy(out + i, from + i, 8);
+    } else if (distance >= length) {
+        std::memcpy(out, from, length);
+    } else {
+        // Growing blocks: distance bytes, then twice that from twice that back, and so on.
+        size_t chunk = distance, left = length;
+        while (left > chunk) {
+            std::memcpy(out, from, chunk);
+            out += chunk;
+            left -= chunk;
+            chunk *= 2;
+        }
+        std::memcpy(out, from, left);
+    }
+}
+}  // namespace
+
 int64_t LzDecode(const uint8_t* source, size_t sourceSize, uint8_t* destination, size_t destinationSize) {
     if (sourceSize < kArcCompressedHeadSize) return -1;
     uint32_t decodedSize = Le32(source);
@@ -246,60 +305,54 @@ int64_t LzDecode(const uint8_t* source, size_t sourceSize, uint8_t* destination,
     uint8_t* out = destination;
     uint8_t* const outEnd = destination + decodedSize;
     uint32_t lastField = 0;  // the stored distance field of the last match (distance - 1)
+    static constexpr uint32_t kFieldMask[4] = {0xFF, 0xFFFF, 0xFFFFFF, 0};
+    static constexpr uint8_t kFieldBytes[4] = {1, 2, 3, 0};
     while (in < inEnd) {
-        // A run of literals up to the next escape byte.
-        const auto* esc = static_cast<const uint8_t*>(std::memchr(in, escape, static_cast<size_t>(inEnd - in)));
-        const uint8_t* runEnd = esc ? esc : inEnd;
-        size_t run = static_cast<size_t>(runEnd - in);
-        if (run > static_cast<size_t>(outEnd - out)) return -1;
-        std::memcpy(out, in, run);
-        out += run;
-        in = runEnd;
-        if (!esc) break;
-
+        if (*in != escape) {
+            if (!CopyLiterals(in, inEnd, out, outEnd, escape)) return -1;
+            if (in == inEnd) break;
+        }
+        // An escape byte: a literal escape or a match.
         if (inEnd - in < 2) return -1;
         uint32_t c = in[1];
-        in += 2;
         if (c == escape) {
             if (out == outEnd) return -1;
             *out++ = escape;
+            in += 2;
             continue;
         }
-        if (c > escape) --c;
+        c -= c > escape ? 1 : 0;
         size_t length = c >> 3;
-        if (c & 4) {
-            if (in == inEnd) return -1;
-            length |= static_cast<size_t>(*in++) << 5;
+        const unsigned kind = c & 3;
+        const uint8_t* p = in + 2;
+        if (inEnd - in >= 8) {
+            // Every field byte is in the input: read them without further checks.
+            const size_t extra = (c >> 2) & 1;
+            length |= (static_cast<size_t>(p[0]) << 5) & (0 - extra);
+            p += extra;
+            const uint32_t field = Le32(p) & kFieldMask[kind];
+            lastField = kind == 3 ? lastField : field;
+            p += kFieldBytes[kind];
+        } else {
+            if (c & 4) {
+                if (p == inEnd) return -1;
+                length |= static_cast<size_t>(*p++) << 5;
+            }
+            if (kind < 3) {
+                if (static_cast<size_t>(inEnd - p) < kFieldBytes[kind]) return -1;
+                uint32_t field = 0;
+                for (unsigned i = 0; i < kFieldBytes[kind]; ++i) field |= static_cast<uint32_t>(p[i]) << (8 * i);
+                p += kFieldBytes[kind];
+                lastField = field;
+            }
         }
+        in = p;
         length += 4;
-        unsigned kind = c & 3;
-        if (kind < 3) {
-            unsigned fieldBytes = kind + 1;
-            if (static_cast<size_t>(inEnd - in) < fieldBytes) return -1;
-            uint32_t field = 0;
-            for (unsigned i = 0; i < fieldBytes; ++i) field |= static_cast<uint32_t>(in[i]) << (8 * i);
-            in += fieldBytes;
-            lastField = field;
-        }
-        size_t distance = static_cast<size_t>(lastField) + 1;
+        const size_t distance = static_cast<size_t>(lastField) + 1;
         if (distance > static_cast<size_t>(out - destination) || length > static_cast<size_t>(outEnd - out))
             return -1;
-        const uint8_t* from = out - distance;
-        if (distance >= length) {
-            std::memcpy(out, from, length);
-            out += length;
-        } else {
-            // Growing blocks: distance bytes, then twice that from twice that back, and so on.
-            size_t chunk = distance, left = length;
-            while (left > chunk) {
-                std::memcpy(out, from, chunk);
-                out += chunk;
-                left -= chunk;
-                chunk *= 2;
-            }
-            std::memcpy(out, from, left);
-            out += left;
-        }
+        CopyMatch(out, distance, length, outEnd);
+        out += length;
     }
     return out == outEnd ? static_cast<int64_t>(decodedSize) : -1;
 }
