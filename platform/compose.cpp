@@ -263,11 +263,24 @@ int compositeFill(int x, int y, int w, int h, uint32_t rgb) {
     return 0;
 }
 
+namespace {
+
+// A map that only moves the picture by whole pixels.
+bool wholePixelMove(const double m[6]) {
+    return m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1 && std::fabs(m[2]) < 1e9 && std::fabs(m[5]) < 1e9 &&
+           m[2] == std::floor(m[2]) && m[5] == std::floor(m[5]);
+}
+
+}  // namespace
+
 int compositeImage(Image& image, const double mIn[6], bool opaque) {
     Image* t = drawTarget();
     if (!t) return -1;
     for (int i = 0; i < 6; ++i)
         if (!std::isfinite(mIn[i])) return -1;
+    const DrawState& st = drawState();
+    int a = st.opacity();
+    if (a == 0) return 0;
     double m[6] = {mIn[0], mIn[1], mIn[2], mIn[3], mIn[4], mIn[5]};
     // pixman has no fast path for an upright picture turned around: draw a flipped copy instead.
     const Image* source = &image;
@@ -280,33 +293,32 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
     }
     double det = m[0] * m[4] - m[1] * m[3];
     if (std::fabs(det) < 1e-9) return 0;
-    const DrawState& st = drawState();
-    int a = st.opacity();
-    if (a == 0) return 0;
 
-    // The drawn area: the bounding box of the picture's corners, clipped to the target.
-    double w = image.width, h = image.height;
-    double xs[4] = {m[2], m[0] * w + m[2], m[1] * h + m[2], m[0] * w + m[1] * h + m[2]};
-    double ys[4] = {m[5], m[3] * w + m[5], m[4] * h + m[5], m[3] * w + m[4] * h + m[5]};
-    // An upright picture covers the pixels whose centres it covers, and its edges sample their own
-    // edge pixels; a turned one covers every pixel it touches and fades out at its edges.
-    bool upright = m[1] == 0 && m[3] == 0;
-    double shift = upright ? -0.5 : 0.0;
-    auto lower = [&](const double* v) { return int(upright ? std::ceil(clampCoord(*std::min_element(v, v + 4)) + shift)
-                                                           : std::floor(clampCoord(*std::min_element(v, v + 4)))); };
-    auto upper = [&](const double* v) { return int(std::ceil(clampCoord(*std::max_element(v, v + 4)) + shift)); };
-    int bx1 = lower(xs), by1 = lower(ys), bx2 = upper(xs), by2 = upper(ys);
     Rect r;
-    if (!clipToTarget(*t, bx1, by1, bx2 - bx1, by2 - by1, r)) return 0;
-
     pixman_image_t* src = opaque ? source->opaqueView : source->view;
-    int srcX = r.x, srcY = r.y;
-    bool translation = m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1 && m[2] == std::floor(m[2]) &&
-                       m[5] == std::floor(m[5]);
+    int srcX = 0, srcY = 0;
+    bool translation = wholePixelMove(m);
     if (translation) {
+        if (!clipToTarget(*t, int(m[2]), int(m[5]), image.width, image.height, r)) return 0;
         srcX = r.x - int(m[2]);
         srcY = r.y - int(m[5]);
     } else {
+        // The drawn area: the bounding box of the picture's corners, clipped to the target. An upright
+        // picture covers the pixels whose centres it covers, and its edges sample their own edge
+        // pixels; a turned one covers every pixel it touches and fades out at its edges.
+        double w = image.width, h = image.height;
+        double xs[4] = {m[2], m[0] * w + m[2], m[1] * h + m[2], m[0] * w + m[1] * h + m[2]};
+        double ys[4] = {m[5], m[3] * w + m[5], m[4] * h + m[5], m[3] * w + m[4] * h + m[5]};
+        bool upright = m[1] == 0 && m[3] == 0;
+        double shift = upright ? -0.5 : 0.0;
+        auto lower = [&](const double* v) {
+            double least = clampCoord(*std::min_element(v, v + 4));
+            return int(upright ? std::ceil(least + shift) : std::floor(least));
+        };
+        auto upper = [&](const double* v) { return int(std::ceil(clampCoord(*std::max_element(v, v + 4)) + shift)); };
+        int bx1 = lower(xs), by1 = lower(ys), bx2 = upper(xs), by2 = upper(ys);
+        if (!clipToTarget(*t, bx1, by1, bx2 - bx1, by2 - by1, r)) return 0;
+
         // pixman maps target pixels back to picture pixels: the inverse of m. The whole pixels of
         // the placement go into the source offset, which keeps pixman on its fast paths.
         double ox = std::round(clampCoord(m[2])), oy = std::round(clampCoord(m[5]));
