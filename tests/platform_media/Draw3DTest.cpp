@@ -163,6 +163,14 @@ TEST_F(Draw3DTest, BlendStateAndTintApply) {
     ExpectRgbNear(TestReadPixel(10, 10), 150, 50, 0);
 }
 
+TEST_F(Draw3DTest, AnUnfilledTriangleDrawsItsEdgesOnly) {
+    const float z = kUnitPixelDepth;  // one unit, one pixel
+    DrawSpaceTriangle({-50, -50.5f, z}, {50, -50.5f, z}, {0, 49.5f, z}, MakeColorValue(255, 255, 0), 0);
+    EXPECT_EQ(Rgb(TestReadPixel(400, 350)), 0xFFFF00u);  // the bottom edge
+    EXPECT_EQ(Rgb(TestReadPixel(400, 300)), 0u);         // the inside
+    EXPECT_EQ(Rgb(TestReadPixel(400, 351)), 0u);
+}
+
 TEST_F(Draw3DTest, CameraLooksAlongItsTargetWithYUp) {
     // Eye behind and above the origin, looking at it: the origin is the screen centre, and a
     // point further up the world's y axis is higher on the screen.
