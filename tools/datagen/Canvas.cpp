@@ -41,7 +41,13 @@ Rgba Shade(Rgba c, float f) {
 
 Rgba WithAlpha(Rgba c, float a) { return {c.r, c.g, c.b, a}; }
 
-Canvas::Canvas(int width, int height) : w_(width), h_(height), px_(size_t(width) * height, Rgba{0, 0, 0, 0}) {}
+Canvas::Canvas(int width, int height)
+    : w_(width), h_(height), clipX1_(width), clipY1_(height), px_(size_t(width) * height, Rgba{0, 0, 0, 0}) {}
+
+void Canvas::setClip(int x0, int y0, int x1, int y1) {
+    clipX0_ = std::clamp(x0, 0, w_), clipY0_ = std::clamp(y0, 0, h_);
+    clipX1_ = std::clamp(x1, clipX0_, w_), clipY1_ = std::clamp(y1, clipY0_, h_);
+}
 
 void Canvas::put(int x, int y, Rgba c, float cover) {
     Rgba& d = px_[size_t(y) * w_ + x];
@@ -67,10 +73,10 @@ void Canvas::fill(Rgba c) {
 }
 
 void Canvas::verticalGradient(int x0, int y0, int x1, int y1, Rgba top, Rgba bottom) {
-    x0 = std::max(0, x0), y0 = std::max(0, y0), x1 = std::min(w_, x1), y1 = std::min(h_, y1);
-    for (int y = y0; y < y1; ++y) {
+    int cx0 = std::max(clipX0_, x0), cx1 = std::min(clipX1_, x1);
+    for (int y = std::max(clipY0_, y0); y < std::min(clipY1_, y1); ++y) {
         Rgba c = Mix(top, bottom, y1 - y0 > 1 ? float(y - y0) / float(y1 - y0 - 1) : 0);
-        for (int x = x0; x < x1; ++x) put(x, y, c, 1);
+        for (int x = cx0; x < cx1; ++x) put(x, y, c, 1);
     }
 }
 
@@ -125,6 +131,16 @@ void Canvas::polygon(const std::vector<Pt>& pts, Rgba c) {
     float x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
     for (const Pt& p : pts) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     shadeBox(x0 - 1, y0 - 1, x1 + 1, y1 + 1, c, [&](float px, float py) { return Cover(PolygonDistance(pts, px, py)); });
+}
+
+void Canvas::fillBelow(const std::vector<float>& ridge, Rgba top, Rgba bottom) {
+    for (int x = clipX0_; x < std::min(clipX1_, int(ridge.size())); ++x) {
+        float r = ridge[size_t(x)];
+        for (int y = std::max(clipY0_, int(r)); y < clipY1_; ++y) {
+            float cover = y == int(r) ? 1 - (r - float(y)) : 1;  // the top pixel is partly covered
+            put(x, y, Mix(top, bottom, float(y - int(r)) / float(std::max(1, h_ - int(r)))), cover);
+        }
+    }
 }
 
 void Canvas::glow(float cx, float cy, float r, Rgba c, Blend blend) {

@@ -1,6 +1,12 @@
 // A floating-point RGBA picture with anti-aliased shapes, used to paint the generated pictures.
 #pragma once
 
+// The generator also runs from the sanitized debug build of the tests; its pixel loops are
+// optimised even there so that making the data stays quick.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O2")
+#endif
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +46,8 @@ public:
     void capsule(Pt a, Pt b, float ra, float rb, Rgba c);
     void line(Pt a, Pt b, float thickness, Rgba c) { capsule(a, b, thickness / 2, thickness / 2, c); }
     void polygon(const std::vector<Pt>& pts, Rgba c);
+    // Fills every column x from ridge[x] down to the bottom (a skyline or a range of hills).
+    void fillBelow(const std::vector<float>& ridge, Rgba top, Rgba bottom);
     // A soft light: full strength in the middle, fading to nothing at radius r.
     void glow(float cx, float cy, float r, Rgba c, Blend blend = Blend::Over);
     // A crescent swept from angle a0 to a1 (radians), widest in the middle, alpha fading at the tips.
@@ -48,6 +56,9 @@ public:
     void paste(const Canvas& src, int dx, int dy);
 
     void setBlend(Blend b) { blend_ = b; }
+    // Shapes only touch pixels inside the clip box (the cell being painted); the default is the whole canvas.
+    void setClip(int x0, int y0, int x1, int y1);
+    void resetClip() { setClip(0, 0, w_, h_); }
     // Applies f(x, y, coverage) over a box; used by the shapes, open for special effects.
     template <class F>
     void shadeBox(float x0, float y0, float x1, float y1, Rgba c, F coverage);
@@ -61,16 +72,17 @@ public:
 private:
     void put(int x, int y, Rgba c, float cover);
     int w_, h_;
+    int clipX0_ = 0, clipY0_ = 0, clipX1_, clipY1_;  // the clip box, right and bottom exclusive
     Blend blend_ = Blend::Over;
     std::vector<Rgba> px_;
 };
 
 template <class F>
 void Canvas::shadeBox(float x0, float y0, float x1, float y1, Rgba c, F coverage) {
-    auto clampTo = [](float v, int hi) { return v < 0 ? 0 : (v > float(hi) ? hi : int(v)); };
-    int ix0 = clampTo(x0, w_ - 1), iy0 = clampTo(y0, h_ - 1);
-    int ix1 = clampTo(x1 + 1, w_ - 1), iy1 = clampTo(y1 + 1, h_ - 1);
-    if (x1 < 0 || y1 < 0 || x0 >= w_ || y0 >= h_) return;
+    if (x1 < float(clipX0_) || y1 < float(clipY0_) || x0 >= float(clipX1_) || y0 >= float(clipY1_)) return;
+    auto clampTo = [](float v, int lo, int hi) { return v < float(lo) ? lo : (v > float(hi) ? hi : int(v)); };
+    int ix0 = clampTo(x0, clipX0_, clipX1_ - 1), iy0 = clampTo(y0, clipY0_, clipY1_ - 1);
+    int ix1 = clampTo(x1 + 1, clipX0_, clipX1_ - 1), iy1 = clampTo(y1 + 1, clipY0_, clipY1_ - 1);
     for (int y = iy0; y <= iy1; ++y)
         for (int x = ix0; x <= ix1; ++x) {
             float cov = coverage(x + 0.5f, y + 0.5f);

@@ -14,6 +14,7 @@ enum class Weapon { None, Sword, Staff, Gun, Claws };
 struct Look {
     Rgba body, limb, head, accent;
     Rgba outline = Hex(0x14101c);
+    Rgba hair{0, 0, 0, 0};  // alpha 0: no hair
     float scale = 1, torsoW = 15, limbW = 7, headR = 17;
     Weapon weapon = Weapon::None;
     bool helmet = false, cape = false, wings = false, scarf = false, robe = false, halo = false, tail = false;
@@ -33,7 +34,7 @@ Look LookFor(const std::string& sheet) {
     auto has = [&](const char* s) { return sheet.find(s) != std::string::npos; };
     if (has("Talvrin")) {
         k.body = Hex(0x2a4a8c); k.limb = Hex(0x1d2f5c); k.head = Hex(0xf2d2b0); k.accent = Hex(0x9ee8ff);
-        k.weapon = Weapon::Sword; k.scarf = true;
+        k.weapon = Weapon::Sword; k.scarf = true; k.hair = Hex(0x283048);
         if (has("Attack17")) k.wings = true;
     } else if (has("Enemy01")) {
         k.body = Hex(0x8c2a2a); k.limb = Hex(0x6b6b78); k.head = Hex(0xb0b0bc); k.accent = Hex(0xe8e8f0);
@@ -49,13 +50,13 @@ Look LookFor(const std::string& sheet) {
         k.weapon = Weapon::Claws; k.scale = 0.85f; k.torsoW = 12; k.limbW = 5;
     } else if (has("Enemy07")) {
         k.body = Hex(0xe8e4d8); k.limb = Hex(0xb8a878); k.head = Hex(0xf0d8b8); k.accent = Hex(0xd0a020);
-        k.weapon = Weapon::Staff; k.robe = true;
+        k.weapon = Weapon::Staff; k.robe = true; k.hair = Hex(0xd8d8d0);
     } else if (has("Enemy10") || has("Takeshi")) {
         k.body = Hex(0x1c1c24); k.limb = Hex(0x2c2c38); k.head = Hex(0xe8c8a8); k.accent = Hex(0xe02040);
-        k.weapon = Weapon::Gun; k.cape = true;
+        k.weapon = Weapon::Gun; k.cape = true; k.hair = Hex(0x101014);
     } else if (has("Enemy12")) {
         k.body = Hex(0xf4f0ff); k.limb = Hex(0xa890d8); k.head = Hex(0xfff0e0); k.accent = Hex(0xffd860);
-        k.weapon = Weapon::Sword; k.wings = true; k.halo = true; k.robe = true; k.scale = 1.05f;
+        k.weapon = Weapon::Sword; k.wings = true; k.halo = true; k.robe = true; k.scale = 1.05f; k.hair = Hex(0xf0e0a0);
     } else {
         k.body = Hex(0x806040); k.limb = Hex(0x604830); k.head = Hex(0xc0a080); k.accent = Hex(0xffffff);
     }
@@ -239,6 +240,14 @@ void DrawFigure(Canvas& c, const Look& k, const Pose& p, float cx, float ground,
                           Shade(k.body, 1.25f));
         if (!k.robe) f.limb(hip, kF, fF, k.limbW * 1.2f, o ? k.outline : k.limb, g);
         c.circle(f.m(head).x, head.y, k.headR * s + g, o ? k.outline : k.head);
+        if (k.hair.a > 0) {  // a cap swept back, with spikes trailing behind
+            Rgba hc = o ? k.outline : k.hair;
+            c.ellipse(f.m({head.x - 6 * s, 0}).x, head.y - 10 * s, 15 * s + g, 9 * s + g, hc);
+            for (int i = 0; i < 3; ++i)
+                c.polygon({f.m({head.x - 4 * s, head.y - (16 - 6 * i) * s - g}), f.m({head.x - (30 + 4 * i) * s - g, head.y - (14 - 9 * i) * s}),
+                           f.m({head.x - 8 * s, head.y - (8 - 6 * i) * s + g})},
+                          hc);
+        }
         if (!o) {
             Pt eye{head.x + 7 * s, head.y - 2 * s};
             c.circle(f.m(eye).x, eye.y, 2.5f * s, k.hunch > 0.3f ? k.accent : Hex(0x181018));
@@ -340,7 +349,7 @@ void DrawTarget(Canvas& c, const Cell& cell, float unit) {  // Enemy11: practice
 }  // namespace
 
 void PaintCharacterCell(Canvas& c, const std::string& sheet, const Cell& cell) {
-    float unit = cell.h / 300.f;
+    float unit = cell.h / 300.f * 1.2f;
     auto has = [&](const char* s) { return sheet.find(s) != std::string::npos; };
     if (has("Enemy04")) return DrawWorm(c, cell, unit, sheet);
     if (has("Enemy05")) return DrawTank(c, cell, unit, sheet);

@@ -115,8 +115,12 @@ bool MakePicture(const PictureEntry& e, const GaugeSizes& g, const std::string& 
     std::string n = BaseName(e.path);
     if (e.cells > 1) {
         float cw = float(w) / float(e.perRow), ch = float(h) / float(e.rows);
-        for (int i = 0; i < e.cells; ++i)
-            PaintCell(canvas, n, Cell{float(i % e.perRow) * cw, float(i / e.perRow) * ch, cw, ch, i, e.cells});
+        for (int i = 0; i < e.cells; ++i) {
+            Cell cell{float(i % e.perRow) * cw, float(i / e.perRow) * ch, cw, ch, i, e.cells};
+            canvas.setClip(int(cell.x), int(cell.y), int(cell.x + cw), int(cell.y + ch));  // nothing spills into a neighbour
+            PaintCell(canvas, n, cell);
+        }
+        canvas.resetClip();
     } else if (e.cellWidth > 0) {
         PaintCell(canvas, n, Cell{0, 0, float(w), float(h), 0, 1});
     } else {

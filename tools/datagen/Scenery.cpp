@@ -49,15 +49,14 @@ void Landscape(Canvas& c, Rgba skyTop, Rgba skyBottom, Rgba hills, Rgba skyline,
     c.glow(sx, sy, h * 0.25f, moon ? Hex(0xe0e8ff, 0.5f) : Hex(0xfff0c0, 0.6f));
     c.circle(sx, sy, h * 0.05f, moon ? Hex(0xf0f4ff) : Hex(0xfff8e0));
     for (int layer = 0; layer < 2; ++layer) {
-        std::vector<Pt> pts{{0, h}};
+        std::vector<float> ridge(static_cast<size_t>(w));
         float base = h * (0.55f + 0.12f * layer), amp = h * (0.08f - 0.02f * layer), ph = rng.uniform(0, 6);
-        for (int i = 0; i <= 40; ++i) {
-            float x = w * i / 40;
-            float k = 2 * kPi * x / period;
-            pts.push_back({x, base - amp * (std::sin(k * 2 + ph) + 0.5f * std::sin(k * 5 + ph * 2))});
+        for (size_t x = 0; x < ridge.size(); ++x) {
+            float k = 2 * kPi * float(x) / period;
+            ridge[x] = base - amp * (std::sin(k * 2 + ph) + 0.5f * std::sin(k * 5 + ph * 2));
         }
-        pts.push_back({w, h});
-        c.polygon(pts, Shade(hills, 0.8f + 0.25f * layer));
+        Rgba col = Shade(hills, 0.8f + 0.25f * layer);
+        c.fillBelow(ridge, col, Shade(col, 0.7f));
     }
     float x = 0;
     while (x < w) {

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdint>
 #include <vector>
@@ -64,24 +65,12 @@ int TextPainter::fit(const std::string& text, int maxSize, float maxWidth) {
     return size;
 }
 
-void TextPainter::drawRun(Canvas& canvas, float x, float baseline, const std::string& text, int size, Rgba color) {
-    FT_Set_Pixel_Sizes(face_, 0, size);
-    float pen = x;
-    for (uint32_t cp : Decode(text)) {
-        if (FT_Load_Char(face_, cp, FT_LOAD_RENDER) != 0) continue;
-        FT_GlyphSlot g = face_->glyph;
-        int left = int(pen) + g->bitmap_left, top = int(baseline) - g->bitmap_top;
-        for (unsigned row = 0; row < g->bitmap.rows; ++row)
-            for (unsigned col = 0; col < g->bitmap.width; ++col) {
-                int px = left + int(col), py = top + int(row);
-                if (px < 0 || py < 0 || px >= canvas.width() || py >= canvas.height()) continue;
-                float cov = g->bitmap.buffer[row * g->bitmap.pitch + col] / 255.f;
-                if (cov <= 0) continue;
-                canvas.shadeBox(float(px), float(py), float(px), float(py), color, [cov](float, float) { return cov; });
-            }
-        pen += g->advance.x / 64.f;
-    }
-}
+// The coverage of a run of text, in a box that starts at (x0, y0).
+struct TextMask {
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+    std::vector<float> cover;
+    float at(int x, int y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0 : cover[size_t(y) * w + x]; }
+};
 
 void TextPainter::draw(Canvas& canvas, float x, float y, const std::string& text, int size, Rgba color,
                        Align align, Rgba outline, int outlineWidth) {
@@ -91,11 +80,43 @@ void TextPainter::draw(Canvas& canvas, float x, float y, const std::string& text
     FT_Set_Pixel_Sizes(face_, 0, size);
     float ascent = face_->size->metrics.ascender / 64.f, descent = -face_->size->metrics.descender / 64.f;
     float baseline = y + (ascent - descent) / 2 - size * 0.08f;
-    if (outlineWidth > 0 && outline.a > 0) {
-        for (int dy = -outlineWidth; dy <= outlineWidth; ++dy)
-            for (int dx = -outlineWidth; dx <= outlineWidth; ++dx)
-                if (dx * dx + dy * dy <= outlineWidth * outlineWidth + 1 && (dx || dy))
-                    drawRun(canvas, left + dx, baseline + dy, text, size, outline);
+    int pad = outlineWidth + 2;
+    TextMask mask;
+    mask.x0 = int(left) - pad - size / 4, mask.y0 = int(baseline - ascent) - pad;
+    mask.w = int(w) + 2 * pad + size / 2, mask.h = int(ascent + descent) + 2 * pad;
+    mask.cover.assign(size_t(mask.w) * mask.h, 0.f);
+    float pen = left;
+    for (uint32_t cp : Decode(text)) {
+        if (FT_Load_Char(face_, cp, FT_LOAD_RENDER) != 0) continue;
+        FT_GlyphSlot g = face_->glyph;
+        int gx = int(pen) + g->bitmap_left - mask.x0, gy = int(baseline) - g->bitmap_top - mask.y0;
+        for (unsigned row = 0; row < g->bitmap.rows; ++row)
+            for (unsigned col = 0; col < g->bitmap.width; ++col) {
+                int px = gx + int(col), py = gy + int(row);
+                if (px < 0 || py < 0 || px >= mask.w || py >= mask.h) continue;
+                float& m = mask.cover[size_t(py) * mask.w + px];
+                m = std::max(m, g->bitmap.buffer[row * g->bitmap.pitch + col] / 255.f);
+            }
+        pen += g->advance.x / 64.f;
     }
-    drawRun(canvas, left, baseline, text, size, color);
+    TextMask edge = mask;
+    if (outlineWidth > 0 && outline.a > 0) {  // grow the coverage by the outline width, rows then columns
+        TextMask rows = mask;
+        for (int py = 0; py < mask.h; ++py)
+            for (int px = 0; px < mask.w; ++px) {
+                float m = 0;
+                for (int d = -outlineWidth; d <= outlineWidth; ++d) m = std::max(m, mask.at(px + d, py));
+                rows.cover[size_t(py) * mask.w + px] = m;
+            }
+        for (int py = 0; py < mask.h; ++py)
+            for (int px = 0; px < mask.w; ++px) {
+                float m = 0;
+                for (int d = -outlineWidth; d <= outlineWidth; ++d) m = std::max(m, rows.at(px, py + d));
+                edge.cover[size_t(py) * mask.w + px] = m;
+            }
+        canvas.shadeBox(float(mask.x0), float(mask.y0), float(mask.x0 + mask.w - 1), float(mask.y0 + mask.h - 1), outline,
+                        [&](float px, float py) { return edge.at(int(px) - mask.x0, int(py) - mask.y0); });
+    }
+    canvas.shadeBox(float(mask.x0), float(mask.y0), float(mask.x0 + mask.w - 1), float(mask.y0 + mask.h - 1), color,
+                    [&](float px, float py) { return mask.at(int(px) - mask.x0, int(py) - mask.y0); });
 }

@@ -27,7 +27,6 @@ public:
               Rgba outline = Rgba{0, 0, 0, 0}, int outlineWidth = 0);
 
 private:
-    void drawRun(Canvas& canvas, float x, float baseline, const std::string& text, int size, Rgba color);
     FT_LibraryRec_* lib_ = nullptr;
     FT_FaceRec_* face_ = nullptr;
 };
