@@ -169,6 +169,11 @@ std::vector<float> SynthesizeEffect(const std::string& name) {
         }
         out[i] = v;
     }
+    // One loudness for every effect (menu clicks a little softer), never clipped.
+    float peak = 1e-4f;
+    for (float v : out) peak = std::max(peak, std::fabs(v));
+    float gain = (fam == Family::Click ? 0.5f : 0.85f) / peak;
+    for (float& v : out) v *= gain;
     // Fade the last few milliseconds so nothing clicks.
     size_t fade = std::min(n, size_t(kSampleRate / 200));
     for (size_t i = 0; i < fade; ++i) out[n - 1 - i] *= float(i) / float(fade);

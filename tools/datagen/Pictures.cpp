@@ -108,7 +108,7 @@ void PictureSize(const PictureEntry& e, const GaugeSizes& g, int& width, int& he
     }
 }
 
-bool MakePicture(const PictureEntry& e, const GaugeSizes& g, const std::string& root) {
+bool MakePicture(const PictureEntry& e, const GaugeSizes& g, const std::string& file) {
     int w = 0, h = 0;
     PictureSize(e, g, w, h);
     Canvas canvas(w, h);
@@ -126,5 +126,5 @@ bool MakePicture(const PictureEntry& e, const GaugeSizes& g, const std::string& 
     } else {
         PaintWhole(canvas, n);
     }
-    return canvas.savePng(root + "/" + std::string(e.path).substr(2));
+    return canvas.savePng(file);
 }

@@ -17,8 +17,8 @@ GaugeSizes ReadGaugeSizes(const std::string& root);
 // The pixel size of the whole file of a picture.
 void PictureSize(const PictureEntry& e, const GaugeSizes& g, int& width, int& height);
 
-// Paints and writes one picture under root; false on a write error.
-bool MakePicture(const PictureEntry& e, const GaugeSizes& g, const std::string& root);
+// Paints one picture and writes it to file; false on a write error.
+bool MakePicture(const PictureEntry& e, const GaugeSizes& g, const std::string& file);
 
 // The file name without folder and extension: "./Graphics/C_Enemy01_Stand.png" -> "C_Enemy01_Stand".
 std::string BaseName(const std::string& path);

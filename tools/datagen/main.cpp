@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raise when the output changes, so that old data is made again.
-constexpr const char* kGeneratorVersion = "talvrin-datagen 2";
+constexpr const char* kGeneratorVersion = "talvrin-datagen 3";
 constexpr const char* kStampFile = "/Graphics/.datagen-stamp";
 
 std::string StampText(const GaugeSizes& g) {
@@ -49,16 +49,27 @@ bool UpToDate(const std::string& root, const std::string& stamp) {
     return fs::exists(root + "/Properties/G_Cursor.cur") && fs::exists(root + "/Properties/icon.png");
 }
 
+// Each file is written under a temporary name and then renamed, so a reader never sees half a file.
+bool Publish(bool written, const std::string& temp, const std::string& out) {
+    std::error_code ec;
+    if (written) fs::rename(temp, out, ec);
+    if (!written || ec) fs::remove(temp, ec);
+    return written && !ec;
+}
+
 bool MakeSound(const SoundEntry& s, int index, const std::string& root) {
     std::string out = FilePath(root, s.path), name = fs::path(out).stem().string();
     std::vector<float> samples = s.music ? SynthesizeMusic(name, index) : SynthesizeEffect(name);
     std::string ext = fs::path(out).extension().string();
-    if (ext == ".wav") return WriteWav(out, samples);
-    std::string temp = out + ".tmp.wav";
-    bool ok = WriteWav(temp, samples) && EncodeMp3(temp, out, s.music);
-    fs::remove(temp);
-    if (!ok) fs::remove(out);
-    return ok;
+    if (ext == ".wav") return Publish(WriteWav(out + ".part", samples), out + ".part", out);
+    std::string wav = out + ".part.wav";
+    bool ok = WriteWav(wav, samples) && EncodeMp3(wav, out + ".part", s.music);
+    fs::remove(wav);
+    return Publish(ok, out + ".part", out);
+}
+
+bool MakeFile(const std::string& out, const std::function<bool(const std::string&)>& write) {
+    return Publish(write(out + ".part"), out + ".part", out);
 }
 
 // Runs the jobs on all cores; false when any failed.
@@ -97,11 +108,14 @@ int Generate(const std::string& root, bool force) {
     const auto& sounds = SoundFiles();
     for (size_t i = 0; i < sounds.size(); ++i)  // music first: the longest jobs
         if (sounds[i].music) jobs.push_back({sounds[i].path, [&, i] { return MakeSound(sounds[i], int(i), root); }});
-    for (const auto& p : Pictures()) jobs.push_back({p.path, [&] { return MakePicture(p, gauges, root); }});
+    for (const auto& p : Pictures())
+        jobs.push_back({p.path, [&] {
+                            return MakeFile(FilePath(root, p.path), [&](const std::string& f) { return MakePicture(p, gauges, f); });
+                        }});
     for (size_t i = 0; i < sounds.size(); ++i)
         if (!sounds[i].music) jobs.push_back({sounds[i].path, [&, i] { return MakeSound(sounds[i], int(i), root); }});
-    jobs.push_back({"./Properties/G_Cursor.cur", [&] { return WriteCursorFile(root + "/Properties/G_Cursor.cur"); }});
-    jobs.push_back({"./Properties/icon.png", [&] { return WriteWindowIcon(root + "/Properties/icon.png"); }});
+    jobs.push_back({"./Properties/G_Cursor.cur", [&] { return MakeFile(root + "/Properties/G_Cursor.cur", WriteCursorFile); }});
+    jobs.push_back({"./Properties/icon.png", [&] { return MakeFile(root + "/Properties/icon.png", WriteWindowIcon); }});
     if (!RunAll(jobs)) return 1;
 
     std::ofstream(root + kStampFile) << stamp;
