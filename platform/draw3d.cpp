@@ -39,6 +39,8 @@ struct Space {
     double fogStart = 0, fogEnd = 1;
 } space;
 
+bool Finite(Vec3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
 V3 ToView(Vec3 p) {
     V3 d = V3{p.x, p.y, p.z} - space.eye;
     return {Dot(d, space.right), Dot(d, space.up), Dot(d, space.forward)};
@@ -48,8 +50,10 @@ V3 ToView(Vec3 p) {
 struct ScreenPoint {
     double x, y, invZ;
 };
+// Far off-screen positions are pulled in to keep the arithmetic finite.
 ScreenPoint Project(V3 v) {
-    return {kScreenW / 2 + v.x / v.z * kFocal, kScreenH / 2 - v.y / v.z * kFocal, 1 / v.z};
+    auto bound = [](double c) { return std::clamp(c, -1.0e7, 1.0e7); };
+    return {bound(kScreenW / 2 + v.x / v.z * kFocal), bound(kScreenH / 2 - v.y / v.z * kFocal), 1 / v.z};
 }
 
 // The fog amount 0..255 at view depth z.
@@ -57,7 +61,8 @@ int FogAmount(double z) {
     if (!space.fog) return 0;
     double span = space.fogEnd - space.fogStart;
     double f = span > 0 ? (z - space.fogStart) / span : (z >= space.fogEnd ? 1 : 0);
-    return int(std::clamp(f, 0.0, 1.0) * 255 + 0.5);
+    if (!(f > 0)) return 0;
+    return f >= 1 ? 255 : int(f * 255 + 0.5);
 }
 
 uint32_t Lerp8(uint32_t a, uint32_t b, int f) { return uint32_t((int(a) * (255 - f) + int(b) * f + 127) / 255); }
@@ -256,7 +261,7 @@ void DrawViewLine(V3 a, V3 b, uint32_t rgb) {
 int DrawFoggedImage(const plat::Image& img, const double m[6], bool opaque, int fog) {
     const plat::Image* t = plat::drawTarget();
     double det = m[0] * m[4] - m[1] * m[3];
-    if (!t || !std::isfinite(det)) return -1;
+    if (!t || !std::all_of(m, m + 6, [](double v) { return std::isfinite(v); })) return -1;
     if (std::fabs(det) < 1e-9) return 0;
     double w = img.width, h = img.height;
     double xs[4] = {m[2], m[0] * w + m[2], m[1] * h + m[2], m[0] * w + m[1] * h + m[2]};
@@ -303,13 +308,14 @@ int DrawFoggedImage(const plat::Image& img, const double m[6], bool opaque, int 
 }  // namespace
 
 int SetCameraDepthRange(float nearZ, float farZ) {
-    if (!(nearZ > 0) || !(farZ > nearZ)) return -1;
+    if (!(nearZ > 0) || !(farZ > nearZ) || !std::isfinite(farZ)) return -1;
     space.nearZ = nearZ;
     space.farZ = farZ;
     return 0;
 }
 
 int PlaceCamera(Vec3 eye, Vec3 target) {
+    if (!Finite(eye) || !Finite(target)) return -1;
     V3 e{eye.x, eye.y, eye.z};
     V3 forward = Normalized(V3{target.x, target.y, target.z} - e);
     if (Dot(forward, forward) == 0) return -1;
@@ -334,13 +340,14 @@ int SetFogRgb(int r, int g, int b) {
 }
 
 int SetFogDistanceRange(float start, float end) {
+    if (!std::isfinite(start) || !std::isfinite(end)) return -1;
     space.fogStart = start;
     space.fogEnd = end;
     return 0;
 }
 
 int DrawSpaceTriangle(Vec3 a, Vec3 b, Vec3 c, ColorValue color, int filled) {
-    if (!plat::drawTarget()) return -1;
+    if (!plat::drawTarget() || !Finite(a) || !Finite(b) || !Finite(c)) return -1;
     uint32_t rgb = Tinted(color & 0xFFFFFF, plat::drawState());
     TintApplied tint;
     if (!filled) {
@@ -357,7 +364,7 @@ int DrawSpaceTriangle(Vec3 a, Vec3 b, Vec3 c, ColorValue color, int filled) {
 }
 
 int DrawSpaceLine(Vec3 a, Vec3 b, ColorValue color) {
-    if (!plat::drawTarget()) return -1;
+    if (!plat::drawTarget() || !Finite(a) || !Finite(b)) return -1;
     uint32_t rgb = Tinted(color & 0xFFFFFF, plat::drawState());
     TintApplied tint;
     DrawViewLine(ToView(a), ToView(b), rgb);
@@ -367,7 +374,7 @@ int DrawSpaceLine(Vec3 a, Vec3 b, ColorValue color) {
 int DrawCameraFacingImage(Vec3 position, float anchorX, float anchorY, float size, float angle, int image,
                           int transparent, int flip) {
     plat::Image* img = plat::findImage(image);
-    if (!img || !plat::drawTarget()) return -1;
+    if (!img || !plat::drawTarget() || !Finite(position)) return -1;
     V3 v = ToView(position);
     if (v.z < space.nearZ || v.z > space.farZ || !(size > 0) || img->width <= 0 || img->height <= 0) return 0;
     ScreenPoint at = Project(v);

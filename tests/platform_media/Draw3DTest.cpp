@@ -171,6 +171,25 @@ TEST_F(Draw3DTest, AnUnfilledTriangleDrawsItsEdgesOnly) {
     EXPECT_EQ(Rgb(TestReadPixel(400, 351)), 0u);
 }
 
+TEST_F(Draw3DTest, NonFiniteInputIsRefused) {
+    const float nan = std::nanf(""), inf = INFINITY;
+    int picture = SolidPicture(4, 4, 255, 255, 255);
+    ColorValue white = MakeColorValue(255, 255, 255);
+    EXPECT_EQ(DrawSpaceTriangle({nan, 0, 10}, {1, 0, 10}, {0, 1, 10}, white, 1), -1);
+    EXPECT_EQ(DrawSpaceTriangle({-1, 0, 10}, {1, inf, 10}, {0, 1, 10}, white, 0), -1);
+    EXPECT_EQ(DrawSpaceLine({0, 0, 10}, {0, 0, nan}, white), -1);
+    EXPECT_EQ(DrawCameraFacingImage({0, inf, 10}, 0.5f, 0.5f, 1, 0, picture, 1, 0), -1);
+    EXPECT_EQ(DrawCameraFacingImage({0, 0, 100}, nan, 0.5f, 10, 0, picture, 1, 0), -1);
+    EXPECT_EQ(PlaceCamera({0, 0, nan}, {0, 0, 1}), -1);
+    EXPECT_EQ(PlaceCamera({0, 0, 0}, {0, 0, 0}), -1);  // no direction to look in
+    EXPECT_EQ(SetCameraDepthRange(0, 100), -1);
+    EXPECT_EQ(SetCameraDepthRange(10, 5), -1);
+    // The camera and depth range in force before the refused calls still apply.
+    EXPECT_EQ(DrawCameraFacingImage({0, 0, 1400}, 0.5f, 0.5f, 100, 0, picture, 1, 0), 0);
+    EXPECT_EQ(Rgb(TestReadPixel(400, 300)), 0xFFFFFFu);
+    EXPECT_EQ(Rgb(TestReadPixel(10, 10)), 0u);
+}
+
 TEST_F(Draw3DTest, CameraLooksAlongItsTargetWithYUp) {
     // Eye behind and above the origin, looking at it: the origin is the screen centre, and a
     // point further up the world's y axis is higher on the screen.
