@@ -1,6 +1,7 @@
 #include "enemies/EnemySoul.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "combat/EnemyAttacks.h"
@@ -55,4 +56,13 @@ void EnemySoul::draw() {
     if (getProperty(battleProperties, "Camera_DrawObjectHitRect") != 1) return;
     if (motionTimer > 0) drawDebugRectGray(getRect());
     else drawDebugRectGreen(getRect());
+}
+
+std::vector<int32_t> soulOrbAmounts(int32_t total) {
+    const int32_t divide = getPropertyAtLeast1(enemyProperties, "EnemySoul_Divide");
+    std::vector<int32_t> amounts;
+    if (total < 1) return amounts;
+    amounts.assign(static_cast<std::size_t>(total / divide), divide);
+    if (total % divide >= 1) amounts.push_back(total % divide);
+    return amounts;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/FloatRect.h"
 #include "enemies/Enemy.h"
@@ -18,3 +19,8 @@ public:
     // Only the hit rectangle, when the debug overlay is on.
     void draw() override;
 };
+
+// The soul amounts of the orbs that `total` soul is released as: orbs of "EnemySoul_Divide" while
+// that much is left (a Divide below 1 reads as 1, so the split always ends), then one orb with the
+// remainder when it is at least 1. Nothing for a total below 1.
+std::vector<int32_t> soulOrbAmounts(int32_t total);
