@@ -204,6 +204,13 @@ public:
     bool drawAttack30();
 
 protected:
+    // True while the key (a scan code) is held and keys are enabled.
+    bool keyHeld(int32_t scanCode) const;
+    // Walking, crouching, jumping and the double tap; only while no action holds the motion timer.
+    void takeMovementInput();
+    // Left button: attack with the current grid cell; right button: cancel (or die at 0 life).
+    void takeMouseInput();
+    void setSkillStreamCursor(int32_t stream);
     // The left button's attack: the action of the current grid cell, after which the stream cursor
     // moves on to the next non-empty cell of the set (wrapping). Null without skill data.
     PlayerMethod takeGridAttack();

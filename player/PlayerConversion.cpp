@@ -1,0 +1,34 @@
+// LShift turns soul into life, LCtrl life into soul, at the rates of the player's keys.
+#include <algorithm>
+
+#include "core/Properties.h"
+#include "player/Player.h"
+#include "player/PlayerEffectStandIns.h"
+
+bool Player::shiftCure() {
+    if (soul > 0 && life > 0 && life < maxLife) {
+        if (frameCount % getPropertyAtLeast1(playerProperties, "Player_ShiftCure_Rapid") == 0) {
+            soul -= getProperty(playerProperties, "Player_LifeSoul_Convert_Rate");
+            life += 1;
+        }
+        if (frameCount % 20 == 0) {
+            effects.push_back(new Effect_ShiftCure(position));
+            playSoundHere(1055);
+        }
+    }
+    return false;
+}
+
+bool Player::lifeCtrl() {
+    if (life > 1) {
+        if (frameCount % getPropertyAtLeast1(playerProperties, "Player_LifeCtrl_Rapid") == 0) {
+            life -= 1;
+            soul = std::min(soul + getProperty(playerProperties, "Player_LifeSoul_Convert_Rate"), maxSoul);
+        }
+        if (frameCount % 15 == 0) {
+            effects.push_back(new Effect_LifeCtrl(position));
+            playSoundHere(1044);
+        }
+    }
+    return false;
+}
