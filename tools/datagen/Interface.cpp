@@ -101,13 +101,76 @@ void PaintGaugeCell(Canvas& c, const std::string& sheet, const Cell& cell) {
 }
 
 const char* SkillShortName(int skill) {
-    static const char* const names[] = {"",     "Jab",   "Cross", "Hook", "Upper", "Dive",  "Rise",  "Spin", "Cut",
-                                        "Lunge", "Kick",  "Rush",  "Whirl", "Shot", "Palm",  "Gatl", "Snipe", "Force",
-                                        "Blow",  "Burst", "Clip",  "Bomb",  "Star", "Orbit", "Crush", "Laser", "Blast",
-                                        "Screw", "Red",   "Catch", "Line",  "Dodge", "Flare", "Step",  "Warp",  "Rift",
-                                        "Volley", "Soul", "Nova"};
+    static const char* const names[] = {"",       "Punch",   "Punch 2", "Jump",   "Dash",    "Dive",   "Upper",
+                                        "Sweep",  "Rift",    "Thrust",  "Kick",   "Lunge",   "Spin",   "Rapid",
+                                        "Hop",    "Gatling", "Phantom", "Force",  "Air",     "Plasma", "Clip",
+                                        "Bomb",   "Stars",   "Circle",  "Heavy",  "Laser",   "Blast",  "Screw",
+                                        "Red Sky", "Capture", "Line",   "Short",  "Warp",    "Ex Warp", "Dodge",
+                                        "Missile", "Sky Shot", "Charge", "Shield"};
     return skill >= 1 && skill <= 38 ? names[skill] : "";
 }
+
+namespace {
+
+enum class Symbol { Fist, Blade, Line, Shots, Burst, Warp, Guard, Orb };
+
+Symbol SymbolOf(int skill) {
+    switch (skill) {
+        case 1: case 2: case 6: case 10: case 14: case 18: return Symbol::Fist;
+        case 8: case 30: return Symbol::Line;
+        case 13: case 15: case 19: case 25: case 36: return Symbol::Shots;
+        case 5: case 17: case 21: case 22: case 26: case 28: case 29: case 35: return Symbol::Burst;
+        case 31: case 32: case 33: return Symbol::Warp;
+        case 34: case 38: return Symbol::Guard;
+        case 37: return Symbol::Orb;
+        default: return Symbol::Blade;
+    }
+}
+
+void DrawSymbol(Canvas& c, Symbol symbol, float cx, float cy, float turn) {
+    Rgba light = Hex(0xffffff, 0.92f), glow = Hex(0xfff0a0, 0.7f);
+    switch (symbol) {
+        case Symbol::Fist:
+            c.rect(cx - 16, cy - 14, cx + 14, cy + 12, light, 8);
+            for (int i = 0; i < 4; ++i) c.line({cx - 12 + 7.f * i, cy - 14}, {cx - 12 + 7.f * i, cy - 4}, 2, Hex(0x405040, 0.6f));
+            c.capsule({cx + 14, cy}, {cx + 28, cy - 8 + turn * 6}, 3, 1, glow);
+            c.capsule({cx + 14, cy + 8}, {cx + 26, cy + 8}, 3, 1, glow);
+            break;
+        case Symbol::Blade:
+            c.slash(cx, cy + 4, 24, 12, turn * 2 - 2.4f, turn * 2 + 0.3f, light);
+            c.glow(cx + 6, cy - 4, 16, glow);
+            break;
+        case Symbol::Line:
+            c.line({cx - 24, cy + 16}, {cx + 24, cy - 16}, 5, light);
+            for (int i = -1; i <= 1; ++i) c.glow(cx + 16.f * i, cy - 10.7f * i, 9, glow);
+            break;
+        case Symbol::Shots:
+            for (int i = 0; i < 3; ++i) c.capsule({cx - 22 + 6.f * i, cy - 12 + 12.f * i}, {cx + 4 + 8.f * i, cy - 12 + 12.f * i}, 4, 2, light);
+            c.glow(cx + 20, cy, 12, glow);
+            break;
+        case Symbol::Burst:
+            c.glow(cx, cy, 26, glow);
+            for (int i = 0; i < 8; ++i) {
+                float a = turn + 0.785f * i;
+                c.capsule({cx + std::cos(a) * 8, cy + std::sin(a) * 8}, {cx + std::cos(a) * 22, cy + std::sin(a) * 22}, 3, 1, light);
+            }
+            break;
+        case Symbol::Warp:
+            for (int i = 0; i < 3; ++i) c.ring(cx, cy, 8 + 7.f * i, 2.5f, Hex(0xe0d0ff, 0.95f - 0.25f * i));
+            c.glow(cx, cy, 10, light);
+            break;
+        case Symbol::Guard:
+            c.polygon({{cx - 18, cy - 18}, {cx + 18, cy - 18}, {cx + 16, cy + 4}, {cx, cy + 20}, {cx - 16, cy + 4}}, light);
+            c.polygon({{cx - 10, cy - 11}, {cx + 10, cy - 11}, {cx + 9, cy + 2}, {cx, cy + 11}, {cx - 9, cy + 2}}, Hex(0x3a70c0, 0.8f));
+            break;
+        case Symbol::Orb:
+            c.glow(cx, cy, 26, Hex(0x80c0ff, 0.9f));
+            c.circle(cx, cy, 9, light);
+            break;
+    }
+}
+
+}  // namespace
 
 void PaintSkillIcon(Canvas& c, const Cell& cell) {
     int skill = cell.index + 1;
@@ -121,18 +184,14 @@ void PaintSkillIcon(Canvas& c, const Cell& cell) {
         return;
     }
     if (skill > 38) return;
-    float hue = float(skill) / 38.f;
     Rgba base = Hex(skill >= 36 ? 0x3a70c0 : skill >= 28 ? 0x7040a0 : skill >= 20 ? 0xa05030 : 0x307a50);
     c.rect(x0, y0, x1, y1, Shade(base, 0.6f), 12);
     c.verticalGradient(int(x0 + 4), int(y0 + 4), int(x1 - 4), int(cy), Shade(base, 1.3f), base);
     c.rectFrame(x0, y0, x1, y1, 3, Hex(0xf0e0b0), 12);
-    Rng rng(uint64_t(skill) * 7919);
-    float a = hue * 2 * kPi;
-    c.slash(cx, cy + 4, 26, 12, a, a + 2.5f, Hex(0xffffff, 0.85f));
-    c.glow(cx + std::cos(a) * 10, cy + std::sin(a) * 10, 18, Hex(0xfff0a0, 0.7f));
-    Text().draw(c, cx, y1 - 16, SkillShortName(skill), Text().fit(SkillShortName(skill), 18, cell.w - 16), Hex(0xffffff),
+    DrawSymbol(c, SymbolOf(skill), cx, cy - 4, float(skill % 5) * 0.3f);
+    Text().draw(c, cx, y1 - 14, SkillShortName(skill), Text().fit(SkillShortName(skill), 17, cell.w - 14), Hex(0xffffff),
                 Align::Center, Hex(0x000000), 2);
-    Text().draw(c, x0 + 8, y0 + 14, std::to_string(skill), 14, Hex(0xfff0b0), Align::Left, Hex(0x000000), 1);
+    Text().draw(c, x0 + 8, y0 + 13, std::to_string(skill), 14, Hex(0xfff0b0), Align::Left, Hex(0x000000), 1);
 }
 
 void PaintInterface(Canvas& c, const std::string& name) {
