@@ -265,11 +265,13 @@ TEST(EventActions, PictMoveDuringATweenStartsFromWhereThePictureIsAndPictDelHide
 
 namespace {
 
-// A digit strip of ten 4 x 2 cells in which every pixel of digit d has red = 10 x (d + 1).
+// Digit strips of ten 4 x 2 (and 70 x 100) cells in which every pixel of digit d has red = 10 x (d + 1).
 class NumberPictures : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(WritePng("digits.png", 40, 2, [](int x, int) { return 0xFF000000u | uint32_t(10 * (x / 4 + 1)) << 16; }));
+        // the same in the 70 x 100 cells of the game's number strip
+        ASSERT_TRUE(WritePng("digits70.png", 700, 100, [](int x, int) { return 0xFF000000u | uint32_t(10 * (x / 70 + 1)) << 16; }));
     }
     // The digit drawn at x of the image, or -1 for a transparent pixel.
     static int digitAt(int image, int x) {
@@ -324,18 +326,19 @@ TEST_F(NumberPictures, NegativeValueDrawsNothingAndAFailedImageIsNeitherSelected
 
 TEST_F(NumberPictures, RealTimeButtonShowsTheVariableAtEachRunAndReplacesTheFirst) {
     MiniScene s;
-    EventDataDetails_ClickObjectReg_RealTime action(40, "digits.png", 4, 300, 200, 100, 1, 255, 0, &s.ev);
+    EventDataDetails_ClickObjectReg_RealTime action(40, "digits70.png", 70, 300, 200, 100, 1, 255, 0, &s.ev);
     s.ev.setVariable(40, 120);
     EXPECT_EQ(action.run(), 1);
     auto* first = dynamic_cast<ClickObject_Menu*>((*s.ev.layer2)[23]);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(widthOf(first->handle), 12);
+    EXPECT_EQ(widthOf(first->handle), 210);
+    EXPECT_EQ(digitAt(first->handle, 75), 2);
     EXPECT_EQ(first->rect.x1, 300.0f);
     EXPECT_EQ(first->centred, 0);
     s.ev.setVariable(40, 7);
     EXPECT_EQ(action.run(), 1);
     auto* second = dynamic_cast<ClickObject_Menu*>((*s.ev.layer2)[23]);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(widthOf(second->handle), 4);
+    EXPECT_EQ(widthOf(second->handle), 70);
     EXPECT_EQ(digitAt(second->handle, 1), 7);
 }
