@@ -105,6 +105,64 @@ size_t CodePageCharBytes(int codePage, const uint8_t* text, const uint8_t* end) 
     return 1;
 }
 
+namespace {
+// Code pages whose characters below 0x80 are ASCII, one byte each.
+bool AsciiCompatible(int codePage) {
+    switch (codePage) {
+    case 932: case 936: case 949: case 950: case 1252: case 65001: case 32764: return true;
+    default: return false;
+    }
+}
+
+// Text that is ASCII alone converts between UTF-16 and an ASCII-compatible code page unit by unit.
+bool ConvertAscii(const void* source, size_t size, int from, void* destination, size_t room, int to, size_t* written) {
+    const auto* in = static_cast<const uint8_t*>(source);
+    auto* out = static_cast<uint8_t*>(destination);
+    if (from == kWideCodePage && AsciiCompatible(to) && size % 2 == 0) {
+        for (size_t i = 0; i < size; i += 2)
+            if (in[i] >= 0x80 || in[i + 1] != 0) return false;
+        if (size / 2 > room) return false;
+        for (size_t i = 0; i < size / 2; ++i) out[i] = in[2 * i];
+        *written = size / 2;
+        return true;
+    }
+    if (to == kWideCodePage && AsciiCompatible(from)) {
+        for (size_t i = 0; i < size; ++i)
+            if (in[i] >= 0x80) return false;
+        if (size * 2 > room) return false;
+        for (size_t i = 0; i < size; ++i) {
+            out[2 * i] = in[i];
+            out[2 * i + 1] = 0;
+        }
+        *written = size * 2;
+        return true;
+    }
+    return false;
+}
+
+// Conversion descriptors stay open: opening one loads the code page's tables.
+struct Converter {
+    int from = 0, to = 0;
+    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+};
+std::mutex converterMutex;
+Converter converters[16];
+
+iconv_t ConverterFor(int from, int to) {
+    for (Converter& c : converters) {
+        if (c.from == from && c.to == to) return c.cd;
+        if (c.from == 0) {
+            c.cd = iconv_open(IconvName(to), IconvName(from));
+            if (c.cd == reinterpret_cast<iconv_t>(-1)) return c.cd;
+            c.from = from;
+            c.to = to;
+            return c.cd;
+        }
+    }
+    return reinterpret_cast<iconv_t>(-1);
+}
+}  // namespace
+
 bool ConvertCodePage(const void* source, size_t size, int sourceCodePage, void* destination, size_t room,
                      int destinationCodePage, size_t* written) {
     *written = 0;
@@ -115,17 +173,17 @@ bool ConvertCodePage(const void* source, size_t size, int sourceCodePage, void* 
         *written = size;
         return true;
     }
-    const char* from = IconvName(sourceCodePage);
-    const char* to = IconvName(destinationCodePage);
-    if (!from || !to) return false;
-    iconv_t cd = iconv_open(to, from);
+    if (ConvertAscii(source, size, sourceCodePage, destination, room, destinationCodePage, written)) return true;
+    if (!IconvName(sourceCodePage) || !IconvName(destinationCodePage)) return false;
+    std::lock_guard<std::mutex> guard(converterMutex);
+    iconv_t cd = ConverterFor(sourceCodePage, destinationCodePage);
     if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char* in = const_cast<char*>(static_cast<const char*>(source));
     size_t inLeft = size;
     char* out = static_cast<char*>(destination);
     size_t outLeft = room;
     size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
-    iconv_close(cd);
     if (r == static_cast<size_t>(-1) || inLeft != 0) return false;
     *written = room - outLeft;
     return true;
