@@ -4,11 +4,13 @@
 #include "platform/internal.h"
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,19 +29,38 @@ Font* DefaultFont() {
     return font.get();
 }
 
+// Combines the placed masks (edges or glyphs) into one coverage block, each pixel the highest
+// coverage of any mask there, and composes it in one go.
+void ComposeMasks(const TextLayout& layout, bool edges, int x, int y, uint32_t rgb) {
+    int x1 = 1 << 30, y1 = 1 << 30, x2 = -(1 << 30), y2 = -(1 << 30);
+    for (const PlacedGlyph& p : layout.glyphs) {
+        const Glyph& g = *p.glyph;
+        if (g.width <= 0 || g.height <= 0 || (edges && g.edge.empty())) continue;
+        x1 = std::min(x1, p.x), y1 = std::min(y1, p.y);
+        x2 = std::max(x2, p.x + g.width), y2 = std::max(y2, p.y + g.height);
+    }
+    if (x1 >= x2 || y1 >= y2) return;
+    int w = x2 - x1, h = y2 - y1;
+    static std::vector<uint8_t> block;
+    block.assign(size_t(w) * h, 0);
+    for (const PlacedGlyph& p : layout.glyphs) {
+        const Glyph& g = *p.glyph;
+        const std::vector<uint8_t>& mask = edges ? g.edge : g.coverage;
+        if (g.width <= 0 || g.height <= 0 || mask.empty()) continue;
+        for (int row = 0; row < g.height; ++row) {
+            uint8_t* dst = block.data() + size_t(p.y - y1 + row) * w + (p.x - x1);
+            const uint8_t* src = mask.data() + size_t(row) * g.width;
+            for (int i = 0; i < g.width; ++i) dst[i] = std::max(dst[i], src[i]);
+        }
+    }
+    plat::compositeCoverage(block.data(), w, w, h, x + x1, y + y1, rgb);
+}
+
 int DrawLaidOut(int x, int y, std::string_view text, ColorValue color, Font* font, ColorValue edgeColor) {
     if (!font || !plat::drawTarget()) return -1;
     TextLayout layout = font->layout(text);
-    for (const PlacedGlyph& p : layout.glyphs) {
-        const Glyph& g = *p.glyph;
-        if (!g.edge.empty())
-            plat::compositeCoverage(g.edge.data(), g.width, g.width, g.height, x + p.x, y + p.y, edgeColor & 0xFFFFFF);
-    }
-    for (const PlacedGlyph& p : layout.glyphs) {
-        const Glyph& g = *p.glyph;
-        if (g.width > 0)
-            plat::compositeCoverage(g.coverage.data(), g.width, g.width, g.height, x + p.x, y + p.y, color & 0xFFFFFF);
-    }
+    ComposeMasks(layout, true, x, y, edgeColor & 0xFFFFFF);
+    ComposeMasks(layout, false, x, y, color & 0xFFFFFF);
     return 0;
 }
 
