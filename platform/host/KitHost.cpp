@@ -12,9 +12,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/internal.h"
+
 namespace {
 std::atomic<size_t> liveBlocks{0};
-std::mutex logMutex;
 }  // namespace
 
 void* KitAlloc(size_t size) {
@@ -43,14 +44,9 @@ void SleepMilliseconds(int milliseconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-// Interim log writer until the platform's own is shared: appends to Log.txt in the working directory.
+// The platform's log: Log.txt while EnableLogFile(1) is in force.
 void WriteLogText(const char* text) {
-    if (!text) return;
-    std::lock_guard<std::mutex> guard(logMutex);
-    if (FILE* f = std::fopen("Log.txt", "ab")) {
-        std::fputs(text, f);
-        std::fclose(f);
-    }
+    if (text) plat::platformLog("%s", text);
 }
 
 // ---- Code pages -----------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 
 #include "archive/FileLayer.h"
 #include "archive/FullPath.h"
+#include "platform/internal.h"
+#include "platform/platform.h"
 #include "tests/archive/ArchiveTestSupport.h"
 #include "tests/support/TestEnv.h"
 
@@ -94,6 +96,8 @@ TEST_F(FileLayer, ArchivesAreCachedAndReleasedByReference) {
 }
 
 TEST_F(FileLayer, SlotLimit) {
+    plat::closeLogFile();  // the log opens afresh in this folder
+    EnableLogFile(1);
     std::vector<StreamHandle> open;
     for (int i = 0; i < kMaxOpenPathFiles; ++i) {
         StreamHandle h = StreamOpen(u"./Graphics/Sub/C.png", 0, 1, 0);
@@ -110,6 +114,8 @@ TEST_F(FileLayer, SlotLimit) {
     EXPECT_NE(again, 0u);
     open.push_back(again);
     for (StreamHandle h : open) StreamClose(h);
+    EnableLogFile(0);
+    plat::closeLogFile();
 }
 
 TEST_F(FileLayer, BadHandlesFail) {
