@@ -1,5 +1,10 @@
 // The enemy factory of the AddEnemy actions: factory id -> enemy class.
+#include <new>
+
 #include "enemies/Enemy.h"
+#include "enemies/Enemy01.h"
+#include "enemies/Enemy_Pot.h"
+#include "enemies/StageDoor.h"
 #include "events/EventDataDetails_Units.h"
 #include "platform/platform.h"
 
@@ -27,8 +32,11 @@ Made classOfId(int id) {
 
 Enemy* makeEnemyOfId(int id, int x, int y) {
     const FloatRect at{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x), static_cast<float>(y)};
-    (void)at;
     switch (classOfId(id)) {
+    case Made::Enemy01: return new (std::nothrow) Enemy01(at);
+    case Made::Enemy01_Tutorial: return new (std::nothrow) Enemy01_Tutorial(at);
+    case Made::Enemy_Pot: return new (std::nothrow) Enemy_Pot(at);
+    case Made::StageDoor: return new (std::nothrow) StageDoor(at);
     default:
         // The class of this id is not part of the game yet.
         PrintToScreenLog("AddEnemy: no enemy class for factory id %d yet; nothing added\n", id);
