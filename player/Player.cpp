@@ -169,15 +169,19 @@ bool Player::resetAction() {
 }
 
 int32_t Player::scaleDamage(bool unscaled, int32_t damage) {
-    if (unscaled || maxLife <= 0) return damage;  // no maximum: no scale to apply
+    if (unscaled || damage == 0 || maxLife <= 0) return damage;  // without a maximum there is no scale
     const float r = 1.0f - static_cast<float>(life) / static_cast<float>(maxLife);
     const double radix = getProperty(playerProperties, "Player_AttackRate_Radix");
     const double range = getProperty(playerProperties, "Player_AttackRate_Range");
     const double factor = std::pow(radix / 10, range * r);
+    if (std::isnan(factor)) return damage;
+    // Out of the int range the damage stops at its end; inside it, the product is taken in float.
+    const double wide = static_cast<double>(damage) * factor;
+    if (wide >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (wide <= static_cast<double>(INT_MIN)) return INT_MIN;
     const float scaled = static_cast<float>(damage) * static_cast<float>(factor);
-    if (std::isnan(scaled)) return damage;
-    if (scaled >= static_cast<float>(INT_MAX)) return INT_MAX;
-    if (scaled <= static_cast<float>(INT_MIN)) return INT_MIN;
+    if (scaled >= 2147483648.0f) return INT_MAX;
+    if (scaled < -2147483648.0f) return INT_MIN;
     return static_cast<int32_t>(scaled);
 }
 

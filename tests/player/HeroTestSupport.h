@@ -13,6 +13,7 @@
 #include "core/Camera.h"
 #include "core/InputState.h"
 #include "core/Properties.h"
+#include "core/SettingRecord.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "player/Player.h"
