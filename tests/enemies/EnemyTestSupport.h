@@ -1,0 +1,126 @@
+// Aids shared by the enemy tests: a stand-in player in a player list, enemies placed beside it, and
+// the keys of Enemy01, its slash and the soul orb set to known values for the test's lifetime.
+#pragma once
+
+#include <list>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "combat/FloatPoint.h"
+#include "core/Properties.h"
+#include "enemies/Enemy.h"
+#include "enemies/Enemy01.h"
+#include "platform/testing.h"
+#include "platform/platform.h"
+#include "tests/combat/CombatTestSupport.h"
+
+using TestPlayerList = std::list<std::shared_ptr<TestObject>>;
+
+// Known values for every key the enemy classes read, whatever the data files say.
+class EnemyKeys {
+public:
+    ScopedProperties enemy{enemyProperties,
+                           {{"EnemyAll_SpawnDelay", 40},      {"EnemyAll_PrayForTakeshi01", 3},
+                            {"EnemyAll_PrayForTakeshi02", 50}, {"Enemy01_Size_X", 30},
+                            {"Enemy01_Size_Y", 90},            {"Enemy01_Size_X2", 30},
+                            {"Enemy01_Size_Y2", 110},          {"Enemy01_MaxSpeed", 4},
+                            {"Enemy01_Acceleration_X", 10},    {"Enemy01_Acceleration_Y", 20},
+                            {"Enemy01_Acceleration_X2", 30},   {"Enemy01_Acceleration_Y2", 40},
+                            {"Enemy01_MaxLife", 100},          {"Enemy01_MaxStamina", 3},
+                            {"Enemy01_MaxSoul", 25},           {"EnemySoul_Size_X", 10},
+                            {"EnemySoul_Size_Y", 10},          {"EnemySoul_Size_X2", 10},
+                            {"EnemySoul_Size_Y2", 10},         {"EnemySoul_MaxLife", 1},
+                            {"EnemySoul_MaxStamina", 1},       {"EnemySoul_MaxSoul", 0},
+                            {"EnemySoul_FirstSpeed", 500},     {"EnemySoul_BaseSpeed", 50},
+                            {"EnemySoul_BaseSpeed2", 90},      {"EnemySoul_Divide", 10},
+                            {"Enemy_Pot_Size_X", 40},          {"Enemy_Pot_Size_Y", 0},
+                            {"Enemy_Pot_Size_X2", 40},         {"Enemy_Pot_Size_Y2", 100},
+                            {"Enemy_Pot_MaxLife", 10},         {"Enemy_Pot_MaxStamina", 1},
+                            {"Enemy_Pot_MaxSoul", 20}}};
+    ScopedProperties attack{enemyAttackProperties,
+                            {{"e01_attack01_Delay", 60},      {"e01_attack01_Critical", 25},
+                             {"e01_attack01_1", 5},           {"e01_attack01_Sp_X", 9},
+                             {"e01_attack01_2", 2},           {"e01_attack01_3", 4},
+                             {"e01_attack01_3_Hard", 1},      {"e01_attack01_AttackID", 1001},
+                             {"e01_attack01_Duration", 6},    {"e01_attack01_BlowX", 6},
+                             {"e01_attack01_BlowY", -4},      {"e01_attack01_BlowTime", 10},
+                             {"e01_attack01_StunTime", 30},   {"e01_attack01_Damage", 10},
+                             {"e01_attack01_XYSize_X1", 11},  {"e01_attack01_XYSize_Y1", 12},
+                             {"e01_attack01_XYSize_X2", 13},  {"e01_attack01_XYSize_Y2", 14},
+                             {"e01_attack01_Relative_X", 40}, {"e01_attack01_Relative_Y", -5},
+                             {"eSoul_attack01_AttackID", 1900}, {"eSoul_attack01_Duration", 10},
+                             {"eSoul_attack01_BlowX", 0},     {"eSoul_attack01_BlowY", 0},
+                             {"eSoul_attack01_BlowTime", 0},  {"eSoul_attack01_StunTime", 0},
+                             {"eSoul_attack01_XYSize_X1", 16}, {"eSoul_attack01_XYSize_Y1", 16},
+                             {"eSoul_attack01_XYSize_X2", 16}, {"eSoul_attack01_XYSize_Y2", 16},
+                             {"eSoul_attack01_Relative_X", 0}, {"eSoul_attack01_Relative_Y", 0}}};
+    ScopedProperties battle{battleProperties,
+                            {{"debug_Enemy_Difficulty", 0},
+                             {"EnemyLife_Difficult_Rate_Level_1", 10},
+                             {"EnemyLife_Difficult_Rate_Level_2", 12},
+                             {"EnemyLifk_Difficult_Rate_Level_3", 15},
+                             {"EnemyStamina_Difficult_Rate_Level_1", 10},
+                             {"EnemyStamina_Difficult_Rate_Level_2", 20},
+                             {"EnemyStamina_Difficult_Rate_Level_3", 30},
+                             {"EnemyAttack_Difficult_Rate_Level_1", 10},
+                             {"EnemyAttack_Difficult_Rate_Level_2", 12},
+                             {"EnemyAttack_Difficult_Rate_Level_3", 25},
+                             {"CriticalMagnification_Life", 20},
+                             {"CriticalMagnification_Stamina", 10},
+                             {"CriticalMagnification_Stun", 10},
+                             {"DefenceBlowReduce", 30},
+                             {"Sound_On", 0}}};
+};
+
+// A stand-in player at a point, the list that holds it, and helpers to place enemies against it.
+class EnemyFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSeedRandom(12345);
+        player = std::make_shared<TestObject>(100);
+        player->maxSoul = 1000;
+        players.push_back(player);
+        putPlayer(500, 800, 1);
+    }
+    void TearDown() override {
+        TestSeedRandom(0);  // nothing scripted survives a test
+    }
+
+    void putPlayer(float x, float y, uint8_t facing) {
+        player->setPosition(pointAt(x, y));
+        player->facing = facing;
+    }
+
+    // An enemy of class E at (x, y) that sees the players list.
+    template <typename E, typename... Args>
+    std::unique_ptr<E> make(Args&&... args) {
+        auto e = std::make_unique<E>(std::forward<Args>(args)...);
+        e->setTargets(&players);
+        return e;
+    }
+
+    // An Enemy01 (or tutorial enemy) past its appearance, standing on the ground at x facing `facing`.
+    template <typename E = Enemy01>
+    std::unique_ptr<E> standingEnemy01(float x, uint8_t facing = 1, uint8_t difficulty = 1) {
+        auto e = make<E>(pointAt(x, 800));
+        e->setDifficulty(difficulty);
+        e->currentAction = &Enemy01::stand;
+        e->motionTimer = 0;
+        e->actionPhase = 0;
+        e->noDraw = 0;
+        e->invincibleTimer = 0;
+        e->onGround = 1;
+        e->facing = facing;
+        e->setVelocity(FloatRect{});
+        return e;
+    }
+
+    EnemyKeys keys;
+    TestPlayerList players;
+    std::shared_ptr<TestObject> player;
+};
+
+// Draws the next scripted-or-random result; used to see how many scripted results a call consumed.
+inline int nextRandom() { return RandomUpTo(100000); }
