@@ -56,7 +56,7 @@ Look LookFor(const std::string& sheet) {
         k.weapon = Weapon::Gun; k.cape = true; k.hair = Hex(0x101014);
     } else if (has("Enemy12")) {
         k.body = Hex(0xf4f0ff); k.limb = Hex(0xa890d8); k.head = Hex(0xfff0e0); k.accent = Hex(0xffd860);
-        k.weapon = Weapon::Sword; k.wings = true; k.halo = true; k.robe = true; k.scale = 1.05f; k.hair = Hex(0xf0e0a0);
+        k.weapon = Weapon::Sword; k.wings = true; k.halo = true; k.robe = true; k.scale = 0.85f; k.hair = Hex(0xf0e0a0);
     } else {
         k.body = Hex(0x806040); k.limb = Hex(0x604830); k.head = Hex(0xc0a080); k.accent = Hex(0xffffff);
     }
@@ -174,18 +174,17 @@ void DrawFigure(Canvas& c, const Look& k, const Pose& p, float cx, float ground,
     arm(p.armF, p.elbowF, eF, hF);
     arm(p.armB, p.elbowB, eB, hB);
 
-    auto wings = [&](Rgba col, float grow) {
+    auto wings = [&](Rgba col, float grow) {  // feathers fanning up and back from the shoulders
         for (int side = 0; side < 2; ++side) {
-            float beat = p.wing * 0.5f + (side ? 0.35f : 0);
-            float span = 95 * s;
-            std::vector<Pt> w = {f.m({shoulder.x - 4 * s, shoulder.y}),
-                                 f.m({shoulder.x - span * 0.6f, shoulder.y - span * (0.7f + beat * 0.5f)}),
-                                 f.m({shoulder.x - span * 1.05f, shoulder.y - span * (0.4f + beat * 0.6f)}),
-                                 f.m({shoulder.x - span * 0.7f, shoulder.y + span * 0.1f}),
-                                 f.m({shoulder.x - 10 * s, shoulder.y + 30 * s})};
-            if (grow > 0)
-                for (auto& q : w) q.y += (side ? -grow : grow) * 0.3f;
-            c.polygon(w, side ? Shade(col, 0.8f) : col);
+            float beat = p.wing * 0.35f + (side ? 0.25f : 0);
+            Rgba tone = side ? Shade(col, 0.82f) : col;
+            for (int q = 0; q < 5; ++q) {
+                float a = kPi * (0.55f + 0.13f * q) + beat;  // measured from straight down, towards the back
+                float len = (100 - 12 * q) * s;
+                Pt root{shoulder.x - 6 * s, shoulder.y + 4 * s * q};
+                Pt tip{root.x - std::sin(a) * len, root.y + std::cos(a) * len};
+                c.capsule(f.m(root), f.m(tip), 11 * s + grow, 3 * s + grow, tone);
+            }
         }
     };
     auto weapon = [&](Rgba col, float grow) {
@@ -232,7 +231,8 @@ void DrawFigure(Canvas& c, const Look& k, const Pose& p, float cx, float ground,
         if (k.robe) {
             float spread = 34 * s + g;
             c.polygon({f.m({hip.x - 14 * s - g, hip.y - 20 * s}), f.m({hip.x + 14 * s + g, hip.y - 20 * s}),
-                       f.m({std::max(fF.x, fB.x) + spread * 0.4f, ground + g}), f.m({std::min(fF.x, fB.x) - spread * 0.4f, ground + g})},
+                       f.m({std::max(fF.x, fB.x) + spread * 0.4f, std::max(fF.y, fB.y) + 4 * s + g}),
+                       f.m({std::min(fF.x, fB.x) - spread * 0.4f, std::max(fF.y, fB.y) + 4 * s + g})},
                       o ? k.outline : Shade(k.body, 0.92f));
         }
         c.capsule(f.m(hip), f.m(neck), k.torsoW * s * 0.85f + g, k.torsoW * s + g, o ? k.outline : k.body);
@@ -376,7 +376,7 @@ void PaintCharacterCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     Pose p = PoseFor(sheet, cell.index, cell.count);
     bool faceLeft = has("Enemy03");
     if (has("Enemy03")) p.lift += 40 + 10 * p.wing;
-    if (has("Enemy12")) p.lift += 30 + 6 * std::sin(cell.index * 1.3f);
+    if (has("Enemy12")) p.lift += 16 + 6 * std::sin(cell.index * 1.3f);
     if (has("Attack17")) { p.lean = 1.2f; p.legF = 0.3f; p.legB = 0.1f; p.lift = 60; p.armF = 1.5f; }
     if (has("Wing")) {  // hero and Takeshi side by side with wings
         Look hero = LookFor("Talvrin"), rival = LookFor("Takeshi");
