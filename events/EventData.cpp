@@ -30,21 +30,24 @@ bool EventData::checkInitiation() {
     return true;
 }
 
-int EventData::run() {
+bool EventData::runToEnd() {
     while (cursor != actions.end()) {
-        if ((*cursor)->run() == 0) return 0;
+        if ((*cursor)->run() == 0) return false;
         ++cursor;
     }
+    return true;
+}
+
+int EventData::run() {
+    if (!runToEnd()) return 0;
     state = Finished;
     return 1;
 }
 
 int EventData_Endless::run() {
-    while (cursor != actions.end()) {
-        if ((*cursor)->run() == 0) return 0;
-        ++cursor;
+    if (runToEnd()) {
+        cursor = actions.begin();
+        state = Waiting;
     }
-    cursor = actions.begin();
-    state = Waiting;
     return 0;
 }

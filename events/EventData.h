@@ -28,6 +28,10 @@ public:
     virtual bool checkInitiation();
     // Runs actions from the cursor while they finish; 1 when the event finished, else 0.
     virtual int run();
+
+protected:
+    // Runs actions from the cursor while they finish; true once the cursor is at the end.
+    bool runToEnd();
 };
 
 class EventData_Endless : public EventData {
