@@ -1,8 +1,330 @@
 #include "scenes/Battle.h"
 
+#include <algorithm>
+
+#include "combat/Attack.h"
+#include "combat/Effect.h"
+#include "combat/EffectGraphs.h"
+#include "core/Camera.h"
+#include "core/Data_Accessor.h"
+#include "core/InputState.h"
+#include "core/MusicTable.h"
+#include "core/Properties.h"
+#include "core/SettingRecord.h"
+#include "core/SoundTable.h"
+#include "enemies/Enemy.h"
+#include "events/Event.h"
 #include "platform/platform.h"
+#include "player/Player.h"
+#include "scenes/BattleScriptInterim.h"
+#include "scenes/BattleSkillUse.h"
+#include "scenes/Continue.h"
+#include "scenes/Hud.h"
+#include "scenes/Score.h"
+#include "stages/StageFactory.h"
+
+#if __has_include("player/sky/Player_Shooting.h")
+#include "player/sky/Player_Shooting.h"
+#define BATTLE_HAS_SKY_PLAYER 1
+#endif
+
+namespace {
+int battleKey(const char* name) { return getProperty(battleProperties, name); }
+}  // namespace
+
+Battle::Battle() {
+    input = new InputState();
+    score = new Score();
+    Data_Accessor_Settings::load();
+    Data_Accessor_Others::load();
+
+    stageNumber = static_cast<int8_t>(battleKey("debug_Stage"));
+    setStage(stageNumber);
+    camera.init3D();
+    camera.setMagnification(battleKey("Camera_DefaultMagnification"));
+    refreshCameraStage();
+
+    commanderOpen = 0;
+    createSkillParts();
+
+    auto player = std::make_shared<Player>();
+    player->setPosition(FloatRect{300, 500, 300, 500});
+    wirePlayer(*player);
+    players.push_back(player);
+    objectLists = {OpponentList(&enemies), OpponentList(&players)};
+    camera.followTarget = &player->position;
+    camera.followObject = player.get();
+
+    statusGauge = new StatusGauge();
+    attachGaugesToPlayer(*player);
+    enemyLifeGauge = new EnemyLifeGauge();
+    continueScreen = new Continue();
+
+    loadEffectGraphs();
+    if (!soundEffectTable.loaded) loadSETable();
+    loadMusicTable();
+
+    event = new Event(&freezeFlag, input, score, &players, &enemies, &controlNumber);
+    event->active = 1;
+    autoStageChange = 1;
+    eventScript = new EventScript(event);
+    eventScript->buildStageEvents();
+
+    const int lives = battleKey("Talvrin_Remaining");
+    event->setVariable(BattleVar::Lives, lives);
+    continueScreen->event->setVariable(BattleVar::Lives, static_cast<int8_t>(lives));
+}
+
+Battle::~Battle() {
+    if (event->getVariable(BattleVar::NoSkillSave) == 0) saveSkills();
+    Data_Accessor_Others::save();
+
+    // The objects point at the input state, the score, the skill data and the skill-use list, and
+    // the camera at the player: let go of them before any of those is deleted.
+    camera.followTarget = nullptr;
+    camera.followObject = nullptr;
+    objectLists.clear();
+    enemies.clear();
+    players.clear();
+    skillUses.clear();
+
+    delete stage;
+    stage = nullptr;
+    // The script and the runner point at the score and the input state: they go first.
+    delete eventScript;
+    delete event;
+    delete score;
+    delete input;
+    delete statusGauge;
+    delete enemyLifeGauge;
+    delete continueScreen;
+    destroySkillParts();
+}
+
+void Battle::wirePlayer(Player& p) {
+    p.setTargets(OpponentList(&enemies));
+    p.setSkillSelection(skillData);
+    p.skillUses = &skillUses;
+    p.input = input;
+    p.score = score;
+}
+
+void Battle::attachGaugesToPlayer(Player& p) {
+    statusGauge->lifeValue = &p.life;
+    statusGauge->lifeMax = &p.maxLife;
+    statusGauge->soulValue = &p.soul;
+    statusGauge->soulMax = &p.maxSoul;
+}
+
+void Battle::refreshCameraStage() {
+    if (!stage) return;
+    camera.stageWidth = stage->width;
+    camera.stageHeight = stage->height;
+}
+
+void Battle::keepBestScore() {
+    if (othersValues.size() < 2) othersValues.resize(2, 0);
+    othersValues[1] = std::max(othersValues[1], score->score);
+}
+
+void Battle::resetEvents() {
+    eventScript->buildStageEvents();
+    event->setVariable(BattleVar::Lives, battleKey("Talvrin_Remaining"));
+}
+
+void Battle::setStage(int32_t n) {
+    if (n == -1) {
+        stageNumber = static_cast<int8_t>(stageNumber + 1);
+        if (stageNumber > 5) stageNumber = 1;
+        n = stageNumber;
+    }
+    delete stage;
+    stage = buildStage(n).release();
+}
+
+void Battle::switchToShootingPlayer() {
+    camera.followTarget = nullptr;
+    camera.followObject = nullptr;
+    if (!players.empty()) players.pop_front();
+
+#ifdef BATTLE_HAS_SKY_PLAYER
+    std::shared_ptr<Player> sky = std::make_shared<Player_Shooting>();
+#else
+    // INTERIM: until the sky-mode player lands, a ground player stands in for it.
+    std::shared_ptr<Player> sky = std::make_shared<Player>();
+#endif
+    sky->setPosition(FloatRect{300, 500, 300, 500});
+    wirePlayer(*sky);
+    players.push_back(sky);
+    camera.followTarget = &sky->position;
+    camera.followObject = sky.get();
+    attachGaugesToPlayer(*sky);
+    loadSkyModeGrid();
+}
+
+template <typename List>
+void Battle::updateObjects(List& list) {
+    for (auto it = list.begin(); it != list.end();) {
+        const auto keep = *it;  // the object lives through its own update whatever it does to the list
+        MovingObject& o = *keep;
+        if (o.update()) {
+            const int32_t type = o.getType();
+            if (type != KindPlayer && type != KindEnemySoul && type != KindStageDoor) {
+                dropSouls(o.maxSoul, o.getPosition());
+            }
+            if (camera.followObject == &o) {
+                camera.followTarget = nullptr;
+                camera.followObject = nullptr;
+            }
+            it = list.erase(it);
+            continue;
+        }
+        if (o.noGravityTimer <= 0) applyGravity(o);
+        collideWithStage(o);
+        FloatRect p = o.getPosition();
+        const FloatRect v = o.getVelocity();
+        p.x1 += v.x1;
+        p.y1 += v.y1;
+        o.setPosition(p);
+        resolveAttacks(o);
+        ++it;
+    }
+}
 
 int8_t Battle::update() {
-    DrawFormattedText(16, 16, MakeColorValue(255, 255, 255), "Battle");
+    hitParity = hitParity ? 0 : 1;
+    ReadKeyboardState(input->keys);
+
+    if (updateContinue() != 0) {
+        keepBestScore();
+        return -1;
+    }
+    if (event->eventCounter == BattleCounterQuit) return -1;
+    if (event->eventCounter == BattleCounterEnding) {
+        keepBestScore();
+        return -1;
+    }
+    if (event->getVariable(BattleVar::SkyMode) > 0) {
+        switchToShootingPlayer();
+        setCommanderSkyMode();
+        event->setVariable(BattleVar::SkyMode, 0);
+    }
+
+    const int c = event->update();
+    if (c % 100 == 0 && autoStageChange == 1 && battleKey("debug_AutoStageChange") == 1) {
+        eventScript->buildStageEvents();
+    }
+    stage->update();
+
+    if (const int n = event->getVariable(BattleVar::StageChange); n > 0) {
+        setStage(n);
+        refreshCameraStage();
+        event->setVariable(BattleVar::StageChange, 0);
+    }
+    if (const int k = event->getVariable(BattleVar::SkillRelease); k > 0) {
+        releaseSkill(static_cast<int8_t>(k));
+        event->setVariable(BattleVar::SkillRelease, 0);
+    }
+    if (event->getVariable(BattleVar::SaveSkills) > 0) {
+        saveSkills();
+        event->setVariable(BattleVar::SaveSkills, 0);
+    }
+    if (event->getVariable(BattleVar::LoadSkills) > 0) {
+        loadSkills();
+        event->setVariable(BattleVar::LoadSkills, 0);
+    }
+
+    if (!freezeFlag) {
+        updateObjects(enemies);
+        updateObjects(players);
+        updateSkillProgress();
+        score->tick();
+        camera.update();
+    }
+    if (!players.empty()) spawnBomb(players.front());
+    statusGauge->update();
+
+    const bool bossGauge = !enemies.empty() && event->getVariable(BattleVar::BossGauge) > 0;
+    if (bossGauge) {
+        enemyLifeGauge->value = enemies.front()->life;
+        enemyLifeGauge->max = enemies.front()->maxLife;
+    }
+
+    // Drawing: the world, every object, then every object's attacks and their hit effects.
+    stage->draw();
+    camera.drawScreenFlash();
+    for (const OpponentList& list : objectLists) {
+        for (MovingObject& o : list) o.draw();
+    }
+    const bool drawEffects = battleKey("Effect_Draw") == 1;
+    for (const OpponentList& list : objectLists) {
+        for (MovingObject& o : list) {
+            drawAttacks(o);
+            if (!drawEffects) continue;
+            for (Attack* a : o.attacks) {
+                for (Effect* e : a->hitEffects) e->draw(a->lastContact, o.facing != 0);
+            }
+        }
+    }
+    if (bossGauge) enemyLifeGauge->draw();
+    if (event->getVariable(BattleVar::HideHud) == 0) {
+        statusGauge->drawBack(skillSetCursor());
+        drawSkillBlockGauges();
+        statusGauge->drawLife();
+        statusGauge->drawSoul();
+        score->draw();
+    }
+    continueScreen->draw();
+    event->draw();
+
+    if (tabCooldown > 0) tabCooldown -= 1;
+    updateSkillCommander();
     return 0;
+}
+
+int32_t Battle::updateContinue() {
+    const int state = event->getVariable(BattleVar::GameOver);
+    if (state <= 0) return 0;
+    if (state == 1) {
+        continueScreen->event->setVariable(BattleVar::Lives,
+                                           static_cast<int8_t>(event->getVariable(BattleVar::Lives)));
+        event->setVariable(BattleVar::GameOver, 2);
+    }
+    const int r = continueScreen->update();
+    if (r == -2) return -1;
+    if (r != -1) return 0;
+
+    if (!players.empty()) players.front()->revive(event->checkpointSoul);
+    event->clearEvents();
+    event->eventCounter = event->checkpoint;
+    for (const auto& e : enemies) e->vanish();
+    eventScript->buildStageEvents();
+    eventScript->buildResumeWipe();
+    score->applyContinuePenalty();
+    event->setVariable(BattleVar::GameOver, 0);
+    delete continueScreen;
+    continueScreen = new Continue();
+    return 0;
+}
+
+void Battle::updateSkillCommander() {
+    const int kTab = 0x0F;
+    if (input->keys[kTab] && input->keysEnabled) {
+        if (!commanderOpen && tabCooldown <= 0 && event->getVariable(BattleVar::PauseMenuState) == 0 &&
+            commanderAvailable()) {
+            event->setVariable(BattleVar::PauseMenuLock, 1);
+            freezeFlag = 1;
+            commanderOpen = 1;
+            playSE(103, 255, FloatRect{}, FloatRect{});
+        }
+    }
+    if (commanderOpen != 1) return;
+    if (runCommander() != 0) return;
+    const int delay = getProperty(skillCommanderProperties, "NotTabAcceptedTime");
+    setCommanderTabDelay(delay);
+    event->setVariable(BattleVar::PauseMenuLock, 0);
+    freezeFlag = 0;
+    commanderOpen = 0;
+    tabCooldown = delay;
+    for (const auto& p : players) p->setSkillSelection(skillData);
 }

@@ -1,0 +1,204 @@
+// Skill progress (the hits of the player's skills release further skills), scripted releases, and
+// the battle's use of the skill data, the skill block display and the skill commander.
+//
+// INTERIM: the skill classes come from the skill code. Until player/skills/SkillData.h lands, the
+// battle has no skill data (null), the skill records are consumed without counting and nothing is
+// released; until the skill block display and the commander land, no gauges are drawn and Tab
+// opens nothing. Each part switches on by itself when its header appears.
+#include <algorithm>
+#include <string>
+
+#include "core/Properties.h"
+#include "events/Event.h"
+#include "player/Player.h"
+#include "scenes/Battle.h"
+#include "scenes/BattleScriptInterim.h"
+#include "scenes/BattleSkillUse.h"
+
+#if __has_include("player/skills/SkillData.h")
+#include "player/skills/SkillData.h"
+#define BATTLE_HAS_SKILL_DATA 1
+#if __has_include("player/skills/SkillInfo.h")
+#include "player/skills/SkillInfo.h"
+#endif
+#endif
+#if __has_include("player/skills/SkillBlock.h")
+#include "player/skills/SkillBlock.h"
+#define BATTLE_HAS_SKILL_BLOCK 1
+#endif
+#if defined(BATTLE_HAS_SKILL_BLOCK) && __has_include("player/skills/SkillCommander.h")
+#include "player/skills/SkillCommander.h"
+#define BATTLE_HAS_SKILL_COMMANDER 1
+#endif
+
+void Battle::updateSkillProgress() {
+#ifdef BATTLE_HAS_SKILL_DATA
+    if (mode != 0 || skillData == nullptr) {
+        skillUses.clear();
+        return;
+    }
+    for (auto it = skillUses.begin(); it != skillUses.end();) {
+        if (it->state == 1) {
+            ++it;
+            continue;
+        }
+        if (it->state == 3) {
+            const int number = it->skillNumber;
+            auto& states = skillData->releaseStates;
+            if (!states.empty() && number >= 1 && number <= static_cast<int>(states[0].size())) {
+                states[0][static_cast<std::size_t>(number - 1)].hits += it->hits;
+                checkSkillUnlock(static_cast<int8_t>(number));
+            }
+        }
+        it = skillUses.erase(it);
+    }
+#else
+    // No skill data yet: finished records leave the list; pending ones wait for their attack.
+    skillUses.remove_if([this](const SkillUseRecord& r) { return mode != 0 || r.state != 1; });
+#endif
+}
+
+void Battle::checkSkillUnlock(int8_t skillNumber) {
+#ifdef BATTLE_HAS_SKILL_DATA
+    if (skillInfos == nullptr || skillData == nullptr || skillData->releaseStates.empty()) return;
+    const auto& states = skillData->releaseStates[0];
+    auto hitsOf = [&states](int skill) {
+        return skill >= 1 && skill <= static_cast<int>(states.size()) ? states[static_cast<std::size_t>(skill - 1)].hits
+                                                                       : 0;
+    };
+    for (const SkillInfo& s : *skillInfos) {
+        if (skillData->isReleased(s.id)) continue;
+        const bool named = std::any_of(s.conditions.begin(), s.conditions.end(),
+                                       [skillNumber](const auto& c) { return c.skill == skillNumber; });
+        if (!named) continue;
+        const bool met = std::all_of(s.conditions.begin(), s.conditions.end(),
+                                     [&hitsOf](const auto& c) { return c.requiredHits <= hitsOf(c.skill); });
+        if (!met) continue;
+        skillData->release(s.id);
+        eventScript->buildSkillReleaseNotice(s.getName());
+    }
+#else
+    (void)skillNumber;
+#endif
+}
+
+void Battle::releaseSkill(int8_t skillNumber) {
+#ifdef BATTLE_HAS_SKILL_DATA
+    if (skillInfos == nullptr || skillData == nullptr) return;
+    for (const SkillInfo& s : *skillInfos) {
+        if (s.id != static_cast<uint8_t>(skillNumber)) continue;
+        if (!skillData->isReleased(s.id)) {
+            skillData->release(s.id);
+            eventScript->buildSkillReleaseNotice(s.getName());
+        }
+        return;
+    }
+#else
+    (void)skillNumber;
+#endif
+}
+
+void Battle::createSkillParts() {
+#ifdef BATTLE_HAS_SKILL_DATA
+    skillData = new SkillData();
+    skillInfos = buildSkillInfoList();
+#endif
+#ifdef BATTLE_HAS_SKILL_BLOCK
+    skillBlock = new SkillBlock();
+#endif
+#ifdef BATTLE_HAS_SKILL_DATA
+    skillData->load();
+#endif
+#ifdef BATTLE_HAS_SKILL_COMMANDER
+    skillCommander = new SkillCommander(skillData, skillInfos, skillBlock, input);
+#endif
+}
+
+void Battle::destroySkillParts() {
+#ifdef BATTLE_HAS_SKILL_COMMANDER
+    delete skillCommander;
+    skillCommander = nullptr;
+#endif
+#ifdef BATTLE_HAS_SKILL_DATA
+    delete skillData;
+    skillData = nullptr;
+    delete skillInfos;
+    skillInfos = nullptr;
+#endif
+#ifdef BATTLE_HAS_SKILL_BLOCK
+    delete skillBlock;
+    skillBlock = nullptr;
+#endif
+}
+
+void Battle::saveSkills() {
+#ifdef BATTLE_HAS_SKILL_DATA
+    if (skillData) skillData->save();
+#endif
+}
+
+void Battle::loadSkills() {
+#ifdef BATTLE_HAS_SKILL_DATA
+    if (skillData) skillData->load();
+#endif
+}
+
+int32_t Battle::skillSetCursor() const {
+#ifdef BATTLE_HAS_SKILL_DATA
+    if (skillData) return skillData->setIndex;
+#endif
+    return 0;
+}
+
+void Battle::drawSkillBlockGauges() {
+#if defined(BATTLE_HAS_SKILL_BLOCK) && defined(BATTLE_HAS_SKILL_DATA)
+    if (skillBlock && !players.empty()) {
+        Player& first = *players.front();
+        skillBlock->drawSkillBlockGauges(first.getSkillSetIndex(), first.getSkillStreamIndex(), skillData);
+    }
+#endif
+}
+
+bool Battle::commanderAvailable() const { return skillCommander != nullptr; }
+
+int32_t Battle::runCommander() {
+#ifdef BATTLE_HAS_SKILL_COMMANDER
+    if (skillCommander) return skillCommander->update();
+#endif
+    return 0;
+}
+
+void Battle::setCommanderTabDelay(int32_t frames) {
+#ifdef BATTLE_HAS_SKILL_COMMANDER
+    if (skillCommander) skillCommander->tabDelay = frames;
+#else
+    (void)frames;
+#endif
+}
+
+void Battle::setCommanderSkyMode() {
+#ifdef BATTLE_HAS_SKILL_COMMANDER
+    if (skillCommander) skillCommander->skyMode = 1;
+#endif
+}
+
+void Battle::loadSkyModeGrid() {
+#ifdef BATTLE_HAS_SKILL_DATA
+    if (!skillData) return;
+    if (skillData->grid.empty()) skillData->grid.emplace_back();
+    auto& grid = skillData->grid[0];
+    const int cells = getProperty(skillCommanderProperties, "MaxSkillSet") *
+                      getProperty(skillCommanderProperties, "MaxSkillStream");
+    // Only the cells the grid has are written.
+    for (int i = 0; i < cells && i < static_cast<int>(grid.size()); ++i) grid[static_cast<std::size_t>(i)] = -1;
+    const int skyCells[3][2] = {{0, 36}, {8, 37}, {16, 38}};
+    for (const auto& cell : skyCells) {
+        if (cell[0] < static_cast<int>(grid.size())) grid[static_cast<std::size_t>(cell[0])] = cell[1];
+    }
+    skillData->streamIndex = 0;
+    skillData->setIndex = 0;
+#endif
+#ifdef BATTLE_HAS_SKILL_COMMANDER
+    if (skillCommander) SkillTabSet::loadGrid(skillCommander->activeTabSet(), skillData);
+#endif
+}
