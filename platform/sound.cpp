@@ -42,7 +42,9 @@ struct ChannelState {
 enum class Device { Closed, Open, Unavailable };
 
 Device device = Device::Closed;
-std::map<int, Sound> sounds;
+// Never destroyed: global destructors of other files (the sound-effect table) still call
+// DeleteAllSounds at exit, after this file's globals would have gone.
+std::map<int, Sound>& sounds = *new std::map<int, Sound>;
 std::vector<ChannelState> channelStates;
 int nextHandle = 1;
 
