@@ -291,6 +291,11 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
             m[0] = -m[0];
         }
     }
+    // An unscaled upright picture centred on a point lands on whole pixels, so it stays sharp.
+    if (m[1] == 0 && m[3] == 0 && std::fabs(m[0]) == 1 && std::fabs(m[4]) == 1) {
+        m[2] = std::floor(m[2] + 0.5);
+        m[5] = std::floor(m[5] + 0.5);
+    }
     double det = m[0] * m[4] - m[1] * m[3];
     if (std::fabs(det) < 1e-9) return 0;
 

@@ -93,7 +93,7 @@ TEST_F(PlatformTest, TransparentFlagZeroDrawsEveryPixelOpaque) {
     FillScreen(90, 90, 90);
     DrawImageAt(0, 0, pic, 1);
     DrawImageAt(0, 1, pic, 0);
-    DrawImageRotated(11, 11, 1.0, 0.0, pic, 0, 0);  // covers 10..11 x 10, through the transformed path
+    DrawImageStretched(10, 10, 13, 11, pic, 0);  // scaled, through the transformed path
     ExpectRgbNear(TestReadPixel(0, 0), 90, 90, 90);
     ExpectRgbNear(TestReadPixel(1, 0), 40, 50, 60);
     EXPECT_NE(TestReadPixel(0, 1), TestReadPixel(0, 0));

@@ -66,6 +66,22 @@ TEST_F(PlatformTest, ScaledXYStretchesEachAxisAboutThePivot) {
     EXPECT_TRUE(IsBlack(TestReadPixel(110, 100)));
 }
 
+TEST_F(PlatformTest, UnscaledPicturesOfOddSizeCentredOnAPointStaySharp) {
+    std::vector<uint32_t> px;
+    for (int i = 0; i < 5; ++i) px.push_back(Argb(255, 50 * i, 0, 0));
+    int pic = LoadPicture("odd.png", 5, 1, px);
+    SetTextureFilter(1);
+    for (int mirror : {0, 1}) {
+        SCOPED_TRACE(mirror);
+        ClearRenderTarget(nullptr);
+        ASSERT_EQ(DrawImageRotated(100, 100, 1.0, 0.0, pic, 1, mirror), 0);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(ChannelOf(TestReadPixel(98 + i, 100), 16), 50 * (mirror ? 4 - i : i)) << i;
+        EXPECT_TRUE(IsBlack(TestReadPixel(100, 99)));
+        EXPECT_TRUE(IsBlack(TestReadPixel(100, 101)));
+    }
+}
+
 TEST_F(PlatformTest, StretchedDrawFillsItsRectangleAndSwappedCornersMirror) {
     int arrow = LoadArrow();
     DrawImageStretched(10, 10, 50, 18, arrow, 1);
