@@ -12,7 +12,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/internal.h"
 
 namespace {
 std::atomic<size_t> liveBlocks{0};
@@ -42,11 +41,6 @@ void SleepMilliseconds(int milliseconds) {
         std::this_thread::yield();
     else
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-// The platform's log: Log.txt while EnableLogFile(1) is in force.
-void WriteLogText(const char* text) {
-    if (text) plat::platformLog("%s", text);
 }
 
 // ---- Code pages -----------------------------------------------------------------------------------
