@@ -204,7 +204,7 @@ TEST_F(HeroTest, EachControlDoesWhatItShould) {
     for (const ControlCase& c : controlRows()) {
         SCOPED_TRACE(c.name);
         TestReleaseAllInput();
-        camera.init();
+        resetCamera();
         input = InputState{};
         skills.streamIndex = skills.setIndex = 0;
         hero = makeHero<Player>();

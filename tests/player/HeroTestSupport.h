@@ -22,6 +22,14 @@
 #include "tests/combat/CombatTestSupport.h"
 #include "tests/support/TestEnv.h"
 
+// How many effects of one class a list holds.
+template <typename T>
+int countOf(const std::list<Effect*>& list) {
+    int n = 0;
+    for (Effect* e : list) n += dynamic_cast<T*>(e) != nullptr;
+    return n;
+}
+
 // Keys every hero test relies on, written out so that the tests do not depend on the data files.
 inline std::vector<std::pair<std::string, int>> heroPlayerKeys() {
     return {{"Player_Size_X", 28},         {"Player_Size_Y", 100},        {"Player_Size_X2", 28},
@@ -69,11 +77,19 @@ public:
 
     void SetUp() override {
         TestReleaseAllInput();
-        camera.init();
+        resetCamera();
         skills.grid = {std::vector<int32_t>(12, -1)};
         hero = makeHero<Player>();
     }
     void TearDown() override { TestReleaseAllInput(); }
+
+    // A camera over a 50 x 40 chip stage, its view at the world's top-left: screen = world pixels.
+    static void resetCamera() {
+        camera.init();
+        camera.stageWidth = 50;
+        camera.stageHeight = 40;
+        camera.viewRect = camera.getViewRect();
+    }
 
     template <typename P>
     std::unique_ptr<P> makeHero() {

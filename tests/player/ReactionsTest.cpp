@@ -18,13 +18,6 @@ HitParams hitOf(int damage, int group, int stun = 0) {
     return h;
 }
 
-template <typename T>
-int countOf(const std::list<Effect*>& list) {
-    int n = 0;
-    for (Effect* e : list) n += dynamic_cast<T*>(e) != nullptr;
-    return n;
-}
-
 using Reactions = HeroTest;
 
 TEST_F(Reactions, ASurvivableHitStaggersTheHeroForItsStunAndEndsItsAttacks) {

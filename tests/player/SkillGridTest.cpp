@@ -104,7 +104,6 @@ TEST_F(SkillGrid, TheLeftButtonTurnsTowardTheMouseWhenBothSwitchesAreOn) {
     ScopedProperties turn(battleProperties, {{"Player_MouseTurnMode", 1}});
     std::vector<SettingRecord> saved = settingRecords;
     settingRecords = {{1, 0}, {2, 1}};
-    camera.viewRect = IntRect{0, 0, 800, 600};  // the hero at x 400 shows at screen x 400
     const float heroScreenX = camera.toScreenX(hero->position.x1);
     TestSetMousePosition(static_cast<int>(heroScreenX) - 50, 300);
     click(MouseLeft);
