@@ -19,6 +19,17 @@ constexpr int32_t TapWindowFrames = 6;
 
 void setVelocityXY(Player& p, float vx, float vy) { p.setVelocity(FloatRect{vx, vy, vx, vy}); }
 
+// One step of a picture index that runs 0 .. top and back: up while rising, turning at either end.
+void stepPingPong(uint8_t& rising, int32_t& index, int32_t top) {
+    if (rising) {
+        index += 1;
+        if (index >= top) rising = 0;
+    } else {
+        index -= 1;
+        if (index <= 0) rising = 1;
+    }
+}
+
 }  // namespace
 
 bool Player::keyHeld(int32_t scanCode) const {
@@ -183,29 +194,13 @@ bool Player::jumpPose() {
         image = pictures[SheetStand][5];
         return false;
     }
-    if (frameCount % 10 == 0) {
-        if (fallRising) {
-            fallIndex += 1;
-            if (fallIndex >= 2) fallRising = 0;
-        } else {
-            fallIndex -= 1;
-            if (fallIndex <= 0) fallRising = 1;
-        }
-    }
+    if (frameCount % 10 == 0) stepPingPong(fallRising, fallIndex, 2);
     image = pictures[SheetStand][6 + std::clamp(fallIndex, 0, 2)];
     return false;
 }
 
 bool Player::idleAction() {
-    if (frameCount % 10 == 0) {
-        if (standRising) {
-            standIndex += 1;
-            if (standIndex >= 3) standRising = 0;
-        } else {
-            standIndex -= 1;
-            if (standIndex <= 0) standRising = 1;
-        }
-    }
+    if (frameCount % 10 == 0) stepPingPong(standRising, standIndex, 3);
     image = pictures[SheetStand][std::clamp(standIndex, 0, 3)];
     return false;
 }

@@ -22,6 +22,51 @@ FloatRect mouseWorldPoint() {
     return pointAt(static_cast<float>(w.x1), static_cast<float>(w.y1));
 }
 
+// Phase 1 of a warp: waits `waitFrames` frames, then sets off at `travel` without gravity.
+void waitThenTravel(Player& p, int waitFrames, FloatRect travel, int hoverFrames) {
+    p.actionFrame += 1;
+    if (p.actionFrame > waitFrames) {
+        p.setVelocity(travel);
+        p.actionFrame = 0;
+        p.noGravityTimer = hoverFrames;
+        p.actionPhase = 2;
+    }
+}
+
+// Phase 2: after `travelFrames` frames the hero arrives: warp picture and effect, velocity `after`.
+// True on the frame of arrival.
+bool arriveAfter(Player& p, int travelFrames, bool notOnFirstFrame, FloatRect after) {
+    bool arrived = false;
+    if ((!notOnFirstFrame || p.actionFrame != 0) && p.actionFrame >= travelFrames) {
+        p.image = p.pictures[SheetStand][4];
+        p.effects.push_back(new Effect_Warp(p.position));
+        p.setVelocity(after);
+        p.actionFrame = 0;
+        p.actionPhase = 3;
+        arrived = true;
+    }
+    p.actionFrame += 1;
+    return arrived;
+}
+
+// Phase 3: after `restFrames` frames the warp ends and counts as one use of its skill. True then.
+bool restThenEnd(Player& p, int restFrames, int skillNumber) {
+    bool ended = false;
+    if (p.actionFrame > restFrames) {
+        p.actionPhase = 0;
+        p.motionTimer = 0;
+        recordWarpUse(p, skillNumber);
+        ended = true;
+    }
+    p.actionFrame += 1;
+    return ended;
+}
+
+// A tenth of the way from the hero to its warp target, per frame.
+FloatRect tenthOfTheWay(const Player& p) {
+    return pointAt((p.warpTarget.x1 - p.position.x1) / 10, (p.warpTarget.y1 - p.position.y1) / 10);
+}
+
 }  // namespace
 
 bool Player::normalWarp() {
@@ -36,36 +81,12 @@ bool Player::normalWarp() {
             invincibleTimer = warpKey("normalwarp_0") + warpKey("normalwarp_1") + warpKey("normalwarp_2");
             actionPhase = 1;
             break;
-        case 1:
-            actionFrame += 1;
-            if (actionFrame > warpKey("normalwarp_0")) {
-                setVelocity(pointAt((warpTarget.x1 - position.x1) / 10, (warpTarget.y1 - position.y1) / 10));
-                actionFrame = 0;
-                noGravityTimer = 20;
-                actionPhase = 2;
-            }
-            break;
-        case 2:
-            if (actionFrame != 0 && actionFrame >= warpKey("normalwarp_1")) {
-                image = pictures[SheetStand][4];
-                effects.push_back(new Effect_Warp(position));
-                setVelocity(pointAt(0, -5));
-                actionFrame = 0;
-                actionPhase = 3;
-            }
-            actionFrame += 1;
-            break;
+        case 1: waitThenTravel(*this, warpKey("normalwarp_0"), tenthOfTheWay(*this), 20); break;
+        case 2: arriveAfter(*this, warpKey("normalwarp_1"), true, pointAt(0, -5)); break;
         case 3:
-            if (actionFrame > warpKey("normalwarp_2")) {
-                actionPhase = 0;
-                motionTimer = 0;
-                noGravityTimer = 0;
-                recordWarpUse(*this, 32);
-            }
-            actionFrame += 1;
+            if (restThenEnd(*this, warpKey("normalwarp_2"), 32)) noGravityTimer = 0;
             break;
-        default:
-            break;
+        default: break;
     }
     return false;
 }
@@ -84,36 +105,12 @@ bool Player::shortWarp() {
             actionPhase = 1;
             break;
         }
-        case 1:
-            actionFrame += 1;
-            if (actionFrame > warpKey("shortwarp_0")) {
-                setVelocity(shortWarpVelocity);
-                actionFrame = 0;
-                noGravityTimer = warpKey("shortwarp_Hover");
-                actionPhase = 2;
-            }
-            break;
+        case 1: waitThenTravel(*this, warpKey("shortwarp_0"), shortWarpVelocity, warpKey("shortwarp_Hover")); break;
         case 2:
-            if (actionFrame != 0 && actionFrame >= warpKey("shortwarp_1")) {
-                image = pictures[SheetStand][4];
-                effects.push_back(new Effect_Warp(position));
-                setVelocity(FloatRect{});
-                actionFrame = 0;
-                playSoundHere(1050);
-                actionPhase = 3;
-            }
-            actionFrame += 1;
+            if (arriveAfter(*this, warpKey("shortwarp_1"), true, FloatRect{})) playSoundHere(1050);
             break;
-        case 3:
-            if (actionFrame > warpKey("shortwarp_2")) {
-                actionPhase = 0;
-                motionTimer = 0;
-                recordWarpUse(*this, 31);
-            }
-            actionFrame += 1;
-            break;
-        default:
-            break;
+        case 3: restThenEnd(*this, warpKey("shortwarp_2"), 31); break;
+        default: break;
     }
     return false;
 }
@@ -147,36 +144,12 @@ bool Player::exWarp() {
             playSoundHere(1052);
             break;
         }
-        case 1:
-            actionFrame += 1;
-            if (actionFrame > warpKey("exwarp_0")) {
-                setVelocity(pointAt((warpTarget.x1 - position.x1) / 10, (warpTarget.y1 - position.y1) / 10));
-                actionFrame = 0;
-                noGravityTimer = 20;
-                actionPhase = 2;
-            }
-            break;
-        case 2:
-            if (actionFrame >= warpKey("exwarp_1")) {
-                image = pictures[SheetStand][4];
-                effects.push_back(new Effect_Warp(position));
-                setVelocity(FloatRect{});
-                actionFrame = 0;
-                actionPhase = 3;
-            }
-            actionFrame += 1;
-            break;
+        case 1: waitThenTravel(*this, warpKey("exwarp_0"), tenthOfTheWay(*this), 20); break;
+        case 2: arriveAfter(*this, warpKey("exwarp_1"), false, FloatRect{}); break;
         case 3:
-            if (actionFrame > warpKey("exwarp_2")) {
-                actionPhase = 0;
-                motionTimer = 0;
-                camera.followMode = 0;
-                recordWarpUse(*this, 33);
-            }
-            actionFrame += 1;
+            if (restThenEnd(*this, warpKey("exwarp_2"), 33)) camera.followMode = 0;
             break;
-        default:
-            break;
+        default: break;
     }
     return false;
 }

@@ -2,6 +2,20 @@
 
 #include <algorithm>
 
+namespace {
+
+// Lists the blow for its knock-back and, unless armoured or with stamina left, stuns the hero.
+void recordBlow(MovingObject& o, const HitParams& hit) {
+    o.blows.push_back(hit);
+    o.hangTimer = 0;
+    if (o.superArmorTimer <= 0 && o.stamina <= 0) {
+        o.motionTimer = hit.stunTime;
+        o.noGravityTimer = hit.bind;
+    }
+}
+
+}  // namespace
+
 // The damage rule of every moving object, without critical hits, with the life kept at 1 or more,
 // and with a broken guard keeping its points.
 HitResult Player_Tutorial::receiveHit(HitParams hit) {
@@ -10,12 +24,7 @@ HitResult Player_Tutorial::receiveHit(HitParams hit) {
         if (r.hitGroup == hit.hitGroup) return HitRefused;
     }
     if (guardPoints > 0 && guardHolds()) {
-        blows.push_back(hit);
-        hangTimer = 0;
-        if (superArmorTimer <= 0 && stamina <= 0) {
-            motionTimer = hit.stunTime;
-            noGravityTimer = hit.bind;
-        }
+        recordBlow(*this, hit);
         onDamaged();
         return HitGuarded;
     }
@@ -30,12 +39,7 @@ HitResult Player_Tutorial::receiveHit(HitParams hit) {
     }
     life = std::max(life - hit.damage, 1);
     stamina -= hit.fatigue;
-    blows.push_back(hit);
-    hangTimer = 0;
-    if (superArmorTimer <= 0 && stamina <= 0) {
-        motionTimer = hit.stunTime;
-        noGravityTimer = hit.bind;
-    }
+    recordBlow(*this, hit);
     onDamaged();
     return HitTaken;
 }
