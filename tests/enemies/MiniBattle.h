@@ -2,8 +2,9 @@
 // interim form: enemies then players update (a true result removes the object, and a removed enemy
 // of any kind but 1, 2 and 17 drops its souls), gravity, a plain collision with the stage's solid
 // chips (through Stage::chipAt), movement, then every object's attacks step and, on every second
-// frame, are tested against the other side. Nothing here is the battle's own rule set: friction,
-// gravity and the collision are simple fixed values.
+// frame, are tested against the other side. Nothing here is the battle's own rule set: gravity and
+// friction are "default_Gravity" and "default_Friction" / 10 (or fixed values without the keys), and
+// the collision only stops objects at solid chips.
 #pragma once
 
 #include <cmath>
@@ -12,6 +13,7 @@
 
 #include "combat/Attack.h"
 #include "core/Camera.h"
+#include "core/Properties.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemySoul.h"
 #include "stages/Stage.h"
@@ -19,8 +21,6 @@
 template <typename P>
 class MiniBattle {
 public:
-    static constexpr float kGravity = 0.8f;
-    static constexpr float kFriction = 0.5f;
     static constexpr float kFloorTop = 950;  // the plain stage's floor rows start here
 
     std::list<std::shared_ptr<P>> players;
@@ -86,9 +86,16 @@ private:
 
     bool solid(float x, float y) const { return stage.chipAt(x, y) == 1; }
 
+    static float tenthsOr(const char* key, float fallback) {
+        const int value = getProperty(battleProperties, key);
+        return value > 0 ? static_cast<float>(value) / 10 : fallback;
+    }
+
     void move(MovingObject& o) {
+        const float gravity = tenthsOr("default_Gravity", 0.8f);
+        const float friction = tenthsOr("default_Friction", 0.5f);
         FloatRect v = o.getVelocity();
-        if (o.noGravityTimer <= 0) v.y1 += kGravity * o.gravityScale;
+        if (o.noGravityTimer <= 0) v.y1 += gravity * o.gravityScale;
         if (o.stageCollision) {
             const FloatRect r = o.getRect();
             if (v.x1 != 0) {
@@ -103,7 +110,7 @@ private:
                 v.y1 = 0;
             }
             if (o.onGround && o.blows.empty()) {
-                v.x1 = std::fabs(v.x1) <= kFriction ? 0 : v.x1 - std::copysign(kFriction, v.x1);
+                v.x1 = std::fabs(v.x1) <= friction ? 0 : v.x1 - std::copysign(friction, v.x1);
             }
         }
         v.x2 = v.x1;

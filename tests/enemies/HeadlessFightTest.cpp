@@ -1,0 +1,229 @@
+// The hero against Enemy01 with the data files' keys, driven by scripted keys, in the small battle
+// harness (the battle scene is still its interim form), until one of them falls; and the hero
+// opening a stage door through the scripts' door trigger.
+//
+// The hero's punch: the attack methods have not landed yet (Player::attack01 is a stand-in that
+// does nothing), so the script's "click" puts a plain punch hit box in front of the hero itself.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "MiniBattle.h"
+#include "combat/Attack.h"
+#include "combat/FloatPoint.h"
+#include "core/Camera.h"
+#include "core/GraphCache.h"
+#include "core/InputState.h"
+#include "core/Properties.h"
+#include "enemies/Enemy01.h"
+#include "enemies/StageDoor.h"
+#include "events/Event.h"
+#include "events/EventDataInitiation_Checks.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
+#include "tests/support/TestEnv.h"
+#include "player/Player.h"
+#include "player/PlayerControls.h"
+
+namespace {
+
+// The integer properties files as the game reads them; the maps are put back afterwards.
+class DataFileKeys {
+public:
+    DataFileKeys() {
+        for (auto& [path, map] : files_) {
+            saved_.push_back(*map);
+            loadIntProperties(path);
+            *map = loadedIntProperties;
+        }
+        (*files_[1].second)["Sound_On"] = 0;
+        (*files_[1].second)["Camera_DrawObjectHitRect"] = 0;
+    }
+    ~DataFileKeys() {
+        for (std::size_t i = 0; i < files_.size(); ++i) *files_[i].second = saved_[i];
+    }
+    DataFileKeys(const DataFileKeys&) = delete;
+    DataFileKeys& operator=(const DataFileKeys&) = delete;
+
+private:
+    std::vector<std::pair<std::string, IntProperties*>> files_ = {
+        {"./Properties/Game.properties", &gameProperties},
+        {"./Properties/Battle.properties", &battleProperties},
+        {"./Properties/Player.properties", &playerProperties},
+        {"./Properties/PlayerAttack.properties", &playerAttackProperties},
+        {"./Properties/SkillCommander.properties", &skillCommanderProperties},
+        {"./Properties/Enemy.properties", &enemyProperties},
+        {"./Properties/EnemyAttack.properties", &enemyAttackProperties},
+    };
+    std::vector<IntProperties> saved_;
+};
+
+// The battle's camera over the plain 50 x 40 stage, following the hero.
+void followWithCamera(Player& hero) {
+    camera.init();
+    camera.stageWidth = Stage::kColumns;
+    camera.stageHeight = Stage::kRows;
+    camera.followTarget = &hero.position;
+    camera.followMode = 3;
+    camera.update();
+    camera.followMode = 0;
+}
+
+void saveScreen(MiniBattle<Player>& battle, const std::string& name) {
+    std::filesystem::create_directories(ProjectRoot() + "/out");
+    SelectDrawTarget(-2);
+    ClearRenderTarget(nullptr);
+    battle.draw();
+    EXPECT_EQ(TestSaveBackBufferPng((ProjectRoot() + "/out/" + name).c_str()), 0);
+}
+
+// A punch hit box 30 px in front of the hero (the stand-in for the attack method, see above).
+void punch(Player& hero, int group) {
+    auto* hit = new Attack();
+    hit->hitParams.attackId = 1;
+    hit->hitParams.damage = 9;
+    hit->hitParams.fatigue = 1;
+    hit->hitParams.stunTime = 25;
+    hit->hitParams.blowTime = 8;
+    hit->hitParams.duration = 4;
+    hit->hitParams.hitGroup = group;
+    hit->setBlow(FloatRect{5, -3, 5, -3}, hero.facing);
+    hit->extentLeft = 10;
+    hit->extentUp = 40;
+    hit->extentRight = 60;
+    hit->extentDown = 40;
+    hit->setPosition(hero.getPosition());
+    hit->moveRelative(hero.facing, FloatRect{30, 0, 30, 0});
+    hero.attacks.push_back(hit);
+    hero.motionTimer = 16;
+}
+
+class HeadlessFight : public ::testing::Test {
+protected:
+    void SetUp() override {
+        releaseGraphCache();  // cells cached by earlier tests belong to the library state before this one
+        ASSERT_EQ(InitializeLibrary(), 0);
+        TestSeedRandom(2026);
+        TestReleaseAllInput();
+        hero = battle.addPlayer(std::make_shared<Player>());
+        hero->input = &input;
+        hero->setPosition(pointAt(250, 830));
+        followWithCamera(*hero);
+    }
+    void TearDown() override {
+        TestReleaseAllInput();
+        TestSeedRandom(0);
+        camera.followTarget = nullptr;
+        camera.init();
+        battle.players.clear();
+        battle.enemies.clear();
+        hero.reset();
+        releaseGraphCache();
+        ShutdownLibrary();
+    }
+    // One battle frame with the keys the script holds.
+    void frame() {
+        ReadKeyboardState(input.keys);
+        battle.step();
+        camera.update();
+    }
+
+    DataFileKeys keys;
+    MiniBattle<Player> battle;
+    InputState input;
+    std::shared_ptr<Player> hero;
+};
+
+}  // namespace
+
+TEST_F(HeadlessFight, HeroFightsEnemy01UntilOneFalls) {
+    auto enemy = battle.addEnemy(std::make_shared<Enemy01>(pointAt(650, 830)));
+    enemy->setDifficulty(3);
+    const int enemyFullLife = enemy->maxLife;
+
+    int slashes = 0, heroHitsTaken = 0, punches = 0, lastPunch = -100;
+    bool midShot = false;
+    bool enemyFell = false;
+    int lastHeroLife = hero->life;
+    for (int f = 1; f <= 4000 && hero->life > 0 && !enemyFell; ++f) {
+        const float gap = enemy->getPosition().x1 - hero->getPosition().x1;
+        const bool far = gap > 90 || gap < -90;
+        TestSetKey(KeyD, far && gap > 0);
+        TestSetKey(KeyA, far && gap < 0);
+        if (!far && hero->motionTimer <= 0 && f - lastPunch >= 30) {
+            hero->facing = gap > 0 ? 1 : 0;
+            punch(*hero, 10 + punches % 2);
+            punches += 1;
+            lastPunch = f;
+        }
+        const std::size_t enemyAttacks = enemy->attacks.size();
+        frame();
+        if (enemy->attacks.size() > enemyAttacks) slashes += 1;
+        if (hero->life < lastHeroLife) heroHitsTaken += 1;
+        lastHeroLife = hero->life;
+        if (!midShot && heroHitsTaken > 0 && enemy->life < enemyFullLife) {
+            saveScreen(battle, "enemies_fight_mid.png");
+            midShot = true;
+        }
+        enemyFell = enemy->dying != 0;
+    }
+    TestSetKey(KeyA, false);
+    TestSetKey(KeyD, false);
+    ASSERT_TRUE(enemyFell || hero->life <= 0) << "nobody fell";
+    EXPECT_GT(slashes, 0);
+    EXPECT_GT(heroHitsTaken, 0);
+    EXPECT_GT(punches, 0);
+    EXPECT_LT(enemy->life, enemyFullLife);
+
+    for (int f = 0; f < 25; ++f) frame();  // the loser's death pose, before the body is hidden
+    saveScreen(battle, "enemies_fight_end.png");
+    if (enemyFell) {
+        // The body leaves 72 updates after its death began and its souls fly to the hero.
+        for (int f = 0; f < 600 && !battle.enemies.empty(); ++f) frame();
+        EXPECT_TRUE(battle.enemies.empty());
+        EXPECT_EQ(battle.soulDropped, enemy->maxSoul);
+        EXPECT_EQ(hero->soul, enemy->maxSoul);
+    }
+    std::printf("fight: %s fell; hero life %d/%d, enemy life %d/%d, %d slashes, %d punches, hero soul %d\n",
+                enemyFell ? "Enemy01" : "the hero", hero->life, hero->maxLife, enemy->life, enemyFullLife, slashes,
+                punches, hero->soul);
+}
+
+TEST_F(HeadlessFight, HeroOpensTheStageDoorByTouchingIt) {
+    uint8_t freeze = 0;
+    int control = 0;
+    Event events(&freeze, &input, nullptr, &battle.players, &battle.enemies, &control);
+    EventDataInitiation_NextStage touched(&events);
+    auto door = battle.addEnemy(std::make_shared<StageDoor>(pointAt(700, 830)));
+    for (int f = 0; f < 30; ++f) frame();  // both stand on the floor
+    ASSERT_EQ(hero->onGround, 1);
+    ASSERT_EQ(door->onGround, 1);
+    EXPECT_FALSE(touched.check());
+
+    // Edge to edge is not a touch.
+    const FloatRect d = door->getRect();
+    hero->setPosition(pointAt(d.x1 - static_cast<float>(hero->extentRight), hero->getPosition().y1));
+    EXPECT_FALSE(touched.check());
+    EXPECT_EQ(door->dead, 0);
+
+    TestSetKey(KeyD, true);
+    int openedAt = 0;
+    for (int f = 1; f <= 60 && openedAt == 0; ++f) {
+        frame();
+        if (touched.check()) openedAt = f;
+    }
+    TestSetKey(KeyD, false);
+    ASSERT_GT(openedAt, 0);
+    EXPECT_EQ(door->dead, 1);
+    EXPECT_EQ(door->maxSoul, 0);
+    int goneAt = 0;
+    for (int f = 1; f <= 100 && goneAt == 0; ++f) {
+        frame();
+        if (battle.enemies.empty()) goneAt = f;
+    }
+    EXPECT_EQ(goneAt, 61);
+    EXPECT_EQ(battle.soulDropped, 0);
+}
