@@ -18,7 +18,7 @@
 #include "platform/platform.h"
 #include "player/PlayerControls.h"
 #include "player/PlayerEffectStandIns.h"
-#include "player/PlayerScore.h"
+#include "scenes/Score.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ bool Player::onDodge(HitParams) {
     effects.push_back(new Effect_TalvrinDodge(position, facing != 0, RandomUpTo(9) + 1));
     playSoundHere(1041);
     if (score) {
-        addDodgeScore(*score, 500 + frameCount % 60, getProperty(playerAttackProperties, "attack31_AddScore"));
+        score->addHit(500 + frameCount % 60, getProperty(playerAttackProperties, "attack31_AddScore"), true);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "player/PlayerBomb.h"
 #include "player/PlayerEffectStandIns.h"
 #include "player/Player_Tutorial.h"
+#include "scenes/Score.h"
 
 namespace {
 
@@ -78,9 +79,10 @@ TEST_F(Reactions, TheUndeadSwitchKeepsOneLifePoint) {
     EXPECT_TRUE(runs(&Player::damagedAction));
 }
 
-TEST_F(Reactions, APerfectDodgeHidesTheHeroForThirtyFrames) {
+TEST_F(Reactions, APerfectDodgeHidesTheHeroForThirtyFramesAndScoresOnlyWithAScore) {
+    ScopedProperties award(playerAttackProperties, {{"attack31_AddScore", 500}});
     hero->dodgeTimer = 1;
-    EXPECT_EQ(hero->receiveHit(hitOf(40, 7)), HitDodged);
+    EXPECT_EQ(hero->receiveHit(hitOf(40, 7)), HitDodged);  // no score attached: nothing to award
     EXPECT_EQ(hero->life, 100);
     EXPECT_EQ(hero->dodgeHideTimer, 30);
     EXPECT_EQ(countOf<Effect_TalvrinDodge>(hero->effects), 1);
@@ -88,6 +90,15 @@ TEST_F(Reactions, APerfectDodgeHidesTheHeroForThirtyFrames) {
     EXPECT_EQ(hero->dodgeHideTimer, 1);
     frame();
     EXPECT_EQ(hero->dodgeHideTimer, 0);
+
+    ScopedProperties scoring(battleProperties, {{"Score_MaxMemory", 10}, {"Score_BaseScoreMagnification", 1},
+                                                {"Score_Radix", 10}, {"Score_MaxCoolRank", 10}});
+    Score score;
+    hero->score = &score;
+    EXPECT_EQ(hero->receiveHit(hitOf(40, 8)), HitDodged);
+    EXPECT_EQ(score.score, 500);
+    ASSERT_FALSE(score.memory.empty());
+    EXPECT_EQ(score.memory.front(), 500 + hero->frameCount % 60);
 }
 
 TEST_F(Reactions, DamageScalesWithTheLifeLost) {
