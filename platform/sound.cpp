@@ -45,7 +45,7 @@ Device device = Device::Closed;
 // Never destroyed: global destructors of other files (the sound-effect table) still call
 // DeleteAllSounds at exit, after this file's globals would have gone.
 std::map<int, Sound>& sounds = *new std::map<int, Sound>;
-std::vector<ChannelState> channelStates;
+std::vector<ChannelState>& channelStates = *new std::vector<ChannelState>;
 int nextHandle = 1;
 
 constexpr int kFrequency = 44100;

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kDefaultSize = 16;
 
-std::map<int, std::unique_ptr<Font>> fonts;
+// Never destroyed: other files' global destructors may still release fonts at exit.
+std::map<int, std::unique_ptr<Font>>& fonts = *new std::map<int, std::unique_ptr<Font>>;
 int nextFontHandle = 1;
 
 Font* FindFont(int handle) {
@@ -25,8 +26,8 @@ Font* FindFont(int handle) {
 }
 
 Font* DefaultFont() {
-    static std::unique_ptr<Font> font = Font::open(FontRequest{});
-    return font.get();
+    static Font* font = Font::open(FontRequest{}).release();  // kept for the whole run
+    return font;
 }
 
 // Combines the placed masks (edges or glyphs) into one coverage block, each pixel the highest
