@@ -11,6 +11,7 @@
 #include "combat/SoundAt.h"
 #include "core/GraphCache.h"
 #include "core/Properties.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -165,6 +166,25 @@ bool Enemy::deathAction() {
     }
     if (actionFrame > 70) dead = 1;
     return false;
+}
+
+bool Enemy::guardFacingThePlayer() {
+    if (actionPhase == 0) {
+        facing = isTargetOnRight() ? 1 : 0;
+        actionFrame = 0;
+        guardPoints = 100;
+        actionPhase = 1;
+        motionTimer = RandomUpTo(180) + 60;
+    } else if (motionTimer == 1) {
+        guardPoints = 0;
+    }
+    image = standImages[6];
+    return true;
+}
+
+bool Enemy::deathInHurtPose() {
+    if (actionPhase == 0) image = standImages[4];
+    return Enemy::deathAction();
 }
 
 bool Enemy::spawnAction() {

@@ -126,10 +126,30 @@ protected:
     // The common reaction: life gone -> dying flag, phase and frame 0, Death; stamina broken without
     // super armour -> Stun; otherwise None. The class installs the action.
     DamageReaction commonDamageReaction();
+    // The common reaction installed into a class's current action: T::deathAction or T::stunAction.
+    template <typename T>
+    void reactToDamage(EnemyActionOf<T>& action) {
+        switch (commonDamageReaction()) {
+        case DamageReaction::Death:
+            action = &T::deathAction;
+            break;
+        case DamageReaction::Stun:
+            action = &T::stunAction;
+            break;
+        case DamageReaction::None:
+            break;
+        }
+    }
 
     // The common appearance with lock length `lockFrames`, invincibility `invincibleFrames` and picture
     // `spawnImage`: hidden at first, shown and hopping (2, -10) on frame 20. True.
     bool commonSpawn(int lockFrames, int invincibleFrames, int spawnImage);
+
+    // The guard of Enemy01 (and Enemy10): faces the player, 100 guard points, standImages cell 6, for
+    // 60 to 240 frames; the points drop to 0 on the last frame. True.
+    bool guardFacingThePlayer();
+    // The death of Enemy01 (and Enemy04, 05, 06, 11): standImages cell 4 on entry, then deathAction.
+    bool deathInHurtPose();
 
     // A key of EnemyAttack.properties read at its plain name, or with "_Hard" at difficulty 3.
     int attackKey(const std::string& key);

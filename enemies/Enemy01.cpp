@@ -125,19 +125,7 @@ bool Enemy01::walk() {
     return false;
 }
 
-bool Enemy01::guardAction() {
-    if (actionPhase == 0) {
-        facing = isTargetOnRight() ? 1 : 0;
-        actionFrame = 0;
-        guardPoints = 100;
-        actionPhase = 1;
-        motionTimer = RandomUpTo(180) + 60;
-    } else if (motionTimer == 1) {
-        guardPoints = 0;
-    }
-    image = standImages[6];
-    return true;
-}
+bool Enemy01::guardAction() { return guardFacingThePlayer(); }
 
 bool Enemy01::attackAction() {
     const std::string prefix = kSlash;
@@ -195,16 +183,7 @@ bool Enemy01::attackAction() {
 }
 
 bool Enemy01::onDamaged() {
-    switch (commonDamageReaction()) {
-    case DamageReaction::Death:
-        currentAction = &Enemy01::deathAction;
-        break;
-    case DamageReaction::Stun:
-        currentAction = &Enemy01::stunAction;
-        break;
-    case DamageReaction::None:
-        break;
-    }
+    reactToDamage(currentAction);
     return false;
 }
 
@@ -213,10 +192,7 @@ bool Enemy01::stunAction() {
     return false;
 }
 
-bool Enemy01::deathAction() {
-    if (actionPhase == 0) image = standImages[4];
-    return Enemy::deathAction();
-}
+bool Enemy01::deathAction() { return deathInHurtPose(); }
 
 bool Enemy01::spawnAction() {
     return commonSpawn(getProperty(enemyProperties, "EnemyAll_SpawnDelay"), 30, standImages[5]);

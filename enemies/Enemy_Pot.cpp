@@ -31,16 +31,7 @@ bool Enemy_Pot::idle() {
 }
 
 bool Enemy_Pot::onDamaged() {
-    switch (commonDamageReaction()) {
-    case DamageReaction::Death:
-        currentAction = &Enemy_Pot::deathAction;
-        break;
-    case DamageReaction::Stun:
-        currentAction = &Enemy_Pot::stunAction;
-        break;
-    case DamageReaction::None:
-        break;
-    }
+    reactToDamage(currentAction);
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "MiniBattle.h"
+#include "app/Game.h"
 #include "combat/Attack.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"
@@ -30,35 +31,33 @@
 
 namespace {
 
-// The integer properties files as the game reads them; the maps are put back afterwards.
+// The properties files as the game reads them; the maps are put back afterwards.
 class DataFileKeys {
 public:
     DataFileKeys() {
-        for (auto& [path, map] : files_) {
-            saved_.push_back(*map);
-            loadIntProperties(path);
-            *map = loadedIntProperties;
-        }
-        (*files_[1].second)["Sound_On"] = 0;
-        (*files_[1].second)["Camera_DrawObjectHitRect"] = 0;
+        loadAllProperties();
+        battleProperties["Sound_On"] = 0;
+        battleProperties["Camera_DrawObjectHitRect"] = 0;
     }
     ~DataFileKeys() {
-        for (std::size_t i = 0; i < files_.size(); ++i) *files_[i].second = saved_[i];
+        gameProperties = game_;
+        battleProperties = battle_;
+        playerProperties = player_;
+        playerAttackProperties = playerAttack_;
+        skillCommanderProperties = commander_;
+        enemyProperties = enemy_;
+        enemyAttackProperties = enemyAttack_;
+        skillMstProperties = skillMst_;
+        othersProperties = others_;
     }
     DataFileKeys(const DataFileKeys&) = delete;
     DataFileKeys& operator=(const DataFileKeys&) = delete;
 
 private:
-    std::vector<std::pair<std::string, IntProperties*>> files_ = {
-        {"./Properties/Game.properties", &gameProperties},
-        {"./Properties/Battle.properties", &battleProperties},
-        {"./Properties/Player.properties", &playerProperties},
-        {"./Properties/PlayerAttack.properties", &playerAttackProperties},
-        {"./Properties/SkillCommander.properties", &skillCommanderProperties},
-        {"./Properties/Enemy.properties", &enemyProperties},
-        {"./Properties/EnemyAttack.properties", &enemyAttackProperties},
-    };
-    std::vector<IntProperties> saved_;
+    IntProperties game_ = gameProperties, battle_ = battleProperties, player_ = playerProperties;
+    IntProperties playerAttack_ = playerAttackProperties, commander_ = skillCommanderProperties;
+    IntProperties enemy_ = enemyProperties, enemyAttack_ = enemyAttackProperties;
+    StringProperties skillMst_ = skillMstProperties, others_ = othersProperties;
 };
 
 // The battle's camera over the plain 50 x 40 stage, following the hero.
