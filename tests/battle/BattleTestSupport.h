@@ -112,6 +112,8 @@ public:
                                  {"Music_On", 0},
                                  {"Load_Skill", 0}}};
     ScopedProperties enemyKeys{enemyProperties, {{"EnemySoul_Divide", 10}}};
+    ScopedProperties skillKeys{skillCommanderProperties,
+                               {{"PassiveSkillBlock_AllNum", 38}, {"MaxSkillStream", 8}, {"MaxSkillSet", 3}}};
     std::unique_ptr<Battle> battle;
     int frame = 0;
 
