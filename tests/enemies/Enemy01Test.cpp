@@ -122,6 +122,11 @@ TEST_F(EnemyFixture, WalkHeadsForThePlayerUntilItsTimerRunsOut) {
         }
     }
     EXPECT_EQ(stoppedAt, 71);
+
+    auto longest = standingEnemy01(500, 0, 0);
+    TestQueueRandom({0, 100000});  // the length roll tops out at 240
+    longest->update();
+    EXPECT_EQ(longest->walkTimer, 300);
 }
 
 TEST_F(EnemyFixture, PlayerAtTheSameXCountsAsNear) {
