@@ -306,7 +306,7 @@ void DrawTank(Canvas& c, const Cell& cell, float unit, const std::string& sheet)
     c.circle(cx + 13 * unit + lean, ground - 128 * unit + bob, 4 * unit, Hex(0x000000));
     if (attack && t > 0.1f && t < 0.5f)
         for (int i = 0; i < 5; ++i)
-            c.glow(cx + (95 + 22 * i) * unit + lean, ground - (118 + 4 * i * std::sin(i + t * 5)) * unit + bob, (14 + 5 * i) * unit,
+            c.glow(cx + (92 + 7 * i) * unit + lean, ground - (118 + 4 * i * std::sin(i + t * 5)) * unit + bob, (8 + 2 * i) * unit,
                    Hex(0xff9a30, 0.7f));
 }
 
@@ -375,7 +375,7 @@ void PaintCharacterCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     Look k = LookFor(sheet);
     Pose p = PoseFor(sheet, cell.index, cell.count);
     bool faceLeft = has("Enemy03");
-    if (has("Enemy03")) p.lift += 40 + 10 * p.wing;
+    if (has("Enemy03")) p.lift += 16 + 8 * p.wing;
     if (has("Enemy12")) p.lift += 16 + 6 * std::sin(cell.index * 1.3f);
     if (has("Attack17")) { p.lean = 1.2f; p.legF = 0.3f; p.legB = 0.1f; p.lift = 60; p.armF = 1.5f; }
     if (has("Wing")) {  // hero and Takeshi side by side with wings
