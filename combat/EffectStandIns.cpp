@@ -37,3 +37,17 @@ bool Effect_CurseShot::update() {
 
 Effect_Capture1::Effect_Capture1(FloatRect at) { spot = at; }
 bool Effect_Capture1::update() { return true; }
+
+Effect_Clip::Effect_Clip(FloatRect at, bool clipFacing) {
+    facing = clipFacing;
+    const float x = at.x1 + (clipFacing ? 100.0f : -100.0f);
+    const float y = at.y1 - 50.0f;
+    position = FloatRect{x, y, x, y};
+}
+bool Effect_Clip::update() { return true; }
+
+Effect_Landing2::Effect_Landing2(bool landingFacing, FloatRect at) {
+    facing = landingFacing;
+    position = at;
+}
+bool Effect_Landing2::update() { return true; }

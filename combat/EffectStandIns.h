@@ -76,3 +76,17 @@ public:
     explicit Effect_Capture1(FloatRect at);
     bool update() override;
 };
+
+// The flash of attack20's clip strike, 100 pixels ahead of and 50 above the point.
+class Effect_Clip : public Effect {
+public:
+    Effect_Clip(FloatRect at, bool clipFacing);
+    bool update() override;
+};
+
+// The landing dust of attack05's dive.
+class Effect_Landing2 : public Effect {
+public:
+    Effect_Landing2(bool landingFacing, FloatRect at);
+    bool update() override;
+};

@@ -5,6 +5,15 @@
 PlayerMethod Player::getAttackMethod(int32_t skillId) {
     switch (skillId) {
         case -1: return &Player::noAction;
+        case 2: return &Player::attack02;
+        case 3: return &Player::attack03;
+        case 4: return &Player::attack04;
+        case 5: return &Player::attack05;
+        case 6: return &Player::attack06;
+        case 20: return &Player::attack20;
+        case 21: return &Player::attack21;
+        case 22: return &Player::attack22;
+        case 23: return &Player::attack23;
         case 31: return &Player::shortWarp;
         case 32: return &Player::normalWarp;
         case 33: return &Player::exWarp;
