@@ -3,6 +3,7 @@
 // `currentAction`. The actions live in several files:
 //   player/Player.cpp            construction, update, draw, reactions, revival, damage scaling
 //   player/PlayerMoves.cpp       quick dash, crouch, jump pose, idle and walk
+//   player/PlayerSkillGrid.cpp   the mouse: grid attacks, cancel; Space and the wheel: skill sets
 //   player/PlayerWarps.cpp       the three warps
 //   player/PlayerConversion.cpp  soul into life and life into soul
 //   player/PlayerEvents.cpp      the scripted event methods 201 to 204
