@@ -18,9 +18,8 @@
 #if __has_include("player/skills/SkillData.h")
 #include "player/skills/SkillData.h"
 #define BATTLE_HAS_SKILL_DATA 1
-#if __has_include("player/skills/SkillInfo.h")
 #include "player/skills/SkillInfo.h"
-#endif
+#include "player/skills/SkillRelease.h"
 #endif
 #if __has_include("player/skills/SkillBlock.h")
 #include "player/skills/SkillBlock.h"
@@ -61,22 +60,8 @@ void Battle::updateSkillProgress() {
 void Battle::checkSkillUnlock(int8_t skillNumber) {
 #ifdef BATTLE_HAS_SKILL_DATA
     if (skillInfos == nullptr || skillData == nullptr || skillData->releaseStates.empty()) return;
-    const auto& states = skillData->releaseStates[0];
-    auto hitsOf = [&states](int skill) {
-        return skill >= 1 && skill <= static_cast<int>(states.size()) ? states[static_cast<std::size_t>(skill - 1)].hits
-                                                                       : 0;
-    };
-    for (const SkillInfo& s : *skillInfos) {
-        if (skillData->isReleased(s.id)) continue;
-        const bool named = std::any_of(s.conditions.begin(), s.conditions.end(),
-                                       [skillNumber](const auto& c) { return c.skill == skillNumber; });
-        if (!named) continue;
-        const bool met = std::all_of(s.conditions.begin(), s.conditions.end(),
-                                     [&hitsOf](const auto& c) { return c.requiredHits <= hitsOf(c.skill); });
-        if (!met) continue;
-        skillData->release(s.id);
-        eventScript->buildSkillReleaseNotice(s.getName());
-    }
+    for (const SkillInfo* s : releaseCompletedBy(*skillData, *skillInfos, skillNumber))
+        eventScript->buildSkillReleaseNotice(s->getName());
 #else
     (void)skillNumber;
 #endif
@@ -85,14 +70,8 @@ void Battle::checkSkillUnlock(int8_t skillNumber) {
 void Battle::releaseSkill(int8_t skillNumber) {
 #ifdef BATTLE_HAS_SKILL_DATA
     if (skillInfos == nullptr || skillData == nullptr) return;
-    for (const SkillInfo& s : *skillInfos) {
-        if (s.id != static_cast<uint8_t>(skillNumber)) continue;
-        if (!skillData->isReleased(s.id)) {
-            skillData->release(s.id);
-            eventScript->buildSkillReleaseNotice(s.getName());
-        }
-        return;
-    }
+    if (const SkillInfo* s = releaseByScript(*skillData, *skillInfos, static_cast<uint8_t>(skillNumber)))
+        eventScript->buildSkillReleaseNotice(s->getName());
 #else
     (void)skillNumber;
 #endif
