@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "player/Player.h"
 #include "player/PlayerControls.h"
-#include "player/PlayerInterimSkillData.h"
+#include "player/skills/SkillData.h"
 
 namespace {
 

@@ -18,7 +18,8 @@
 #include "platform/testing.h"
 #include "player/Player.h"
 #include "player/PlayerControls.h"
-#include "player/PlayerInterimSkillData.h"
+#include "player/skills/SkillData.h"
+#include "player/skills/SkillUseRecord.h"
 #include "tests/combat/CombatTestSupport.h"
 #include "tests/support/TestEnv.h"
 
@@ -49,6 +50,8 @@ public:
     void SetUp() override {
         dir_ = std::make_unique<TempGameDir>();
         ASSERT_EQ(InitializeLibrary(), 0);
+        SetColorKey(255, 103, 139);  // the pictures' transparent colour, as the game sets it
+        SelectDrawTarget(-2);
     }
     void TearDown() override {
         ShutdownLibrary();
