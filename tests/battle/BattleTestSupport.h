@@ -122,6 +122,7 @@ public:
         TestReleaseAllInput();
         battle.reset();  // the old battle lets go of the camera before the new one takes it
         battle = std::make_unique<Battle>();
+        battle->event->clearEvents();  // no section script: these tests drive the frame alone
     }
     void TearDown() override {
         battle.reset();

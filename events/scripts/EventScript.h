@@ -1,0 +1,111 @@
+// The builder of a scene's scripted content. One EventScript belongs to each scene that shows
+// events; it is made right after the scene's Event and fills that Event's list with events
+// (EventData with triggers and actions). This header holds the builder itself, the small pieces
+// from which the stage sections are assembled (curtain fades and wipes, section entry, title card,
+// wave trigger, stage clear, stage exit, music cue, one-up rule, resume wipe), the pause menu and
+// the stage-section dispatcher buildStageEvents.
+//
+// The counter chain: a piece that starts a step waits for EvCount(nextCount) and advances
+// nextCount by one; its last action sets the counter to the advanced value, so the piece built
+// next starts when this one ends.
+//
+// The story builders (opening, enemy introductions, boss sections, prayer sequence, final boss,
+// ending), the skill-release notice and the continue screen's script are declared here too; until
+// their own code lands they are built in interim form (see EventScriptInterim.cpp).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "events/EnemySpawnTable.h"
+
+class Event;
+class EventData;
+
+class EventScript {
+public:
+    static constexpr int kPlates = 14;
+    // Layer-1 slots of the stage pieces.
+    static constexpr int kCurtainSlot = 20;
+    static constexpr int kCardWordSlot = 18;
+    static constexpr int kCardNumberSlot = 19;
+    // Layer-2 slots and event variables of the pause menu.
+    static constexpr int kResumeSlot = 40;
+    static constexpr int kQuitSlot = 41;
+    static constexpr int kMenuStateVar = 0;  // 0 closed, 5 opening or closing, 1 open
+    static constexpr int kMenuLockVar = 1;   // Escape is ignored while not 0
+    static constexpr int kMenuTransition = 5;
+    static constexpr int kMenuOpen = 1;
+    // Event counter value with which the pause menu asks the battle to end.
+    static constexpr int kQuitCount = -999;
+
+    std::unique_ptr<EnemySpawnTable> spawnTable;  // owned; built by the constructor
+    uint8_t eventCountLoaded = 0;  // 1 once the first buildStageEvents read debug_EventCount
+    uint8_t entryFromWhite = 0;    // next section entry: 1 fades in from white, 0 wipes the black curtain
+    int nextCount = 0;             // the counter value the next built step waits for
+    Event* event;                  // not owned
+    int scriptFont = -1;           // owned font handle ("MS UI Gothic", 20)
+    int namePlates[kPlates];       // cells of T_Name.png: 0 the hero, k + 1 the kind of factory id k
+    int introPlates[kPlates];      // cells of T_Introduction.png, indexed alike
+
+    explicit EventScript(Event* event);
+    ~EventScript();
+    EventScript(const EventScript&) = delete;
+    EventScript& operator=(const EventScript&) = delete;
+
+    // The spawn table of every section (called by the constructor).
+    void buildSpawnTable();
+
+    // Curtain pieces (layer-1 slot 20): append actions to ev; no trigger, ev is not appended.
+    void appendWipeIn(EventData* ev);
+    void appendWipeOut(EventData* ev);
+    void appendFadeToBlack(EventData* ev);
+    void appendFadeFromBlack(EventData* ev);
+    void appendFadeToWhite(EventData* ev);
+    void appendFadeFromWhite(EventData* ev);
+
+    // Stage pieces: each fills ev (fresh from the caller) and appends it to the list.
+    // transition 0 wipe-out, 1 fade from white, 2 fade from white when stories are skipped else
+    // wipe-out, anything else no curtain.
+    void buildSectionEntry(EventData* ev, int transition);
+    void buildStageTitleCard(EventData* ev, int sectionNumber);
+    // The caller adds the wave's AddEnemy actions to ev afterwards.
+    void buildWaveTrigger(EventData* ev, int maxRemaining);
+    void buildStageClear(EventData* ev);
+    // The caller adds the final SetEventCount.
+    void buildStageExit(EventData* ev);
+    // A separate event on the current nextCount (not advanced); the first argument is not used.
+    void buildMusicCue(EventData* ignored, int musicId);
+    void buildOneUpRule();
+    void buildResumeWipe();
+
+    // The nine standing events of the pause menu.
+    void buildPauseMenu();
+
+    // Replaces every event with the section of the current counter value.
+    void buildStageEvents();
+
+    // Story builders, called by buildStageEvents for their checkpoints (interim forms for now).
+    void buildOpening();
+    void buildEnemyIntroSection(EventData* ignored, int factoryId);
+    void buildEnemy09BossSection();
+    void buildEnemy08BossSection();
+    void buildEnemy10BossSection();
+    void buildPrayerSequence();
+    void buildFinalBossSection();
+    void buildEnding();
+
+    // Scripts of other screens that the battle and the continue screen call (interim forms for now).
+    void buildSkillReleaseNotice(std::string skillName);
+    void buildContinueEvents();
+
+    // True when story scenes are skipped: battle key Event_Skip is 1 or the skip-events option is on.
+    static bool storiesSkipped();
+
+private:
+    // A new once-event waiting for EvCount(n), appended to the list.
+    EventData* appendOnceAt(int n);
+    // The content of the checkpoint's own row of the section table.
+    void buildCheckpointContent(int checkpoint);
+};

@@ -1,0 +1,89 @@
+// The pause menu: nine standing events. Escape opens two buttons over the frozen battle; the first
+// button (or Escape again) closes them and lets the battle run, the second sets the counter to
+// -999, which ends the battle. Variable 0 is the menu state (0 closed, 5 opening or closing,
+// 1 open); variable 1 locks Escape while the skill commander is open.
+#include "events/scripts/EventScript.h"
+
+#include "core/GraphCache.h"
+#include "events/Event.h"
+#include "events/EventData.h"
+#include "events/EventDataDetails_Flow.h"
+#include "events/EventDataDetails_Pict.h"
+#include "events/EventDataDetails_Screen.h"
+#include "events/EventDataInitiation_Buttons.h"
+#include "events/EventDataInitiation_Checks.h"
+
+namespace {
+
+constexpr int kEscape = 1;
+constexpr int kPickSound = 100;
+constexpr int kPushSound = 103;
+constexpr int kX = 400;
+constexpr int kResumeY = 200;
+constexpr int kQuitY = 375;
+
+}  // namespace
+
+void EventScript::buildPauseMenu() {
+    using Check = EventDataInitiation_VariableCheck;
+    using Calc = EventDataDetails_CalcVariable;
+    Event* const e = event;
+    const auto stateIs = [e](int v) { return new Check(kMenuStateVar, Check::Equal, v, e); };
+    const auto setState = [e](int v) { return new Calc(kMenuStateVar, Calc::Set, v, e); };
+    const auto move = [e](int slot, int y, int scale, int alpha) {
+        return new EventDataDetails_PictMove(2, slot, 5, kX, y, scale, alpha, e);
+    };
+    const auto endless = [e](std::initializer_list<EventDataInitiation*> triggers,
+                             std::initializer_list<EventDataDetails*> actions) {
+        auto* ev = new EventData_Endless();
+        for (auto* t : triggers) ev->triggers.push_back(t);
+        for (auto* a : actions) ev->actions.push_back(a);
+        e->events.push_back(ev);
+    };
+
+    // A rebuild dropped the events of a half-done opening or closing: close the menu and lift its
+    // freeze, or the battle would stay frozen with no event left to bring the state back.
+    if (event->getVariable(kMenuStateVar) == kMenuTransition) {
+        event->setVariable(kMenuStateVar, 0);
+        if (event->freezeFlag) *event->freezeFlag = 0;
+    }
+
+    int cells[2];
+    loadImageGridCached(2, 1, 2, 600, 75, cells, "./Graphics/T_BackMainMenu.png");
+
+    // 1. Both buttons enter layer 2, centred and invisible.
+    auto* ev = new EventData();
+    ev->actions.push_back(new EventDataDetails_ClickObjectReg(0, kResumeSlot, kResumeSlot, cells[0], kX, kResumeY,
+                                                              100, 1, 0, 1, 0, e));
+    ev->actions.push_back(
+        new EventDataDetails_ClickObjectReg(0, kQuitSlot, kQuitSlot, cells[1], kX, kQuitY, 100, 1, 0, 1, 0, e));
+    e->events.push_back(ev);
+
+    // 2. Open.
+    endless({stateIs(0), new Check(kMenuLockVar, Check::Equal, 0, e), new EventDataInitiation_KeyInputCheck(kEscape, e)},
+            {setState(kMenuTransition), move(kResumeSlot, kResumeY, 100, 255), move(kQuitSlot, kQuitY, 100, 255),
+             new EventDataDetails_Wait3(1, e), new EventDataDetails_Wait(10), setState(kMenuOpen),
+             new EventDataDetails_PlaySound(kPickSound, 255)});
+    // 3. Close by Escape.
+    endless({stateIs(kMenuOpen), new Check(kMenuLockVar, Check::Equal, 0, e),
+             new EventDataInitiation_KeyInputCheck(kEscape, e)},
+            {setState(kMenuTransition), move(kResumeSlot, kResumeY, 100, 0), move(kQuitSlot, kQuitY, 100, 0),
+             new EventDataDetails_Wait3(0, e), new EventDataDetails_Wait(10), setState(0),
+             new EventDataDetails_PlaySound(kPickSound, 255)});
+    // 4-6. The resume button grows when touched, shrinks when left, and closes the menu when pushed.
+    endless({new EventDataInitiation_ClickObjectTouch(kResumeSlot, e), stateIs(kMenuOpen)},
+            {move(kResumeSlot, kResumeY, 120, 255), new EventDataDetails_PlaySound(kPickSound, 255)});
+    endless({new EventDataInitiation_ClickObjectRelease(kResumeSlot, e), stateIs(kMenuOpen)},
+            {move(kResumeSlot, kResumeY, 100, 255)});
+    endless({new EventDataInitiation_ClickObjectPush(kResumeSlot, e), stateIs(kMenuOpen)},
+            {new EventDataDetails_PlaySound(kPushSound, 255), setState(kMenuTransition),
+             move(kResumeSlot, kResumeY, 100, 0), move(kQuitSlot, kQuitY, 100, 0), new EventDataDetails_Wait3(0, e),
+             new EventDataDetails_Wait(10), setState(0)});
+    // 7-9. The quit button alike; its push asks the battle to end.
+    endless({new EventDataInitiation_ClickObjectTouch(kQuitSlot, e), stateIs(kMenuOpen)},
+            {move(kQuitSlot, kQuitY, 120, 255), new EventDataDetails_PlaySound(kPickSound, 255)});
+    endless({new EventDataInitiation_ClickObjectRelease(kQuitSlot, e), stateIs(kMenuOpen)},
+            {move(kQuitSlot, kQuitY, 100, 255)});
+    endless({stateIs(kMenuOpen), new EventDataInitiation_ClickObjectPush(kQuitSlot, e)},
+            {new EventDataDetails_SetEventCount(kQuitCount, e), new EventDataDetails_PlaySound(kPushSound, 255)});
+}

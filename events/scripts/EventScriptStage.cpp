@@ -1,0 +1,144 @@
+// The stage-section dispatcher: replaces the battle's events with the section of the current
+// checkpoint (a multiple of 100: 0 to 3100, and 5000): the standing rules (game over, pause menu,
+// one-up), the checkpoint's own content, then the frame every section shares: entry, title card,
+// spawn waves, stage door and exit to the next checkpoint.
+#include "events/scripts/EventScript.h"
+
+#include "core/Properties.h"
+#include "events/Event.h"
+#include "events/EventData.h"
+#include "events/EventDataDetails_Flow.h"
+#include "events/EventDataDetails_Screen.h"
+#include "events/EventDataDetails_Units.h"
+#include "events/EventDataInitiation_Checks.h"
+#include "player/Player.h"
+
+namespace {
+
+void add(EventData* ev, EventDataDetails* action) { ev->actions.push_back(action); }
+
+// A new event without triggers (it starts in the next update), appended to the list.
+EventData* appendAtStart(Event* event) {
+    auto* ev = new EventData();
+    event->events.push_back(ev);
+    return ev;
+}
+
+}  // namespace
+
+void EventScript::buildStageEvents() {
+    event->clearEvents();
+    nextCount = 1;
+    if (eventCountLoaded == 0) {
+        event->eventCounter = getProperty(battleProperties, "debug_EventCount");
+        eventCountLoaded = 1;
+    }
+    const int counter = event->eventCounter;
+
+    // Game over: control number 999, one life less, the battle's continue step starts.
+    auto* gameOver = new EventData();
+    gameOver->triggers.push_back(new EventDataInitiation_PlayerLife(0, event));
+    add(gameOver, new EventDataDetails_SetEventControlNumber(999, event));
+    add(gameOver, new EventDataDetails_CalcVariable(10, EventDataDetails_CalcVariable::Subtract, 1, event));
+    add(gameOver, new EventDataDetails_CalcVariable(18, EventDataDetails_CalcVariable::Set, 1, event));
+    event->events.push_back(gameOver);
+    buildPauseMenu();
+    buildOneUpRule();
+
+    nextCount = counter + 1;
+    buildCheckpointContent(counter);
+    event->checkpoint = counter;
+    if (Player* p = event->firstPlayer()) event->checkpointSoul = p->soul;
+
+    buildSectionEntry(new EventData(), entryFromWhite == 1 ? 1 : 0);
+    buildStageTitleCard(new EventData(), counter / 100);
+    // Only the 31 sections of the table have waves; a negative counter has no section index.
+    const SpawnSection* section = counter >= 0 ? spawnTable->section(counter / 100) : nullptr;
+    if (section) {
+        for (const auto& wave : section->waves) {
+            auto* ev = new EventData();
+            buildWaveTrigger(ev, wave->maxRemaining);
+            for (const auto& point : wave->points) {
+                add(ev, new EventDataDetails_AddEnemy(point->factoryId, static_cast<int>(point->position.x1),
+                                                      static_cast<int>(point->position.y1), event));
+            }
+        }
+    }
+    buildStageClear(new EventData());
+    auto* exit = new EventData();
+    buildStageExit(exit);
+    add(exit, new EventDataDetails_SetEventCount(counter + 100, event));
+    event->eventCounter = counter + 1;
+}
+
+void EventScript::buildCheckpointContent(int checkpoint) {
+    const auto atStart = [this](std::initializer_list<EventDataDetails*> actions) {
+        EventData* ev = appendAtStart(event);
+        for (auto* a : actions) add(ev, a);
+    };
+    const auto bossDefeat = [this](int bossType, int8_t skill) {
+        auto* ev = new EventData();
+        ev->triggers.push_back(new EventDataInitiation_EventCoop(bossType, 5, event));
+        add(ev, new EventDataDetails_ReleaseSkill(skill, event));
+        add(ev, new EventDataDetails_Wait(60));
+        add(ev, new EventDataDetails_CalcVariable(23, EventDataDetails_CalcVariable::Set, 0, event));
+        event->events.push_back(ev);
+    };
+
+    switch (checkpoint) {
+    case 0:
+        buildOpening();
+        atStart({new EventDataDetails_SetDifficulty(1, event), new EventDataDetails_ChangeStage(2, event),
+                 new EventDataDetails_PlayMusic(0, 1)});
+        break;
+    case 100:
+        buildMusicCue(nullptr, 4);
+        buildEnemyIntroSection(nullptr, 0);
+        atStart({new EventDataDetails_ChangeStage(4, event)});
+        break;
+    case 300: buildEnemyIntroSection(nullptr, 1); break;
+    case 600: buildEnemyIntroSection(nullptr, 2); break;
+    case 1000:
+        buildMusicCue(nullptr, 2);
+        buildEnemyIntroSection(nullptr, 3);
+        atStart({new EventDataDetails_ChangeStage(6, event)});
+        break;
+    case 1400: buildEnemyIntroSection(nullptr, 4); break;
+    case 1700:
+        buildEnemy09BossSection();
+        bossDefeat(12, 34);
+        break;
+    case 1800:
+        atStart({new EventDataDetails_ChangeStage(1, event), new EventDataDetails_SetDifficulty(2, event)});
+        buildMusicCue(nullptr, 3);
+        break;
+    case 2000: buildEnemyIntroSection(nullptr, 5); break;
+    case 2200:
+        atStart({new EventDataDetails_ChangeStage(3, event)});
+        buildMusicCue(nullptr, 1);
+        break;
+    case 2300: buildEnemyIntroSection(nullptr, 6); break;
+    case 2400:
+        buildEnemy08BossSection();
+        bossDefeat(11, 29);
+        break;
+    case 2500:
+        atStart({new EventDataDetails_ChangeStage(9, event), new EventDataDetails_SetDifficulty(3, event)});
+        buildMusicCue(nullptr, 17);
+        break;
+    case 3000:
+        buildEnemy10BossSection();
+        buildPrayerSequence();
+        atStart({new EventDataDetails_ChangeStage(2, event)});
+        break;
+    case 3100:
+        buildFinalBossSection();
+        buildEnding();
+        break;
+    case 5000:
+        atStart({new EventDataDetails_ChangeStage(10, event),
+                 new EventDataDetails_CalcVariable(22, EventDataDetails_CalcVariable::Set, 1, event)});
+        break;
+    default: entryFromWhite = 1; break;
+    }
+}
