@@ -213,3 +213,21 @@ TEST_F(HeroTest, EachControlDoesWhatItShould) {
         c.check(*this);
     }
 }
+
+// Keys the hero divides by read as 1 when they are 0 or below: no division by zero, one step a frame.
+TEST_F(HeroTest, DivisorKeysBelowOneActEveryFrame) {
+    ScopedProperties zero(playerProperties, {{"Player_ShiftCure_Rapid", 0},
+                                             {"Player_LifeCtrl_Rapid", -2},
+                                             {"Player_Croucn_Animation_Rapid", 0}});
+    hero->life = 50;
+    hero->soul = 40;
+    hold({KeyLShift}, 4);
+    EXPECT_EQ(hero->life, 54);
+    hold({KeyLCtrl}, 3);
+    EXPECT_EQ(hero->life, 51);
+    frame(2);
+    hold({KeyS}, 10);
+    EXPECT_TRUE(runs(&Player::crouch));
+    EXPECT_GE(hero->actionImage, 1);
+    EXPECT_LE(hero->actionImage, 3);
+}
