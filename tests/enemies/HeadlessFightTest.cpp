@@ -1,9 +1,6 @@
 // The hero against Enemy01 with the data files' keys, driven by scripted keys, in the small battle
-// harness (the battle scene is still its interim form), until one of them falls; and the hero
-// opening a stage door through the scripts' door trigger.
-//
-// The hero's punch: the attack methods have not landed yet (Player::attack01 is a stand-in that
-// does nothing), so the script's "click" puts a plain punch hit box in front of the hero itself.
+// harness on the plain stage, until one of them falls (the hero's punch is the stand-in of
+// FightScript.h); and the hero opening a stage door through the scripts' door trigger.
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -11,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FightScript.h"
 #include "MiniBattle.h"
-#include "app/Game.h"
 #include "combat/Attack.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"
@@ -31,35 +28,6 @@
 
 namespace {
 
-// The properties files as the game reads them; the maps are put back afterwards.
-class DataFileKeys {
-public:
-    DataFileKeys() {
-        loadAllProperties();
-        battleProperties["Sound_On"] = 0;
-        battleProperties["Camera_DrawObjectHitRect"] = 0;
-    }
-    ~DataFileKeys() {
-        gameProperties = game_;
-        battleProperties = battle_;
-        playerProperties = player_;
-        playerAttackProperties = playerAttack_;
-        skillCommanderProperties = commander_;
-        enemyProperties = enemy_;
-        enemyAttackProperties = enemyAttack_;
-        skillMstProperties = skillMst_;
-        othersProperties = others_;
-    }
-    DataFileKeys(const DataFileKeys&) = delete;
-    DataFileKeys& operator=(const DataFileKeys&) = delete;
-
-private:
-    IntProperties game_ = gameProperties, battle_ = battleProperties, player_ = playerProperties;
-    IntProperties playerAttack_ = playerAttackProperties, commander_ = skillCommanderProperties;
-    IntProperties enemy_ = enemyProperties, enemyAttack_ = enemyAttackProperties;
-    StringProperties skillMst_ = skillMstProperties, others_ = othersProperties;
-};
-
 // The battle's camera over the plain 50 x 40 stage, following the hero.
 void followWithCamera(Player& hero) {
     camera.init();
@@ -77,27 +45,6 @@ void saveScreen(MiniBattle<Player>& battle, const std::string& name) {
     ClearRenderTarget(nullptr);
     battle.draw();
     EXPECT_EQ(TestSaveBackBufferPng((ProjectRoot() + "/out/" + name).c_str()), 0);
-}
-
-// A punch hit box 30 px in front of the hero (the stand-in for the attack method, see above).
-void punch(Player& hero, int group) {
-    auto* hit = new Attack();
-    hit->hitParams.attackId = 1;
-    hit->hitParams.damage = 9;
-    hit->hitParams.fatigue = 1;
-    hit->hitParams.stunTime = 25;
-    hit->hitParams.blowTime = 8;
-    hit->hitParams.duration = 4;
-    hit->hitParams.hitGroup = group;
-    hit->setBlow(FloatRect{5, -3, 5, -3}, hero.facing);
-    hit->extentLeft = 10;
-    hit->extentUp = 40;
-    hit->extentRight = 60;
-    hit->extentDown = 40;
-    hit->setPosition(hero.getPosition());
-    hit->moveRelative(hero.facing, FloatRect{30, 0, 30, 0});
-    hero.attacks.push_back(hit);
-    hero.motionTimer = 16;
 }
 
 class HeadlessFight : public ::testing::Test {
@@ -142,53 +89,27 @@ TEST_F(HeadlessFight, HeroFightsEnemy01UntilOneFalls) {
     auto enemy = battle.addEnemy(std::make_shared<Enemy01>(pointAt(650, 830)));
     enemy->setDifficulty(3);
     const int enemyFullLife = enemy->maxLife;
-
-    int slashes = 0, heroHitsTaken = 0, punches = 0, lastPunch = -100;
-    bool midShot = false;
-    bool enemyFell = false;
-    int lastHeroLife = hero->life;
-    for (int f = 1; f <= 4000 && hero->life > 0 && !enemyFell; ++f) {
-        const float gap = enemy->getPosition().x1 - hero->getPosition().x1;
-        const bool far = gap > 90 || gap < -90;
-        TestSetKey(KeyD, far && gap > 0);
-        TestSetKey(KeyA, far && gap < 0);
-        if (!far && hero->motionTimer <= 0 && f - lastPunch >= 30) {
-            hero->facing = gap > 0 ? 1 : 0;
-            punch(*hero, 10 + punches % 2);
-            punches += 1;
-            lastPunch = f;
-        }
-        const std::size_t enemyAttacks = enemy->attacks.size();
-        frame();
-        if (enemy->attacks.size() > enemyAttacks) slashes += 1;
-        if (hero->life < lastHeroLife) heroHitsTaken += 1;
-        lastHeroLife = hero->life;
-        if (!midShot && heroHitsTaken > 0 && enemy->life < enemyFullLife) {
-            saveScreen(battle, "enemies_fight_mid.png");
-            midShot = true;
-        }
-        enemyFell = enemy->dying != 0;
-    }
-    TestSetKey(KeyA, false);
-    TestSetKey(KeyD, false);
-    ASSERT_TRUE(enemyFell || hero->life <= 0) << "nobody fell";
-    EXPECT_GT(slashes, 0);
-    EXPECT_GT(heroHitsTaken, 0);
-    EXPECT_GT(punches, 0);
+    const FightResult r = fightUntilOneFalls(
+        *hero, *enemy, [&] { frame(); }, [&] { saveScreen(battle, "enemies_fight_mid.png"); }, 4000);
+    ASSERT_TRUE(r.enemyFell || hero->life <= 0) << "nobody fell";
+    EXPECT_GT(r.slashes, 0);
+    EXPECT_GT(r.heroHitsTaken, 0);
+    EXPECT_GT(r.punches, 0);
     EXPECT_LT(enemy->life, enemyFullLife);
 
     for (int f = 0; f < 25; ++f) frame();  // the loser's death pose, before the body is hidden
     saveScreen(battle, "enemies_fight_end.png");
-    if (enemyFell) {
+    if (r.enemyFell) {
         // The body leaves 72 updates after its death began and its souls fly to the hero.
         for (int f = 0; f < 600 && !battle.enemies.empty(); ++f) frame();
         EXPECT_TRUE(battle.enemies.empty());
         EXPECT_EQ(battle.soulDropped, enemy->maxSoul);
         EXPECT_EQ(hero->soul, enemy->maxSoul);
     }
-    std::printf("fight: %s fell; hero life %d/%d, enemy life %d/%d, %d slashes, %d punches, hero soul %d\n",
-                enemyFell ? "Enemy01" : "the hero", hero->life, hero->maxLife, enemy->life, enemyFullLife, slashes,
-                punches, hero->soul);
+    std::printf("harness fight: %s fell after %d frames; hero life %d/%d, enemy life %d/%d, %d slashes, %d punches, "
+                "hero soul %d\n",
+                r.enemyFell ? "Enemy01" : "the hero", r.frames, hero->life, hero->maxLife, enemy->life, enemyFullLife,
+                r.slashes, r.punches, hero->soul);
 }
 
 TEST_F(HeadlessFight, HeroOpensTheStageDoorByTouchingIt) {
