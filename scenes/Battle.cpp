@@ -192,6 +192,14 @@ void Battle::updateObjects(List& list) {
 }
 
 int8_t Battle::update() {
+    if (const int8_t r = stepFrame(); r != 0) return r;
+    drawFrame();
+    if (tabCooldown > 0) tabCooldown -= 1;
+    updateSkillCommander();
+    return 0;
+}
+
+int8_t Battle::stepFrame() {
     hitParity = hitParity ? 0 : 1;
     ReadKeyboardState(input->keys);
 
@@ -244,13 +252,17 @@ int8_t Battle::update() {
     if (!players.empty()) spawnBomb(players.front());
     statusGauge->update();
 
-    const bool bossGauge = !enemies.empty() && event->getVariable(BattleVar::BossGauge) > 0;
-    if (bossGauge) {
+    if (bossGaugeShown()) {
         enemyLifeGauge->value = enemies.front()->life;
         enemyLifeGauge->max = enemies.front()->maxLife;
     }
+    return 0;
+}
 
-    // Drawing: the world, every object, then every object's attacks and their hit effects.
+bool Battle::bossGaugeShown() const { return !enemies.empty() && event->getVariable(BattleVar::BossGauge) > 0; }
+
+void Battle::drawFrame() {
+    // The world, every object, then every object's attacks and their hit effects.
     stage->draw();
     camera.drawScreenFlash();
     for (const OpponentList& list : objectLists) {
@@ -266,7 +278,7 @@ int8_t Battle::update() {
             }
         }
     }
-    if (bossGauge) enemyLifeGauge->draw();
+    if (bossGaugeShown()) enemyLifeGauge->draw();
     if (event->getVariable(BattleVar::HideHud) == 0) {
         statusGauge->drawBack(skillSetCursor());
         drawSkillBlockGauges();
@@ -276,10 +288,6 @@ int8_t Battle::update() {
     }
     continueScreen->draw();
     event->draw();
-
-    if (tabCooldown > 0) tabCooldown -= 1;
-    updateSkillCommander();
-    return 0;
 }
 
 int32_t Battle::updateContinue() {

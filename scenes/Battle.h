@@ -99,6 +99,10 @@ public:
 
     // One frame; 0 to stay, -1 when the battle is over.
     int8_t update() override;
+    // The two halves of a frame before the skill commander step: everything up to the drawing
+    // (non-zero: the battle is over and nothing is drawn), then the drawing.
+    int8_t stepFrame();
+    void drawFrame();
     // Builds the current section's events again and resets the lives.
     virtual void resetEvents();
 
@@ -130,6 +134,8 @@ public:
     void releaseSkill(int8_t skillNumber);
 
 protected:
+    // True while variable 23 asks for the boss gauge and an enemy exists.
+    bool bossGaugeShown() const;
     // Keeps the larger of the stored best score and the current score.
     void keepBestScore();
     // One update pass over a list: update, removal with souls, physics and attacks.
