@@ -62,7 +62,15 @@ std::vector<int32_t> soulOrbAmounts(int32_t total) {
     const int32_t divide = getPropertyAtLeast1(enemyProperties, "EnemySoul_Divide");
     std::vector<int32_t> amounts;
     if (total < 1) return amounts;
-    amounts.assign(static_cast<std::size_t>(total / divide), divide);
-    if (total % divide >= 1) amounts.push_back(total % divide);
+    const int64_t whole = total / divide;
+    const int32_t rest = total % divide;
+    if (whole + (rest > 0 ? 1 : 0) > kMaxSoulOrbs) {
+        // So much soul for so small a divide: the last orb carries what the others leave.
+        amounts.assign(kMaxSoulOrbs - 1, divide);
+        amounts.push_back(static_cast<int32_t>(total - int64_t(kMaxSoulOrbs - 1) * divide));
+        return amounts;
+    }
+    amounts.assign(static_cast<std::size_t>(whole), divide);
+    if (rest >= 1) amounts.push_back(rest);
     return amounts;
 }

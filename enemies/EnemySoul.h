@@ -22,5 +22,7 @@ public:
 
 // The soul amounts of the orbs that `total` soul is released as: orbs of "EnemySoul_Divide" while
 // that much is left (a Divide below 1 reads as 1, so the split always ends), then one orb with the
-// remainder when it is at least 1. Nothing for a total below 1.
+// remainder when it is at least 1. Nothing for a total below 1. At most kMaxSoulOrbs orbs: beyond
+// that the last orb carries all that is left, so the total is kept and the list stays small.
+inline constexpr int32_t kMaxSoulOrbs = 200;
 std::vector<int32_t> soulOrbAmounts(int32_t total);

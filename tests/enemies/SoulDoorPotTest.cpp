@@ -127,6 +127,16 @@ TEST_F(EnemyFixture, SoulSplitsIntoOrbsOfTheDivideKey) {
         ScopedProperties divide(enemyProperties, {{"EnemySoul_Divide", c.divide}});
         EXPECT_EQ(soulOrbAmounts(c.total), c.orbs);
     }
+
+    ScopedProperties tiny(enemyProperties, {{"EnemySoul_Divide", 1}});
+    for (int32_t total : {1000, 2147483647}) {
+        SCOPED_TRACE(total);
+        const std::vector<int32_t> orbs = soulOrbAmounts(total);
+        ASSERT_EQ(orbs.size(), static_cast<std::size_t>(kMaxSoulOrbs));
+        EXPECT_EQ(orbs.front(), 1);
+        EXPECT_EQ(orbs.back(), total - (kMaxSoulOrbs - 1));
+    }
+    EXPECT_EQ(soulOrbAmounts(kMaxSoulOrbs).size(), static_cast<std::size_t>(kMaxSoulOrbs));
 }
 
 TEST_F(EnemyFixture, DoorWaitsInvincibleAndLeaves61UpdatesAfterItVanished) {
