@@ -1,10 +1,8 @@
 // The eighteen effect picture sheets that effects, attacks, enemies and the player draw from.
 //
-// INTERIM: the battle scene owns these sheets and fills them in its constructor through the
-// image cache. Until the battle is built this declaration stands in for it; the battle engineer
-// takes it over (keeping the names) or replaces it, and then loads them with
-// loadEffectGraphs() or their own code. Until something loads them every handle is -1, which
-// draws nothing.
+// The battle scene fills them in its constructor with loadEffectGraphs(), through the image cache,
+// so later battles reuse the same handles. Until a battle has loaded them every handle is -1,
+// which draws nothing.
 #pragma once
 
 struct EffectGraphs {
