@@ -26,7 +26,7 @@ bool Player::attack20() {
                 effects.push_back(new Effect_Clip(getPosition(), facing != 0));
                 playSoundHere(1029);
                 auto* a = new Attack();
-                fillHitParams(*this, *a, StrikeKeys{prefix, 200});
+                fillHitParams(*this, *a, StrikeKeys{prefix, 200, "_BlowDelay"});
                 placeAtPlayer(*this, *a, prefix);
                 launch(*this, a, 20);
             }
@@ -58,7 +58,7 @@ bool Player::attack21() {
                                      static_cast<int>(here.x1), static_cast<int>(here.y1)};
                 playSoundHere(1054);
                 auto* bomb = new ShotAttack_Bomb(target, origin);
-                fillHitParams(*this, *bomb, StrikeKeys{prefix, 210});
+                fillHitParams(*this, *bomb, StrikeKeys{prefix, 210, "_BlowDelay"});
                 placeAtPlayer(*this, *bomb, prefix);
                 launch(*this, bomb, 21);
             }

@@ -23,7 +23,7 @@ void dropStar(Player& p, const std::string& prefix) {
     p.playSoundHere(1021);
     const bool firstPicture = RandomUpTo(10) != 0;
     auto* star = new ShotAttack_Stardust(firstPicture ? 1 : 0, p.facing, target);
-    fillHitParams(p, *star, StrikeKeys{prefix, 220});  // the star places itself from the target
+    fillHitParams(p, *star, StrikeKeys{prefix, 220, "_BlowDelay"});  // the star places itself from the target
     launch(p, star, 22);
 }
 

@@ -22,7 +22,7 @@ void releaseClips(Player& p, const std::string& prefix) {
     const auto hitLimit = static_cast<uint8_t>(key(prefix, paid ? "_HitCountMax" : "_HitCountMax_LessSoul") & 0xFF);
     for (int i = 0; i < 6; ++i) {
         auto* clip = new Attack_ClipTrick(p.facing, i * 60.0 * std::numbers::pi / 180.0, hitLimit);
-        fillHitParams(p, *clip, StrikeKeys{prefix, 230, nullptr, durationKey});
+        fillHitParams(p, *clip, StrikeKeys{prefix, 230, "_BlowDelay", durationKey});
         clip->attachTo(&p.position);
         launch(p, clip, 23);
     }
