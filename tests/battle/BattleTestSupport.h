@@ -141,6 +141,21 @@ public:
         return e;
     }
 
+    // A target that hangs in the air where it is put (no gravity).
+    std::shared_ptr<TargetEnemy> addHangingTarget(float x, float y) {
+        auto e = addTarget(x, y);
+        e->noGravityTimer = 1000;
+        return e;
+    }
+
+    // A player attack of `frames` frames at a world point.
+    TestAttack* addPlayerAttack(int attackId, int frames, float x, float y) {
+        auto* a = new TestAttack(attackId, frames);
+        a->setPosition(FloatRect{x, y, x, y});
+        player().attacks.push_back(a);
+        return a;
+    }
+
     // Runs n battle frames, as the frame loop does.
     void run(int n = 1) {
         for (int i = 0; i < n; ++i) {

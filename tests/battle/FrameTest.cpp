@@ -27,11 +27,8 @@ TEST_F(BattleTest, AWallStopsAnObjectThatRunsIntoIt) {
 }
 
 TEST_F(BattleTest, AttacksAgeEveryFrameButHitOnlyOnEverySecondFrame) {
-    auto target = addTarget(900, 400);
-    target->noGravityTimer = 1000;
-    auto* attack = new TestAttack(7, 7);
-    attack->setPosition(FloatRect{900, 400, 900, 400});
-    player().attacks.push_back(attack);
+    auto target = addHangingTarget(900, 400);
+    addPlayerAttack(7, 7, 900, 400);
 
     run(9);
     // The parity starts at 1 and flips first thing in every frame: frames 2, 4, 6 test; the attack
@@ -41,11 +38,8 @@ TEST_F(BattleTest, AttacksAgeEveryFrameButHitOnlyOnEverySecondFrame) {
 }
 
 TEST_F(BattleTest, TouchingEdgesDoNotHitAndARefusedHitLeavesNoContact) {
-    auto target = addTarget(900, 400);  // rectangle 880..920
-    target->noGravityTimer = 1000;
-    auto* edge = new TestAttack(7, 100, 30);
-    edge->setPosition(FloatRect{850, 400, 850, 400});  // 820..880: touches the target's left edge
-    player().attacks.push_back(edge);
+    auto target = addHangingTarget(900, 400);  // rectangle 880..920
+    auto* edge = addPlayerAttack(7, 100, 850, 400);  // 820..880: touches the target's left edge
     run(2);
     EXPECT_TRUE(target->hitFrames.empty());
 
@@ -60,11 +54,8 @@ TEST_F(BattleTest, TouchingEdgesDoNotHitAndARefusedHitLeavesNoContact) {
 }
 
 TEST_F(BattleTest, PlayerHitsScoreWithTheCoolRankAndEnemyHitsLowerIt) {
-    auto target = addTarget(900, 400);
-    target->noGravityTimer = 1000;
-    auto* attack = new TestAttack(7, 100);
-    attack->setPosition(FloatRect{900, 400, 900, 400});
-    player().attacks.push_back(attack);
+    auto target = addHangingTarget(900, 400);
+    auto* attack = addPlayerAttack(7, 100, 900, 400);
 
     run(2);  // first hit: cool rank 0 -> 1, 10 points x 1.5
     EXPECT_FLOAT_EQ(battle->score->coolRank, 1.0f);
@@ -105,11 +96,8 @@ TEST_F(BattleTest, PlayerHitsScoreWithTheCoolRankAndEnemyHitsLowerIt) {
 
 TEST_F(BattleTest, AScoredHitPastTheThresholdAsksForOneExtraLife) {
     ScopedProperties oneUp{battleProperties, {{"Score_OneUpScore", 20}}};
-    auto target = addTarget(900, 400);
-    target->noGravityTimer = 1000;
-    auto* attack = new TestAttack(7, 100);
-    attack->setPosition(FloatRect{900, 400, 900, 400});
-    player().attacks.push_back(attack);
+    auto target = addHangingTarget(900, 400);
+    addPlayerAttack(7, 100, 900, 400);
     run(2);  // 15 points: below 20
     EXPECT_EQ(event().getVariable(BattleVar::OneUp), 0);
     run(2);  // 33: past 20, one request; the next threshold is 40

@@ -43,19 +43,14 @@ TEST_F(BattleTest, SkillProgressCreditsHitsAndReleasesWhatTheConditionsComplete)
 }
 
 TEST_F(BattleTest, AttacksMarkTheirPendingRecordHitOnceOrMissed) {
-    auto target = addTarget(900, 400);
-    target->noGravityTimer = 1000;
+    auto target = addHangingTarget(900, 400);
     stateOf(*battle, 25).hits = 0;
     // Two records of the attack that hits (twice), one of an attack that ends without a hit.
     battle->skillUses.push_back(SkillUseRecord{7, 25, 1, 1});
     battle->skillUses.push_back(SkillUseRecord{7, 25, 1, 1});
     battle->skillUses.push_back(SkillUseRecord{8, 26, 1, 1});
-    auto* hitter = new TestAttack(7, 5);
-    hitter->setPosition(FloatRect{900, 400, 900, 400});
-    auto* misser = new TestAttack(8, 3);
-    misser->setPosition(FloatRect{100, 100, 100, 100});
-    player().attacks.push_back(hitter);
-    player().attacks.push_back(misser);
+    addPlayerAttack(7, 5, 900, 400);   // hits
+    addPlayerAttack(8, 3, 100, 100);   // misses
     run(4);  // hits on frames 2 and 4; the misser ends on frame 3
     EXPECT_EQ(target->hitFrames.size(), 2u);
     EXPECT_EQ(stateOf(*battle, 25).hits, 1);
