@@ -5,11 +5,11 @@
 // resolves the attacks, and draws the world, the HUD and the script pictures.
 //
 // The member functions live in several files:
-//   scenes/Battle.cpp              construction, destruction, the frame, stage changes, sky mode
-//   scenes/BattleContinue.cpp      the continue step and the skill commander step
+//   scenes/Battle.cpp              construction, destruction, the frame, stage changes, sky mode,
+//                                  the continue step and the skill commander step
 //   scenes/BattlePhysics.cpp       gravity, chip collision, friction, wall response
 //   scenes/BattlePhysicsHits.cpp   attack resolution, attack drawing, souls, bomb request
-//   scenes/BattlePhysicsSkills.cpp skill-use marking, skill progress and releases
+//   scenes/BattlePhysicsSkills.cpp skill progress and releases; the skill data, block and commander
 //
 // Others reach into the battle only through the pointers it hands out: the event runner holds
 // freezeFlag, input, score, players, enemies and controlNumber; the player holds input, score,

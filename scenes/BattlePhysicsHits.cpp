@@ -12,7 +12,7 @@
 #include "player/Player.h"
 #include "player/PlayerBomb.h"
 #include "scenes/Battle.h"
-#include "scenes/BattleSkillUse.h"
+#include "player/skills/SkillUseRecord.h"
 #include "scenes/Score.h"
 
 namespace {

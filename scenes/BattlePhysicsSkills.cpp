@@ -1,26 +1,21 @@
 // Skill progress (the hits of the player's skills release further skills), scripted releases, and
 // the battle's use of the skill data, the skill block display and the skill commander.
 //
-// INTERIM: the skill classes come from the skill code. Until player/skills/SkillData.h lands, the
-// battle has no skill data (null), the skill records are consumed without counting and nothing is
-// released; until the skill block display and the commander land, no gauges are drawn and Tab
-// opens nothing. Each part switches on by itself when its header appears.
-#include <algorithm>
+// INTERIM: the skill block display and the skill commander come later. Until their headers appear
+// no skill gauges are drawn and Tab opens nothing; each part switches on by itself then (rebuild
+// this file without a compiler cache when it does: the cache does not see a header appear).
 #include <string>
 
 #include "core/Properties.h"
 #include "events/Event.h"
+#include "events/scripts/EventScript.h"
 #include "player/Player.h"
-#include "scenes/Battle.h"
-#include "scenes/BattleScriptInterim.h"
-#include "scenes/BattleSkillUse.h"
-
-#if __has_include("player/skills/SkillData.h")
 #include "player/skills/SkillData.h"
-#define BATTLE_HAS_SKILL_DATA 1
 #include "player/skills/SkillInfo.h"
 #include "player/skills/SkillRelease.h"
-#endif
+#include "player/skills/SkillUseRecord.h"
+#include "scenes/Battle.h"
+
 #if __has_include("player/skills/SkillBlock.h")
 #include "player/skills/SkillBlock.h"
 #define BATTLE_HAS_SKILL_BLOCK 1
@@ -31,7 +26,6 @@
 #endif
 
 void Battle::updateSkillProgress() {
-#ifdef BATTLE_HAS_SKILL_DATA
     if (mode != 0 || skillData == nullptr) {
         skillUses.clear();
         return;
@@ -51,43 +45,27 @@ void Battle::updateSkillProgress() {
         }
         it = skillUses.erase(it);
     }
-#else
-    // No skill data yet: finished records leave the list; pending ones wait for their attack.
-    skillUses.remove_if([this](const SkillUseRecord& r) { return mode != 0 || r.state != 1; });
-#endif
 }
 
 void Battle::checkSkillUnlock(int8_t skillNumber) {
-#ifdef BATTLE_HAS_SKILL_DATA
     if (skillInfos == nullptr || skillData == nullptr || skillData->releaseStates.empty()) return;
     for (const SkillInfo* s : releaseCompletedBy(*skillData, *skillInfos, skillNumber))
         eventScript->buildSkillReleaseNotice(s->getName());
-#else
-    (void)skillNumber;
-#endif
 }
 
 void Battle::releaseSkill(int8_t skillNumber) {
-#ifdef BATTLE_HAS_SKILL_DATA
     if (skillInfos == nullptr || skillData == nullptr) return;
     if (const SkillInfo* s = releaseByScript(*skillData, *skillInfos, static_cast<uint8_t>(skillNumber)))
         eventScript->buildSkillReleaseNotice(s->getName());
-#else
-    (void)skillNumber;
-#endif
 }
 
 void Battle::createSkillParts() {
-#ifdef BATTLE_HAS_SKILL_DATA
     skillData = new SkillData();
     skillInfos = buildSkillInfoList();
-#endif
 #ifdef BATTLE_HAS_SKILL_BLOCK
     skillBlock = new SkillBlock();
 #endif
-#ifdef BATTLE_HAS_SKILL_DATA
     skillData->load();
-#endif
 #ifdef BATTLE_HAS_SKILL_COMMANDER
     skillCommander = new SkillCommander(skillData, skillInfos, skillBlock, input);
 #endif
@@ -98,12 +76,10 @@ void Battle::destroySkillParts() {
     delete skillCommander;
     skillCommander = nullptr;
 #endif
-#ifdef BATTLE_HAS_SKILL_DATA
     delete skillData;
     skillData = nullptr;
     delete skillInfos;
     skillInfos = nullptr;
-#endif
 #ifdef BATTLE_HAS_SKILL_BLOCK
     delete skillBlock;
     skillBlock = nullptr;
@@ -111,26 +87,20 @@ void Battle::destroySkillParts() {
 }
 
 void Battle::saveSkills() {
-#ifdef BATTLE_HAS_SKILL_DATA
     if (skillData) skillData->save();
-#endif
 }
 
 void Battle::loadSkills() {
-#ifdef BATTLE_HAS_SKILL_DATA
     if (skillData) skillData->load();
-#endif
 }
 
 int32_t Battle::skillSetCursor() const {
-#ifdef BATTLE_HAS_SKILL_DATA
     if (skillData) return skillData->setIndex;
-#endif
     return 0;
 }
 
 void Battle::drawSkillBlockGauges() {
-#if defined(BATTLE_HAS_SKILL_BLOCK) && defined(BATTLE_HAS_SKILL_DATA)
+#ifdef BATTLE_HAS_SKILL_BLOCK
     if (skillBlock && !players.empty()) {
         Player& first = *players.front();
         skillBlock->drawSkillBlockGauges(first.getSkillSetIndex(), first.getSkillStreamIndex(), skillData);
@@ -162,7 +132,6 @@ void Battle::setCommanderSkyMode() {
 }
 
 void Battle::loadSkyModeGrid() {
-#ifdef BATTLE_HAS_SKILL_DATA
     if (!skillData) return;
     if (skillData->grid.empty()) skillData->grid.emplace_back();
     auto& grid = skillData->grid[0];
@@ -176,7 +145,6 @@ void Battle::loadSkyModeGrid() {
     }
     skillData->streamIndex = 0;
     skillData->setIndex = 0;
-#endif
 #ifdef BATTLE_HAS_SKILL_COMMANDER
     if (skillCommander) SkillTabSet::loadGrid(skillCommander->activeTabSet(), skillData);
 #endif

@@ -3,7 +3,7 @@
 
 #include "core/InputState.h"
 #include "events/Event.h"
-#include "scenes/BattleScriptInterim.h"
+#include "events/scripts/EventScript.h"
 #include "scenes/Score.h"
 
 Continue::Continue() {
