@@ -87,10 +87,22 @@ TEST(HeroInBattle, StandsOnTheStageChipsAndIsDrawnWhereItStands) {
     hero.setNonDraw(1);
     frames(1);
     const std::vector<uint32_t> hidden = readBox(sx - 40, sy - 90, sx + 40, sy + 110);
-    ASSERT_EQ(shown.size(), hidden.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < shown.size(); ++i) differing += shown[i] != hidden[i];
-    EXPECT_GT(differing, static_cast<int>(shown.size()) / 20);
+    // The share of the box that differs from the frame without the hero.
+    auto heroShare = [&](const std::vector<uint32_t>& box) {
+        EXPECT_EQ(box.size(), hidden.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < box.size() && i < hidden.size(); ++i) differing += box[i] != hidden[i];
+        return static_cast<double>(differing) / static_cast<double>(hidden.size());
+    };
+    EXPECT_GT(heroShare(shown), 0.05);
+
+    // After a perfect dodge the hero is hidden while its timer runs, then shown again.
+    hero.setNonDraw(0);
+    hero.dodgeHideTimer = 3;
+    frames(2);
+    EXPECT_EQ(heroShare(readBox(sx - 40, sy - 90, sx + 40, sy + 110)), 0.0);
+    frames(1);
+    EXPECT_GT(heroShare(readBox(sx - 40, sy - 90, sx + 40, sy + 110)), 0.05);
 
     battle.reset();
 }
