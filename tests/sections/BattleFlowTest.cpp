@@ -1,0 +1,174 @@
+// The sections inside a real battle: a run from checkpoint 0 through three doors with the keyboard
+// (each wave defeated by a helper), and the pause menu over the frozen battle with its two buttons.
+// A few frames go to out/ as pictures.
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "platform/platform.h"
+#include "platform/testing.h"
+#include "scenes/Picture.h"
+#include "tests/sections/SectionsTestSupport.h"
+
+namespace {
+
+constexpr int kEscape = 1, kLeft = 0x1E, kRight = 0x20;
+
+class BattleFlowTest : public ::testing::Test {
+protected:
+    ScopedProperties battleKeys{battleProperties,
+                                {{"debug_EventCount", 0},
+                                 {"debug_AutoStageChange", 1},
+                                 {"Event_Skip", 1},
+                                 {"Talvrin_Remaining", 3},
+                                 {"Sound_On", 0},
+                                 {"Music_On", 0},
+                                 {"Load_Skill", 0}}};
+    std::unique_ptr<Battle> battle;
+    int frame = 0;
+
+    void SetUp() override {
+        TestReleaseAllInput();
+        battle = std::make_unique<Battle>();
+    }
+    void TearDown() override {
+        battle.reset();
+        TestReleaseAllInput();
+    }
+    Event& event() { return *battle->event; }
+    Player& player() { return *battle->players.front(); }
+    int menuState() { return event().getVariable(EventScript::kMenuStateVar); }
+
+    // One battle frame as the frame loop runs it; the scene code.
+    int step() {
+        ++frame;
+        ClearRenderTarget(nullptr);
+        return battle->update();
+    }
+    void run(int n) {
+        for (int i = 0; i < n; ++i) ASSERT_EQ(step(), 0) << "frame " << frame;
+    }
+    static void shot(const char* name) {
+        std::filesystem::create_directories(ProjectRoot() + "/out");
+        EXPECT_EQ(TestSaveBackBufferPng((ProjectRoot() + "/out/" + name).c_str()), 0);
+    }
+};
+
+bool isFighter(Enemy& e) { return e.getType() != KindStageDoor && e.getType() != KindEnemySoul; }
+
+}  // namespace
+
+TEST_F(BattleFlowTest, FromCheckpointZeroThePlayerWalksThroughThreeDoorsInARow) {
+    std::vector<int> checkpoints{event().checkpoint};
+    std::map<const Enemy*, int> age;  // frames each fighting enemy has been in the battle
+    bool cardShot = false, waveShot = false;
+    for (int f = 0; f < 8000 && event().checkpoint < 300; ++f) {
+        // The helper defeats every fighting enemy 60 frames after it came in.
+        for (const auto& e : battle->enemies) {
+            if (!isFighter(*e)) continue;
+            if (++age[e.get()] == 60) e->vanish();
+        }
+        // The player walks to the door with the keyboard once it stands.
+        Enemy* door = nullptr;
+        for (const auto& e : battle->enemies)
+            if (e->getType() == KindStageDoor && !e->dead) door = e.get();
+        const float dx = door ? door->getPosition().x1 - player().getPosition().x1 : 0.0f;
+        TestSetKey(kRight, door && dx > 10);
+        TestSetKey(kLeft, door && dx < -10);
+
+        ASSERT_EQ(step(), 0) << "frame " << frame;
+        if (event().checkpoint != checkpoints.back()) checkpoints.push_back(event().checkpoint);
+
+        Picture* number = event().picture(1, EventScript::kCardNumberSlot);
+        if (!cardShot && event().checkpoint == 100 && number && number->alpha >= 255 && number->tweenFrames == 0) {
+            shot("sections_title_card.png");
+            cardShot = true;
+        }
+        int fighters = 0, oldest = 0;
+        for (const auto& e : battle->enemies)
+            if (isFighter(*e)) {
+                ++fighters;
+                oldest = std::max(oldest, age[e.get()]);
+            }
+        if (!waveShot && event().checkpoint == 200 && fighters >= 3 && oldest >= 40) {
+            shot("sections_wave.png");
+            waveShot = true;
+        }
+    }
+    TestReleaseAllInput();
+    EXPECT_EQ(checkpoints, (std::vector<int>{0, 100, 200, 300}));
+    EXPECT_TRUE(cardShot);
+    EXPECT_TRUE(waveShot);
+    EXPECT_EQ(event().getVariable(18), 0);  // never a game over on the way
+}
+
+TEST_F(BattleFlowTest, EscapeFreezesTheBattleAndTheMenuResumesOrQuits) {
+    run(5);
+    TestSetKey(kEscape, true);
+    run(1);
+    EXPECT_EQ(menuState(), EventScript::kMenuTransition);
+    EXPECT_EQ(battle->freezeFlag, 1);
+    TestSetKey(kEscape, false);
+    const FloatRect frozenAt = player().getPosition();
+    run(8);
+    EXPECT_EQ(menuState(), EventScript::kMenuTransition);
+    run(1);  // the tenth frame
+    EXPECT_EQ(menuState(), EventScript::kMenuOpen);
+    run(10);
+    EXPECT_EQ(player().getPosition().y1, frozenAt.y1);  // nothing moves while the menu is open
+    Picture* resume = event().picture(2, EventScript::kResumeSlot);
+    ASSERT_NE(resume, nullptr);
+    EXPECT_EQ(resume->alpha, 255.0f);
+    shot("sections_pause_menu.png");
+
+    // Resume: touch, then push the upper button.
+    TestSetMousePosition(400, 200);
+    run(1);
+    TestSetMouseButtons(1);
+    run(1);
+    EXPECT_EQ(battle->freezeFlag, 0);
+    TestSetMouseButtons(0);
+    run(10);
+    EXPECT_EQ(menuState(), 0);
+
+    // Escape opens it again; the lower button quits: the counter becomes -999 and the battle ends.
+    TestSetMousePosition(10, 10);
+    TestSetKey(kEscape, true);
+    run(1);
+    TestSetKey(kEscape, false);
+    run(9);
+    ASSERT_EQ(menuState(), EventScript::kMenuOpen);
+    TestSetMousePosition(400, 375);
+    run(1);
+    TestSetMouseButtons(1);
+    run(1);
+    EXPECT_EQ(event().eventCounter, EventScript::kQuitCount);
+    EXPECT_EQ(step(), -1);
+}
+
+TEST_F(BattleFlowTest, EscapeIsIgnoredWhileTheMenuIsLocked) {
+    run(3);
+    event().setVariable(EventScript::kMenuLockVar, 1);
+    TestSetKey(kEscape, true);
+    run(2);
+    EXPECT_EQ(menuState(), 0);
+    EXPECT_EQ(battle->freezeFlag, 0);
+}
+
+TEST_F(BattleFlowTest, ASectionBuiltWhileTheMenuOpensLeavesTheBattleRunning) {
+    run(3);
+    TestSetKey(kEscape, true);
+    run(1);
+    TestSetKey(kEscape, false);
+    ASSERT_EQ(menuState(), EventScript::kMenuTransition);
+    ASSERT_EQ(battle->freezeFlag, 1);
+    event().eventCounter = 100;  // the exit of the section moved the counter on,
+    battle->eventScript->buildStageEvents();  // and the battle builds the next section
+    EXPECT_EQ(event().checkpoint, 100);
+    EXPECT_EQ(menuState(), 0);
+    EXPECT_EQ(battle->freezeFlag, 0);
+    run(5);
+    TestSetKey(kEscape, true);  // and the menu still opens
+    run(1);
+    EXPECT_EQ(menuState(), EventScript::kMenuTransition);
+}
