@@ -1,5 +1,8 @@
 // Skill-use records: marked hit or missed by the hit resolution, credited to their skill by the
 // skill progress (battle mode only), and the releases that the credited hits or a script complete.
+#include <cstdio>
+#include <fstream>
+
 #include "player/skills/SkillData.h"
 #include "tests/battle/BattleTestSupport.h"
 
@@ -98,4 +101,31 @@ TEST_F(BattleTest, SkyModeLoadsItsThreeSkillsIntoTheGrid) {
     grid.resize(4);
     battle->switchToShootingPlayer();
     EXPECT_EQ(grid, (std::vector<int32_t>{36, -1, -1, -1}));
+}
+
+TEST_F(BattleTest, SaveAndLoadRequestsWriteAndReadTheSkillFile) {
+    ScopedProperties fromFile{battleProperties, {{"Load_Skill", 1}}};
+    std::remove("Skill.sav");
+    auto& grid = battle->skillData->grid[0];
+    grid[1] = 7;
+    event().setVariable(BattleVar::SaveSkills, 1);
+    run();
+    ASSERT_TRUE(std::ifstream("Skill.sav").good());
+    grid[1] = 9;
+    event().setVariable(BattleVar::LoadSkills, 1);
+    run();
+    EXPECT_EQ(battle->skillData->grid[0][1], 7);
+    EXPECT_EQ(event().getVariable(BattleVar::SaveSkills), 0);
+    EXPECT_EQ(event().getVariable(BattleVar::LoadSkills), 0);
+
+    // Variable 21 keeps the battle's end from saving; without it the end saves.
+    battle->skillData->grid[0][1] = 11;
+    event().setVariable(BattleVar::NoSkillSave, 1);
+    battle.reset();
+    SetUp();
+    EXPECT_EQ(battle->skillData->grid[0][1], 7);
+    battle->skillData->grid[0][1] = 12;
+    battle.reset();
+    SetUp();
+    EXPECT_EQ(battle->skillData->grid[0][1], 12);
 }
