@@ -3,39 +3,14 @@
 // hero_in_battle.png.
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <string>
 
 #include "HeroTestSupport.h"
-#include "app/Game.h"
 #include "scenes/Battle.h"
 #include "stages/Stage.h"
+#include "tests/enemies/FightScript.h"
 
 namespace {
-
-// Every properties map as the game loads it, put back as it was when the test ends.
-class RealProperties {
-public:
-    RealProperties() : battle_(battleProperties), player_(playerProperties), attack_(playerAttackProperties),
-                       commander_(skillCommanderProperties), enemy_(enemyProperties),
-                       enemyAttack_(enemyAttackProperties), game_(gameProperties) {
-        loadAllProperties();
-    }
-    ~RealProperties() {
-        battleProperties = battle_;
-        playerProperties = player_;
-        playerAttackProperties = attack_;
-        skillCommanderProperties = commander_;
-        enemyProperties = enemy_;
-        enemyAttackProperties = enemyAttack_;
-        gameProperties = game_;
-    }
-    RealProperties(const RealProperties&) = delete;
-    RealProperties& operator=(const RealProperties&) = delete;
-
-private:
-    IntProperties battle_, player_, attack_, commander_, enemy_, enemyAttack_, game_;
-};
 
 // Every second pixel of a screen box, row by row.
 std::vector<uint32_t> readBox(int x1, int y1, int x2, int y2) {
@@ -47,7 +22,7 @@ std::vector<uint32_t> readBox(int x1, int y1, int x2, int y2) {
 }
 
 TEST(HeroInBattle, StandsOnTheStageChipsAndIsDrawnWhereItStands) {
-    RealProperties properties;
+    DataFileKeys properties;  // the data files' keys, put back afterwards
     ScopedProperties quiet(battleProperties, {{"debug_Stage", 0}, {"Sound_On", 0}, {"Music_On", 0},
                                                {"Load_Skill", 0}, {"Camera_DrawCharacter", 1}, {"Camera_DrawMapChip", 1}});
     TestReleaseAllInput();
