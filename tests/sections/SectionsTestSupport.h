@@ -1,5 +1,6 @@
-// Shared pieces of the section tests: the platform environment of the battle tests, a bare scene
-// with a runner and one player for building scripts headless, and readers that look into built events.
+// Shared pieces of the section tests: the platform environment of the battle tests, the event
+// tests' bare scene with one player and a script for building sections headless, and readers
+// that look into built events.
 #pragma once
 
 #include <memory>
@@ -18,21 +19,14 @@
 #include "player/Player.h"
 #include "scenes/Score.h"
 #include "tests/battle/BattleTestSupport.h"  // BattleEnvironment, ScopedProperties
+#include "tests/events/EventTestKit.h"       // MiniScene
 
-// The members a scene lends its runner, the runner and the script, with one player in the list.
-struct ScriptScene {
-    uint8_t freeze = 0;
-    int control = 0;
-    InputState input;
-    Score score;
-    PlayerList players;
-    EnemyList enemies;
-    Event ev{&freeze, &input, &score, &players, &enemies, &control};
+// The bare scene of the event tests (runner and what it is lent) with one player and the script.
+struct ScriptScene : MiniScene {
     std::unique_ptr<EventScript> script;
 
     ScriptScene() {
-        ev.active = 1;
-        players.push_back(std::make_shared<Player>());
+        addPlayer();
         script = std::make_unique<EventScript>(&ev);
     }
     ~ScriptScene() {
