@@ -1,15 +1,11 @@
 // The scripted fight of the hero against Enemy01, shared by the fight in the small harness and the
-// fight in the battle scene: the data files' keys, the hero's punch and the script that walks the
-// hero up to the enemy and punches until one of them falls.
-//
-// The hero's punch: the attack methods have not landed yet (Player::attack01 is a stand-in that
-// does nothing), so the script's "click" puts a plain punch hit box in front of the hero itself.
+// fight in the battle scene: the data files' keys and the script that walks the hero up to the
+// enemy and clicks the left button (the hero's attacks from its skill grid) until one of them falls.
 #pragma once
 
 #include <cstddef>
 
 #include "app/Game.h"
-#include "combat/Attack.h"
 #include "core/Properties.h"
 #include "enemies/Enemy01.h"
 #include "platform/testing.h"
@@ -45,57 +41,38 @@ private:
     StringProperties skillMst_ = skillMstProperties, others_ = othersProperties;
 };
 
-inline // A punch hit box 30 px in front of the hero (the stand-in for the attack method, see above).
-void punch(Player& hero, int group) {
-    auto* hit = new Attack();
-    hit->hitParams.attackId = 1;
-    hit->hitParams.damage = 9;
-    hit->hitParams.fatigue = 1;
-    hit->hitParams.stunTime = 25;
-    hit->hitParams.blowTime = 8;
-    hit->hitParams.duration = 4;
-    hit->hitParams.hitGroup = group;
-    hit->setBlow(FloatRect{5, -3, 5, -3}, hero.facing);
-    hit->extentLeft = 10;
-    hit->extentUp = 40;
-    hit->extentRight = 60;
-    hit->extentDown = 40;
-    hit->setPosition(hero.getPosition());
-    hit->moveRelative(hero.facing, FloatRect{30, 0, 30, 0});
-    hero.attacks.push_back(hit);
-    hero.motionTimer = 16;
-}
-
 struct FightResult {
     bool enemyFell = false;
     int slashes = 0;        // strikes Enemy01 made
     int heroHitsTaken = 0;  // frames in which the hero lost life
-    int punches = 0;
+    int clicks = 0;         // left-button clicks of the script
     int frames = 0;
 };
 
-// Walks the hero up to the enemy (keys A and D) and punches every 30 frames once within 90 px,
+// Walks the hero up to the enemy (keys A and D) and, within 90 px, turns to it and clicks whenever
+// the hero is free to act (at most every 20 frames),
 // one battle frame per call of `frame`, until the hero's life is gone or the enemy is dying.
 // `onFirstExchange` is called once, on the first frame after which both have lost life.
 template <typename Frame, typename Shot>
 FightResult fightUntilOneFalls(Player& hero, Enemy01& enemy, Frame frame, Shot onFirstExchange, int maxFrames) {
     FightResult r;
     const int enemyFullLife = enemy.life;
-    int lastHeroLife = hero.life, lastPunch = -100;
+    int lastHeroLife = hero.life, lastClick = -100;
     bool shot = false;
     for (int f = 1; f <= maxFrames && hero.life > 0 && !r.enemyFell; ++f) {
         const float gap = enemy.getPosition().x1 - hero.getPosition().x1;
         const bool far = gap > 90 || gap < -90;
         TestSetKey(KeyD, far && gap > 0);
         TestSetKey(KeyA, far && gap < 0);
-        if (!far && hero.motionTimer <= 0 && f - lastPunch >= 30) {
+        if (!far && hero.motionTimer <= 0 && f - lastClick >= 20) {
             hero.facing = gap > 0 ? 1 : 0;
-            punch(hero, 10 + r.punches % 2);
-            r.punches += 1;
-            lastPunch = f;
+            TestSetMouseButtons(MouseLeft);
+            r.clicks += 1;
+            lastClick = f;
         }
         const std::size_t enemyAttacks = enemy.attacks.size();
         frame();
+        TestSetMouseButtons(0);
         r.frames = f;
         if (enemy.attacks.size() > enemyAttacks) r.slashes += 1;
         if (hero.life < lastHeroLife) r.heroHitsTaken += 1;

@@ -1,6 +1,6 @@
 // The hero against Enemy01 with the data files' keys, driven by scripted keys, in the small battle
-// harness on the plain stage, until one of them falls (the hero's punch is the stand-in of
-// FightScript.h); and the hero opening a stage door through the scripts' door trigger.
+// harness on the plain stage, until one of them falls; and the hero opening a stage door through
+// the scripts' door trigger.
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -24,6 +24,8 @@
 #include "platform/testing.h"
 #include "tests/support/TestEnv.h"
 #include "player/Player.h"
+#include "player/skills/SkillData.h"
+#include "player/skills/SkillUseRecord.h"
 #include "player/PlayerControls.h"
 
 namespace {
@@ -56,6 +58,9 @@ protected:
         TestReleaseAllInput();
         hero = battle.addPlayer(std::make_shared<Player>());
         hero->input = &input;
+        skills.loadDefaults();
+        hero->setSkillSelection(&skills);
+        hero->skillUses = &skillUses;
         hero->setPosition(pointAt(250, 830));
         followWithCamera(*hero);
     }
@@ -80,6 +85,8 @@ protected:
     DataFileKeys keys;
     MiniBattle<Player> battle;
     InputState input;
+    SkillData skills;
+    std::list<SkillUseRecord> skillUses;
     std::shared_ptr<Player> hero;
 };
 
@@ -94,7 +101,7 @@ TEST_F(HeadlessFight, HeroFightsEnemy01UntilOneFalls) {
     ASSERT_TRUE(r.enemyFell || hero->life <= 0) << "nobody fell";
     EXPECT_GT(r.slashes, 0);
     EXPECT_GT(r.heroHitsTaken, 0);
-    EXPECT_GT(r.punches, 0);
+    EXPECT_GT(r.clicks, 0);
     EXPECT_LT(enemy->life, enemyFullLife);
 
     for (int f = 0; f < 25; ++f) frame();  // the loser's death pose, before the body is hidden
@@ -106,10 +113,10 @@ TEST_F(HeadlessFight, HeroFightsEnemy01UntilOneFalls) {
         EXPECT_EQ(battle.soulDropped, enemy->maxSoul);
         EXPECT_EQ(hero->soul, enemy->maxSoul);
     }
-    std::printf("harness fight: %s fell after %d frames; hero life %d/%d, enemy life %d/%d, %d slashes, %d punches, "
+    std::printf("harness fight: %s fell after %d frames; hero life %d/%d, enemy life %d/%d, %d slashes, %d clicks, "
                 "hero soul %d\n",
                 r.enemyFell ? "Enemy01" : "the hero", r.frames, hero->life, hero->maxLife, enemy->life, enemyFullLife,
-                r.slashes, r.punches, hero->soul);
+                r.slashes, r.clicks, hero->soul);
 }
 
 TEST_F(HeadlessFight, HeroOpensTheStageDoorByTouchingIt) {

@@ -1,0 +1,93 @@
+// The hero against Enemy01 in the battle scene itself (its stage, physics and hit resolution), the
+// scripts emptied so that only the two fight, driven by scripted keys until one of them falls.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FightScript.h"
+#include "combat/FloatPoint.h"
+#include "core/Camera.h"
+#include "core/GraphCache.h"
+#include "enemies/EnemySoul.h"
+#include "events/Event.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
+#include "scenes/Battle.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+class BattleSceneFight : public ::testing::Test {
+protected:
+    void SetUp() override {
+        releaseGraphCache();  // cells cached by earlier tests belong to the library state before this one
+        ASSERT_EQ(InitializeLibrary(), 0);
+        SelectDrawTarget(-2);
+        TestSeedRandom(2026);
+        TestReleaseAllInput();
+    }
+    void TearDown() override {
+        TestReleaseAllInput();
+        TestSeedRandom(0);
+        camera.init();
+        releaseGraphCache();
+        DeleteAllSounds();
+        ShutdownLibrary();
+    }
+    // Draws the battle's frame and saves it (the fight itself runs without drawing, to stay quick).
+    void shoot(Battle& battle, const std::string& name) {
+        std::filesystem::create_directories(root + "/out");
+        battle.drawFrame();
+        EXPECT_EQ(TestSaveBackBufferPng((root + "/out/" + name).c_str()), 0);
+    }
+
+    const std::string root = ProjectRoot();  // taken before the working folder changes
+    TempGameDir dir;                         // the battle writes its save files here
+    DataFileKeys keys;
+};
+
+}  // namespace
+
+TEST_F(BattleSceneFight, HeroFightsEnemy01UntilOneFalls) {
+    Battle battle;
+    battle.autoStageChange = 0;  // no section is built: only the two below fight
+    battle.event->clearEvents();
+    battle.event->setVariable(BattleVar::NoSkillSave, 1);
+    Player& hero = *battle.players.front();
+    auto enemy = std::make_shared<Enemy01>(pointAt(650, 500));
+    enemy->setTargets(&battle.players);
+    enemy->setDifficulty(3);
+    battle.enemies.push_back(enemy);
+    const int enemyFullLife = enemy->maxLife;
+
+    auto frame = [&] { ASSERT_EQ(battle.stepFrame(), 0); };
+    for (int f = 0; f < 90; ++f) frame();  // both land and the enemy appears
+    ASSERT_EQ(hero.onGround, 1);
+    ASSERT_EQ(enemy->onGround, 1);
+
+    const FightResult r = fightUntilOneFalls(hero, *enemy, frame, [&] { shoot(battle, "enemies_battle_mid.png"); }, 4000);
+    ASSERT_TRUE(r.enemyFell || hero.life <= 0) << "nobody fell";
+    EXPECT_GT(r.slashes, 0);
+    EXPECT_GT(r.heroHitsTaken, 0);
+    EXPECT_LT(enemy->life, enemyFullLife);
+    for (int f = 0; f < 25; ++f) frame();
+    shoot(battle, "enemies_battle_end.png");
+
+    if (r.enemyFell) {
+        // The body leaves and its souls (at least its max soul, more at a higher cool rank) fly to the hero.
+        bool orbsSeen = false;
+        for (int f = 0; f < 900 && !(orbsSeen && battle.enemies.empty()); ++f) {
+            frame();
+            for (const auto& e : battle.enemies) orbsSeen = orbsSeen || e->getType() == KindEnemySoul;
+        }
+        EXPECT_TRUE(orbsSeen);
+        EXPECT_TRUE(battle.enemies.empty());
+        EXPECT_GE(hero.soul, enemy->maxSoul);
+    }
+    std::printf("battle-scene fight: %s fell after %d frames; hero life %d/%d, enemy life %d/%d, %d slashes, "
+                "%d clicks, hero soul %d\n",
+                r.enemyFell ? "Enemy01" : "the hero", r.frames, hero.life, hero.maxLife, enemy->life, enemyFullLife,
+                r.slashes, r.clicks, hero.soul);
+}
