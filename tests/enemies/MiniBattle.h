@@ -1,5 +1,5 @@
-// A small stand-in for the battle frame, for the enemy tests while the battle scene is still its
-// interim form: enemies then players update (a true result removes the object, and a removed enemy
+// A small battle frame that the enemy tests control fully (a plain walled stage, no scripts, no
+// score, no camera): enemies then players update (a true result removes the object, and a removed enemy
 // of any kind but 1, 2 and 17 drops its souls), gravity, a plain collision with the stage's solid
 // chips (through Stage::chipAt), movement, then every object's attacks step and, on every second
 // frame, are tested against the other side. Nothing here is the battle's own rule set: gravity and
