@@ -1,10 +1,10 @@
 // A small battle frame that the enemy tests control fully (a plain walled stage, no scripts, no
-// score, no camera): enemies then players update (a true result removes the object, and a removed enemy
-// of any kind but 1, 2 and 17 drops its souls), gravity, a plain collision with the stage's solid
-// chips (through Stage::chipAt), movement, then every object's attacks step and, on every second
-// frame, are tested against the other side. Nothing here is the battle's own rule set: gravity and
-// friction are "default_Gravity" and "default_Friction" / 10 (or fixed values without the keys), and
-// the collision only stops objects at solid chips.
+// score, no drawing): enemies then players update (a true result removes the object, and a removed
+// enemy of any kind but 1, 2 and 17 drops its souls), gravity, a plain collision with the stage's
+// solid chips (through Stage::chipAt), movement, then every object's attacks step and, on every
+// second frame, are tested against the other side. Nothing here is the battle's own rule set:
+// gravity and friction are "default_Gravity" and "default_Friction" / 10 (or fixed values without
+// the keys), and the collision only stops objects at solid chips.
 #pragma once
 
 #include <cmath>
@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "combat/Attack.h"
-#include "core/Camera.h"
 #include "core/Properties.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemySoul.h"
@@ -62,18 +61,6 @@ public:
         }
         for (auto& e : enemies) stepAttacks(*e, players);
         for (auto& p : players) stepAttacks(*p, enemies);
-    }
-
-    void draw() {
-        stage.draw();
-        for (auto& e : enemies) e->draw();
-        for (auto& p : players) p->draw();
-        for (auto& e : enemies) {
-            for (Attack* a : e->attacks) a->draw();
-        }
-        for (auto& p : players) {
-            for (Attack* a : p->attacks) a->draw();
-        }
     }
 
 private:
