@@ -21,6 +21,15 @@ Chosen chosen(const Enemy01& e) {
     return Chosen::Stand;
 }
 
+// One update that must draw exactly the scripted results, in order.
+void updateWithRolls(Enemy01& e, const std::vector<int>& rolls) {
+    TestSeedRandom(1);
+    TestQueueRandom(rolls);
+    TestQueueRandom({kSentinel});
+    e.update();
+    EXPECT_EQ(nextRandom(), kSentinel);
+}
+
 }  // namespace
 
 // Every result RandomUpTo hands out, in order: the walk roll (and its length when it succeeds), the
@@ -59,12 +68,8 @@ TEST_F(EnemyFixture, Enemy01ChoosesByItsRollTable) {
         const float playerX = c.near ? 550.0f : 800.0f;
         putPlayer(playerX, 800, c.lookingAway ? 1 : 0);
         enemy->targetNear = c.near ? 1 : 0;
-        TestSeedRandom(1);
-        TestQueueRandom(c.rolls);
-        TestQueueRandom({kSentinel});
-        enemy->update();
+        updateWithRolls(*enemy, c.rolls);
         EXPECT_EQ(chosen(*enemy), c.expect);
-        EXPECT_EQ(nextRandom(), kSentinel);
         EXPECT_EQ(enemy->targetNear, c.near ? 1 : 0);
         if (c.near) {
             EXPECT_EQ(enemy->walkTimer, 0);
@@ -91,12 +96,8 @@ TEST_F(EnemyFixture, TutorialEnemyNeverGuardsAndAttacksAtOneRate) {
         EXPECT_EQ(enemy->getType(), KindEnemy01);
         putPlayer(550, 800, c.lookingAway ? 1 : 0);
         enemy->targetNear = 1;
-        TestSeedRandom(1);
-        TestQueueRandom(c.rolls);
-        TestQueueRandom({kSentinel});
-        enemy->update();
+        updateWithRolls(*enemy, c.rolls);
         EXPECT_EQ(chosen(*enemy), c.expect);
-        EXPECT_EQ(nextRandom(), kSentinel);
     }
 }
 
