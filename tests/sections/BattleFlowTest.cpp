@@ -172,3 +172,29 @@ TEST_F(BattleFlowTest, ASectionBuiltWhileTheMenuOpensLeavesTheBattleRunning) {
     run(1);
     EXPECT_EQ(menuState(), EventScript::kMenuTransition);
 }
+
+TEST_F(BattleFlowTest, AfterAGameOverTheContinueRebuildsTheSectionBehindTheResumeWipe) {
+    event().eventCounter = 200;
+    player().soul = 40;
+    battle->eventScript->buildStageEvents();
+    run(70);  // the entry is over; the title card is on
+    const int lives = event().getVariable(10);
+    player().soul = 5;  // spent since the checkpoint; the continue gives back the checkpoint's soul
+    player().life = 0;
+    // The game-over rule fires, the continue screen answers (continue) and the battle rebuilds.
+    run(1);
+    ASSERT_EQ(event().getVariable(18), 1);
+    for (int f = 0; f < 10 && event().getVariable(18) != 0; ++f) run(1);
+    EXPECT_EQ(event().getVariable(18), 0);
+    EXPECT_EQ(event().getVariable(10), lives - 1);
+    EXPECT_EQ(battle->controlNumber, 999);
+    EXPECT_EQ(event().checkpoint, 200);
+    EXPECT_EQ(event().eventCounter, 201);
+    EXPECT_EQ(player().life, player().maxLife);
+    EXPECT_EQ(player().soul, 40);
+    // The resume wipe is the last event: the black curtain sweeps off to the left.
+    run(1);
+    Picture* curtain = event().picture(1, EventScript::kCurtainSlot);
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_EQ(curtain->tweenTarget[0], -1200);
+}
