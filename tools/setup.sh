@@ -23,7 +23,9 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
 fi
-cmake --build "$build" -- -k 0
+# ccache in direct mode misses headers that appear later behind __has_include; preprocess instead.
+export CCACHE_NODIRECT=1
+cmake --build "$build"
 
 # The game's pictures, sounds and music are generated, not stored.
 if [ -x "$build/tools/talvrin-datagen" ]; then
