@@ -52,12 +52,13 @@ void Game::runLoop() {
     if (PumpWindowMessages() == 0) {
         for (;;) {
             if (ClearRenderTarget(nullptr) != 0) break;
-            // The platform clock is 64-bit and monotonic, so the difference below never wraps.
-            int64_t t0 = GetTimeMilliseconds(0);
+            // The platform clock is 64-bit and monotonic, so the difference below never wraps. It is
+            // read in microseconds: a frame that starts partway through a millisecond still lasts 17 ms.
+            int64_t t0 = GetTimeMicroseconds();
             update();
             PresentFrame();
             ++frameCount;
-            while (GetTimeMilliseconds(0) - t0 < kFrameFloorMs) {
+            while (GetTimeMicroseconds() - t0 < kFrameFloorMs * 1000) {
             }
             if (IsKeyDown(kKeyF9) == 1 || sceneId == SceneIds::Quit) break;
             if (PumpWindowMessages() != 0) break;

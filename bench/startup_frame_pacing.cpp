@@ -1,8 +1,7 @@
 // Frame pacing of the game loop, headless: runs 120 frames of a scene that does nothing and
-// prints the mean and the shortest frame time, on the platform's millisecond clock (the clock the
-// loop paces itself by: at least 17 ticks from just before the update) and on a microsecond clock.
-// A tick of the millisecond clock may already be under way when a frame starts, so a frame lasts
-// from a little over 16 ms of real time upward.
+// prints the mean and the shortest frame time, on the platform's millisecond clock and on a
+// microsecond clock of its own. The loop waits until 17 ms have passed on the platform clock's
+// microsecond reading, so every frame lasts at least 17 ms of real time.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

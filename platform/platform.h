@@ -42,6 +42,8 @@ int ReadWheelNotches(int consume);
 
 // ---- Clock and random --------------------------------------------------------------------
 int64_t GetTimeMilliseconds(int unused);
+// The same clock in microseconds, for waits that must not come up short by a partly elapsed millisecond.
+int64_t GetTimeMicroseconds();
 int RandomUpTo(int n);  // uniform on 0..n inclusive; n <= 0 gives 0
 
 // ---- Pictures and draw targets -------------------------------------------------------------

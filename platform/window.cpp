@@ -209,10 +209,18 @@ int PresentFrame() {
     return 0;
 }
 
-int64_t GetTimeMilliseconds(int) {
+static std::chrono::steady_clock::duration sinceClockStart() {
     using namespace std::chrono;
     static const steady_clock::time_point start = steady_clock::now();
-    return duration_cast<milliseconds>(steady_clock::now() - start).count();
+    return steady_clock::now() - start;
+}
+
+int64_t GetTimeMilliseconds(int) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(sinceClockStart()).count();
+}
+
+int64_t GetTimeMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(sinceClockStart()).count();
 }
 
 int RandomUpTo(int n) {
