@@ -4,6 +4,8 @@
 // spawn waves, stage door and exit to the next checkpoint.
 #include "events/scripts/EventScript.h"
 
+#include <algorithm>
+
 #include "core/Properties.h"
 #include "events/Event.h"
 #include "events/EventData.h"
@@ -14,6 +16,10 @@
 #include "player/Player.h"
 
 namespace {
+
+// The debug start is kept this far inside the int range, so that the section's counter values
+// (the checkpoint plus at most a few hundred) never overflow.
+constexpr int kDebugStartLimit = 1'000'000'000;
 
 void add(EventData* ev, EventDataDetails* action) { ev->actions.push_back(action); }
 
@@ -30,7 +36,8 @@ void EventScript::buildStageEvents() {
     event->clearEvents();
     nextCount = 1;
     if (eventCountLoaded == 0) {
-        event->eventCounter = getProperty(battleProperties, "debug_EventCount");
+        event->eventCounter =
+            std::clamp(getProperty(battleProperties, "debug_EventCount"), -kDebugStartLimit, kDebugStartLimit);
         eventCountLoaded = 1;
     }
     const int counter = event->eventCounter;

@@ -2,6 +2,7 @@
 // counter one past the checkpoint, the waves of the spawn table, and a section played through to
 // the exit (each wave defeated at once, the player sent to the door) with the stage, difficulty,
 // HUD and entry changes of its checkpoint.
+#include <climits>
 #include <string>
 
 #include "core/Properties.h"
@@ -139,6 +140,20 @@ TEST_F(DispatcherTest, LaterBuildsKeepTheCounterAndTheDebugStartIsReadOnce) {
     fresh.ev.eventCounter = 555;
     fresh.script->buildStageEvents();
     EXPECT_EQ(fresh.ev.checkpoint, 0);
+}
+
+TEST_F(DispatcherTest, ADebugStartAtTheEndsOfTheIntRangeBuildsWithoutWavesOrOverflow) {
+    for (const int start : {INT_MAX, INT_MIN, -100, -1}) {
+        SCOPED_TRACE(start);
+        ScopedProperties key{battleProperties, {{"debug_EventCount", start}}};
+        ScriptScene s;
+        s.script->buildStageEvents();
+        for (EventData* e : s.events()) EXPECT_FALSE(isWaveEvent(e));
+        EXPECT_EQ(s.ev.eventCounter, s.ev.checkpoint + 1);
+        EXPECT_EQ(s.ev.checkpoint > 0, start > 0);
+        const SectionRun run = playSection(s, s.ev.checkpoint + 100);
+        EXPECT_TRUE(run.reachedExit);
+    }
 }
 
 TEST_F(DispatcherTest, TheGameOverRuleTakesALifeAndStartsTheContinueStep) {
