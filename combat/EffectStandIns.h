@@ -1,18 +1,17 @@
-// INTERIM stand-ins for effects that the attacks create and whose real pictures and motion come
-// with the effects of attacks, souls and skills (a later task). Each has the final name and
-// constructor; until replaced, each finishes after one update and draws nothing, except
-// Effect_Plasma2, Effect_Soul and Effect_CurseShot, which never finish (their owners delete them).
+// INTERIM stand-ins for the effects that attacks, shots, souls, the hero, enemies and scripted events
+// create, whose real pictures and motion come with the effects of attacks, souls, skills, bosses and
+// events (a later task). Each has the final name and constructor and draws nothing. Until replaced,
+// each finishes after one update (those without an update of their own use the base update, which
+// finishes at once as they have no particles), except Effect_Plasma2, Effect_Soul, Effect_CurseShot,
+// Effect_Ghost and Effect_StageDoor, which never finish (their owners delete them).
 // Whoever builds the real class removes it from here.
 #pragma once
 
+#include <cstdint>
+
 #include "combat/Effect.h"
 
-// A guarded hit.
-class Effect_Defence : public Effect {
-public:
-    Effect_Defence(bool guardFacing, FloatRect at);
-    bool update() override;
-};
+// ---- Attacks and shots ----
 
 // Trail of the plasma shot; never finishes.
 class Effect_Plasma2 : public Effect {
@@ -35,27 +34,6 @@ public:
 class Effect_Force : public Effect {
 public:
     Effect_Force() = default;
-    bool update() override;
-};
-
-// The soul orb's picture; never finishes.
-class Effect_Soul : public Effect {
-public:
-    explicit Effect_Soul(FloatRect at);
-    bool update() override;
-};
-
-// Trail of a flying soul.
-class Effect_SoulTrail : public Effect {
-public:
-    Effect_SoulTrail(bool unusedFacing, FloatRect at);
-    bool update() override;
-};
-
-// A soul picked up; its creator sets frame, facing and position.
-class Effect_GetSoul : public Effect {
-public:
-    Effect_GetSoul() = default;
     bool update() override;
 };
 
@@ -84,9 +62,105 @@ public:
     bool update() override;
 };
 
+// ---- Souls, life and guard ----
+
+// The soul orb's picture; never finishes.
+class Effect_Soul : public Effect {
+public:
+    explicit Effect_Soul(FloatRect at);
+    bool update() override;
+};
+
+// Trail of a flying soul.
+class Effect_SoulTrail : public Effect {
+public:
+    Effect_SoulTrail(bool unusedFacing, FloatRect at);
+    bool update() override;
+};
+
+// A soul picked up; its creator sets frame, facing and position.
+class Effect_GetSoul : public Effect {
+public:
+    Effect_GetSoul() = default;
+    bool update() override;
+};
+
+// Soul turned into life (LShift).
+class Effect_ShiftCure : public Effect {
+public:
+    explicit Effect_ShiftCure(FloatRect at);
+};
+
+// Life turned into soul (LCtrl).
+class Effect_LifeCtrl : public Effect_ShiftCure {
+public:
+    explicit Effect_LifeCtrl(FloatRect at);
+};
+
+// A guarded hit.
+class Effect_Defence : public Effect_ShiftCure {
+public:
+    Effect_Defence(bool guardFacing, FloatRect at);
+    bool update() override;
+};
+
+// ---- The hero ----
+
+// The landing shock of the scripted landing.
+class Effect_Landing : public Effect {
+public:
+    Effect_Landing(bool landingFacing, FloatRect at);
+};
+
 // The landing dust of attack05's dive.
-class Effect_Landing2 : public Effect {
+class Effect_Landing2 : public Effect_Landing {
 public:
     Effect_Landing2(bool landingFacing, FloatRect at);
+    bool update() override;
+};
+
+// The ghost of the fallen hero; never finishes.
+class Effect_Ghost : public Effect {
+public:
+    explicit Effect_Ghost(FloatRect at);
+    bool update() override;
+};
+
+// The perfect dodge; variant 1 to 10.
+class Effect_TalvrinDodge : public Effect {
+public:
+    int32_t variant = 1;
+    Effect_TalvrinDodge(FloatRect at, bool dodgeFacing, int32_t dodgeVariant);
+};
+
+// The scripted prayer: the thrown drug, the heart beat and the energy charge.
+class Effect_ThrowDrug : public Effect {
+public:
+    explicit Effect_ThrowDrug(FloatRect at);
+};
+
+class Effect_HeartBeat : public Effect {
+public:
+    explicit Effect_HeartBeat(FloatRect at);
+};
+
+class Effect_EnergyCharge : public Effect {
+public:
+    explicit Effect_EnergyCharge(FloatRect at);
+};
+
+// ---- Enemies ----
+
+// The glow of a stage door; never finishes (the door deletes it with itself).
+class Effect_StageDoor : public Effect {
+public:
+    Effect_StageDoor(FloatRect at, bool doorFacing);
+    bool update() override;
+};
+
+// The heart over a praying enemy; finishes after one update.
+class Effect_PrayHeart : public Effect {
+public:
+    explicit Effect_PrayHeart(FloatRect at);
     bool update() override;
 };

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "combat/EffectStandIns.h"
 #include "core/Properties.h"
-#include "enemies/EnemyEffectStandIns.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "enemies/StageDoor.h"
 
-#include "enemies/EnemyEffectStandIns.h"
+#include "combat/EffectStandIns.h"
 
 StageDoor::StageDoor(FloatRect at) {
     loadSheet("./Graphics/C_Enemy0A_StageDoor.png", standImages);

@@ -7,6 +7,7 @@
 
 #include "combat/Attack.h"
 #include "combat/Effect.h"
+#include "combat/EffectStandIns.h"
 #include "combat/EffectsOfMoves.h"
 #include "core/Camera.h"
 #include "core/GraphCache.h"
@@ -17,7 +18,6 @@
 #include "core/SoundTable.h"
 #include "platform/platform.h"
 #include "player/PlayerControls.h"
-#include "player/PlayerEffectStandIns.h"
 #include "scenes/Score.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // LShift turns soul into life, LCtrl life into soul, at the rates of the player's keys.
 #include <algorithm>
 
+#include "combat/EffectStandIns.h"
 #include "core/Properties.h"
 #include "player/Player.h"
-#include "player/PlayerEffectStandIns.h"
 
 bool Player::shiftCure() {
     if (soul > 0 && life > 0 && life < maxLife) {

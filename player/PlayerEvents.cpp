@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
+#include "combat/EffectStandIns.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/SoundTable.h"
 #include "player/Player.h"
-#include "player/PlayerEffectStandIns.h"
 
 namespace {
 

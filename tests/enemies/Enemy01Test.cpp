@@ -5,7 +5,7 @@
 
 #include "EnemyTestSupport.h"
 #include "combat/Attack.h"
-#include "enemies/EnemyEffectStandIns.h"
+#include "combat/EffectStandIns.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "EnemyTestSupport.h"
 #include "MiniBattle.h"
+#include "combat/EffectStandIns.h"
 #include "combat/EffectsOfHits.h"
 #include "combat/EnemyAttacks.h"
-#include "enemies/EnemyEffectStandIns.h"
 #include "enemies/EnemySoul.h"
 #include "enemies/Enemy_Pot.h"
 #include "enemies/StageDoor.h"

@@ -4,8 +4,8 @@
 
 #include "HeroTestSupport.h"
 #include "combat/Attack.h"
+#include "combat/EffectStandIns.h"
 #include "player/PlayerBomb.h"
-#include "player/PlayerEffectStandIns.h"
 #include "player/Player_Tutorial.h"
 #include "scenes/Score.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "HeroTestSupport.h"
-#include "player/PlayerEffectStandIns.h"
+#include "combat/EffectStandIns.h"
 
 namespace {
 
