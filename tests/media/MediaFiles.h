@@ -1,10 +1,9 @@
-// Small picture and sound files that the media tests write into their working folder.
+// Small pictures that the media tests write into their working folder (sounds: tests/support/WavFile.h).
 #pragma once
 
 #include <png.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,16 +23,4 @@ bool WritePng(const std::string& path, int width, int height, Pixel pixel) {
     image.height = uint32_t(height);
     image.format = PNG_FORMAT_RGBA;
     return png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
-}
-
-// Writes a mono 16-bit PCM WAV of a quiet tone lasting `ms` milliseconds.
-inline void WriteWav(const std::string& path, int ms) {
-    const uint32_t rate = 22050, samples = rate * uint32_t(ms) / 1000, dataBytes = samples * 2;
-    std::ofstream f(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    f.write("RIFF", 4), u32(36 + dataBytes), f.write("WAVEfmt ", 8);
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    f.write("data", 4), u32(dataBytes);
-    for (uint32_t i = 0; i < samples; ++i) u16(uint16_t((i / 25) % 2 ? 300 : -300));
 }

@@ -6,10 +6,12 @@
 #include "core/SoundTable.h"
 #include "platform/platform.h"
 #include "platform/testing_media.h"
-#include "tests/media/MediaFiles.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/WavFile.h"
 
 namespace {
+
+constexpr int QuietTone = 300;  // amplitude of the test tones
 
 void resetTables() {
     soundEffectTable.handleById.clear();
@@ -36,8 +38,8 @@ protected:
         battleProperties["Sound_Pan_Limit"] = 200;
         battleProperties["Music_Volume"] = 180;
         battleProperties["debug_LogPrint"] = 0;
-        WriteWav("tone.wav", 3000);
-        WriteWav("other.wav", 3000);
+        WriteWav("tone.wav", 3000, QuietTone);
+        WriteWav("other.wav", 3000, QuietTone);
     }
     void TearDown() override {
         DeleteAllSounds();

@@ -14,20 +14,12 @@
 #include "platform/platform.h"
 #include "platform/testing_media.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/WavFile.h"
 
 namespace {
 
-// Writes a mono 16-bit PCM WAV of a square wave lasting `ms` milliseconds.
-void WriteWav(const std::string& path, int ms) {
-    const uint32_t rate = 22050, samples = rate * uint32_t(ms) / 1000, dataBytes = samples * 2;
-    std::ofstream f(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    f.write("RIFF", 4), u32(36 + dataBytes), f.write("WAVEfmt ", 8);
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    f.write("data", 4), u32(dataBytes);
-    for (uint32_t i = 0; i < samples; ++i) u16(uint16_t((i / 25) % 2 ? 6000 : -6000));
-}
+// Amplitude of the test tones.
+constexpr int Loud = 6000;
 
 std::string ReadText(const std::string& path) {
     std::ifstream f(path);
@@ -45,8 +37,8 @@ class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(TestSoundDeviceOpen()) << "the dummy audio driver should open";
-        WriteWav(dir.file("long.wav"), 2000);
-        WriteWav(dir.file("short.wav"), 30);
+        WriteWav(dir.file("long.wav"), 2000, Loud);
+        WriteWav(dir.file("short.wav"), 30, Loud);
     }
     void TearDown() override { DeleteAllSounds(); }
     std::string root = ProjectRoot();  // taken before the working folder changes
@@ -157,7 +149,7 @@ TEST_F(SoundTest, MissingOrCorruptFilesFailWithALogLine) {
 
 TEST(SoundWithoutDevice, IsNotAnError) {
     TempGameDir dir(false);
-    WriteWav(dir.file("a.wav"), 50);
+    WriteWav(dir.file("a.wav"), 50, Loud);
     ShutdownSound();
     const char* previous = std::getenv("SDL_AUDIODRIVER");
     std::string saved = previous ? previous : "";
