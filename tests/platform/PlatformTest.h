@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/TestEnv.h"
 
 // Straight 0xAARRGGBB.
@@ -25,14 +25,10 @@ int LoadPicture(const std::string& name, int width, int height, const std::vecto
 // The whole text of Log.txt in the working folder.
 std::string ReadLog();
 
-class PlatformTest : public ::testing::Test {
+// The shared screen set-up, plus linear filtering off and every key and button released.
+class PlatformTest : public ScreenFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
     // Fills the whole back buffer with an opaque colour.
     void FillScreen(int r, int g, int b);
-    // Expects every colour channel of the pixel within `tolerance` of the expected value.
-    void ExpectRgbNear(uint32_t actual, int r, int g, int b, int tolerance = 1);
-
-    std::unique_ptr<TempGameDir> dir_;
 };

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "tests/platform_media/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace {
 

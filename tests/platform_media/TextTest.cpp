@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/Font.h"
-#include "tests/platform_media/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace {
 
