@@ -84,32 +84,49 @@ int32_t magnify(int32_t value, const char* key) {
 
 }  // namespace
 
-HitResult MovingObject::receiveHit(HitParams hit) {
-    if (invincibleTimer > 0) return HitRefused;
+bool MovingObject::refusesHit(const HitParams& hit) const {
+    if (invincibleTimer > 0) return true;
     for (const HitParams& r : blows) {
-        if (r.hitGroup == hit.hitGroup) return HitRefused;
+        if (r.hitGroup == hit.hitGroup) return true;
     }
+    return false;
+}
+
+void MovingObject::recordBlow(const HitParams& hit) {
+    blows.push_back(hit);
+    hangTimer = 0;
+    if (superArmorTimer <= 0 && stamina <= 0) {
+        motionTimer = hit.stunTime;
+        noGravityTimer = hit.bind;
+    }
+}
+
+bool MovingObject::takenAsDodgeOrSoul(const HitParams& hit, HitResult& result) {
+    if (dodgeTimer > 0) {
+        blows.push_back(hit);
+        onDodge(hit);
+        result = HitDodged;
+        return true;
+    }
+    if (hit.givesSoul != 0) {
+        soul = std::min(soul + hit.damage, maxSoul);
+        result = HitTaken;
+        return true;
+    }
+    return false;
+}
+
+HitResult MovingObject::receiveHit(HitParams hit) {
+    if (refusesHit(hit)) return HitRefused;
     if (guardPoints > 0) {
         if (guardHolds()) {
-            blows.push_back(hit);
-            hangTimer = 0;
-            if (superArmorTimer <= 0 && stamina <= 0) {
-                motionTimer = hit.stunTime;
-                noGravityTimer = hit.bind;
-            }
+            recordBlow(hit);
             return HitGuarded;
         }
         guardPoints = 0;
     }
-    if (dodgeTimer > 0) {
-        blows.push_back(hit);
-        onDodge(hit);
-        return HitDodged;
-    }
-    if (hit.givesSoul != 0) {
-        soul = std::min(soul + hit.damage, maxSoul);
-        return HitTaken;
-    }
+    HitResult result = HitTaken;
+    if (takenAsDodgeOrSoul(hit, result)) return result;
     const bool critical = criticalTimer > 0;
     if (critical) {
         hit.damage = magnify(hit.damage, "CriticalMagnification_Life");
@@ -119,12 +136,7 @@ HitResult MovingObject::receiveHit(HitParams hit) {
     }
     life -= hit.damage;
     stamina -= hit.fatigue;
-    blows.push_back(hit);
-    hangTimer = 0;
-    if (superArmorTimer <= 0 && stamina <= 0) {
-        motionTimer = hit.stunTime;
-        noGravityTimer = hit.bind;
-    }
+    recordBlow(hit);
     onDamaged();
     return critical ? HitCritical : HitTaken;
 }

@@ -131,4 +131,13 @@ public:
     // The builder sets actionPhase to 1 after filling the timeline; a phase outside the timeline
     // ends it (actionPhase and actionFrame go back to 0).
     void stepTimeline();
+
+protected:
+    // Steps of the damage rule, shared with the receivers that replace it.
+    // True when the hit is refused: invincible, or a blow of the same hit group is still held.
+    bool refusesHit(const HitParams& hit) const;
+    // Lists the blow for its knock-back and, unless armoured or with stamina left, stuns.
+    void recordBlow(const HitParams& hit);
+    // Takes the hit as a dodge (dodge timer open) or as a soul gift; false when neither applies.
+    bool takenAsDodgeOrSoul(const HitParams& hit, HitResult& result);
 };
