@@ -310,14 +310,21 @@ void DrawTank(Canvas& c, const Cell& cell, float unit, const std::string& sheet)
                    Hex(0xff9a30, 0.7f));
 }
 
-void DrawDoor(Canvas& c, const Cell& cell, float unit) {
-    float cx = cell.x + cell.w / 2, ground = cell.y + cell.h * 0.92f, open = float(cell.index % 3) / 2;
+void DrawDoor(Canvas& c, const Cell& cell, float unit, float ground) {
+    float cx = cell.x + cell.w / 2, open = float(cell.index % 3) / 2;
     c.rect(cx - 62 * unit, ground - 220 * unit, cx + 62 * unit, ground, Hex(0x2a2430), 10 * unit);
     c.rect(cx - 50 * unit, ground - 205 * unit, cx + 50 * unit, ground, Hex(0x5a3a20), 6 * unit);
     c.glow(cx, ground - 100 * unit, 90 * unit * (0.4f + open), Hex(0xfff0a0, 0.8f), Blend::Add);
     c.rect(cx - 50 * unit, ground - 205 * unit, cx - 50 * unit + 100 * unit * (1 - open * 0.7f), ground, Hex(0x7a5430), 6 * unit);
     c.circle(cx + 30 * unit - 70 * unit * open, ground - 100 * unit, 6 * unit, Hex(0xe0c040));
 }
+
+// The line the feet stand on in a cell. The game draws a 300 x 300 cell centred on the object's
+// position, so the feet go at the lower edge of its hit box: 150 + the down extent (the
+// "_Size_Y2" key). The hero and most kinds reach 114 below; Enemy01 and the stage door, which
+// reads Enemy01's keys, reach Enemy01_Size_Y2 = 66 (the door is placed 70 above the floor).
+constexpr float kHeroFeet = (150.f + 114.f) / 300.f;
+constexpr float kEnemy01Feet = (150.f + 66.f) / 300.f;
 
 void DrawTarget(Canvas& c, const Cell& cell, float unit) {  // Enemy11: practice dummy and pots
     float cx = cell.x + cell.w / 2, ground = cell.y + cell.h * 0.88f;
@@ -353,7 +360,7 @@ void PaintCharacterCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     auto has = [&](const char* s) { return sheet.find(s) != std::string::npos; };
     if (has("Enemy04")) return DrawWorm(c, cell, unit, sheet);
     if (has("Enemy05")) return DrawTank(c, cell, unit, sheet);
-    if (has("StageDoor")) return DrawDoor(c, cell, unit);
+    if (has("StageDoor")) return DrawDoor(c, cell, unit * 0.78f, cell.y + cell.h * kEnemy01Feet);  // as tall as its hit box
     if (has("Enemy11")) return DrawTarget(c, cell, unit);
     if (has("Enemy08_Parts")) {
         Look k;
@@ -373,6 +380,7 @@ void PaintCharacterCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         return;
     }
     Look k = LookFor(sheet);
+    if (has("Enemy01")) k.scale = 0.87f;  // its feet stand higher; the helmet's crest stays inside the cell
     Pose p = PoseFor(sheet, cell.index, cell.count);
     bool faceLeft = has("Enemy03");
     if (has("Enemy03")) p.lift += 16 + 8 * p.wing;
@@ -387,7 +395,7 @@ void PaintCharacterCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         DrawFigure(c, rival, p, cell.x + cell.w * 0.65f, cell.y + cell.h * 0.95f, unit * 0.9f, true);
         return;
     }
-    float ground = cell.y + cell.h * 0.88f;
+    float ground = cell.y + cell.h * (has("Enemy01") ? kEnemy01Feet : kHeroFeet);
     DrawFigure(c, k, p, cell.x + cell.w / 2, ground, unit, faceLeft);
 }
 
