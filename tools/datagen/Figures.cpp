@@ -27,6 +27,7 @@ struct Pose {
     float legF = 0.15f, kneeF = 0.1f, legB = -0.15f, kneeB = 0.1f;
     float wing = 0;  // wing beat, -1..1
     bool lying = false;
+    bool plant = false;  // the lowest foot rests on the ground line: no lift, the hip drops until a foot touches it
 };
 
 Look LookFor(const std::string& sheet) {
@@ -128,6 +129,47 @@ Pose PoseFor(const std::string& sheet, int cell, int count) {
     return p;
 }
 
+// Enemy01 shows its stand sheet as 0-2 breathing, 3 hurt on the ground, 4 knocked back (also its
+// death picture), 5 landing as it appears, 6 guard, 7 frozen by a script and 8 praying; its walk
+// cycle and its slash are on the ground too. All of these stand on the feet line.
+Pose Enemy01Pose(const std::string& sheet, int cell, int count) {
+    Pose p = PoseFor(sheet, cell, count);
+    p.plant = true;
+    if (sheet.find("Walk") != std::string::npos) p.elbowF += 0.35f;  // the blade's tip stays above the floor
+    if (sheet.find("Stand") == std::string::npos) return p;
+    p = Pose{};
+    p.plant = true;
+    switch (cell) {
+        case 0: case 1: case 2:  // breathing: the hip sinks a little, the arms sway
+            p.crouch = 0.04f * float(cell); p.armF = 0.25f + 0.05f * float(cell); p.armB = -0.2f - 0.03f * float(cell);
+            break;
+        case 3:  // hurt on the ground: thrown back, one foot stepping back
+            p.lean = -0.35f; p.armF = -0.6f; p.armB = -1.0f; p.legF = 0.25f; p.legB = -0.35f; p.kneeB = 0.2f;
+            break;
+        case 4:  // knocked back, and its death picture
+            p.lean = -0.55f; p.armF = -0.5f; p.elbowF = 0.6f; p.armB = -1.6f; p.legF = 0.5f; p.kneeF = 0.6f;
+            p.legB = -0.2f;
+            break;
+        case 5:  // landing as it appears
+            p.crouch = 0.3f; p.lean = 0.25f; p.legF = 0.6f; p.kneeF = 0.9f; p.legB = 0.2f; p.kneeB = 1.0f;
+            p.armF = 0.45f; p.elbowF = 0.4f; p.armB = -0.6f;
+            break;
+        case 6:  // guard: feet apart, blade raised in front
+            p.crouch = 0.12f; p.legF = 0.35f; p.kneeF = 0.35f; p.legB = -0.3f; p.kneeB = 0.25f;
+            p.armF = 0.3f; p.elbowF = 2.15f; p.armB = 0.6f; p.elbowB = 1.5f;
+            break;
+        case 7:  // frozen stiff: upright, legs straight and together, arms held rigid
+            p.lean = -0.03f; p.legF = 0.04f; p.kneeF = 0; p.legB = -0.04f; p.kneeB = 0;
+            p.armF = 0.3f; p.elbowF = 0.35f; p.armB = -0.1f; p.elbowB = 0.05f;
+            break;
+        default:  // praying: kneeling, head bowed, the sword held upright before the face
+            p.lean = 0.12f; p.legF = 1.5f; p.kneeF = 1.5f; p.legB = 0; p.kneeB = 1.57f;
+            p.armF = 0.9f; p.elbowF = 2.1f; p.armB = 0.8f; p.elbowB = 2.1f;
+            break;
+    }
+    return p;
+}
+
 struct Figure {
     Canvas& c;
     const Look& k;
@@ -153,6 +195,11 @@ void DrawFigure(Canvas& c, const Look& k, const Pose& p, float cx, float ground,
     }
     float thigh = 42 * s, shin = 42 * s, torso = 58 * s, upper = 32 * s, fore = 30 * s;
     Pt hip{cx, ground - (thigh + shin) * (1 - 0.45f * p.crouch) - p.lift * s};
+    if (p.plant) {
+        auto reach = [&](float a, float knee) { return thigh * std::cos(a) + shin * std::cos(a - knee); };
+        float low = std::max(reach(p.legF, p.kneeF), reach(p.legB, p.kneeB));
+        hip.y = std::max(ground - (thigh + shin) * (1 - 0.45f * p.crouch), ground - low);
+    }
     float lean = p.lean + k.hunch;
     Pt neck{hip.x + std::sin(lean) * torso, hip.y - std::cos(lean) * torso};
     Pt head{neck.x + std::sin(lean) * k.headR * 1.3f * s, neck.y - std::cos(lean) * k.headR * 1.3f * s};
@@ -381,7 +428,7 @@ void PaintCharacterCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     }
     Look k = LookFor(sheet);
     if (has("Enemy01")) k.scale = 0.87f;  // its feet stand higher; the helmet's crest stays inside the cell
-    Pose p = PoseFor(sheet, cell.index, cell.count);
+    Pose p = has("Enemy01") ? Enemy01Pose(sheet, cell.index, cell.count) : PoseFor(sheet, cell.index, cell.count);
     bool faceLeft = has("Enemy03");
     if (has("Enemy03")) p.lift += 16 + 8 * p.wing;
     if (has("Enemy12")) p.lift += 16 + 6 * std::sin(cell.index * 1.3f);
