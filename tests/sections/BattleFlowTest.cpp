@@ -14,29 +14,10 @@ namespace {
 
 constexpr int kEscape = 1, kLeft = 0x1E, kRight = 0x20;
 
-class BattleFlowTest : public ::testing::Test {
+class BattleFlowTest : public RealBattleTest {
 protected:
-    ScopedProperties battleKeys{battleProperties,
-                                {{"debug_EventCount", 0},
-                                 {"debug_AutoStageChange", 1},
-                                 {"Event_Skip", 1},
-                                 {"Talvrin_Remaining", 3},
-                                 {"Sound_On", 0},
-                                 {"Music_On", 0},
-                                 {"Load_Skill", 0}}};
-    std::unique_ptr<Battle> battle;
     int frame = 0;
 
-    void SetUp() override {
-        TestReleaseAllInput();
-        battle = std::make_unique<Battle>();
-    }
-    void TearDown() override {
-        battle.reset();
-        TestReleaseAllInput();
-    }
-    Event& event() { return *battle->event; }
-    Player& player() { return *battle->players.front(); }
     int menuState() { return event().getVariable(EventScript::kMenuStateVar); }
 
     // One battle frame as the frame loop runs it; the scene code.
@@ -47,10 +28,6 @@ protected:
     }
     void run(int n) {
         for (int i = 0; i < n; ++i) ASSERT_EQ(step(), 0) << "frame " << frame;
-    }
-    static void shot(const char* name) {
-        std::filesystem::create_directories(ProjectRoot() + "/out");
-        EXPECT_EQ(TestSaveBackBufferPng((ProjectRoot() + "/out/" + name).c_str()), 0);
     }
 };
 

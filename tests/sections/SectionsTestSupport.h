@@ -3,12 +3,14 @@
 // that look into built events.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/InputState.h"
+#include "platform/testing.h"
 #include "core/Properties.h"
 #include "enemies/Enemy.h"
 #include "events/Event.h"
@@ -19,6 +21,7 @@
 #include "player/Player.h"
 #include "scenes/Score.h"
 #include "tests/battle/BattleTestSupport.h"  // BattleEnvironment, ScopedProperties
+#include "tests/support/TestEnv.h"
 #include "tests/events/EventTestKit.h"       // MiniScene
 
 // The bare scene of the event tests (runner and what it is lent) with one player and the script.
@@ -59,3 +62,33 @@ inline bool isWaveEvent(EventData* e) {
         if (a->id == 50) return false;  // the stage clear places the door
     return true;
 }
+
+// A real battle that plays its sections from checkpoint 0, silent, with the stories skipped and
+// the skills at their defaults; frames can be saved to out/ as pictures.
+class RealBattleTest : public ::testing::Test {
+protected:
+    ScopedProperties battleKeys{battleProperties,
+                                {{"debug_EventCount", 0},
+                                 {"debug_AutoStageChange", 1},
+                                 {"Event_Skip", 1},
+                                 {"Talvrin_Remaining", 3},
+                                 {"Sound_On", 0},
+                                 {"Music_On", 0},
+                                 {"Load_Skill", 0}}};
+    std::unique_ptr<Battle> battle;
+
+    void SetUp() override {
+        TestReleaseAllInput();
+        battle = std::make_unique<Battle>();
+    }
+    void TearDown() override {
+        battle.reset();
+        TestReleaseAllInput();
+    }
+    Event& event() { return *battle->event; }
+    Player& player() { return *battle->players.front(); }
+    static void shot(const char* name) {
+        std::filesystem::create_directories(ProjectRoot() + "/out");
+        EXPECT_EQ(TestSaveBackBufferPng((ProjectRoot() + "/out/" + name).c_str()), 0);
+    }
+};

@@ -15,38 +15,15 @@ constexpr int kLeft = 0x1E, kRight = 0x20;
 constexpr float kFloorTop = 950.0f;  // the top of the floor chips on the 50 x 40 stages
 constexpr int kWaitFrames = 300;     // the hero stands still this long once the door is there
 
-class StageDoorLanding : public ::testing::Test {
+class StageDoorLanding : public RealBattleTest {
 protected:
-    ScopedProperties battleKeys{battleProperties,
-                                {{"debug_EventCount", 0},
-                                 {"debug_AutoStageChange", 1},
-                                 {"Event_Skip", 1},
-                                 {"Talvrin_Remaining", 3},
-                                 {"Sound_On", 0},
-                                 {"Music_On", 0},
-                                 {"Load_Skill", 0}}};
-    std::unique_ptr<Battle> battle;
     std::map<const Enemy*, int> age;  // frames each fighting enemy has been in the battle
     bool waveShot = false;
 
-    void SetUp() override {
-        TestReleaseAllInput();
-        battle = std::make_unique<Battle>();
-    }
-    void TearDown() override {
-        battle.reset();
-        TestReleaseAllInput();
-    }
-    Event& event() { return *battle->event; }
-    Player& player() { return *battle->players.front(); }
     Enemy* door() {
         for (const auto& e : battle->enemies)
             if (e->getType() == KindStageDoor) return e.get();
         return nullptr;
-    }
-    static void shot(const char* name) {
-        std::filesystem::create_directories(ProjectRoot() + "/out");
-        EXPECT_EQ(TestSaveBackBufferPng((ProjectRoot() + "/out/" + name).c_str()), 0);
     }
     // One frame as the frame loop runs it. Fighters fall to a helper 90 frames after they came in,
     // once they have had time to land; the first wave with every fighter on the ground is pictured.
