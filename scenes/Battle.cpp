@@ -23,11 +23,6 @@
 #include "scenes/Score.h"
 #include "stages/StageFactory.h"
 
-#if __has_include("player/sky/Player_Shooting.h")
-#include "player/sky/Player_Shooting.h"
-#define BATTLE_HAS_SKY_PLAYER 1
-#endif
-
 namespace {
 int battleKey(const char* name) { return getProperty(battleProperties, name); }
 }  // namespace
@@ -147,12 +142,8 @@ void Battle::switchToShootingPlayer() {
     camera.followObject = nullptr;
     if (!players.empty()) players.pop_front();
 
-#ifdef BATTLE_HAS_SKY_PLAYER
-    std::shared_ptr<Player> sky = std::make_shared<Player_Shooting>();
-#else
-    // INTERIM: until the sky-mode player lands, a ground player stands in for it.
+    // INTERIM: until the sky-mode player (Player_Shooting) lands, a ground player stands in for it.
     std::shared_ptr<Player> sky = std::make_shared<Player>();
-#endif
     sky->setPosition(FloatRect{300, 500, 300, 500});
     wirePlayer(*sky);
     players.push_back(sky);

@@ -1,9 +1,9 @@
 // Skill progress (the hits of the player's skills release further skills), scripted releases, and
 // the battle's use of the skill data, the skill block display and the skill commander.
 //
-// INTERIM: the skill block display and the skill commander come later. Until their headers appear
-// no skill gauges are drawn and Tab opens nothing; each part switches on by itself then (rebuild
-// this file without a compiler cache when it does: the cache does not see a header appear).
+// INTERIM: the skill block display and the skill commander come later. Until they are built the
+// battle makes neither, so no skill gauges are drawn and Tab opens nothing; the places that create,
+// delete, draw and run them are the functions below marked "skill block" and "skill commander".
 #include <string>
 
 #include "core/Properties.h"
@@ -16,14 +16,6 @@
 #include "player/skills/SkillUseRecord.h"
 #include "scenes/Battle.h"
 
-#if __has_include("player/skills/SkillBlock.h")
-#include "player/skills/SkillBlock.h"
-#define BATTLE_HAS_SKILL_BLOCK 1
-#endif
-#if defined(BATTLE_HAS_SKILL_BLOCK) && __has_include("player/skills/SkillCommander.h")
-#include "player/skills/SkillCommander.h"
-#define BATTLE_HAS_SKILL_COMMANDER 1
-#endif
 
 void Battle::updateSkillProgress() {
     if (mode != 0 || skillData == nullptr) {
@@ -62,28 +54,16 @@ void Battle::releaseSkill(int8_t skillNumber) {
 void Battle::createSkillParts() {
     skillData = new SkillData();
     skillInfos = buildSkillInfoList();
-#ifdef BATTLE_HAS_SKILL_BLOCK
-    skillBlock = new SkillBlock();
-#endif
     skillData->load();
-#ifdef BATTLE_HAS_SKILL_COMMANDER
-    skillCommander = new SkillCommander(skillData, skillInfos, skillBlock, input);
-#endif
+    // skill block and skill commander: made here once they exist.
 }
 
 void Battle::destroySkillParts() {
-#ifdef BATTLE_HAS_SKILL_COMMANDER
-    delete skillCommander;
-    skillCommander = nullptr;
-#endif
+    // skill commander and skill block: deleted here, first, once they exist.
     delete skillData;
     skillData = nullptr;
     delete skillInfos;
     skillInfos = nullptr;
-#ifdef BATTLE_HAS_SKILL_BLOCK
-    delete skillBlock;
-    skillBlock = nullptr;
-#endif
 }
 
 void Battle::saveSkills() {
@@ -99,37 +79,19 @@ int32_t Battle::skillSetCursor() const {
     return 0;
 }
 
-void Battle::drawSkillBlockGauges() {
-#ifdef BATTLE_HAS_SKILL_BLOCK
-    if (skillBlock && !players.empty()) {
-        Player& first = *players.front();
-        skillBlock->drawSkillBlockGauges(first.getSkillSetIndex(), first.getSkillStreamIndex(), skillData);
-    }
-#endif
-}
+// skill block: draws the first player's skill gauges once it exists.
+void Battle::drawSkillBlockGauges() {}
 
 bool Battle::commanderAvailable() const { return skillCommander != nullptr; }
 
-int32_t Battle::runCommander() {
-#ifdef BATTLE_HAS_SKILL_COMMANDER
-    if (skillCommander) return skillCommander->update();
-#endif
-    return 0;
-}
+// skill commander: runs its frame once it exists.
+int32_t Battle::runCommander() { return 0; }
 
-void Battle::setCommanderTabDelay(int32_t frames) {
-#ifdef BATTLE_HAS_SKILL_COMMANDER
-    if (skillCommander) skillCommander->tabDelay = frames;
-#else
-    (void)frames;
-#endif
-}
+// skill commander: takes the Tab delay once it exists.
+void Battle::setCommanderTabDelay(int32_t) {}
 
-void Battle::setCommanderSkyMode() {
-#ifdef BATTLE_HAS_SKILL_COMMANDER
-    if (skillCommander) skillCommander->skyMode = 1;
-#endif
-}
+// skill commander: switched to sky mode once it exists.
+void Battle::setCommanderSkyMode() {}
 
 void Battle::loadSkyModeGrid() {
     if (!skillData) return;
@@ -145,7 +107,5 @@ void Battle::loadSkyModeGrid() {
     }
     skillData->streamIndex = 0;
     skillData->setIndex = 0;
-#ifdef BATTLE_HAS_SKILL_COMMANDER
-    if (skillCommander) SkillTabSet::loadGrid(skillCommander->activeTabSet(), skillData);
-#endif
+    // skill commander: its active tab set reloads this grid once it exists.
 }

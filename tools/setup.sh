@@ -23,8 +23,6 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
 fi
-# ccache in direct mode misses headers that appear later behind __has_include; preprocess instead.
-export CCACHE_NODIRECT=1
 cmake --build "$build"
 
 # The game's pictures, sounds and music are generated, not stored.
