@@ -24,9 +24,14 @@ size_t LastSeparatorEnd(const ArchiveState* s, const uint8_t* path, size_t size,
     return after;
 }
 
-bool IsText(const uint8_t* p, size_t size, const char* ascii) {
-    return size == std::strlen(ascii) && std::memcmp(p, ascii, size) == 0;
+// Whether the path is exactly the ASCII text, written in the archive's code page.
+bool IsText(const ArchiveState* s, const uint8_t* p, size_t size, const char* ascii) {
+    uint8_t text[16];
+    const size_t n = ArchiveAsciiText(s->codePage, ascii, text);
+    return size == n && std::memcmp(p, text, n) == 0;
 }
+
+uint32_t ValueAt(const ArchiveState* s, const uint8_t* p, size_t bytes) { return ArchiveCharValue(s->codePage, p, bytes); }
 
 // Reads the header and the header block of a state whose source (stream or image) is set.
 int OpenCommon(ArchiveState* s, const char* keyString) {
@@ -162,12 +167,12 @@ int ChangeArchiveDirectory(ArchiveState* s, const uint8_t* path, size_t size, in
                            ArchiveSearchName* searchName) {
     if (!s->headerBlock) return -1;
     const uint64_t start = s->currentDirectory;
-    if (IsText(path, size, ".")) return 0;
-    if (IsText(path, size, "\\") || IsText(path, size, "/")) {
+    if (IsText(s, path, size, ".")) return 0;
+    if (IsText(s, path, size, "\\") || IsText(s, path, size, "/")) {
         s->currentDirectory = 0;
         return 0;
     }
-    if (IsText(path, size, "..")) {
+    if (IsText(s, path, size, "..")) {
         ArcDirectoryRecord record, parent;
         if (!s->block().directoryRecord(s->currentDirectory, &record) || record.parentOffset == kAllOnes64 ||
             !s->block().directoryRecord(record.parentOffset, &parent))
@@ -235,8 +240,9 @@ int MatchWildcard(const ArchiveState* s, const uint8_t* name, size_t nameSize, c
     for (;;) {
         if (name >= nameEnd || pattern >= patternEnd) return 0;
         size_t pb = CharBytes(s, pattern, patternEnd);
-        if (pb == 1 && *pattern == '*') {
-            while (pattern < patternEnd && *pattern == '*') ++pattern;
+        if (ValueAt(s, pattern, pb) == '*') {
+            while (pattern < patternEnd && ValueAt(s, pattern, pb = CharBytes(s, pattern, patternEnd)) == '*')
+                pattern += pb;
             if (pattern >= patternEnd) return 0;
             pb = CharBytes(s, pattern, patternEnd);
             for (;;) {
@@ -248,7 +254,7 @@ int MatchWildcard(const ArchiveState* s, const uint8_t* name, size_t nameSize, c
             continue;
         }
         size_t nb = CharBytes(s, name, nameEnd);
-        if (!(pb == 1 && *pattern == '?') && (nb != pb || std::memcmp(name, pattern, pb) != 0)) return -1;
+        if (ValueAt(s, pattern, pb) != '?' && (nb != pb || std::memcmp(name, pattern, pb) != 0)) return -1;
         name += nb;
         pattern += pb;
     }
@@ -289,9 +295,9 @@ int FindNextInArchive(ArchiveFindState* f, FindData* out) {
     for (; f->next < candidates; ++f->next) {
         uint64_t i = f->next;
         if (i >= dir.fileCount) {
-            const char* dot = i == dir.fileCount ? "." : "..";
-            if (MatchWildcard(s, reinterpret_cast<const uint8_t*>(dot), std::strlen(dot), f->pattern, f->patternSize) != 0)
-                continue;
+            uint8_t dot[8];
+            const size_t dotSize = ArchiveAsciiText(s->codePage, i == dir.fileCount ? "." : "..", dot);
+            if (MatchWildcard(s, dot, dotSize, f->pattern, f->patternSize) != 0) continue;
             FillDot(i == dir.fileCount ? u"." : u"..", out);
         } else {
             ArcFileEntry e;
