@@ -163,6 +163,42 @@ int FindArchiveSubdirectory(ArchiveState* s, const ArchiveSearchName& name) {
     return 0;
 }
 
+namespace {
+// Walks the components of a path in order from the current directory: an empty component followed by
+// a separator (a leading one, or two in a row) moves to the root, any other moves into its
+// sub-directory. 0 when every component named a directory; else -1 with the current directory where
+// the walk stopped, the search name of the component that is no directory, and the offset just past
+// that component in *stoppedEnd (the path's size plus one when the component's name does not fit).
+int WalkComponents(ArchiveState* s, const uint8_t* path, size_t size, ArchiveSearchName* name, size_t* stoppedEnd) {
+    const uint8_t* end = path + size;
+    size_t pos = 0;
+    while (pos < size) {
+        size_t bytes = CharBytes(s, path + pos, end);
+        if (IsSeparatorAt(s, path + pos, end)) {
+            s->currentDirectory = 0;
+            pos += bytes;
+            continue;
+        }
+        long consumed = MakeArchiveSearchName(s->codePage, path + pos, size - pos, name);
+        if (consumed < 0) {
+            *stoppedEnd = size + 1;
+            return -1;
+        }
+        if (FindArchiveSubdirectory(s, *name) != 0) {
+            *stoppedEnd = pos + static_cast<size_t>(consumed);
+            return -1;
+        }
+        pos += static_cast<size_t>(consumed);
+        if (pos < size) pos += CharBytes(s, path + pos, end);  // the separator after it
+    }
+    return 0;
+}
+
+bool HasSeparator(const ArchiveState* s, const uint8_t* path, size_t size) {
+    return LastSeparatorEnd(s, path, size, false) != 0;
+}
+}  // namespace
+
 int ChangeArchiveDirectory(ArchiveState* s, const uint8_t* path, size_t size, int restoreOnFailure,
                            ArchiveSearchName* searchName) {
     if (!s->headerBlock) return -1;
@@ -181,41 +217,29 @@ int ChangeArchiveDirectory(ArchiveState* s, const uint8_t* path, size_t size, in
         return 0;
     }
     ArchiveSearchName local;
-    ArchiveSearchName* name = searchName ? searchName : &local;
-    const uint8_t* end = path + size;
-    size_t pos = 0;
-    while (pos < size) {
-        size_t bytes = CharBytes(s, path + pos, end);
-        if (IsSeparatorAt(s, path + pos, end)) {  // an empty component: back to the root
-            s->currentDirectory = 0;
-            pos += bytes;
-            continue;
-        }
-        long consumed = MakeArchiveSearchName(s->codePage, path + pos, size - pos, name);
-        if (consumed < 0 || FindArchiveSubdirectory(s, *name) != 0) {
-            if (restoreOnFailure) s->currentDirectory = start;
-            return -1;
-        }
-        pos += static_cast<size_t>(consumed);
-        if (pos < size) pos += CharBytes(s, path + pos, end);  // the separator after it
-    }
-    return 0;
+    size_t stoppedEnd = 0;
+    if (WalkComponents(s, path, size, searchName ? searchName : &local, &stoppedEnd) == 0) return 0;
+    if (restoreOnFailure) s->currentDirectory = start;
+    return -1;
 }
 
 bool FindArchiveEntry(ArchiveState* s, const uint8_t* path, size_t size, ArcFileEntry* entry) {
-    if (!s->headerBlock) return false;
+    if (!s->headerBlock || size == 0) return false;
     const uint64_t start = s->currentDirectory;
-    size_t fileStart = LastSeparatorEnd(s, path, size, false);
-    bool ok = true;
-    if (fileStart > 0) {
-        // The directory part with its last separator: a leading separator, or two in a row, lead to the root.
-        ok = ChangeArchiveDirectory(s, path, fileStart, 0, nullptr) == 0;
-    }
     ArchiveSearchName name;
-    if (ok) {
-        long consumed = MakeArchiveSearchName(s->codePage, path + fileStart, size - fileStart, &name);
-        ok = consumed > 0 && static_cast<size_t>(consumed) == size - fileStart && FindInCurrent(s, name, false, entry);
+    bool ok = false;
+    if (!HasSeparator(s, path, size)) {
+        // A name in the current directory.
+        ok = MakeArchiveSearchName(s->codePage, path, size, &name) == static_cast<long>(size);
+    } else {
+        // When every component, the last included, names a directory, the path names a directory.
+        // Otherwise the walk stopped at the first component that is no directory, and that component
+        // is the member. It must end the path: a file named in the middle of a path (or before a
+        // closing separator) is no member of it.
+        size_t stoppedEnd = 0;
+        ok = WalkComponents(s, path, size, &name, &stoppedEnd) != 0 && stoppedEnd == size;
     }
+    ok = ok && FindInCurrent(s, name, false, entry);
     s->currentDirectory = start;
     return ok;
 }
