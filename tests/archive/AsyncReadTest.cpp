@@ -242,4 +242,40 @@ TEST(AsyncFileLayer, LooseFilesAndMembersReadAsynchronouslyThroughTheTable) {
     TermArchiveDirectoryLayer();
 }
 
+TEST(AsyncFileLayer, ThreadsReadThroughTheLayerAtOnce) {
+    TempGameDir dir(false);
+    const std::vector<uint8_t> data = Pattern(40000, 9);
+    std::filesystem::create_directory(dir.file("Loose"));
+    ab::WriteFile(dir.file("Loose/L.bin"), data);
+    ab::WriteFile(dir.file("Packed.dat"),
+                  ab::Build(ab::Dir{"", {{"P.bin", data, true}, {"Q.bin", data, false}}, {}}, {5, 932, false}));
+    SetArchiveExtension("dat");
+    InstallFileAccessFunctions(nullptr);
+    ASSERT_EQ(InitArchiveDirectoryLayer(), 0);
+    const char16_t* const paths[] = {u"./Loose/L.bin", u"./Packed/P.bin", u"./Packed/Q.bin"};
+    std::vector<std::thread> threads;
+    std::vector<int> failures(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 30; ++i) {
+                const int async = (i + t) % 2;
+                StreamHandle h = StreamOpen(paths[(i + t) % 3], i % 3 == 0, 1, async);
+                std::vector<uint8_t> got(data.size());
+                size_t filled = 0;
+                int64_t n;
+                while (h && (n = StreamRead(got.data() + filled, 1, 3000, h)) > 0) {
+                    while (StreamIdle(h) != 1) SleepMilliseconds(1);
+                    filled += static_cast<size_t>(n);
+                }
+                if (!h || filled != data.size() || got != data) ++failures[static_cast<size_t>(t)];
+                if (h) StreamClose(h);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(failures, std::vector<int>(4, 0));
+    EXPECT_EQ(OpenPathFileCount(), 0);
+    TermArchiveDirectoryLayer();
+}
+
 }  // namespace
