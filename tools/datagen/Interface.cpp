@@ -1,4 +1,5 @@
 // Word pictures, gauges, skill icons, overlays and tutorial pictures.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -42,6 +43,29 @@ void Plate(Canvas& c, float x0, float y0, float x1, float y1, Rgba col) {
     c.rectFrame(x0, y0, x1, y1, 2, WithAlpha(col, 0.9f), (y1 - y0) * 0.3f);
 }
 
+// Copies src into c with its middle column on x = cx, squeezed sideways so that what src shows is
+// at most maxWidth pixels wide (bilinear across columns).
+void PasteNarrowed(Canvas& c, const Canvas& src, float cx, float y0, float maxWidth) {
+    int left = src.width(), right = -1;
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x)
+            if (src.get(x, y).a > 0.02f) left = std::min(left, x), right = std::max(right, x);
+    if (right < left) return;
+    float middle = (left + right + 1) / 2.f, factor = std::min(1.f, maxWidth / float(right - left + 1));
+    for (int y = 0; y < src.height(); ++y)
+        for (int dx = int(cx - maxWidth); dx <= int(cx + maxWidth); ++dx) {
+            float sx = middle + (dx + 0.5f - cx) / factor - 0.5f;
+            int x0 = int(std::floor(sx));
+            float t = sx - float(x0);
+            auto at = [&](int x) { return x < 0 || x >= src.width() ? Rgba{0, 0, 0, 0} : src.get(x, y); };
+            Rgba s = Mix(at(x0), at(x0 + 1), t);
+            int ty = int(y0) + y;
+            if (s.a <= 0 || dx < 0 || ty < 0 || dx >= c.width() || ty >= c.height()) continue;
+            Rgba d = c.get(dx, ty);
+            c.set(dx, ty, {s.r + d.r * (1 - s.a), s.g + d.g * (1 - s.a), s.b + d.b * (1 - s.a), s.a + d.a * (1 - s.a)});
+        }
+}
+
 }  // namespace
 
 void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
@@ -60,6 +84,17 @@ void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         if (cell.index >= int(w.cells.size()) || !*w.cells[cell.index]) return;
         std::string word = w.cells[cell.index];
         bool digits = sheet == "T_Number";
+        if (digits) {  // tall and narrow: numbers are laid out 40 to 45 pixels a digit
+            Canvas glyph(int(cell.w) * 2, int(cell.h));
+            text.draw(glyph, cell.w, cell.h / 2, word, 86, Hex(0xfff0b0), Align::Center, Hex(0x201008), 4);
+            PasteNarrowed(c, glyph, cx, cell.y, 36);
+            return;
+        }
+        if (sheet == "T_Stage" && cell.index == 0) {  // the card's word ends left of the number shown beside it
+            int size = text.fit(word, int(cell.h * 0.6f), 300);
+            text.draw(c, cell.x + 380 - text.width(word, size), cy, word, size, Hex(0xffffff), Align::Left, Hex(0x201008), 2);
+            return;
+        }
         bool plain = sheet == "T_Introduction" || sheet == "T_Title_Description";
         if (sheet == "T_Settings") {
             Plate(c, cell.x + 4, cell.y + 6, cell.x + cell.w - 4, cell.y + cell.h - 6, Hex(0x80a8e0));
