@@ -42,7 +42,7 @@ const std::map<std::string, Sheet>& FoeSheets() {
           P(-40, 0, 0, 120, 20, 150, 30, 45, 50, 10, 60).Blade(-150).Head(-20),
           P(20, 0, 0, 45, 40, 30, 70, 60, 100, -15, 80).Blade(-10),
           P(0, 0, 0, 20, 110, 70, 60, 25, 20, -25, 15).Blade(-80).ShieldUp(),
-          P(0, 0, 0, 10, 5, -5, 5, 4, 0, -4, 0).Blade(85),
+          P(0, 0, 0, 10, 5, -5, 5, 4, 0, -4, 0).Blade(62),
           Kneel().Blade(-90)}},
         // 0-6 the walk: contact, down, passing for each foot, and a step up
         {"Enemy01_Walk",
@@ -52,9 +52,9 @@ const std::map<std::string, Sheet>& FoeSheets() {
           P(5, 0, 0, 30, 50, 40, 60, 20, 6, -20, 30).Blade(-40), KnightStance(), KnightStance()}},
         // 0 wind-up, 1 lunge, 2 raised sword, 3 strike, 4 recovery
         {"Enemy01_Attack",
-         {P(-5, 0, 0, 140, 70, 30, 60, 25, 20, -25, 15).Blade(-160),
+         {P(-5, 0, 0, 140, 70, 30, 60, 25, 20, -25, 15).Blade(-172),
           P(25, 0, 0, -20, 30, 40, 60, 60, 60, -45, 15).Blade(170).Speed(0.6f),
-          P(10, 0, 0, 170, 20, 40, 60, 50, 40, -40, 15).Blade(-100),
+          P(10, 0, 0, 150, 20, 40, 60, 50, 40, -40, 15).Blade(-125),
           P(30, 0, 0, 80, 0, 30, 60, 55, 45, -45, 10).Blade(35).Sweep(-110, 40),
           P(20, 0, 0, 45, 10, 35, 60, 45, 35, -35, 15).Blade(70), KnightStance(), KnightStance(), KnightStance(),
           KnightStance()}},

@@ -25,7 +25,8 @@ struct Figure {
     }
     void boot(Pt knee, Pt foot, float ground, Rgba col) {
         Pt d = Unit(knee, foot), fv{d.y, -d.x};
-        if (std::fabs(foot.y - ground) < 2 && p.plant) fv = {1, 0};
+        if (p.plant && foot.y > ground - 14 * s) fv = {1, 0};  // near the ground the sole lies flat on it
+        if (p.plant) fv.y = std::min(fv.y, (ground - foot.y) / (13 * s));  // a toe never dips below the feet line
         Pt up{fv.y, -fv.x};
         float r = (o.armour ? 6.5f : 5.5f) * s;
         Pt heel = Add(Add(foot, fv, -3 * s), up, r), toe = Add(Add(foot, fv, (o.armour ? 15.f : 13.f) * s), up, r * 0.8f);
@@ -38,7 +39,7 @@ struct Figure {
         if (!o.robe) {
             segment(j.hip, knee, w * 1.1f, w, col);
             Rgba shinCol = o.armour ? (back ? Shade(o.coatLight, 0.72f) : o.coatLight) : col;
-            segment(knee, foot, w, w * 0.8f, shinCol);
+            segment(knee, Add(foot, Unit(knee, foot), -w * 0.8f), w, w * 0.8f, shinCol);  // ends inside the boot
             if (o.armour) pen.circle(knee, w * 0.95f, back ? Shade(o.coatLight, 0.8f) : Shade(o.coatLight, 1.1f));
         }
         boot(knee, foot, ground, back ? Shade(o.boots, 0.75f) : o.boots);
