@@ -7,7 +7,7 @@
 #include <string>
 
 #include "enemies/Enemy01.h"
-#include "scenes/Hud.h"
+#include "screen/Hud.h"
 #include "tests/battle/BattleTestSupport.h"
 
 namespace {
@@ -47,7 +47,7 @@ TEST_F(HudScreenshot, TheLifeGaugeReadsAtFullHalfAndLowLife) {
     auto enemy = std::make_shared<Enemy01>(FloatRect{800, 700, 800, 700});
     enemy->setTargets(&battle.players);
     battle.enemies.push_back(enemy);
-    for (int f = 0; f < 90; ++f) ASSERT_EQ(battle.stepFrame(), 0);
+    for (int f = 0; f < 150; ++f) ASSERT_EQ(battle.stepFrame(), 0);  // the hero lands, the knight appears
     hero.soul = hero.maxSoul * 3 / 4;
 
     const int x0 = Key("LifeGage_Pos_X"), y0 = Key("LifeGage_Pos_Y");

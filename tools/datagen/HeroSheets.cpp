@@ -24,9 +24,9 @@ const std::map<std::string, Sheet>& HeroSheets() {
          {Stance(0), Stance(1), Stance(2), Stance(3),
           P(12, 0, 0, 70, 80, 60, 90, 25, 50, -20, 40).Hand(2).Glow(0.6f).Fade(0.55f),
           P(-4, 0, 0, 120, 30, -40, 40, 70, 95, 5, 60).Air(40).Blade(-60).Flutter(0.3f),
-          P(4, 0, 0, 70, 30, -70, 30, 25, 20, -10, 25).Air(30).Blade(-10).Flutter(0.6f),
-          P(4, 0, 0, 80, 25, -80, 25, 35, 45, -5, 15).Air(30).Blade(-5).Flutter(0.7f),
-          P(4, 0, 0, 90, 20, -90, 20, 20, 15, -20, 40).Air(30).Blade(0).Flutter(0.8f)}},
+          P(0, 0, 0, 110, 20, -100, 20, 10, 20, -8, 35).Air(30).Blade(-30).Flutter(0.7f),
+          P(0, 0, 0, 120, 15, -110, 15, 14, 30, -4, 25).Air(30).Blade(-25).Flutter(0.8f),
+          P(0, 0, 0, 130, 10, -120, 10, 6, 15, -12, 40).Air(30).Blade(-20).Flutter(0.9f)}},
         // 0-7 one stride of each foot: contact, down, passing, up
         {"Walk",
          {P(8, 0, 0, 22, 60, 30, 30, 32, 4, -28, 12).Blade(-25).Flutter(0.2f),
