@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr float kFeet = (150.f + 114.f) / 300.f;
-constexpr Rgba kInk{0.05f, 0.04f, 0.08f, 1};
-
 void Seg(Pen& pen, Pt a, Pt b, float ra, float rb, Rgba col) {
     pen.capsule(a, b, ra + 1.3f, rb + 1.3f, Shade(col, 0.4f));
     pen.capsule(a, b, ra, rb, col);
@@ -290,7 +287,7 @@ void PaintBeast(Canvas& c, const std::string& sheet, const Cell& cell) {
     }
     Canvas fig{int(cell.w), int(cell.h)};
     float u = cell.h / 300.f * 1.2f;
-    DrawBeast(fig, b, cell.w / 2, cell.h * kFeet, u);
+    DrawBeast(fig, b, cell.w / 2, cell.h * kFeetLine, u);
     PasteWithOutline(c, fig, int(cell.x), int(cell.y), 2.2f * u, kInk, 1);
 }
 
@@ -323,7 +320,7 @@ void PaintBird(Canvas& c, const std::string& sheet, const Cell& cell) {
     }
     Canvas fig{int(cell.w), int(cell.h)};
     float u = cell.h / 300.f * 1.2f;
-    DrawBird(fig, b, cell.w / 2, cell.h * kFeet, u, true);  // these pictures face left
+    DrawBird(fig, b, cell.w / 2, cell.h * kFeetLine, u, true);  // these pictures face left
     PasteWithOutline(c, fig, int(cell.x), int(cell.y), 2.2f * u, kInk, 1);
 }
 
@@ -372,7 +369,7 @@ void PaintSpark(Canvas& c, const std::string& sheet, const Cell& cell) {
     }
     Canvas fig{int(cell.w), int(cell.h)};
     float u = cell.h / 300.f * 1.2f;
-    DrawSpark(fig, k, cell.w / 2, cell.h * kFeet, u);
+    DrawSpark(fig, k, cell.w / 2, cell.h * kFeetLine, u);
     PasteWithOutline(c, fig, int(cell.x), int(cell.y), 2.2f * u, kInk, 1);
 }
 

@@ -11,12 +11,6 @@ namespace {
 
 using Sheet = std::array<Pose, 9>;
 
-// Feet lines: the game draws a 300 x 300 cell centred on the object's position, so the feet go at
-// the lower edge of its hit box, 150 + the box's down extent. The knight (and the stage door, which
-// reads its keys) reaches Enemy01_Size_Y2 = 66 below; the others reach 114 like the hero.
-constexpr float kKnightFeet = (150.f + 66.f) / 300.f;
-constexpr float kFeet = (150.f + 114.f) / 300.f;
-
 Pose KnightStance(int b = 0) {
     float k = float(b);
     return P(4 + k, 0, 0, 35 + k, 50 - k, 35 + k, 60 + k, 16, 12 + 2 * k, -14, 10 + 2 * k).Blade(-45 + 2 * k);
@@ -140,7 +134,7 @@ bool PaintFoeCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     auto has = [&](const char* s) { return sheet.find(s) != std::string::npos; };
     Outfit o = has("Enemy01") ? KnightOutfit() : has("Enemy07") ? PriestOutfit() : has("Enemy10") ? RivalOutfit() : AngelOutfit();
     if (has("Enemy12_Attack03") && (cell.index == 6 || cell.index == 7)) o = RivalOutfit();  // the rival before his rise
-    float feet = has("Enemy01") ? kKnightFeet : kFeet;
+    float feet = has("Enemy01") ? kEnemy01FeetLine : kFeetLine;
     if (has("Enemy01")) o.build.scale = 0.92f;  // within its hit box: 140 above its position
     if (has("Enemy10_Attack02") && cell.index >= 2 && cell.index <= 4) {  // the machine-gun arm, turned about (20, 150)
         Outfit arm = o;

@@ -228,9 +228,6 @@ const std::map<std::string, Sheet>& HeroSheets() {
     return sheets;
 }
 
-// The feet line of the hero: 114 below the centre of the 300 x 300 box he is drawn in.
-constexpr float kFeet = (150.f + 114.f) / 300.f;
-
 void PaintTitleCell(Canvas& c, const Cell& cell) {
     float cx = cell.x + cell.w / 2, cy = cell.y + cell.h / 2;
     if (cell.index == 0) {  // the hero, sword ready, on the white start screen
@@ -294,7 +291,7 @@ bool PaintHeroCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         return true;
     }
     Canvas fig{int(cell.w), int(cell.h)};
-    float ground = cell.h * kFeet;
+    float ground = cell.h * kFeetLine;
     if (name == "Attack08" && cell.index == 3) {  // the body the aimed arms join: its shoulder on the cell's middle, 10 up
         Pose body = P(30, 0, 0, 90, 0, 50, 70, 55, 75, -50, 30).Armless().Hand(2);
         Joints j = Solve(body, hero.build, cell.w / 2, ground, unit);

@@ -8,11 +8,6 @@
 
 namespace {
 
-constexpr float kFeet = (150.f + 114.f) / 300.f;
-// The stage door reads Enemy01's keys: its box reaches 66 below its position.
-constexpr float kDoorFeet = (150.f + 66.f) / 300.f;
-constexpr Rgba kInk{0.05f, 0.04f, 0.08f, 1};
-
 // The burrower: a round brown body with a crown of yellow petals, eyes and small digging paws.
 struct WormPose {
     float sink = 0, tilt = 0, bite = 0.1f, lean = 0, petals = 0, lift = 0, eyes = 1;
@@ -100,9 +95,9 @@ void PaintWorm(Canvas& c, const std::string& sheet, const Cell& cell) {
     }
     Canvas fig{int(cell.w), int(cell.h)};
     float u = cell.h / 300.f * 1.2f;
-    DrawWorm(fig, w, cell.w / 2, cell.h * kFeet, u);
+    DrawWorm(fig, w, cell.w / 2, cell.h * kFeetLine, u);
     if (w.sink > 0)  // what is under the ground does not show
-        for (int y = int(cell.h * kFeet + 6 * u); y < fig.height(); ++y)
+        for (int y = int(cell.h * kFeetLine + 6 * u); y < fig.height(); ++y)
             for (int x = 0; x < fig.width(); ++x) fig.set(x, y, Rgba{0, 0, 0, 0});
     PasteWithOutline(c, fig, int(cell.x), int(cell.y), 2.2f * u, kInk, 1);
 }
@@ -192,14 +187,14 @@ void PaintTank(Canvas& c, const std::string& sheet, const Cell& cell) {
     }
     Canvas fig{int(cell.w), int(cell.h)};
     float u = cell.h / 300.f * 1.2f;
-    DrawTank(fig, t, cell.w / 2, cell.h * kFeet, u);
+    DrawTank(fig, t, cell.w / 2, cell.h * kFeetLine, u);
     PasteWithOutline(c, fig, int(cell.x), int(cell.y), 2.2f * u, kInk, 1);
 }
 
 // Enemy11: 0-2 the target swaying, 3 knocked askew; 4 a pot, 5 the pot broken.
 void PaintTarget(Canvas& c, const Cell& cell) {
     Canvas fig{int(cell.w), int(cell.h)};
-    float u = cell.h / 300.f * 1.2f, cx = cell.w / 2, ground = cell.h * kFeet;
+    float u = cell.h / 300.f * 1.2f, cx = cell.w / 2, ground = cell.h * kFeetLine;
     Pen pen(fig, {cx, ground}, 0, false, cx);
     if (cell.index == 4 || cell.index == 5) {
         Rgba clay = Hex(0xb8643a), glaze = Hex(0xe8c890);
@@ -235,7 +230,7 @@ void PaintTarget(Canvas& c, const Cell& cell) {
 }
 
 void PaintDoor(Canvas& c, const Cell& cell) {
-    float u = cell.h / 300.f * 0.94f, cx = cell.x + cell.w / 2, ground = cell.y + cell.h * kDoorFeet;
+    float u = cell.h / 300.f * 0.94f, cx = cell.x + cell.w / 2, ground = cell.y + cell.h * kEnemy01FeetLine;
     float open = float(cell.index % 3) / 2;
     c.rect(cx - 62 * u, ground - 220 * u, cx + 62 * u, ground, Hex(0x2a2430), 10 * u);
     c.rect(cx - 50 * u, ground - 205 * u, cx + 50 * u, ground, Hex(0x5a3a20), 6 * u);

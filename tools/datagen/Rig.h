@@ -11,6 +11,15 @@
 constexpr float kPi = 3.14159265f;
 constexpr float Rad(float degrees) { return degrees * kPi / 180.f; }
 
+// Feet lines, as fractions of a cell's height. The game draws a 300 x 300 cell centred on the
+// object's position, so the feet go at the lower edge of its hit box: 150 + the box's down extent.
+// The hero and most kinds reach 114 below (Player_Size_Y2); Enemy01 and the stage door, which reads
+// Enemy01's keys, reach 66 (Enemy01_Size_Y2).
+constexpr float kFeetLine = (150.f + 114.f) / 300.f;
+constexpr float kEnemy01FeetLine = (150.f + 66.f) / 300.f;
+// The dark rim around every figure.
+constexpr Rgba kInk{0.05f, 0.04f, 0.08f, 1};
+
 // One picture's pose. Angles are degrees. Limbs: 0 hangs straight down, 90 points forward, 180 up,
 // negative angles point back; an elbow bend turns the forearm further the same way, a knee bend
 // folds the shin back. Lean tips the trunk forward. Weapon and arc angles are screen angles:
