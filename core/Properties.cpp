@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "platform/host/KitHost.h"  // the platform's Log.txt
+#include "core/DeveloperLog.h"
 
 IntProperties loadedIntProperties;
 StringProperties loadedStringProperties;
@@ -131,7 +131,7 @@ void logRefusedProperty(const IntProperties& map, const char* key, int value, co
     std::set<std::string>& logged = loggedRefusals();
     const std::string line = std::string(propertiesFileName(&map)) + ": " + key + "=" + std::to_string(value);
     if (!logged.insert(line).second) return;
-    WriteLogText((line + " is out of range; " + instead + "\n").c_str());
+    logForDevelopers("%s is out of range; %s\n", line.c_str(), instead.c_str());
 }
 
 std::string& getTextProperty(StringProperties& map, const std::string& key) {

@@ -66,8 +66,8 @@ constexpr int kBoundedKeyLimit = 1000000;
 // getPropertyInRange(map, key, -kBoundedKeyLimit, kBoundedKeyLimit).
 int getBoundedProperty(const IntProperties& map, const char* key);
 
-// Writes the line of a refused key value to Log.txt ("File.properties: key=value is out of range;
-// " and `instead`), once per file, key and value until the next file is loaded.
+// Writes the line of a refused key value to the developers' log ("File.properties: key=value is out
+// of range; " and `instead`), once per file, key and value until the next file is loaded.
 void logRefusedProperty(const IntProperties& map, const char* key, int value, const std::string& instead);
 
 // Text lookup by key: a missing key yields an empty text and is added to the map with it.
