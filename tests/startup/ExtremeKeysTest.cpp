@@ -143,7 +143,9 @@ TEST_F(LimitGame, EveryKeyAtTheIntLimitsReachesTheBattle) {
         for (const std::set<std::string>& atLimit : runs) {
             SCOPED_TRACE(std::string(value) + (atLimit.size() == 1 ? " in " + *atLimit.begin() : " in every file"));
             writeNumberFiles(value, atLimit, missing,
-                             {{"Game.properties:startScene", "1"}, {"Battle.properties:Event_Skip", "1"}, {"Battle.properties:debug_EventCount", "100"}});
+                             {{"Game.properties:startScene", "1"},
+                              {"Battle.properties:Event_Skip", "1"},
+                              {"Battle.properties:debug_EventCount", "100"}});
             Game game;
             playFrames(game, 120);
         }
