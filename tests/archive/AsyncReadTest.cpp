@@ -12,6 +12,7 @@
 #include "archive/FileLayer.h"
 #include "platform/host/HostFiles.h"
 #include "platform/host/StreamTable.h"
+#include "tests/archive/ArchiveLayerTest.h"
 #include "tests/archive/ArchiveTestSupport.h"
 #include "tests/support/TestEnv.h"
 
@@ -213,15 +214,13 @@ TEST_F(AsyncMembers, EveryOtherOperationCompletesAPendingRead) {
     }
 }
 
-TEST(AsyncFileLayer, LooseFilesAndMembersReadAsynchronouslyThroughTheTable) {
-    TempGameDir dir(false);
+using AsyncFileLayer = ArchiveLayerTest;
+
+TEST_F(AsyncFileLayer, LooseFilesAndMembersReadAsynchronouslyThroughTheTable) {
     const std::vector<uint8_t> data = Pattern(200000, 5);
     std::filesystem::create_directory(dir.file("Loose"));
     ab::WriteFile(dir.file("Loose/L.bin"), data);
     ab::WriteFile(dir.file("Packed.dat"), ab::Build(ab::Dir{"", {{"P.bin", data, true}}, {}}, {6, 932, false}));
-    SetArchiveExtension("dat");
-    InstallFileAccessFunctions(nullptr);
-    ASSERT_EQ(InitArchiveDirectoryLayer(), 0);
     for (const char16_t* path : {u"./Loose/L.bin", u"./Packed/P.bin"}) {
         for (int readAhead : {0, 1}) {
             SCOPED_TRACE(WideToUtf8(path) + (readAhead ? " read-ahead" : ""));
@@ -239,19 +238,14 @@ TEST(AsyncFileLayer, LooseFilesAndMembersReadAsynchronouslyThroughTheTable) {
             EXPECT_EQ(StreamClose(h), 0);
         }
     }
-    TermArchiveDirectoryLayer();
 }
 
-TEST(AsyncFileLayer, ThreadsReadThroughTheLayerAtOnce) {
-    TempGameDir dir(false);
+TEST_F(AsyncFileLayer, ThreadsReadThroughTheLayerAtOnce) {
     const std::vector<uint8_t> data = Pattern(40000, 9);
     std::filesystem::create_directory(dir.file("Loose"));
     ab::WriteFile(dir.file("Loose/L.bin"), data);
     ab::WriteFile(dir.file("Packed.dat"),
                   ab::Build(ab::Dir{"", {{"P.bin", data, true}, {"Q.bin", data, false}}, {}}, {5, 932, false}));
-    SetArchiveExtension("dat");
-    InstallFileAccessFunctions(nullptr);
-    ASSERT_EQ(InitArchiveDirectoryLayer(), 0);
     const char16_t* const paths[] = {u"./Loose/L.bin", u"./Packed/P.bin", u"./Packed/Q.bin"};
     std::vector<std::thread> threads;
     std::vector<int> failures(4, 0);
@@ -274,8 +268,6 @@ TEST(AsyncFileLayer, ThreadsReadThroughTheLayerAtOnce) {
     }
     for (std::thread& thread : threads) thread.join();
     EXPECT_EQ(failures, std::vector<int>(4, 0));
-    EXPECT_EQ(OpenPathFileCount(), 0);
-    TermArchiveDirectoryLayer();
 }
 
 }  // namespace

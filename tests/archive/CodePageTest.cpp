@@ -8,6 +8,7 @@
 
 #include "archive/FileLayer.h"
 #include "platform/host/KitHost.h"
+#include "tests/archive/ArchiveLayerTest.h"
 #include "tests/archive/ArchiveTestSupport.h"
 #include "tests/support/TestEnv.h"
 
@@ -56,41 +57,7 @@ const Named kNames[] = {{932, "テストa.png"}, {936, "测试a.png"}, {949, "�
                         {1252, "Cafèa.png"},  {1200, "テストa.png"}, {1201, "Ωmegaa.png"}, {65001, "Żółwa.png"},
                         {32764, "Garçona.png"}, {32766, "テストa.png"}, {32767, "Δέλταa.png"}};
 
-class CodePageArchives : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetArchiveExtension("dat");
-        InstallFileAccessFunctions(nullptr);
-        ASSERT_EQ(InitArchiveDirectoryLayer(), 0);
-    }
-    void TearDown() override {
-        EXPECT_EQ(OpenPathFileCount(), 0);
-        TermArchiveDirectoryLayer();
-    }
-
-    static std::string Read(const std::u16string& path) {
-        StreamHandle h = StreamOpen(path.c_str(), 0, 1, 0);
-        if (!h) return "<none>";
-        std::string out(4096, '\0');
-        const int64_t n = StreamRead(out.data(), 1, out.size(), h);
-        StreamClose(h);
-        out.resize(n > 0 ? static_cast<size_t>(n) : 0);
-        return out;
-    }
-
-    static std::vector<std::u16string> Names(const std::u16string& pattern) {
-        std::vector<std::u16string> out;
-        FindData d;
-        SearchHandle s = FindFirstPath(pattern.c_str(), &d);
-        if (s == -1) return out;
-        do out.push_back(d.name);
-        while (FindNextPath(s, &d) == 0);
-        FindClosePath(s);
-        return out;
-    }
-
-    TempGameDir dir{false};
-};
+using CodePageArchives = ArchiveLayerTest;
 
 TEST_F(CodePageArchives, SearchOpenAndReadInEveryCodePage) {
     // Each code page's archive covers its own folder; every archive is written before any is read,
