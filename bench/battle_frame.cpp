@@ -86,7 +86,7 @@ int main() {
     size_t mostObjects = 0, mostAttacks = 0;
     {
         Battle battle;
-        battle.event->setVariable(BattleVar::NoSkillSave, 1);
+        battle.event->setVariable(EventVar::NoSkillSave, 1);
         for (int i = 0; i < kEnemies; ++i) addFighter(battle, i);
         int spawned = kEnemies;
 

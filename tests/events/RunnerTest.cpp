@@ -9,7 +9,7 @@
 #include "events/EventDataDetails_Pict.h"
 #include "events/EventDataInitiation_Checks.h"
 #include "platform/platform.h"
-#include "scenes/ClickObject.h"
+#include "screen/ClickObject.h"
 #include "tests/events/EventTestKit.h"
 #include "tests/support/TestEnv.h"
 
