@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/Data_AccessorFile.h"
+#include "core/DeveloperLog.h"
 #include "core/Properties.h"
 
 namespace {
@@ -176,7 +176,7 @@ bool Data_Accessor_Others::save() {
 bool Data_Accessor_Skill::load(std::list<int>& grid, std::list<SkillReleaseState>& records) {
     const std::size_t cells = gridCells();
     if (cells == 0) {
-        savefile::logLine(std::string(SkillPath) + " was not read: " + gridSizeProblem());
+        logForDevelopers("%s was not read: %s", SkillPath, gridSizeProblem().c_str());
         return false;
     }
     std::vector<uint8_t> image;
@@ -194,7 +194,7 @@ bool Data_Accessor_Skill::load(std::list<int>& grid, std::list<SkillReleaseState
 bool Data_Accessor_Skill::save(const std::list<int>& grid, const std::list<SkillReleaseState>& records) {
     const std::size_t cells = gridCells();
     if (cells == 0) {
-        savefile::logLine(std::string(SkillPath) + " was not saved: " + gridSizeProblem());
+        logForDevelopers("%s was not saved: %s", SkillPath, gridSizeProblem().c_str());
         return false;
     }
     std::vector<uint8_t> image = preparedSkill(cells);

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/host/KitHost.h"
+#include "core/DeveloperLog.h"
 
 namespace savefile {
 
@@ -79,13 +79,13 @@ void refuse(const std::string& path, const std::string& reason) {
     } else {
         line += "; it could not be kept as " + kept + ": " + errnoText(errno);
     }
-    logLine(line);
+    logForDevelopers("%s", line.c_str());
 }
 
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     const std::string temp = path + ".tmp";
     const auto fail = [&](const std::string& reason) {
-        logLine(path + " was not saved: " + reason);
+        logForDevelopers("%s was not saved: %s", path.c_str(), reason.c_str());
         return false;
     };
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -100,8 +100,6 @@ bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::remove(temp.c_str());
     return fail(reason);
 }
-
-void logLine(const std::string& text) { WriteLogText(text.c_str()); }
 
 int32_t getInt32(const std::vector<uint8_t>& bytes, std::size_t offset) {
     uint32_t v = static_cast<uint32_t>(bytes[offset]) | static_cast<uint32_t>(bytes[offset + 1]) << 8 |

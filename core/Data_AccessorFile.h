@@ -1,5 +1,5 @@
 // Byte-level helpers shared by the save-file accessors: whole-file reads that tell a missing file
-// from one that cannot be used, setting a refused file aside, safe replacement, and the log.
+// from one that cannot be used, setting a refused file aside, and safe replacement.
 #pragma once
 
 #include <cstddef>
@@ -27,9 +27,6 @@ void refuse(const std::string& path, const std::string& reason);
 // removed, the old file stays as it was, Log.txt gets a line naming the file and the reason, and
 // the result is false.
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
-
-// One line in Log.txt.
-void logLine(const std::string& text);
 
 // Little-endian int32 at offset (the caller guarantees 4 bytes are there).
 int32_t getInt32(const std::vector<uint8_t>& bytes, std::size_t offset);

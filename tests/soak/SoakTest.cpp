@@ -23,20 +23,35 @@ struct ToolRun {
     std::string output;
 };
 
-// Runs talvrin-soak (built beside this program) with the arguments.
-ToolRun runSoakTool(const std::string& arguments) {
-    const std::filesystem::path tool =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "talvrin-soak";
-    const std::string command = "'" + tool.string() + "' --root '" + ProjectRoot() + "' " + arguments;
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int wait = pclose(pipe);
-    if (WIFEXITED(wait)) run.status = WEXITSTATUS(wait);
-    return run;
-}
+// Starts talvrin-soak (built beside this program) with the arguments; finish() waits for it.
+class SoakToolRun {
+public:
+    explicit SoakToolRun(const std::string& arguments) {
+        const std::filesystem::path tool =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "talvrin-soak";
+        const std::string command = "'" + tool.string() + "' --root '" + ProjectRoot() + "' " + arguments;
+        pipe_ = popen(command.c_str(), "r");
+    }
+    ~SoakToolRun() { finish(); }
+    SoakToolRun(const SoakToolRun&) = delete;
+    SoakToolRun& operator=(const SoakToolRun&) = delete;
+
+    const ToolRun& finish() {
+        if (!pipe_) return run_;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe_)) run_.output += buffer;
+        const int wait = pclose(pipe_);
+        pipe_ = nullptr;
+        if (WIFEXITED(wait)) run_.status = WEXITSTATUS(wait);
+        return run_;
+    }
+
+private:
+    FILE* pipe_ = nullptr;
+    ToolRun run_;
+};
+
+ToolRun runSoakTool(const std::string& arguments) { return SoakToolRun(arguments).finish(); }
 
 std::string fingerprintOf(const std::string& output) {
     std::smatch m;
@@ -62,10 +77,12 @@ INSTANTIATE_TEST_SUITE_P(Listed, SoakEveryStart, ::testing::ValuesIn(kSoakStarts
                          });
 
 TEST(Soak, TheSameSeedReplaysTheSameRun) {
+    // The three runs go side by side.
     const std::string arguments = "--scene battle --frames 150 --seed ";
-    const ToolRun first = runSoakTool(arguments + "11");
-    const ToolRun again = runSoakTool(arguments + "11");
-    const ToolRun other = runSoakTool(arguments + "12");
+    SoakToolRun firstRun(arguments + "11"), againRun(arguments + "11"), otherRun(arguments + "12");
+    const ToolRun first = firstRun.finish();
+    const ToolRun again = againRun.finish();
+    const ToolRun other = otherRun.finish();
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_FALSE(fingerprintOf(first.output).empty()) << first.output;
     EXPECT_EQ(fingerprintOf(again.output), fingerprintOf(first.output));
