@@ -90,24 +90,30 @@ SoakFigures runSoak(const SoakStart& start, uint64_t frames, uint64_t seed) {
         battleProperties["debug_EventCount"] = start.checkpoint;
         Game game;
         game.frameFloorMicroseconds = 0;
+        bool leaving = false;  // the game went on to another scene: this frame is the last
         game.beforeFrame = [&] {
             endFrame(GetTimeMicroseconds());
             figures.fingerprint = mix(figures.fingerprint, static_cast<uint64_t>(game.sceneId));
             if (figures.frames % kPictureEvery == 0) figures.fingerprint = mixPicture(figures.fingerprint);
             input.step();
-            // The last frame: F9 ends the loop once it has run.
-            TestSetKey(kKeyF9, figures.frames + 1 >= frames);
+            leaving = game.sceneId != start.sceneId;
+            // F9 ends the loop once the frame has run.
+            TestSetKey(kKeyF9, leaving || figures.frames + 1 >= frames);
             frameStart = GetTimeMicroseconds();
         };
         game.sceneId = static_cast<SceneId>(start.sceneId);
         game.current = new Scene();
         game.changeScene(game.sceneId);
-        figures.lastSceneId = game.sceneId;
         game.runLoop();  // deletes the scene at its end, within the last frame's time
         endFrame(GetTimeMicroseconds());
         frameStart = -1;
         figures.lastSceneId = game.sceneId;
-        if (figures.frames < frames) ++figures.restarts;
+        if (figures.frames >= frames) break;
+        if (!leaving && game.sceneId != SceneIds::Quit) {
+            figures.endedEarly = true;  // the window closed or a frame could not be cleared
+            break;
+        }
+        ++figures.restarts;
     }
     figures.fingerprint = mixPicture(figures.fingerprint);
     TestReleaseAllInput();

@@ -11,7 +11,8 @@
 // start begins without save files, as on a first run.
 //
 // One line per start: frames run, the slowest frame, memory at the end and the peak, restarts, the
-// scene at the end and the run's fingerprint. Exit status 0, or 2 on bad arguments or missing data.
+// scene at the end and the run's fingerprint. Exit status 0; 1 when a frame loop ended by itself
+// (the window closed); 2 on bad arguments or missing data.
 #include <unistd.h>
 
 #include <algorithm>
@@ -155,6 +156,12 @@ int main(int argc, char** argv) {
             folder.clearSaves();
             const SoakFigures f = runSoak(start, frames, seed);
             printFigures(start.name, start, seed, f);
+            if (f.endedEarly) {
+                std::fprintf(stderr, "talvrin-soak: the frame loop of %s ended by itself after %" PRIu64 " frames\n",
+                             start.name, f.frames);
+                status = 1;
+                break;
+            }
             total += f.frames;
             peakKb = std::max(peakKb, f.peakMemoryKb);
             if (f.slowestFrameMs > slowest) {
