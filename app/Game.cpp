@@ -51,6 +51,7 @@ int Game::run() {
 void Game::runLoop() {
     if (PumpWindowMessages() == 0) {
         for (;;) {
+            if (beforeFrame) beforeFrame();
             if (ClearRenderTarget(nullptr) != 0) break;
             // The platform clock is 64-bit and monotonic, so the difference below never wraps. It is
             // read in microseconds: a frame that starts partway through a millisecond still lasts 17 ms.
@@ -58,7 +59,7 @@ void Game::runLoop() {
             update();
             PresentFrame();
             ++frameCount;
-            while (GetTimeMicroseconds() - t0 < kFrameFloorMs * 1000) {
+            while (GetTimeMicroseconds() - t0 < frameFloorMicroseconds) {
             }
             if (IsKeyDown(kKeyF9) == 1 || sceneId == SceneIds::Quit) break;
             if (PumpWindowMessages() != 0) break;
