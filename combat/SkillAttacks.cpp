@@ -6,6 +6,7 @@
 #include "effects/EffectGraphs.h"
 #include "effects/EffectStandIns.h"
 #include "effects/EffectsOfDimension.h"
+#include "effects/EffectsOfSkills.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/Properties.h"

@@ -17,15 +17,6 @@ bool Effect_Bomb::update() { return true; }
 
 bool Effect_Force::update() { return true; }
 
-Effect_CurseShot::Effect_CurseShot(double startSpin) { spin = startSpin; }
-bool Effect_CurseShot::update() {
-    frame += 1;
-    return false;
-}
-
-Effect_Capture1::Effect_Capture1(FloatRect at) { spot = at; }
-bool Effect_Capture1::update() { return true; }
-
 Effect_Clip::Effect_Clip(FloatRect at, bool clipFacing) {
     facing = clipFacing;
     const float x = at.x1 + (clipFacing ? 100.0f : -100.0f);
@@ -63,16 +54,6 @@ bool Effect_Landing2::update() { return true; }
 Effect_Ghost::Effect_Ghost(FloatRect at) { position = at; }
 bool Effect_Ghost::update() { return false; }
 
-Effect_TalvrinDodge::Effect_TalvrinDodge(FloatRect at, bool dodgeFacing, int32_t dodgeVariant)
-    : variant(dodgeVariant) {
-    position = at;
-    facing = dodgeFacing ? 1 : 0;
-}
-
-Effect_ThrowDrug::Effect_ThrowDrug(FloatRect at) { position = at; }
-Effect_HeartBeat::Effect_HeartBeat(FloatRect at) { position = at; }
-Effect_EnergyCharge::Effect_EnergyCharge(FloatRect at) { position = at; }
-
 // ---- Enemies ----
 
 Effect_StageDoor::Effect_StageDoor(FloatRect at, bool doorFacing) {
@@ -83,6 +64,3 @@ bool Effect_StageDoor::update() {
     frame += 1;
     return false;
 }
-
-Effect_PrayHeart::Effect_PrayHeart(FloatRect at) { position = at; }
-bool Effect_PrayHeart::update() { return true; }

@@ -9,6 +9,7 @@
 #include "effects/Effect.h"
 #include "effects/EffectStandIns.h"
 #include "effects/EffectsOfMoves.h"
+#include "effects/EffectsOfSkills.h"
 #include "core/Camera.h"
 #include "core/GraphCache.h"
 #include "core/InputState.h"

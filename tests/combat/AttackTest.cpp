@@ -12,6 +12,7 @@
 #include "effects/EffectStandIns.h"
 #include "effects/EffectsOfDimension.h"
 #include "effects/EffectsOfHits.h"
+#include "effects/EffectsOfSkills.h"
 #include "combat/EnemyAttacks.h"
 #include "combat/FloatPoint.h"
 #include "combat/ShotAttack.h"
