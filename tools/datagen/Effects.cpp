@@ -37,9 +37,13 @@ void Sparks(Canvas& c, float cx, float cy, float r, int n, Rgba col, float width
     }
 }
 
+// The cells of the skill, boss and event effects that show a thing of their own (defined below).
+bool PaintSkillBossEventCell(Canvas& c, const std::string& sheet, const Cell& cell);
+
 }  // namespace
 
 void PaintEffectCell(Canvas& c, const std::string& sheet, const Cell& cell) {
+    if (PaintSkillBossEventCell(c, sheet, cell)) return;
     float t = cell.count > 1 ? float(cell.index) / float(cell.count - 1) : 0;
     float fade = 1 - std::pow(t, 1.6f) * 0.85f;
     float cx = cell.x + cell.w / 2, cy = cell.y + cell.h / 2, R = std::min(cell.w, cell.h) / 2, u = R / 150;
@@ -132,3 +136,130 @@ void PaintEffectPicture(Canvas& c, const std::string&) {  // E_Murvex: a dark ma
     c.polygon(Star(cx, cy, R * 0.78f, 0.38f, 0), Hex(0x40106a, 0.8f));
     c.glow(cx, cy, R * 0.3f, Hex(0xffe0ff));
 }
+
+namespace {
+
+// A winged figure in a robe standing at (cx, cy), s = 1 for one 200 pixels tall.
+void WingedFigure(Canvas& c, float cx, float cy, float s, Rgba body, Rgba wing, Rgba halo) {
+    for (float side : {-1.f, 1.f}) {
+        c.polygon({{cx + side * 12 * s, cy - 50 * s}, {cx + side * 95 * s, cy - 95 * s}, {cx + side * 85 * s, cy - 40 * s},
+                   {cx + side * 70 * s, cy + 5 * s}, {cx + side * 18 * s, cy - 10 * s}},
+                  wing);
+        for (int f = 0; f < 3; ++f)
+            c.line({cx + side * (30 + 18 * f) * s, cy - (60 + 8 * f) * s}, {cx + side * (40 + 16 * f) * s, cy - 5 * s},
+                   3 * s, Shade(wing, 0.8f));
+    }
+    c.polygon({{cx - 16 * s, cy - 60 * s}, {cx + 16 * s, cy - 60 * s}, {cx + 40 * s, cy + 95 * s}, {cx - 40 * s, cy + 95 * s}},
+              body);
+    c.circle(cx, cy - 78 * s, 18 * s, body);
+    c.ring(cx, cy - 108 * s, 16 * s, 4 * s, halo);
+}
+
+bool PaintSkillBossEventCell(Canvas& c, const std::string& sheet, const Cell& cell) {
+    float cx = cell.x + cell.w / 2, cy = cell.y + cell.h / 2, R = std::min(cell.w, cell.h) / 2, u = R / 150;
+    Rng rng(sheet + "/own" + std::to_string(cell.index));
+    auto is = [&](const char* name, int index) { return sheet == name && cell.index == index; };
+    c.setBlend(Blend::Over);
+    if (is("E_Talvrin_Warp", 4)) {  // a puff of sand
+        for (int i = 0; i < 9; ++i) {
+            float ox = rng.uniform(-0.4f, 0.4f) * R, oy = rng.uniform(-0.25f, 0.25f) * R;
+            c.glow(cx + ox, cy + oy, R * rng.uniform(0.3f, 0.5f), Hex(i % 3 ? 0xd0b078 : 0x9a7848, 0.75f));
+        }
+        for (int i = 0; i < 14; ++i)
+            c.circle(cx + rng.uniform(-0.5f, 0.5f) * R, cy + rng.uniform(-0.3f, 0.3f) * R, 3 * u, Hex(0x7a5a30, 0.8f));
+    } else if (is("E_Talvrin_Warp", 7) || is("E_Talvrin_Warp", 8)) {  // a sign pointing along its line; 8 lit
+        bool lit = cell.index == 8;
+        Rgba col = lit ? Hex(0xfff4a0) : Hex(0xa070ff);
+        c.glow(cx, cy, R * (lit ? 0.8f : 0.5f), WithAlpha(col, lit ? 0.7f : 0.4f));
+        for (float side : {-1.f, 1.f}) {
+            c.line({cx - 40 * u, cy + side * 70 * u}, {cx + 50 * u, cy}, 34 * u, WithAlpha(col, 0.95f));
+            c.line({cx - 40 * u, cy + side * 70 * u}, {cx + 50 * u, cy}, 12 * u, Hex(0xffffff));
+        }
+    } else if (is("E_Stardust", 3)) {  // one star with its light, drawn large
+        c.glow(cx, cy, 44 * u, Hex(0xfff0a0, 0.8f));
+        c.polygon(Star(cx, cy, 26 * u, 0.45f, 0), Hex(0xfff8c8));
+        c.polygon(Star(cx, cy, 12 * u, 0.45f, 0), Hex(0xffffff));
+    } else if (is("E_Capture", 4) || is("E_Capture", 5)) {  // the arriving figure: 5 in shadow, 4 in light
+        bool lit = cell.index == 4;
+        if (lit) c.glow(cx, cy, R, Hex(0xfff0c0, 0.6f));
+        WingedFigure(c, cx, cy, 1.2f * u, lit ? Hex(0xfff8e8) : Hex(0x302838), lit ? Hex(0xffffff) : Hex(0x585068),
+                     lit ? Hex(0xffd850) : Hex(0x807050));
+    } else if (is("E_Capture", 7)) {  // the heat flash
+        c.glow(cx, cy, R, Hex(0xff6020, 0.8f));
+        c.glow(cx, cy, R * 0.6f, Hex(0xffb040, 0.9f));
+        c.glow(cx, cy, R * 0.3f, Hex(0xfff8c0));
+        c.ring(cx, cy, R * 0.75f, 6 * u, Hex(0xffe080, 0.6f));
+    } else if (is("E_Capture", 8)) {  // the warning over a gas bag about to burst
+        c.glow(cx, cy, R * 0.9f, Hex(0xff3020, 0.35f));
+        float ty = cy - 95 * u;
+        c.polygon({{cx, ty - 45 * u}, {cx + 50 * u, ty + 40 * u}, {cx - 50 * u, ty + 40 * u}}, Hex(0x201000));
+        c.polygon({{cx, ty - 33 * u}, {cx + 40 * u, ty + 33 * u}, {cx - 40 * u, ty + 33 * u}}, Hex(0xffd020));
+        c.rect(cx - 5 * u, ty - 12 * u, cx + 5 * u, ty + 14 * u, Hex(0x201000), 4 * u);
+        c.circle(cx, ty + 24 * u, 5 * u, Hex(0x201000));
+    } else if (is("E_Murvex3", 6)) {  // the extra life
+        c.glow(cx, cy, R * 0.95f, Hex(0x60ff90, 0.5f));
+        c.rect(cx - 120 * u, cy - 60 * u, cx + 120 * u, cy + 60 * u, Hex(0x106030), 40 * u);
+        c.rectFrame(cx - 120 * u, cy - 60 * u, cx + 120 * u, cy + 60 * u, 8 * u, Hex(0xb0ffc0), 40 * u);
+        Text().draw(c, cx, cy, "1UP", int(96 * u), Hex(0xffffff), Align::Center, Hex(0x003010), 3);
+    } else if (is("E_Murvex3", 8)) {  // a small falling figure, drawn five times its size
+        c.glow(cx, cy, 50 * u, Hex(0xfff0d0, 0.6f));
+        WingedFigure(c, cx, cy, 0.25f * u, Hex(0xf0e8ff), Hex(0xffffff), Hex(0xffd850));
+    } else if (is("E_SkyBattle", 3) || is("E_SkyBattle", 4)) {  // a cursed star: dark, it darkens what it covers
+        c.glow(cx, cy, R * 0.7f, Hex(0x300840, 0.7f));
+        c.polygon(Star(cx, cy, R * 0.55f, cell.index == 3 ? 0.4f : 0.3f, cell.index * 0.3f), Hex(0x4a1060));
+        c.polygon(Star(cx, cy, R * 0.3f, 0.4f, cell.index * 0.3f), Hex(0x10000c));
+        c.ring(cx, cy, R * 0.2f, 4 * u, Hex(0xc040ff, 0.9f));
+    } else if (is("E_SkyBattle", 5)) {  // a blessing light from above
+        c.glow(cx, cy, R, Hex(0xffe080, 0.5f));
+        c.capsule({cx, cell.y + 6}, {cx, cy}, 10 * u, 26 * u, Hex(0xfff0b0, 0.7f));
+        c.line({cx - 80 * u, cy}, {cx + 80 * u, cy}, 8 * u, Hex(0xfff4c0, 0.9f));
+        c.line({cx, cy - 100 * u}, {cx, cy + 100 * u}, 8 * u, Hex(0xfff4c0, 0.9f));
+        c.glow(cx, cy, R * 0.35f, Hex(0xffffff));
+    } else if (is("E_SkyBattle", 7)) {  // a shield bubble, see-through
+        c.glow(cx, cy, R * 0.95f, Hex(0x60d0ff, 0.25f));
+        c.ring(cx, cy, R * 0.88f, 8 * u, Hex(0x90e8ff, 0.8f));
+        c.slash(cx, cy, R * 0.7f, 12 * u, -2.6f, -1.6f, Hex(0xffffff, 0.7f));
+    } else if (is("E_SkyBattle", 8)) {  // the cracks of the shield bubble
+        for (int i = 0; i < 7; ++i) {
+            float a = rng.uniform(0, 2 * kPi), r = R * rng.uniform(0.1f, 0.3f);
+            Pt p{cx + std::cos(a) * r, cy + std::sin(a) * r};
+            for (int k = 0; k < 4; ++k) {
+                a += rng.uniform(-0.5f, 0.5f);
+                Pt q{p.x + std::cos(a) * R * 0.18f, p.y + std::sin(a) * R * 0.18f};
+                c.line(p, q, 5 * u, Hex(0xffffff, 0.95f));
+                p = q;
+            }
+        }
+        c.ring(cx, cy, R * 0.88f, 3 * u, Hex(0xffffff, 0.6f));
+    } else if (is("E_Heart", 5)) {  // a spark of gathering energy
+        c.glow(cx, cy, 70 * u, Hex(0x80ff60, 0.6f));
+        c.glow(cx, cy, 30 * u, Hex(0xf0ffb0));
+        c.polygon(Star(cx, cy, 40 * u, 0.2f, 0), Hex(0xffffff, 0.9f));
+    } else if (is("E_Heart", 8)) {  // a small bottle of medicine
+        c.glow(cx, cy, 80 * u, Hex(0xff90c0, 0.35f));
+        c.rect(cx - 32 * u, cy - 20 * u, cx + 32 * u, cy + 55 * u, Hex(0xd8f0ff, 0.9f), 16 * u);
+        c.rect(cx - 27 * u, cy + 5 * u, cx + 27 * u, cy + 50 * u, Hex(0xff4a90), 12 * u);
+        c.rect(cx - 12 * u, cy - 48 * u, cx + 12 * u, cy - 16 * u, Hex(0xd8f0ff, 0.9f), 4 * u);
+        c.rect(cx - 14 * u, cy - 60 * u, cx + 14 * u, cy - 44 * u, Hex(0x9a6a3a), 4 * u);
+        c.polygon(Heart(cx, cy + 26 * u, 14 * u), Hex(0xffffff));
+    } else if (is("C_Talvrin_Attack15", 6)) {  // the watching eye: dark, it darkens what it covers
+        float ey = cy - 30 * u;
+        auto almond = [&](float w, float h) {
+            std::vector<Pt> pts;
+            for (int i = 0; i < 40; ++i) {
+                float t = kPi * float(i % 20) / 20, up = i < 20 ? -1.f : 1.f;
+                pts.push_back({cx - up * std::cos(t) * w, ey + up * std::pow(std::sin(t), 1.5f) * h});
+            }
+            return pts;
+        };
+        c.polygon(almond(100 * u, 50 * u), Hex(0x2a1038, 0.9f));
+        c.polygon(almond(80 * u, 34 * u), Hex(0xe8d8f0));
+        c.circle(cx, ey, 26 * u, Hex(0x801020));
+        c.circle(cx, ey, 12 * u, Hex(0x000000));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
