@@ -8,7 +8,6 @@
 #include "CombatTestSupport.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"
-#include "effects/EffectGraphs.h"
 #include "effects/EffectsOfBosses.h"
 #include "effects/EffectsOfEnemyAttacks.h"
 #include "effects/EffectsOfEvents.h"
@@ -18,49 +17,24 @@
 
 namespace {
 
-// An 800 x 600 grey target seen through a camera whose view is the world rectangle (0, 0)-(800, 600),
-// and a 20 x 20 picture, red on its left half and blue on its right, standing in for the sheets.
-class EffectDrawing : public ::testing::Test {
+// The world on screen, and a 20 x 20 picture, red on its left half and blue on its right, standing
+// in for the sheets.
+class EffectDrawing : public WorldOnScreen {
 protected:
     void SetUp() override {
-        savedGraphs = effectGraphs;
-        camera.init();
-        camera.stageWidth = 50;
-        camera.stageHeight = 40;
-        camera.followTarget = &target;
-        camera.followMode = 3;
-        camera.update();
+        WorldOnScreen::SetUp();
         picture = CreateRenderTargetImage(20, 20, 1);
         ASSERT_GT(picture, 0);
         SelectDrawTarget(picture);
         DrawRectangle(0, 0, 10, 20, MakeColorValue(255, 0, 0), 1);
         DrawRectangle(10, 0, 20, 20, MakeColorValue(0, 0, 255), 1);
-        screen = CreateRenderTargetImage(800, 600, 0);
-        ASSERT_GT(screen, 0);
         SelectDrawTarget(screen);
-        clear();
     }
-    void TearDown() override {
-        SetBlendState(0, 255);
-        SelectDrawTarget(-2);
-        camera.followTarget = nullptr;
-        camera.init();
-        effectGraphs = savedGraphs;
-    }
-    void clear() { DrawRectangle(0, 0, 800, 600, MakeColorValue(0x40, 0x40, 0x40), 1); }
-    uint32_t at(int x, int y) const { return TestReadImagePixel(screen, x, y) & 0xFFFFFFu; }
     // The grey level of a pixel of a grey-or-black screen.
     int greyAt(int x, int y) const { return static_cast<int>(at(x, y) & 0xFFu); }
     bool redderThanBlue(int x, int y) const { return (at(x, y) >> 16) > (at(x, y) & 0xFFu); }
 
-    ScopedProperties keys{battleProperties,
-                          {{"Camera_DrawCharacter", 1},
-                           {"Camera_EffectMagnification", 100},
-                           {"Camera_MoveRange_X", 60},
-                           {"Camera_MoveRange_Y", 40}}};
-    FloatRect target = pointAt(400, 300);
-    EffectGraphs savedGraphs;
-    int picture = -1, screen = -1;
+    int picture = -1;
 };
 
 constexpr uint32_t kRed = 0xFF0000u, kBlue = 0x0000FFu;
@@ -73,7 +47,7 @@ TEST_F(EffectDrawing, Murvex05DarkensTheScreenHoldsAndClearsAgain) {
         std::vector<int> seen;
         for (int n = 0; n < updates; ++n) {
             fill.update();
-            clear();
+            clearScreen();
             fill.draw(FloatRect(), true);
             seen.push_back(greyAt(400, 300));
         }
@@ -93,7 +67,7 @@ TEST_F(EffectDrawing, Murvex05DarkensTheScreenHoldsAndClearsAgain) {
     }
 
     Effect_Murvex05 atOnce(0, 0);
-    clear();
+    clearScreen();
     atOnce.draw(FloatRect(), true);
     EXPECT_EQ(greyAt(10, 10), 0);  // black before its first update
     const std::vector<int> clearing = greyOverTime(atOnce, 61);
@@ -103,7 +77,7 @@ TEST_F(EffectDrawing, Murvex05DarkensTheScreenHoldsAndClearsAgain) {
 
     Effect_WhiteOut white;
     for (int n = 0; n < 120; ++n) white.update();
-    clear();
+    clearScreen();
     white.draw(FloatRect(), true);
     EXPECT_EQ(at(700, 500), 0xFFFFFFu);
 }
@@ -113,14 +87,14 @@ TEST_F(EffectDrawing, WarpAndArrivalDrawWithTheFacingTheyAreGiven) {
     effectGraphs.graphCapture[2] = picture;
     effectGraphs.graphCapture[5] = picture;
     for (bool facing : {true, false}) {
-        clear();
+        clearScreen();
         Effect_TakeshiWarp warp(pointAt(200, 300), 0, facing);
         for (int n = 0; n < 20; ++n) warp.update();  // shrunk to the picture's own size
         warp.draw(FloatRect(), true);  // added to the grey: the left half redder unless mirrored
         EXPECT_EQ(redderThanBlue(195, 300), facing) << facing;
         EXPECT_EQ(redderThanBlue(205, 300), !facing) << facing;
 
-        clear();
+        clearScreen();
         Effect_TakeshiAdvent arrival(pointAt(500, 500), facing);
         arrival.draw(FloatRect(), true);  // the figure 200 above the point
         EXPECT_EQ(at(495, 300), facing ? kRed : kBlue) << facing;

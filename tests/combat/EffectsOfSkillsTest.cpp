@@ -87,18 +87,10 @@ TEST(LaterEffects, EachLivesItsNumberOfUpdates) {
         {"ThrowDrug", [&] { return new Effect_ThrowDrug(at); }, 122},
         {"ScrewAttack", [] { return new Effect_ScrewAttack(0); }, 31},
     };
-    constexpr int kLimit = 7000;
     for (const Case& c : cases) {
         TestQueueRandom(c.randomResults);
         std::unique_ptr<Effect> e(c.make());
-        int n = 0;
-        bool finished = false;
-        while (!finished && n < kLimit) {
-            finished = e->update();
-            e->draw(at, true);  // drawing every frame, as owners do, changes nothing of the count
-            ++n;
-        }
-        EXPECT_EQ(finished ? n : -1, c.updates) << c.name;
+        EXPECT_EQ(updatesWhileDrawn(*e, at, 7000), c.updates) << c.name;
     }
 }
 
