@@ -5,6 +5,7 @@
 #include "combat/Angles.h"
 #include "effects/EffectGraphs.h"
 #include "effects/EffectStandIns.h"
+#include "effects/EffectsOfAttacks.h"
 #include "effects/EffectsOfDimension.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"

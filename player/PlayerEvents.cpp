@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "effects/EffectStandIns.h"
+#include "effects/EffectsOfGround.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/SoundTable.h"
