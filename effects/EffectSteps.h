@@ -1,4 +1,4 @@
-// Steps and draws that many effects share: a frame count with an end, and the particle draws.
+// Steps that many effects share: a frame count with an end, and a frame count before the particles.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +16,3 @@ inline bool countFrameThenParticles(Effect& e) {
     e.frame += 1;
     return e.updateParticles();
 }
-
-// Each particle with alpha blending at its alpha: one picture for all, angle 0, its scale.
-void drawParticlesOfOnePicture(const Effect& e, int handle);
-
-// Each particle with alpha blending at its alpha: cell sheet[picture] turned by angleRadians, at
-// offset + the particle's point, with the particle's facing and scale.
-void drawParticlesTurned(const Effect& e, const int* sheet, FloatRect offset, float angleRadians);

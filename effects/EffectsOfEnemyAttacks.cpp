@@ -4,6 +4,7 @@
 
 #include "effects/EffectGraphs.h"
 #include "effects/EffectSteps.h"
+#include "effects/ParticleDraw.h"
 #include "combat/Angles.h"
 #include "combat/FloatPoint.h"
 #include "combat/SoundAt.h"
@@ -35,7 +36,7 @@ Effect_ElderSandCloud::Effect_ElderSandCloud(uint8_t mode, FloatRect at) : cloud
 bool Effect_ElderSandCloud::update() { return countFrameThenParticles(*this); }
 
 bool Effect_ElderSandCloud::draw(FloatRect, bool) {
-    drawParticlesOfOnePicture(*this, effectGraphs.graphWarp[4]);
+    drawParticlesAs(particles, ParticleLook{.sheet = effectGraphs.graphWarp, .cell = 4, .ownFacing = false});
     return true;
 }
 
@@ -78,7 +79,7 @@ bool Effect_Thermal::update() {
 }
 
 bool Effect_Thermal::draw(FloatRect, bool) {
-    drawParticlesOfOnePicture(*this, effectGraphs.graphMoveWave[1]);
+    drawParticlesAs(particles, ParticleLook{.sheet = effectGraphs.graphMoveWave, .cell = 1, .ownFacing = false});
     if (frame <= 45) {
         const int degrees = frame <= 30 ? (3 * frame) % 180 : (6 * (frame - 15)) % 180;
         const auto scale = static_cast<float>(1.5 * std::sin(degrees * 3.14159265358979 / 180));

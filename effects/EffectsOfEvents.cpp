@@ -4,6 +4,7 @@
 
 #include "effects/EffectGraphs.h"
 #include "effects/EffectSteps.h"
+#include "effects/ParticleDraw.h"
 #include "combat/Angles.h"
 #include "combat/FloatPoint.h"
 #include "combat/SoundAt.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // The hearts of this family: each particle's cell of graphHeart with its facing, unturned.
-void drawHearts(const Effect& e) { drawParticlesTurned(e, effectGraphs.graphHeart, FloatRect(), 0.0f); }
+void drawHearts(const Effect& e) { drawParticlesTurned(e.particles, effectGraphs.graphHeart, FloatRect(), 0.0f); }
 
 // Sets a heart that flies from (fromX, fromY) to the point `to` over `frames`, fading in; it expires
 // on arrival.

@@ -130,7 +130,8 @@ bool Effect_Murvex04::draw(FloatRect, bool) {
     return true;
 }
 
-Effect_Murvex05::Effect_Murvex05(int32_t fadeIn, int32_t fadeOutFrom) : fadeInFrames(fadeIn), fadeOutStart(fadeOutFrom) {
+Effect_Murvex05::Effect_Murvex05(int32_t fadeIn, int32_t fadeOutFrom)
+    : fadeInFrames(fadeIn), fadeOutStart(fadeOutFrom) {
     shade.set(0, 255, fadeInFrames);
 }
 

@@ -4,6 +4,7 @@
 
 #include "effects/EffectGraphs.h"
 #include "effects/EffectSteps.h"
+#include "effects/ParticleDraw.h"
 #include "combat/Angles.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"
@@ -26,7 +27,7 @@ Effect_Force2::Effect_Force2(bool strikeFacing, FloatRect at) {
 bool Effect_Force2::update() { return countFrameThenParticles(*this); }
 
 bool Effect_Force2::draw(FloatRect, bool) {
-    drawParticlesOfOnePicture(*this, effectGraphs.graphBomb[8]);
+    drawParticlesAs(particles, ParticleLook{.sheet = effectGraphs.graphBomb, .cell = 8, .ownFacing = false});
     return true;
 }
 
@@ -166,7 +167,7 @@ Effect_SoulAbsorb::Effect_SoulAbsorb() {
 bool Effect_SoulAbsorb::update() { return countFrameThenParticles(*this); }
 
 bool Effect_SoulAbsorb::draw(FloatRect anchor, bool) {
-    drawParticlesTurned(*this, effectGraphs.graphSoul, anchor, 0.0f);
+    drawParticlesTurned(particles, effectGraphs.graphSoul, anchor, 0.0f);
     return true;
 }
 
@@ -213,7 +214,7 @@ bool Effect_CurseShot::draw(FloatRect anchor, bool) {
         p->lifetime = 30;
         p->facing = 1;
     }
-    drawParticlesTurned(*this, effectGraphs.graphSkyBattle, FloatRect(), static_cast<float>(spin));
+    drawParticlesTurned(particles, effectGraphs.graphSkyBattle, FloatRect(), static_cast<float>(spin));
     SetBlendState(11, 255);
     drawMyGraph2_2(anchor, effectGraphs.graphSkyBattle[picture], true, static_cast<float>(spin), s);
     SetBlendState(0, 0);

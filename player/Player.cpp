@@ -7,7 +7,7 @@
 
 #include "combat/Attack.h"
 #include "effects/Effect.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfSouls.h"
 #include "effects/EffectsOfMoves.h"
 #include "effects/EffectsOfSkills.h"
 #include "core/Camera.h"

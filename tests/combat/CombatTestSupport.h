@@ -94,13 +94,13 @@ int updatesUntilFinished(E& e, int limit = 10000) {
     return -1;
 }
 
-// Updates and draws (at the anchor, as owners do) until update reports finished; the number of
-// updates including that one, or -1 when it has not finished after `limit`.
+// Updates and draws (at the anchor, as owners do: not after the update that reports finished)
+// until update reports finished; the number of updates including that one, or -1 when it has not
+// finished after `limit`.
 inline int updatesWhileDrawn(Effect& e, FloatRect anchor, int limit = 10000) {
     for (int n = 1; n <= limit; ++n) {
-        const bool finished = e.update();
+        if (e.update()) return n;
         e.draw(anchor, true);
-        if (finished) return n;
     }
     return -1;
 }

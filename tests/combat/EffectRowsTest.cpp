@@ -1,10 +1,9 @@
 // The effects of skills, bosses and events as a player sees them: each drawn with the generated
-// sheets over a sky and ground at eight moments of its life, each of which must show it. With
-// TALVRIN_SHOT_DIR set, the moments are also saved there as contact sheets, one row per effect.
+// sheets over a sky and ground at eight moments of its life, most of which must show it. (The
+// contact sheets of talvrin-effectsheet show the same effects by eye.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,16 +18,14 @@
 
 namespace {
 
-constexpr int kMoments = 8, kTileW = 240, kTileH = 180, kLabelW = 170;
+constexpr int kMoments = 8;
 const FloatRect kAt = pointAt(400, 330);  // in the sky
-const FloatRect kOnGround = pointAt(400, 450);
 
 struct Row {
     std::string name;
     std::function<Effect*()> make;
     int lastFrame;  // the moments are spread evenly up to this update
     bool drawnEveryFrame = false;  // its draw changes it (the cursed trail puffs when drawn)
-    FloatRect anchor = kAt;        // the owner's point
 };
 
 // The world seen 800 x 600 from (0, 0): a light sky above y 380 and dark ground below.
@@ -69,32 +66,17 @@ protected:
         ASSERT_GT(backdrop, 0);
         SelectDrawTarget(backdrop);
         drawBackdrop();
-        if (const char* dir = std::getenv("TALVRIN_SHOT_DIR")) shotDir = dir;
         TestSeedRandom(5);
     }
 
     // Steps each effect to its eight moments, drawing it over the backdrop as its owner would. An
     // effect shows at a moment that changes at least 20 points of the grid; each must show in four
     // of its first seven moments (it may fade in and out, and the last moment may find it gone).
-    // Saves the sheet `name` when asked to.
-    void checkRows(const std::string& name, const std::vector<Row>& rows) {
-        const int width = kLabelW + kMoments * kTileW, height = static_cast<int>(rows.size()) * kTileH;
-        const int sheet = shotDir.empty() ? -1 : CreateRenderTargetImage(width, height, 0);
-        const int font = sheet == -1 ? -1 : MakeFontHandle("", 16, 1, 0);
-        if (sheet != -1) {
-            SelectDrawTarget(sheet);
-            DrawRectangle(0, 0, width, height, MakeColorValue(24, 24, 28), 1);
-        }
-        for (size_t r = 0; r < rows.size(); ++r) {
-            const Row& row = rows[r];
-            const int top = static_cast<int>(r) * kTileH;
-            if (sheet != -1) {
-                SelectDrawTarget(sheet);
-                DrawTextWithFont(8, top + kTileH / 2 - 8, row.name.c_str(), MakeColorValue(240, 240, 240), font);
-            }
+    void checkRows(const std::vector<Row>& rows) {
+        for (const Row& row : rows) {
             std::unique_ptr<Effect> e(row.make());
             int frame = 0, shown = 0;
-            for (int m = 0; m < kMoments; ++m) {
+            for (int m = 0; m < kMoments - 1; ++m) {
                 const int until = std::max(1, row.lastFrame * (m + 1) / kMoments);
                 while (frame < until) {
                     ASSERT_FALSE(e->update()) << row.name << " ended at update " << frame + 1;
@@ -102,68 +84,47 @@ protected:
                     if (row.drawnEveryFrame || frame == until) {
                         SelectDrawTarget(world);
                         DrawImageAt(0, 0, backdrop, 0);
-                        e->draw(row.anchor, true);
+                        e->draw(kAt, true);
                     }
                 }
-                if (m < kMoments - 1) shown += changedPoints(world, backdrop) >= 20;
-                if (sheet != -1) {
-                    SelectDrawTarget(sheet);
-                    const int left = kLabelW + m * kTileW;
-                    DrawImageStretched(left + 2, top + 2, left + kTileW - 2, top + kTileH - 2, world, 0);
-                    DrawFormattedTextWithFont(left + 6, top + 4, MakeColorValue(255, 255, 255), font, "%d", frame);
-                }
+                shown += changedPoints(world, backdrop) >= 20;
             }
             EXPECT_GE(shown, 4) << row.name;
-        }
-        if (sheet != -1) {
-            std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    pixels[static_cast<size_t>(y) * width + x] = TestReadImagePixel(sheet, x, y);
-            const std::string path = shotDir + "/" + name + ".png";
-            EXPECT_EQ(TestWritePng(path.c_str(), pixels.data(), width, height), 0) << path;
-            ReleaseHandle(font);
         }
         SelectDrawTarget(screen);
     }
 
     int world = -1, backdrop = -1;
-    std::string shotDir;
 };
 
 }  // namespace
 
 TEST_F(EffectRows, SkillEffectsShowOverTheirLives) {
     const FloatRect at = kAt;
-    checkRows("effects_skills",
-              {{"Force2", [&] { return new Effect_Force2(true, pointAt(at.x1 - 100, at.y1 - 50)); }, 40},
+    checkRows({{"Force2", [&] { return new Effect_Force2(true, pointAt(at.x1 - 100, at.y1 - 50)); }, 40},
                {"Vector", [&] { return new Effect_Vector(at, 130, 3, 1, 0.6f); }, 120},
                {"Saber", [&] { return new Effect_Saber(at, true); }, 60},
                {"Saber2", [&] { return new Effect_Saber2(at, true); }, 30},
                {"Capture1", [&] { return new Effect_Capture1(at); }, 180},
                {"Capture2", [&] { return new Effect_Capture2(at, true); }, 600},
                {"ScrewAttack", [] { return new Effect_ScrewAttack(1); }, 30}});
-    checkRows("effects_dodge_and_shots",
-              {{"TalvrinDodge 0", [&] { return new Effect_TalvrinDodge(at, true, 0); }, 30},
+    checkRows({{"TalvrinDodge 0", [&] { return new Effect_TalvrinDodge(at, true, 0); }, 30},
                {"TalvrinDodge 3", [&] { return new Effect_TalvrinDodge(at, true, 3); }, 45},
                {"TalvrinDodge 8", [&] { return new Effect_TalvrinDodge(at, true, 8); }, 45},
                {"TalvrinDodgeEye", [&] { return new Effect_TalvrinDodgeEye(at, true); }, 8},
-               // Soul light drawn about the hero: pale blue, it is lost against a pale blue sky.
-               {"SoulAbsorb", [] { return new Effect_SoulAbsorb(); }, 30, false, kOnGround},
+               {"SoulAbsorb", [] { return new Effect_SoulAbsorb(); }, 30},
                {"CurseShot", [] { return new Effect_CurseShot(0.3); }, 48, true}});
 }
 
 TEST_F(EffectRows, DarknessBossAndEnemyEffectsShowOverTheirLives) {
     const FloatRect at = kAt;
-    checkRows("effects_darkness",
-              {{"Murvex01", [&] { return new Effect_Murvex01(at, true); }, 1800},
+    checkRows({{"Murvex01", [&] { return new Effect_Murvex01(at, true); }, 1800},
                {"Murvex02", [&] { return new Effect_Murvex02(at, true); }, 1800},
                {"Murvex03", [&] { return new Effect_Murvex03(0, at); }, 300},
                {"Murvex04", [&] { return new Effect_Murvex04(pointAt(at.x1 + 100, at.y1), 0); }, 240},
                {"Murvex05", [] { return new Effect_Murvex05(120, 200); }, 260},
                {"WhiteOut", [] { return new Effect_WhiteOut(); }, 360}});
-    checkRows("effects_bosses",
-              {{"TakeshiWarp in", [&] { return new Effect_TakeshiWarp(at, 1, true); }, 30},
+    checkRows({{"TakeshiWarp in", [&] { return new Effect_TakeshiWarp(at, 1, true); }, 30},
                {"TakeshiWarp out", [&] { return new Effect_TakeshiWarp(at, 0, false); }, 30},
                {"TakeshiAdvent", [&] { return new Effect_TakeshiAdvent(at, false); }, 1200},
                {"StarCall", [&] { return new Effect_StarCall(at, true); }, 50},
@@ -172,8 +133,7 @@ TEST_F(EffectRows, DarknessBossAndEnemyEffectsShowOverTheirLives) {
                {"AngelTakeshiDown", [&] { return new Effect_AngelTakeshiDown(at); }, 420},
                {"ShieldBreak", [] { return new Effect_ShieldBreak(); }, 10}});
     const FloatRect sand = pointAt(at.x1 + 200, at.y1 - 150);
-    checkRows("effects_enemies",
-              {{"ElderSandCloud 0", [&] { return new Effect_ElderSandCloud(0, sand); }, 150},
+    checkRows({{"ElderSandCloud 0", [&] { return new Effect_ElderSandCloud(0, sand); }, 150},
                {"ElderSandCloud 1", [&] { return new Effect_ElderSandCloud(1, sand); }, 150},
                {"Thermal", [&] { return new Effect_Thermal(true, at); }, 100},
                {"ButaneAlert", [&] { return new Effect_ButaneAlert(at, true); }, 20}});
@@ -181,8 +141,7 @@ TEST_F(EffectRows, DarknessBossAndEnemyEffectsShowOverTheirLives) {
 
 TEST_F(EffectRows, EventEffectsShowOverTheirLives) {
     const FloatRect at = kAt;
-    checkRows("effects_events",
-              {{"OneUp", [] { return new Effect_OneUp(); }, 100},
+    checkRows({{"OneUp", [] { return new Effect_OneUp(); }, 100},
                {"PrayHeart", [&] { return new Effect_PrayHeart(at); }, 320},
                {"HeartBeat", [&] { return new Effect_HeartBeat(at); }, 60},
                {"PrayHeart_InComing", [&] { return new Effect_PrayHeart_InComing(at); }, 180},

@@ -132,7 +132,8 @@ TEST(BossEffects, DarknessBeamsStartHighAndSweepAcrossThePoint) {
         int8_t beam;
         float originX, endX, sweep;
     };
-    for (const Case& c : {Case{0, 350, 200, 10}, Case{1, 650, 200, 10}, Case{2, 350, 800, -10}, Case{3, 650, 800, -10}}) {
+    const Case cases[] = {{0, 350, 200, 10}, {1, 650, 200, 10}, {2, 350, 800, -10}, {3, 650, 800, -10}};
+    for (const Case& c : cases) {
         Effect_Murvex03 beam(c.beam, pointAt(500, 400));
         EXPECT_EQ(beam.origin.x1, c.originX) << int(c.beam);
         EXPECT_EQ(beam.origin.y1, 60) << int(c.beam);

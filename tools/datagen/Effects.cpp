@@ -1,6 +1,9 @@
 // Effects: glows, slashes, sparks and bursts that grow and fade across the cells of a sheet.
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "tools/datagen/Painting.h"
 #include "tools/datagen/TextPainter.h"
@@ -37,19 +40,165 @@ void Sparks(Canvas& c, float cx, float cy, float r, int n, Rgba col, float width
     }
 }
 
+// A billowing puff: a soft base and lumps around the middle, lit from above.
+void Puff(Canvas& c, float cx, float cy, float r, Rgba light, Rgba dark, Rng& rng) {
+    c.glow(cx, cy, r * 1.15f, WithAlpha(Mix(light, dark, 0.5f), 0.6f));
+    for (int i = 0; i < 8; ++i) {
+        float a = rng.uniform(0, 2 * kPi), d = rng.uniform(0.1f, 0.5f) * r, lump = rng.uniform(0.3f, 0.45f) * r;
+        float x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
+        c.circle(x, y, lump, WithAlpha(Mix(light, dark, 0.5f + 0.5f * std::sin(a)), 0.85f));
+        c.glow(x - lump * 0.3f, y - lump * 0.35f, lump * 0.8f, WithAlpha(light, 0.6f));
+    }
+}
+
+// A flare of `arms` thin blades from the middle, widest at the centre.
+void Flare(Canvas& c, float cx, float cy, float r, int arms, float turn, float width, Rgba col) {
+    for (int i = 0; i < arms; ++i) {
+        float a = turn + 2 * kPi * i / arms;
+        c.capsule({cx, cy}, {cx + std::cos(a) * r, cy + std::sin(a) * r}, width, width * 0.1f, col);
+    }
+}
+
+// Cells that one effect or a few draw in a way of their own; true when the cell was painted here.
+// E_MoveWave 1 puff (nose-bleed wave, bomb puffs, beam sparks, heat), 2 force wave, 3 plasma bolt,
+// 4 soot, 8 ghost; E_Talvrin_Slash02 8 clip cross; E_Talvrin_Warp 3 landing wave, 4 burst puff,
+// 5 explosion flash; E_Stardust 2 door glow, 3 turning rays, 5 heavy flare, 6 laser piece, 7 laser
+// spark; E_Soul 0 pickup pillar, 1 orb, 2 soul spark, 3 healing spark, 4 guard flash, 5 saucer core;
+// E_Bomb 7 abduction beam, 8 smoke puff.
+bool PaintOwnEffectCell(Canvas& c, const std::string& sheet, const Cell& cell) {
+    const float cx = cell.x + cell.w / 2, cy = cell.y + cell.h / 2, R = std::min(cell.w, cell.h) / 2, u = R / 150;
+    const int i = cell.index;
+    Rng rng(sheet + "/own/" + std::to_string(i));
+    auto is = [&](const char* name, std::initializer_list<int> cells) {
+        return sheet == name && std::find(cells.begin(), cells.end(), i) != cells.end();
+    };
+    if (is("E_MoveWave", {1})) {
+        Puff(c, cx, cy, 70 * u, Hex(0xfff0e4), Hex(0xc89878), rng);
+        c.glow(cx, cy - 8 * u, 34 * u, Hex(0xffffff, 0.7f));
+    } else if (is("E_MoveWave", {2})) {  // a wave of force running right
+        c.glow(cx + 10 * u, cy, 120 * u, Hex(0x40c0ff, 0.35f));
+        c.slash(cx - 40 * u, cy, 150 * u, 60 * u, -1.05f, 1.05f, Hex(0x70e0ff, 0.9f));
+        c.slash(cx - 40 * u, cy, 150 * u, 20 * u, -1.0f, 1.0f, Hex(0xffffff));
+    } else if (is("E_MoveWave", {3})) {  // a plasma bolt flying right; drawn multiplied, so deep colours
+        c.ellipse(cx - 10 * u, cy, 105 * u, 42 * u, Hex(0xb070ff, 0.7f));
+        c.ellipse(cx + 5 * u, cy, 80 * u, 28 * u, Hex(0x7a30e0, 0.95f));
+        c.ellipse(cx + 25 * u, cy, 40 * u, 16 * u, Hex(0x4a0cb0));
+    } else if (is("E_MoveWave", {4})) {  // soot, drawn multiplied
+        for (int k = 0; k < 9; ++k)
+            c.glow(cx + rng.uniform(-50, 50) * u, cy + rng.uniform(-45, 45) * u, rng.uniform(55, 85) * u,
+                   Hex(0x3a3430, 0.55f));
+    } else if (is("E_MoveWave", {8})) {  // the ghost of the fallen hero
+        const Rgba body = Hex(0xe8f2ff, 0.85f), edge = Hex(0x9ab8ff, 0.5f);
+        c.glow(cx, cy, 120 * u, Hex(0x80a8ff, 0.35f));
+        std::vector<Pt> shape;
+        for (int k = 0; k <= 16; ++k) {  // the head's dome, then the waving hem
+            float a = kPi + kPi * k / 16;
+            shape.push_back({cx + std::cos(a) * 50 * u, cy - 30 * u + std::sin(a) * 50 * u});
+        }
+        for (int k = 0; k <= 8; ++k) {
+            float x = cx + 50 * u - 100 * u * k / 8;
+            shape.push_back({x + (k % 2 ? 0 : 6 * u), cy + (k % 2 ? 70 : 95) * u});
+        }
+        c.polygon(shape, edge);
+        for (Pt& p : shape) p = {cx + (p.x - cx) * 0.86f, cy - 10 * u + (p.y - cy) * 0.86f};
+        c.polygon(shape, body);
+        c.ellipse(cx - 18 * u, cy - 34 * u, 8 * u, 13 * u, Hex(0x203060, 0.9f));
+        c.ellipse(cx + 18 * u, cy - 34 * u, 8 * u, 13 * u, Hex(0x203060, 0.9f));
+        c.ring(cx, cy - 98 * u, 26 * u, 5 * u, Hex(0xfff0a0, 0.9f));  // a halo
+    } else if (is("E_Talvrin_Slash02", {8})) {  // the clip's cross cut
+        c.glow(cx, cy, 110 * u, Hex(0x80e0ff, 0.45f));
+        Flare(c, cx, cy, 135 * u, 4, kPi / 4, 16 * u, Hex(0x90e8ff, 0.9f));
+        Flare(c, cx, cy, 120 * u, 4, kPi / 4, 6 * u, Hex(0xffffff));
+        c.glow(cx, cy, 40 * u, Hex(0xffffff));
+    } else if (is("E_Talvrin_Warp", {3})) {  // a landing wave of dust rolling right, low in the cell
+        for (int k = 0; k < 7; ++k) {
+            float f = k / 6.f, x = cx - 90 * u + 150 * u * f, r = (22 + 26 * f) * u;
+            c.glow(x, cy + 70 * u - 30 * u * f, r * 1.3f, Hex(0xd8cfc0, 0.55f));
+            c.circle(x, cy + 72 * u - 30 * u * f, r * 0.7f, Hex(0xeae2d4, 0.7f));
+        }
+        c.slash(cx - 20 * u, cy + 80 * u, 95 * u, 14 * u, -1.3f, 0.2f, Hex(0xffffff, 0.9f));
+    } else if (is("E_Talvrin_Warp", {4})) {  // a burst of fire and dust
+        Puff(c, cx, cy, 72 * u, Hex(0xffd080), Hex(0x8a5a38), rng);
+        c.glow(cx, cy, 40 * u, Hex(0xfff4c0, 0.9f));
+    } else if (is("E_Talvrin_Warp", {5})) {  // the great flash: white in the middle, soft to the edge
+        c.glow(cx, cy, 150 * u, Hex(0xfff0c0));
+        c.glow(cx, cy, 110 * u, Hex(0xffffff));
+        c.glow(cx, cy, 70 * u, Hex(0xffffff));
+    } else if (is("E_Stardust", {2})) {  // the door's steady glow
+        for (int k = 0; k < 5; ++k)
+            c.ellipse(cx, cy, (70 - 10 * k) * u, (140 - 12 * k) * u, Hex(0xffe8a0, 0.12f + 0.05f * k));
+        c.glow(cx, cy, 60 * u, Hex(0xffffff, 0.5f));
+    } else if (is("E_Stardust", {3})) {  // turning rays
+        Flare(c, cx, cy, 140 * u, 8, 0, 12 * u, Hex(0xffe070, 0.75f));
+        Flare(c, cx, cy, 100 * u, 8, kPi / 8, 7 * u, Hex(0xfff4c0, 0.6f));
+        c.glow(cx, cy, 55 * u, Hex(0xfff0b0, 0.8f));
+    } else if (is("E_Stardust", {5})) {  // a sharp flare, drawn subtracted: it darkens what it covers
+        c.glow(cx, cy, 70 * u, Hex(0xffd060, 0.6f));
+        Flare(c, cx, cy, 110 * u, 4, 0.3f, 14 * u, Hex(0xffe090));
+        Flare(c, cx, cy, 60 * u, 4, 0.3f + kPi / 4, 8 * u, Hex(0xffc040));
+    } else if (is("E_Stardust", {6})) {  // a piece of the laser, drawn multiplied
+        c.capsule({cx - 70 * u, cy}, {cx + 70 * u, cy}, 30 * u, 30 * u, Hex(0xff7070, 0.5f));
+        c.capsule({cx - 60 * u, cy}, {cx + 60 * u, cy}, 15 * u, 15 * u, Hex(0xe01818));
+    } else if (is("E_Stardust", {7})) {  // a laser spark, drawn multiplied
+        Flare(c, cx, cy, 34 * u, 4, 0, 9 * u, Hex(0xe03010));
+        c.circle(cx, cy, 8 * u, Hex(0xc02000));
+    } else if (is("E_Soul", {0})) {  // a pillar of light, stretched over the picked-up soul
+        c.capsule({cx, cell.y + 30 * u}, {cx, cell.y + cell.h - 40 * u}, 30 * u, 60 * u, Hex(0x60b0ff, 0.45f));
+        c.capsule({cx, cell.y + 20 * u}, {cx, cell.y + cell.h - 40 * u}, 8 * u, 26 * u, Hex(0xe8f6ff, 0.95f));
+        c.glow(cx, cell.y + cell.h - 60 * u, 70 * u, Hex(0xc0e8ff, 0.8f));
+    } else if (is("E_Soul", {1})) {  // the soul orb
+        c.glow(cx, cy, 70 * u, Hex(0x4a90ff, 0.7f));
+        c.circle(cx, cy, 30 * u, Hex(0x2050c0));
+        c.circle(cx, cy, 26 * u, Hex(0x90d0ff));
+        c.glow(cx, cy, 24 * u, Hex(0xffffff));
+        c.circle(cx - 9 * u, cy - 10 * u, 6 * u, Hex(0xffffff, 0.9f));
+    } else if (is("E_Soul", {2})) {  // a soul spark
+        c.glow(cx, cy, 40 * u, Hex(0x60a8ff, 0.8f));
+        Flare(c, cx, cy, 36 * u, 4, 0, 6 * u, Hex(0xe0f4ff));
+        c.circle(cx, cy, 7 * u, Hex(0xffffff));
+    } else if (is("E_Soul", {3})) {  // a healing spark
+        c.glow(cx, cy, 50 * u, Hex(0x60ff90, 0.7f));
+        c.rect(cx - 28 * u, cy - 8 * u, cx + 28 * u, cy + 8 * u, Hex(0xe8ffe8), 6 * u);
+        c.rect(cx - 8 * u, cy - 28 * u, cx + 8 * u, cy + 28 * u, Hex(0xe8ffe8), 6 * u);
+    } else if (is("E_Soul", {4})) {  // a guarded blow: a shield ring and a flash
+        c.glow(cx, cy, 90 * u, Hex(0x70b8ff, 0.5f));
+        c.ring(cx, cy, 70 * u, 10 * u, Hex(0xb8e0ff));
+        c.ring(cx, cy, 52 * u, 4 * u, Hex(0xffffff, 0.8f));
+        Flare(c, cx, cy, 60 * u, 6, 0.2f, 7 * u, Hex(0xffffff, 0.9f));
+    } else if (is("E_Soul", {5})) {  // the saucer's core, drawn multiplied
+        c.polygon(Star(cx, cy, 120 * u, 0.35f, 0), Hex(0x30d070, 0.8f));
+        c.polygon(Star(cx, cy, 70 * u, 0.45f, kPi / 5), Hex(0x108040));
+    } else if (is("E_Bomb", {7})) {  // the abduction beam: a cone of light widening downwards
+        for (int k = 0; k < 4; ++k) {
+            float top = (24 + 6 * k) * u, bottom = (110 + 12 * k) * u;
+            c.polygon({{cx - top, cell.y}, {cx + top, cell.y}, {cx + bottom, cell.y + cell.h}, {cx - bottom, cell.y + cell.h}},
+                      Hex(0xa0ffd8, 0.16f));
+        }
+        for (int k = 1; k < 6; ++k) {
+            float y = cell.y + cell.h * k / 6, half = (30 + 90 * float(k) / 6) * u;
+            c.line({cx - half, y}, {cx + half, y}, 3 * u, Hex(0xe0fff0, 0.5f));
+        }
+    } else if (is("E_Bomb", {8})) {  // a puff of smoke
+        Puff(c, cx, cy, 75 * u, Hex(0xf0e8e0), Hex(0x8c8278), rng);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // The cells of the skill, boss and event effects that show a thing of their own (defined below).
 bool PaintSkillBossEventCell(Canvas& c, const std::string& sheet, const Cell& cell);
 
 }  // namespace
 
 void PaintEffectCell(Canvas& c, const std::string& sheet, const Cell& cell) {
-    if (PaintSkillBossEventCell(c, sheet, cell)) return;
     float t = cell.count > 1 ? float(cell.index) / float(cell.count - 1) : 0;
     float fade = 1 - std::pow(t, 1.6f) * 0.85f;
     float cx = cell.x + cell.w / 2, cy = cell.y + cell.h / 2, R = std::min(cell.w, cell.h) / 2, u = R / 150;
     Rng rng(sheet + std::to_string(cell.index));
     auto has = [&](const char* s) { return sheet.find(s) != std::string::npos; };
     c.setBlend(Blend::Over);
+    if (PaintOwnEffectCell(c, sheet, cell) || PaintSkillBossEventCell(c, sheet, cell)) return;
     if (has("Slash") || has("Saber")) {
         bool critical = has("Critical"), saber = has("Saber"), second = has("Slash02");
         Rgba core = saber ? Hex(0xff4050) : critical ? Hex(0xffd040) : second ? Hex(0xd0e8ff) : Hex(0x80e8ff);
@@ -160,14 +309,7 @@ bool PaintSkillBossEventCell(Canvas& c, const std::string& sheet, const Cell& ce
     Rng rng(sheet + "/own" + std::to_string(cell.index));
     auto is = [&](const char* name, int index) { return sheet == name && cell.index == index; };
     c.setBlend(Blend::Over);
-    if (is("E_Talvrin_Warp", 4)) {  // a puff of sand
-        for (int i = 0; i < 9; ++i) {
-            float ox = rng.uniform(-0.4f, 0.4f) * R, oy = rng.uniform(-0.25f, 0.25f) * R;
-            c.glow(cx + ox, cy + oy, R * rng.uniform(0.3f, 0.5f), Hex(i % 3 ? 0xd0b078 : 0x9a7848, 0.75f));
-        }
-        for (int i = 0; i < 14; ++i)
-            c.circle(cx + rng.uniform(-0.5f, 0.5f) * R, cy + rng.uniform(-0.3f, 0.3f) * R, 3 * u, Hex(0x7a5a30, 0.8f));
-    } else if (is("E_Talvrin_Warp", 7) || is("E_Talvrin_Warp", 8)) {  // a sign pointing along its line; 8 lit
+    if (is("E_Talvrin_Warp", 7) || is("E_Talvrin_Warp", 8)) {  // a sign pointing along its line; 8 lit
         bool lit = cell.index == 8;
         Rgba col = lit ? Hex(0xfff4a0) : Hex(0xa070ff);
         c.glow(cx, cy, R * (lit ? 0.8f : 0.5f), WithAlpha(col, lit ? 0.7f : 0.4f));
@@ -175,10 +317,6 @@ bool PaintSkillBossEventCell(Canvas& c, const std::string& sheet, const Cell& ce
             c.line({cx - 40 * u, cy + side * 70 * u}, {cx + 50 * u, cy}, 34 * u, WithAlpha(col, 0.95f));
             c.line({cx - 40 * u, cy + side * 70 * u}, {cx + 50 * u, cy}, 12 * u, Hex(0xffffff));
         }
-    } else if (is("E_Stardust", 3)) {  // one star with its light, drawn large
-        c.glow(cx, cy, 44 * u, Hex(0xfff0a0, 0.8f));
-        c.polygon(Star(cx, cy, 26 * u, 0.45f, 0), Hex(0xfff8c8));
-        c.polygon(Star(cx, cy, 12 * u, 0.45f, 0), Hex(0xffffff));
     } else if (is("E_Capture", 4) || is("E_Capture", 5)) {  // the arriving figure: 5 in shadow, 4 in light
         bool lit = cell.index == 4;
         if (lit) c.glow(cx, cy, R, Hex(0xfff0c0, 0.6f));
