@@ -5,7 +5,7 @@
 
 #include "EnemyTestSupport.h"
 #include "MiniBattle.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfGround.h"
 #include "effects/EffectsOfHits.h"
 #include "combat/EnemyAttacks.h"
 #include "enemies/EnemySoul.h"
