@@ -15,7 +15,6 @@
 #include "combat/ShotAttack_Plasma.h"
 #include "combat/SkillAttacks.h"
 #include "core/Camera.h"
-#include "core/GraphCache.h"
 #include "effects/EffectsOfAttacks.h"
 #include "effects/EffectsOfSkills.h"
 #include "effects/EffectsOfSouls.h"
@@ -29,23 +28,8 @@
 
 namespace {
 
-class EffectsInBattle : public ::testing::Test {
+class EffectsInBattle : public BattleSceneFixture {
 protected:
-    void SetUp() override {
-        releaseGraphCache();  // cells cached by earlier tests belong to the library state before this one
-        ASSERT_EQ(InitializeLibrary(), 0);
-        SelectDrawTarget(-2);
-        TestSeedRandom(2027);
-        TestReleaseAllInput();
-    }
-    void TearDown() override {
-        TestReleaseAllInput();
-        TestSeedRandom(0);
-        camera.init();
-        releaseGraphCache();
-        DeleteAllSounds();
-        ShutdownLibrary();
-    }
     // A battle with no section: only what the test puts in it.
     std::unique_ptr<Battle> emptyBattle() {
         auto battle = std::make_unique<Battle>();
@@ -54,10 +38,6 @@ protected:
         battle->event->setVariable(EventVar::NoSkillSave, 1);
         return battle;
     }
-
-    const std::string root = ProjectRoot();  // taken before the working folder changes
-    TempGameDir dir;                         // the battle writes its save files here
-    DataFileKeys keys;
 };
 
 // The particles of the trails that the hero's shots carry.

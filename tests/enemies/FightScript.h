@@ -4,13 +4,19 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/Game.h"
+#include "core/Camera.h"
+#include "core/GraphCache.h"
 #include "core/Properties.h"
 #include "enemies/Enemy01.h"
 #include "platform/testing.h"
 #include "player/Player.h"
 #include "player/PlayerControls.h"
+#include "tests/support/TestEnv.h"
 
 // The properties files as the game reads them; the maps are put back afterwards.
 class DataFileKeys {
@@ -39,6 +45,31 @@ private:
     IntProperties playerAttack_ = playerAttackProperties, commander_ = skillCommanderProperties;
     IntProperties enemy_ = enemyProperties, enemyAttack_ = enemyAttackProperties;
     StringProperties skillMst_ = skillMstProperties, others_ = othersProperties;
+};
+
+// A started platform and the data files' keys for a battle in the battle scene, in a working folder of
+// its own (the battle writes its save files there); fixed chance, no input held.
+class BattleSceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        releaseGraphCache();  // cells cached by earlier tests belong to the library state before this one
+        ASSERT_EQ(InitializeLibrary(), 0);
+        SelectDrawTarget(-2);
+        TestSeedRandom(2026);
+        TestReleaseAllInput();
+    }
+    void TearDown() override {
+        TestReleaseAllInput();
+        TestSeedRandom(0);
+        camera.init();
+        releaseGraphCache();
+        DeleteAllSounds();
+        ShutdownLibrary();
+    }
+
+    const std::string root = ProjectRoot();  // taken before the working folder changes
+    TempGameDir dir;
+    DataFileKeys keys;
 };
 
 struct FightResult {

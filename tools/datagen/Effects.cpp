@@ -126,7 +126,7 @@ bool PaintOwnEffectCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         c.glow(cx, cy, 70 * u, Hex(0xffffff));
     } else if (is("E_Stardust", {2})) {  // the door's steady glow
         for (int k = 0; k < 5; ++k)
-            c.ellipse(cx, cy, (70 - 10 * k) * u, (140 - 12 * k) * u, Hex(0xffe8a0, 0.12f + 0.05f * k));
+            c.ellipse(cx, cy, (58 - 8 * k) * u, (112 - 10 * k) * u, Hex(0xffe8a0, 0.12f + 0.05f * k));
         c.glow(cx, cy, 60 * u, Hex(0xffffff, 0.5f));
     } else if (is("E_Stardust", {3})) {  // turning rays
         Flare(c, cx, cy, 140 * u, 8, 0, 12 * u, Hex(0xffe070, 0.75f));
