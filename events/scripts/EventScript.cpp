@@ -54,6 +54,15 @@ EventData* EventScript::appendOnceAt(int n) {
     return ev;
 }
 
+EventData* EventScript::appendEvent(bool endless, std::initializer_list<EventDataInitiation*> triggers,
+                                    std::initializer_list<EventDataDetails*> actions) {
+    EventData* ev = endless ? new EventData_Endless() : new EventData();
+    for (auto* t : triggers) when(ev, t);
+    for (auto* a : actions) add(ev, a);
+    event->events.push_back(ev);
+    return ev;
+}
+
 // ---- curtain ---------------------------------------------------------------------------------------
 
 void EventScript::appendWipeIn(EventData* ev) {
