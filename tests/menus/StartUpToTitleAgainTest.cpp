@@ -6,6 +6,7 @@
 #include "core/SettingRecord.h"
 #include "events/Event.h"
 #include "events/EventVariables.h"
+#include "events/scripts/EventScript.h"
 #include "player/Player.h"
 #include "scenes/Battle.h"
 #include "scenes/Continue.h"
@@ -42,11 +43,17 @@ TEST_F(MenuTest, FromStartUpThroughALostBattleBackToTheTitle) {
     ASSERT_EQ(lives, 3);
     EXPECT_EQ(ev.getVariable(EventVar::Lives), lives);
 
-    // The first section: its waves come in.
-    ASSERT_TRUE(mouse.runUntil([&] { return !battle->enemies.empty(); }, 1500));
-    mouse.run(60);
+    // The first section: its title card, then (the opening section has no waves) its door.
+    ASSERT_TRUE(mouse.runUntil(
+        [&] {
+            Picture* card = ev.picture(1, EventScript::kCardNumberSlot);
+            return card && !card->vacant && card->alpha >= 255.0f;
+        },
+        1500));
     EXPECT_EQ(ev.checkpoint, 0);
     shot("menus_flow_3_battle.png");
+    ASSERT_TRUE(mouse.runUntil([&] { return !battle->enemies.empty(); }, 600));
+    mouse.run(60);
 
     // Every life is lost; the continue screen counts them down while some are left.
     for (int left = lives - 1; left >= 1; --left) {

@@ -108,26 +108,25 @@ TEST_F(TitleTest, AHoveredButtonSlidesOutWithItsLineAndTheCreditsHoldTheMenuUnti
     std::vector<Picture*>& layer = title.pictureLayer2;
     constexpr int kBattleSlot = 5, kBattleLine = 42, kCreditsPicture = 50, kCurtain = 55;
 
-    // A mouse resting where the button arrives sees it enter once the menu is active: the button
-    // slides on to x 145 and its line shows.
+    // Out: the button rests at x 100 without its line; hovered: at x 145 with its line.
+    const auto expectHovered = [&](bool hovered) {
+        EXPECT_EQ(at(layer, kBattleSlot).rect.x1, hovered ? 145.0f : 100.0f);
+        EXPECT_EQ(at(layer, kBattleLine).alpha, hovered ? 255.0f : 0.0f);
+    };
+    // A mouse resting where the button arrives sees it enter once the menu is active.
     mouse.click(400, 300);
     TestSetMousePosition(kButtonX, kBattleY);
     mouse.run(115);
-    EXPECT_EQ(at(layer, kBattleSlot).rect.x1, 145.0f);
-    EXPECT_EQ(at(layer, kBattleLine).alpha, 255.0f);
-    // Leaving slides it back and hides the line; coming back shows them again.
-    mouse.moveTo(400, 300);
-    mouse.run(20);
-    EXPECT_EQ(at(layer, kBattleSlot).rect.x1, kButtonX);
-    EXPECT_EQ(at(layer, kBattleLine).alpha, 0.0f);
-    mouse.moveTo(kButtonX, kBattleY);
-    mouse.run(20);
-    EXPECT_EQ(at(layer, kBattleSlot).rect.x1, 145.0f);
-    EXPECT_EQ(at(layer, kBattleLine).alpha, 255.0f);
-    mouse.moveTo(400, 300);
-    mouse.run(20);
-    EXPECT_EQ(at(layer, kBattleSlot).rect.x1, kButtonX);
-    EXPECT_EQ(at(layer, kBattleLine).alpha, 0.0f);
+    expectHovered(true);
+    // Leaving slides it back and hides the line, over 20 frames; coming back shows them again.
+    for (const bool hovered : {false, true, false}) {
+        if (hovered)
+            mouse.moveTo(kButtonX, kBattleY);
+        else
+            mouse.moveTo(400, 300);
+        mouse.run(20);
+        expectHovered(hovered);
+    }
 
     // The credits open over the title; no button reacts while they show.
     mouse.click(kButtonX, kCreditsY);
