@@ -63,6 +63,21 @@ EventData* EventScript::appendEvent(bool endless, std::initializer_list<EventDat
     return ev;
 }
 
+EventDataDetails* EventScript::moveL2(int slot, int frames, int x, int y, int scale, int alpha) {
+    return new EventDataDetails_PictMove(2, slot, frames, x, y, scale, alpha, event);
+}
+
+EventDataInitiation* EventScript::menuStateIs(int state) {
+    return new EventDataInitiation_VariableCheck(EventVar::MenuState, EventDataInitiation_VariableCheck::Equal, state,
+                                                 event);
+}
+
+EventDataDetails* EventScript::setMenuState(int state) {
+    return new EventDataDetails_CalcVariable(EventVar::MenuState, EventDataDetails_CalcVariable::Set, state, event);
+}
+
+EventDataDetails* EventScript::menuSound(int id) { return new EventDataDetails_PlaySound(id, 255); }
+
 // ---- curtain ---------------------------------------------------------------------------------------
 
 void EventScript::appendWipeIn(EventData* ev) {

@@ -123,6 +123,12 @@ private:
     // A new event (endless or once) with these triggers and actions, appended to the list.
     EventData* appendEvent(bool endless, std::initializer_list<EventDataInitiation*> triggers,
                            std::initializer_list<EventDataDetails*> actions);
+    // Pieces of the screens' events: a tween of a layer-2 picture (PictMove), the menu state
+    // (variable 1) tested and set, and an interface sound (centred, full volume).
+    EventDataDetails* moveL2(int slot, int frames, int x, int y, int scale, int alpha);
+    EventDataInitiation* menuStateIs(int state);
+    EventDataDetails* setMenuState(int state);
+    static EventDataDetails* menuSound(int id);
     // The content of the checkpoint's own row of the section table.
     void buildCheckpointContent(int checkpoint);
 };

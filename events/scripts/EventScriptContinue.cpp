@@ -36,23 +36,14 @@ constexpr int kChoiceSound = 101;
 }  // namespace
 
 void EventScript::buildContinueEvents() {
-    using Check = EventDataInitiation_VariableCheck;
-    using Calc = EventDataDetails_CalcVariable;
     using Reg = EventDataDetails_ClickObjectReg;
     Event* const e = event;
     event->clearEvents();
     event->eventCounter = 0;
     const int lives = event->getVariable(EventVar::Lives);
 
-    const auto move = [e](int slot, int frames, int x, int y, int scale, int alpha) {
-        return new EventDataDetails_PictMove(2, slot, frames, x, y, scale, alpha, e);
-    };
-    const auto stageIs = [e](int stage) { return new Check(EventVar::MenuState, Check::Equal, stage, e); };
-    const auto setStage = [e](int stage) { return new Calc(EventVar::MenuState, Calc::Set, stage, e); };
-    const auto sound = [](int id) { return new EventDataDetails_PlaySound(id, 255); };
-
     // 1. The screen stays empty for 120 frames.
-    appendEvent(false, {}, {new EventDataDetails_Wait(120), setStage(kChoiceShown)});
+    appendEvent(false, {}, {new EventDataDetails_Wait(120), setMenuState(kChoiceShown)});
 
     if (lives > 0) {
         int words[2];
@@ -61,20 +52,20 @@ void EventScript::buildContinueEvents() {
 
         // 2. The screen fades to black, the two choices slide in from the sides, and the portrait
         // with the lives left fades in.
-        appendEvent(false, {stageIs(kChoiceShown)},
+        appendEvent(false, {menuStateIs(kChoiceShown)},
                     {new Reg(kMenuKind, kBackdropSlot, 1, "./Graphics/O_BlackOut.png", 0, 0, 100, 1, 0, 0, 0, e),
-                     move(kBackdropSlot, 60, 0, 0, 100, 255),
+                     moveL2(kBackdropSlot, 60, 0, 0, 100, 255),
                      new Reg(kContinueKind, kSelectionSlot, 1, "./Graphics/O_Continue_Select.png", -1000, 0, 100, 1, 0,
                              1, 0, e),
                      new Reg(kContinueKind, kContinueSlot, 2, words[0], -400, 300, 100, 0, 255, 1, 0, e),
                      new Reg(kContinueKind, kGiveUpSlot, 3, words[1], 1200, 300, 100, 0, 255, 1, 0, e),
-                     new EventDataDetails_Wait(10), move(kContinueSlot, 50, 200, 300, 100, 255),
-                     move(kGiveUpSlot, 50, 600, 305, 100, 255),
+                     new EventDataDetails_Wait(10), moveL2(kContinueSlot, 50, 200, 300, 100, 255),
+                     moveL2(kGiveUpSlot, 50, 600, 305, 100, 255),
                      new Reg(kMenuKind, kPortraitSlot, 1, "./Graphics/O_Continue_TalvrinLeft.png", 400, 150, 100, 1, 0,
                              1, 0, e),
-                     move(kPortraitSlot, 60, 400, 150, 100, 255),
+                     moveL2(kPortraitSlot, 60, 400, 150, 100, 255),
                      new Reg(kMenuKind, kLivesSlot, 1, livesPicture, 415, 105, 100, 1, 0, 0, 0, e),
-                     move(kLivesSlot, 60, 415, 105, 100, 255)});
+                     moveL2(kLivesSlot, 60, 415, 105, 100, 255)});
 
         // 3 to 8. A touched choice grows and the selection frame jumps behind it; a left one
         // shrinks back. Continue answers 11; give up starts the game over.
@@ -82,33 +73,33 @@ void EventScript::buildContinueEvents() {
             int slot, x, y;
         };
         for (const Choice& c : {Choice{kContinueSlot, 200, 300}, Choice{kGiveUpSlot, 600, 305}}) {
-            appendEvent(true, {new EventDataInitiation_ClickObjectTouch(c.slot, e), stageIs(kChoiceShown)},
-                        {move(c.slot, 20, c.x, c.y, 120, 255), move(kSelectionSlot, 1, c.x, c.y, 120, 255),
-                         sound(kTouchSound)});
-            appendEvent(true, {new EventDataInitiation_ClickObjectRelease(c.slot, e), stageIs(kChoiceShown)},
-                        {move(c.slot, 20, c.x, c.y, 100, 255)});
+            appendEvent(true, {new EventDataInitiation_ClickObjectTouch(c.slot, e), menuStateIs(kChoiceShown)},
+                        {moveL2(c.slot, 20, c.x, c.y, 120, 255), moveL2(kSelectionSlot, 1, c.x, c.y, 120, 255),
+                         menuSound(kTouchSound)});
+            appendEvent(true, {new EventDataInitiation_ClickObjectRelease(c.slot, e), menuStateIs(kChoiceShown)},
+                        {moveL2(c.slot, 20, c.x, c.y, 100, 255)});
             EventDataDetails* answer = c.slot == kContinueSlot
                                            ? static_cast<EventDataDetails*>(
                                                  new EventDataDetails_SetEventCount(EventCount::Continue, e))
-                                           : setStage(kGameOverStarts);
-            appendEvent(true, {stageIs(kChoiceShown), new EventDataInitiation_ClickObjectPush(c.slot, e)},
-                        {answer, sound(kChoiceSound)});
+                                           : setMenuState(kGameOverStarts);
+            appendEvent(true, {menuStateIs(kChoiceShown), new EventDataInitiation_ClickObjectPush(c.slot, e)},
+                        {answer, menuSound(kChoiceSound)});
         }
     } else {
         // 2'. No lives left: straight to the game over, with no choice and no number.
-        appendEvent(false, {stageIs(kChoiceShown)}, {setStage(kGameOverStarts)});
+        appendEvent(false, {menuStateIs(kChoiceShown)}, {setMenuState(kGameOverStarts)});
     }
 
     // 9 to 11. The game over: a second black picture and the game-over picture fade in; once they
     // have, a click anywhere answers 12.
-    appendEvent(false, {stageIs(kGameOverStarts)},
+    appendEvent(false, {menuStateIs(kGameOverStarts)},
                 {new Reg(kMenuKind, kGameOverBackdropSlot, 1, "./Graphics/O_BlackOut.png", 0, 0, 100, 1, 0, 0, 0, e),
-                 move(kGameOverBackdropSlot, 60, 0, 0, 100, 255),
+                 moveL2(kGameOverBackdropSlot, 60, 0, 0, 100, 255),
                  new Reg(kMenuKind, kGameOverSlot, 1, "./Graphics/O_Gameover.png", 400, 300, 100, 1, 0, 1, 0, e),
-                 move(kGameOverSlot, 60, 400, 300, 100, 255), new EventDataDetails_Wait(60),
-                 setStage(kGameOverShown)});
-    appendEvent(true, {stageIs(kGameOverShown), new EventDataInitiation_ClickObjectTouch(kGameOverBackdropSlot, e)},
+                 moveL2(kGameOverSlot, 60, 400, 300, 100, 255), new EventDataDetails_Wait(60),
+                 setMenuState(kGameOverShown)});
+    appendEvent(true, {menuStateIs(kGameOverShown), new EventDataInitiation_ClickObjectTouch(kGameOverBackdropSlot, e)},
                 {});
-    appendEvent(true, {stageIs(kGameOverShown), new EventDataInitiation_ClickObjectPush(kGameOverBackdropSlot, e)},
-                {new EventDataDetails_SetEventCount(EventCount::GiveUp, e), sound(kChoiceSound)});
+    appendEvent(true, {menuStateIs(kGameOverShown), new EventDataInitiation_ClickObjectPush(kGameOverBackdropSlot, e)},
+                {new EventDataDetails_SetEventCount(EventCount::GiveUp, e), menuSound(kChoiceSound)});
 }

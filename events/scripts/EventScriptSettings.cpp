@@ -42,9 +42,6 @@ void EventScript::buildSettingsEvents() {
     loadImageGridCached(8, 1, 8, 300, 75, cells, "./Graphics/T_Settings.png");
     event->clearEvents();
 
-    const auto move = [e](int slot, int frames, int x, int y, int scale, int alpha) {
-        return new EventDataDetails_PictMove(2, slot, frames, x, y, scale, alpha, e);
-    };
     const auto button = [e](int slot, int handle, int x, int y, int alpha) {
         return new Reg(0, slot, static_cast<uint8_t>(slot), handle, x, y, 100, 1, alpha, 1, 0, e);
     };
@@ -52,9 +49,12 @@ void EventScript::buildSettingsEvents() {
 
     // 1. Every picture: the background, the labels and the back button, then the off pictures
     // (opaque) and the on pictures (transparent) over the labels.
-    EventData* first = appendEvent(false, {}, {new Reg(0, 0, 0, "./Graphics/B_Settings.png", 400, 300, 100, 1, 255, 1, 0, e)});
-    for (int i = 0; i < kOptionCount; ++i)
-        first->actions.push_back(button(kSettingsLabelSlot + i, cells[kOptions[i].cell], kOptions[i].x, kOptions[i].y, 255));
+    EventData* first =
+        appendEvent(false, {}, {new Reg(0, 0, 0, "./Graphics/B_Settings.png", 400, 300, 100, 1, 255, 1, 0, e)});
+    for (int i = 0; i < kOptionCount; ++i) {
+        const Item& item = kOptions[i];
+        first->actions.push_back(button(kSettingsLabelSlot + i, cells[item.cell], item.x, item.y, 255));
+    }
     first->actions.push_back(button(kSettingsBackSlot, cells[kBack.cell], kBack.x, kBack.y, 255));
     for (int i = 0; i < kOptionCount; ++i)
         first->actions.push_back(button(kSettingsOffSlot + i, cells[kOffCell], kOptions[i].x, kOptions[i].y, 255));
@@ -66,23 +66,23 @@ void EventScript::buildSettingsEvents() {
     // its explanation; a left one shrinks back.
     const auto hover = [&](int slot, const Item& item) {
         appendEvent(true, {new EventDataInitiation_ClickObjectTouch(slot, e)},
-                    {move(slot, 5, item.x, item.y, 110, 255), new EventDataDetails_SetEventCount(slot, e),
-                     new EventDataDetails_PlaySound(kTouchSound, 255)});
+                    {moveL2(slot, 5, item.x, item.y, 110, 255), new EventDataDetails_SetEventCount(slot, e),
+                     menuSound(kTouchSound)});
         appendEvent(true, {new EventDataInitiation_ClickObjectRelease(slot, e)},
-                    {move(slot, 5, item.x, item.y, 100, 255)});
+                    {moveL2(slot, 5, item.x, item.y, 100, 255)});
     };
     // 2. Each option: a push swaps its off and on pictures.
     for (int i = 0; i < kOptionCount; ++i) {
         const Item& item = kOptions[i];
         hover(kSettingsLabelSlot + i, item);
         appendEvent(true, {new EventDataInitiation_ClickObjectPush(kSettingsLabelSlot + i, e)},
-                    {move(kSettingsOffSlot + i, 1, item.x, item.y, 100, EventDataDetails_PictMove::kOppositeAlpha),
-                     move(kSettingsOnSlot + i, 1, item.x, item.y, 100, EventDataDetails_PictMove::kOppositeAlpha),
-                     new EventDataDetails_PlaySound(kPushSound, 255)});
+                    {moveL2(kSettingsOffSlot + i, 1, item.x, item.y, 100, EventDataDetails_PictMove::kOppositeAlpha),
+                     moveL2(kSettingsOnSlot + i, 1, item.x, item.y, 100, EventDataDetails_PictMove::kOppositeAlpha),
+                     menuSound(kPushSound)});
     }
     // 3. Back: the scene saves and leaves.
     hover(kSettingsBackSlot, kBack);
     appendEvent(true, {new EventDataInitiation_ClickObjectPush(kSettingsBackSlot, e)},
                 {new EventDataDetails_SetEventCount(EventCount::SettingsSaveAndLeave, e),
-                 new EventDataDetails_PlaySound(kPushSound, 255)});
+                 menuSound(kPushSound)});
 }

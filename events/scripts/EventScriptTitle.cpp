@@ -58,17 +58,8 @@ int bestScore() { return othersValues.size() > 1 ? othersValues[1] : 0; }
 
 void EventScript::buildTitleEvents() {
     using Check = EventDataInitiation_VariableCheck;
-    using Calc = EventDataDetails_CalcVariable;
-    using Move = EventDataDetails_PictMove;
     Event* const e = event;
     event->clearEvents();
-
-    const auto move = [e](int slot, int frames, int x, int y, int scale, int alpha) {
-        return new Move(2, slot, frames, x, y, scale, alpha, e);
-    };
-    const auto menuIs = [e](int state) { return new Check(EventVar::MenuState, Check::Equal, state, e); };
-    const auto setMenu = [e](int state) { return new Calc(EventVar::MenuState, Calc::Set, state, e); };
-    const auto sound = [](int id) { return new EventDataDetails_PlaySound(id, 255); };
 
     int text[8], description[8], hero[6];
     loadImageGridCached(8, 1, 8, 300, 75, text, "./Graphics/T_Title_Text.png");
@@ -128,11 +119,11 @@ void EventScript::buildTitleEvents() {
                                                  0, e),
              new EventDataDetails_ClickObjectReg(0, 2, 2, "./Graphics/B_Title01.png", 400, 300, 100, 0, 255, 1, 0, e),
              new EventDataDetails_ClickObjectReg(0, 3, 3, "./Graphics/B_Title01.png", 1200, 300, 100, 0, 255, 1, 0, e),
-             sound(kStartSound), new EventDataDetails_PlayMusic(0, kTitleMusic), move(40, 30, 500, 150, 100, 255),
-             move(26, 30, 600, 450, 100, 255), new EventDataDetails_SetEventCount(EventCount::TitleMain, e)});
+             menuSound(kStartSound), new EventDataDetails_PlayMusic(0, kTitleMusic), moveL2(40, 30, 500, 150, 100, 255),
+             moveL2(26, 30, 600, 450, 100, 255), new EventDataDetails_SetEventCount(EventCount::TitleMain, e)});
         for (const MenuButton& b : kButtons) {
             ev->actions.push_back(new EventDataDetails_Wait(10));
-            ev->actions.push_back(move(b.slot, 50, kButtonX, b.y, 100, 255));
+            ev->actions.push_back(moveL2(b.slot, 50, kButtonX, b.y, 100, 255));
         }
         ev->actions.push_back(new EventDataDetails_Wait(10));
     }
@@ -140,38 +131,39 @@ void EventScript::buildTitleEvents() {
     // 3. The main title, second half: the start screen leaves, the best score and the maker's logo
     // show, and 30 frames after the click the menu becomes active.
     appendEvent(false, {new EventDataInitiation_EvCount(EventCount::TitleStartClick, e)},
-                {move(kStartTextSlot, 1, 400, 580, 100, 0), move(25, 30, 950, 350, 100, 255),
-                 move(20, 30, 1080, 495, 100, 255), move(21, 1, 580, 495, 100, 0), move(22, 1, 580, 495, 100, 0),
-                 move(30, 30, 320, -140, 100, 255), move(31, 1, 320, 160, 100, 0), move(47, 1, 400, 520, 50, 255),
-                 move(48, 1, 580, 520, 50, 255),
+                {moveL2(kStartTextSlot, 1, 400, 580, 100, 0), moveL2(25, 30, 950, 350, 100, 255),
+                 moveL2(20, 30, 1080, 495, 100, 255), moveL2(21, 1, 580, 495, 100, 0), moveL2(22, 1, 580, 495, 100, 0),
+                 moveL2(30, 30, 320, -140, 100, 255), moveL2(31, 1, 320, 160, 100, 0), moveL2(47, 1, 400, 520, 50, 255),
+                 moveL2(48, 1, 580, 520, 50, 255),
                  new EventDataDetails_ClickObjectReg(0, 35, 35, "./Graphics/Ev_BrellowayLogo.png", 600, 0, 50, 0, 255,
                                                      0, 0, e),
-                 new EventDataDetails_Wait(30), setMenu(kMenuActive)});
+                 new EventDataDetails_Wait(30), setMenuState(kMenuActive)});
 
     // 4. The start screen's cycle of hero cells 3, 4, 5 (slots 20, 21, 22): one shown at a time.
     {
         EventData* ev = appendEvent(true, {new EventDataInitiation_EvCountEqual(EventCount::TitleStartScreen, e)}, {});
         for (const int shown : {21, 22, 21, 20}) {
             ev->actions.push_back(new EventDataDetails_Wait(30));
-            for (const int slot : {20, 21, 22}) ev->actions.push_back(move(slot, 1, 580, 495, 100, slot == shown ? 255 : 0));
+            for (const int slot : {20, 21, 22})
+                ev->actions.push_back(moveL2(slot, 1, 580, 495, 100, slot == shown ? 255 : 0));
         }
     }
     // 5. The start screen's blink of hero cells 1 and 2.
     appendEvent(true, {new EventDataInitiation_EvCountEqual(EventCount::TitleStartScreen, e)},
-                {new EventDataDetails_Wait(60), move(30, 1, 320, 160, 100, 0), move(31, 1, 320, 160, 100, 255),
-                 new EventDataDetails_Wait(60), move(30, 1, 320, 160, 100, 255), move(31, 1, 320, 160, 100, 0)});
+                {new EventDataDetails_Wait(60), moveL2(30, 1, 320, 160, 100, 0), moveL2(31, 1, 320, 160, 100, 255),
+                 new EventDataDetails_Wait(60), moveL2(30, 1, 320, 160, 100, 255), moveL2(31, 1, 320, 160, 100, 0)});
     // 6. The logo pulses.
     appendEvent(true, {new EventDataInitiation_EvCountEqual(EventCount::TitleMain, e)},
-                {new EventDataDetails_Wait(20), move(40, 20, 500, 150, 100, 255), new EventDataDetails_Wait(20),
-                 move(40, 20, 500, 150, 70, 255)});
+                {new EventDataDetails_Wait(20), moveL2(40, 20, 500, 150, 100, 255), new EventDataDetails_Wait(20),
+                 moveL2(40, 20, 500, 150, 70, 255)});
     // 7. The two copies of the background travel 800 pixels left, jump back and start again.
     appendEvent(true, {new EventDataInitiation_EvCount(EventCount::TitleStartClick, e)},
-                {move(2, 240, -400, 300, 100, 255), move(3, 240, 400, 300, 100, 255), new EventDataDetails_Wait(240),
-                 move(2, 1, 400, 300, 100, 255), move(3, 1, 1200, 300, 100, 255)});
+                {moveL2(2, 240, -400, 300, 100, 255), moveL2(3, 240, 400, 300, 100, 255),
+                 new EventDataDetails_Wait(240), moveL2(2, 1, 400, 300, 100, 255), moveL2(3, 1, 1200, 300, 100, 255)});
     // 8. The portrait slowly zooms in and out.
     appendEvent(true, {new EventDataInitiation_EvCountEqual(EventCount::TitleMain, e)},
-                {new EventDataDetails_Wait(240), move(26, 180, 600, 480, 170, 255), new EventDataDetails_Wait(240),
-                 move(26, 180, 600, 450, 100, 255)});
+                {new EventDataDetails_Wait(240), moveL2(26, 180, 600, 480, 170, 255), new EventDataDetails_Wait(240),
+                 moveL2(26, 180, 600, 450, 100, 255)});
     // 9, 10. The cover's touched flag follows the mouse, which the start click needs.
     appendEvent(true, {new EventDataInitiation_ClickObjectTouch(kCoverSlot, e)}, {});
     appendEvent(true, {new EventDataInitiation_ClickObjectRelease(kCoverSlot, e)}, {});
@@ -187,22 +179,23 @@ void EventScript::buildTitleEvents() {
     // the mouse even while the menu is off, and the push events test the menu state first.
     for (const MenuButton& b : kButtons) {
         const bool credits = b.slot == kCredits.slot;
-        appendEvent(true, {new EventDataInitiation_ClickObjectTouch(b.slot, e), menuIs(kMenuActive)},
-                    {move(b.slot, 20, kHoverX, b.y, 100, 255), move(b.descriptionSlot, 1, 400, 580, 100, 255),
-                     sound(kHoverSound)});
-        appendEvent(true,
-                    {new EventDataInitiation_ClickObjectRelease(b.slot, e),
-                     credits ? new Check(EventVar::MenuState, Check::AtLeast, kMenuActive, e) : menuIs(kMenuActive)},
-                    {move(b.slot, 20, kButtonX, b.y, 100, 255), move(b.descriptionSlot, 1, 400, 580, 100, 0)});
+        appendEvent(true, {new EventDataInitiation_ClickObjectTouch(b.slot, e), menuStateIs(kMenuActive)},
+                    {moveL2(b.slot, 20, kHoverX, b.y, 100, 255), moveL2(b.descriptionSlot, 1, 400, 580, 100, 255),
+                     menuSound(kHoverSound)});
+        // The Credits button slides back while the credits show, too.
+        EventDataInitiation* menuAllows =
+            credits ? new Check(EventVar::MenuState, Check::AtLeast, kMenuActive, e) : menuStateIs(kMenuActive);
+        appendEvent(true, {new EventDataInitiation_ClickObjectRelease(b.slot, e), menuAllows},
+                    {moveL2(b.slot, 20, kButtonX, b.y, 100, 255), moveL2(b.descriptionSlot, 1, 400, 580, 100, 0)});
         EventData* push =
-            appendEvent(true, {menuIs(kMenuActive), new EventDataInitiation_ClickObjectPush(b.slot, e)}, {});
+            appendEvent(true, {menuStateIs(kMenuActive), new EventDataInitiation_ClickObjectPush(b.slot, e)}, {});
         const auto then = [push](EventDataDetails* a) { push->actions.push_back(a); };
         if (b.slot == kSettings.slot) {
             then(new EventDataDetails_SetEventCount(EventCount::TitleSettings, e));
-            then(sound(kSwitchSound));
+            then(menuSound(kSwitchSound));
         } else if (credits) {
-            then(setMenu(kCreditsShown));
-            then(sound(kSwitchSound));
+            then(setMenuState(kCreditsShown));
+            then(menuSound(kSwitchSound));
         } else if (b.slot == kQuit.slot) {
             then(new EventDataDetails_SetEventCount(EventCount::TitleQuit, e));
         } else {
@@ -210,16 +203,16 @@ void EventScript::buildTitleEvents() {
             const int count = b.slot == kBattle.slot     ? EventCount::TitleBattle
                               : b.slot == kTutorial.slot ? EventCount::TitleTutorial
                                                          : EventCount::TitlePractice;
-            then(sound(kWipeSound));
-            then(move(kWipeCurtainSlot, 30, -300, 0, 100, 255));
+            then(menuSound(kWipeSound));
+            then(moveL2(kWipeCurtainSlot, 30, -300, 0, 100, 255));
             then(new EventDataDetails_Wait(30));
             then(new EventDataDetails_SetEventCount(count, e));
         }
     }
 
     // 30 to 32. The credits: shown while the menu state says so, closed by a click on them.
-    appendEvent(true, {menuIs(kCreditsShown)}, {move(kCreditsSlot, 1, 0, 0, 100, 255)});
-    appendEvent(true, {new EventDataInitiation_ClickObjectTouch(kCreditsSlot, e), menuIs(kCreditsShown)}, {});
-    appendEvent(true, {menuIs(kCreditsShown), new EventDataInitiation_ClickObjectPush(kCreditsSlot, e)},
-                {setMenu(kMenuActive), move(kCreditsSlot, 1, 0, 0, 100, 0), sound(kSwitchSound)});
+    appendEvent(true, {menuStateIs(kCreditsShown)}, {moveL2(kCreditsSlot, 1, 0, 0, 100, 255)});
+    appendEvent(true, {new EventDataInitiation_ClickObjectTouch(kCreditsSlot, e), menuStateIs(kCreditsShown)}, {});
+    appendEvent(true, {menuStateIs(kCreditsShown), new EventDataInitiation_ClickObjectPush(kCreditsSlot, e)},
+                {setMenuState(kMenuActive), moveL2(kCreditsSlot, 1, 0, 0, 100, 0), menuSound(kSwitchSound)});
 }
