@@ -26,13 +26,17 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Loads the nine properties files (PropertiesFileError escapes when one cannot be opened),
-    // builds the start scene named by the Game key startScene and runs the loop. Returns 0.
+    // start, then the frame loop. Returns 0.
     int run();
-    // The frame loop: at least 17 ms a frame (frameFloorMicroseconds), measured from just before the
-    // scene's update.
-    // Ends on F9, on scene id -1, on a closed window or a failed clear; then deletes the scene.
+    // Loads the nine properties files (PropertiesFileError escapes when one cannot be opened) and
+    // builds the start scene named by the Game key startScene.
+    void start();
+    // The frame loop: runFrame until it says stop, then deletes the scene.
     void runLoop();
+    // One frame of the loop: beforeFrame, then at least frameFloorMicroseconds (17 ms) measured from
+    // just before the scene's update. False when the loop ends: on F9, on scene id -1, on a closed
+    // window or a failed clear.
+    bool runFrame();
     // Runs the current scene's update and switches scenes by its result.
     void update();
     // Deletes the current scene and builds the scene of id (sceneId is left to the caller).

@@ -37,6 +37,7 @@ TEST_F(BattleTest, ContinueFlow) {
         event().setVariable(EventVar::Lives, 2);
         event().setVariable(EventVar::GameOver, c.gameOver);
         Continue* screen = battle->continueScreen;
+        if (c.gameOver == 2) screen->state = 0;  // the screen has been running (its script built)
         screen->event->eventCounter = c.continueAnswer;
         othersValues.assign(3, 0);
 
