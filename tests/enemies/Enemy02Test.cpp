@@ -22,13 +22,6 @@ Chosen chosen(const Enemy02& e) {
     return Chosen::Other;
 }
 
-// The cells of a run of frames, as (cell, frames) segments.
-std::vector<Cell> spell(const std::vector<std::pair<Cell, int>>& segments) {
-    std::vector<Cell> out;
-    for (const auto& [cell, frames] : segments) out.insert(out.end(), static_cast<size_t>(frames), cell);
-    return out;
-}
-
 FloatRect extentsOf(const Enemy& e) {
     return FloatRect{static_cast<float>(e.extentLeft), static_cast<float>(e.extentUp),
                      static_cast<float>(e.extentRight), static_cast<float>(e.extentDown)};

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EnemyTestSupport.h"
@@ -132,6 +133,13 @@ inline constexpr Cell stand(int c) { return Cell{0, c}; }
 inline constexpr Cell walk(int c) { return Cell{1, c}; }
 inline constexpr Cell attackCell(int c) { return Cell{2, c}; }
 inline constexpr Cell biteCell(int c) { return Cell{3, c}; }
+
+// The cells of a run of frames, from (cell, frames) segments.
+inline std::vector<Cell> spell(const std::vector<std::pair<Cell, int>>& segments) {
+    std::vector<Cell> out;
+    for (const auto& [cell, frames] : segments) out.insert(out.end(), static_cast<size_t>(frames), cell);
+    return out;
+}
 
 inline void markSheet(int32_t* cells, int sheet) {
     for (int i = 0; i < Enemy::kCells; ++i) cells[i] = 1000 + 100 * sheet + i;
