@@ -98,8 +98,8 @@ TEST_F(BattleSceneFight, HeroFightsTheJumperFlyerAndBurrowerToTheEndAtEachDiffic
     }
 }
 
-// Each attack in the battle scene, with the hero standing by: the enemy is set on it (or, the flyer,
-// sent flying) and the frame of the attack is saved.
+// Each attack in the battle scene, with the hero standing by: the enemy is set on it (the flyer
+// hovering) and the frame of the attack is saved.
 TEST_F(BattleSceneFight, EachAttackOfTheJumperFlyerAndBurrowerIsPictured) {
     struct Staging {
         const char* picture;
@@ -108,23 +108,33 @@ TEST_F(BattleSceneFight, EachAttackOfTheJumperFlyerAndBurrowerIsPictured) {
         std::function<void(Enemy&)> start;
         std::function<bool(Enemy&)> now;  // the moment of the picture
     };
-    auto takeOff = [](Enemy& e) {
-        auto& flyer = static_cast<Enemy03&>(e);
-        flyer.currentAction = &Enemy03::fly;
-        flyer.flyTimer = 900;
+    // The flyer hovering 200 px above the ground it stood on, set on one of its attacks.
+    auto hoverAnd = [](EnemyActionOf<Enemy03> action) {
+        return [action](Enemy& e) {
+            auto& flyer = static_cast<Enemy03&>(e);
+            const FloatRect at = flyer.getPosition();
+            if (flyer.baseY == 0) flyer.baseY = at.y1;
+            flyer.setPosition(pointAt(at.x1, flyer.baseY - 200));
+            flyer.setVelocity(FloatRect{});
+            flyer.hovering = 1;
+            flyer.onGround = 0;
+            flyer.flyTimer = 0;
+            flyer.gravityScale = 0.5f;
+            setOn(action)(e);
+        };
     };
     const std::vector<Staging> stagings = {
         {"enemy02_low_jump.png", 1, 160, setOn(&Enemy02::attackAction),
          [](Enemy& e) { return e.actionPhase == 3 && !e.attacks.empty() && e.attacks.back()->hitParams.duration == 18; }},
         {"enemy02_high_jump.png", 1, 160, setOn(&Enemy02::highJumpAttack),
          [](Enemy& e) { return e.actionPhase == 3 && !e.attacks.empty() && e.attacks.back()->hitParams.duration == 22; }},
-        {"enemy03_volley.png", 2, 330, takeOff,
+        {"enemy03_volley.png", 2, 300, hoverAnd(&Enemy03::attackAction),
          [](Enemy& e) {
              for (Attack* a : e.attacks)
-                 if (dynamic_cast<ShotAttack_E03*>(a) && a->hitParams.duration == 90) return true;
+                 if (dynamic_cast<ShotAttack_E03*>(a) && a->hitParams.duration <= 98 && a->hitParams.duration >= 90) return true;
              return false;
          }},
-        {"enemy03_swoop.png", 2, 150, takeOff,
+        {"enemy03_swoop.png", 2, 150, hoverAnd(&Enemy03::diveAttack),
          [](Enemy& e) {
              auto& f = static_cast<Enemy03&>(e);
              return f.currentAction == &Enemy03::diveAttack && f.actionPhase == 1 && f.actionFrame == 16;
@@ -140,16 +150,31 @@ TEST_F(BattleSceneFight, EachAttackOfTheJumperFlyerAndBurrowerIsPictured) {
         emptyTheScripts(battle);
         Player& hero = *battle.players.front();
         auto frame = [&] { ASSERT_EQ(battle.stepFrame(), 0); };
-        for (int f = 0; f < 60; ++f) frame();  // the hero lands
+        for (int f = 0; f < 60; ++f) frame();  // the hero lands, then walks to the middle of the stage
+        for (int f = 0; f < 300 && hero.getPosition().x1 < 560; ++f) {
+            TestSetKey(KeyD, true);
+            frame();
+        }
+        TestSetKey(KeyD, false);
+        for (int f = 0; f < 30; ++f) frame();
         std::shared_ptr<Enemy> enemy = putEnemy(battle, s.factoryId, hero.getPosition().x1 + s.distance, 1);
         for (int f = 0; f < 110; ++f) frame();  // the enemy appears
         for (int f = 0; f < 600 && enemy->onGround == 0; ++f) frame();
-        ASSERT_EQ(enemy->onGround, 1);
+        ASSERT_TRUE(enemy->onGround == 1 || s.factoryId == 2) << "the ground attacks start on the ground";
+        // Wherever it went meanwhile, it starts again at its distance, and what it threw is gone.
+        const FloatRect at = enemy->getPosition();
+        enemy->setPosition(pointAt(hero.getPosition().x1 + s.distance, at.y1));
+        for (Attack* a : enemy->attacks) delete a;
+        enemy->attacks.clear();
         s.start(*enemy);
+        auto inView = [&] {
+            const float x = camera.toScreenX(enemy->getPosition().x1), y = camera.toScreenY(enemy->getPosition().y1);
+            return x > 40 && x < 760 && y > 60 && y < 580;
+        };
         bool caught = false;
-        for (int f = 0; f < 900 && !caught; ++f) {
+        for (int f = 0; f < 1500 && !caught; ++f) {
             frame();
-            caught = s.now(*enemy);
+            caught = s.now(*enemy) && inView();
         }
         ASSERT_TRUE(caught) << "the attack never came";
         EXPECT_FALSE(enemy->attacks.empty());

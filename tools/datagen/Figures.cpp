@@ -170,6 +170,126 @@ Pose Enemy01Pose(const std::string& sheet, int cell, int count) {
     return p;
 }
 
+// Enemy02, the hunched jumper, on its ground line unless in the air. Stand sheet: 0-3 breathing,
+// 4 going down, 5 down, 6 holding the crouch (7, 8 unused: as 0). Walk sheet: 0-4 the stride,
+// 5 praying, 6 hurt on the ground, 7 knocked into the air (also its death), 8 landing as it
+// appears. Attack sheet: 0-2 winding up, 3 the low leap, 4 landing, 5 recovering, 6 coiled before
+// the high leap (also its frozen pose), 7 the high leap (8 unused: as 5).
+Pose Enemy02Pose(const std::string& sheet, int cell) {
+    auto has = [&](const char* s) { return sheet.find(s) != std::string::npos; };
+    Pose p;
+    p.plant = true;
+    p.legF = 0.3f; p.kneeF = 0.35f; p.legB = -0.2f; p.kneeB = 0.3f;
+    p.armF = 0.2f; p.elbowF = 0.5f; p.armB = -0.1f; p.elbowB = 0.5f;
+    p.lean = 0; p.crouch = 0.12f;
+    auto coil = [&](float depth) {  // knees bent, hip down
+        p.crouch = depth; p.legF = 0.3f + 1.1f * depth; p.kneeF = 0.35f + 2.0f * depth;
+        p.legB = -0.2f + 1.1f * depth; p.kneeB = 0.3f + 2.2f * depth;
+    };
+    auto airborne = [&](float lift) { p.plant = false; p.lift = lift; };
+    if (has("Stand")) {
+        if (cell <= 3 || cell >= 7) {
+            float k = cell <= 3 ? float(cell) : 0;
+            p.crouch = 0.12f + 0.03f * k; p.armF = 0.15f + 0.05f * k;
+        } else if (cell == 4) {
+            coil(0.35f); p.lean = 0.1f; p.armF = 0.4f; p.armB = 0.2f;
+        } else {
+            coil(0.6f); p.lean = 0.25f; p.armF = 0.5f; p.elbowF = 0.9f; p.armB = 0.3f; p.elbowB = 0.9f;
+            if (cell == 6) { p.armF = 1.3f; p.elbowF = 1.6f; p.armB = 1.1f; p.elbowB = 1.5f; }  // claws over the head
+        }
+    } else if (has("Walk")) {
+        if (cell <= 4) {
+            float st = (float(cell) - 2) / 2;  // the stride, -1 to 1
+            p.crouch = 0.1f; p.lean = 0.05f;
+            p.legF = 0.5f * st; p.legB = -0.5f * st;
+            p.kneeF = 0.3f + 0.3f * std::max(0.f, -st); p.kneeB = 0.3f + 0.3f * std::max(0.f, st);
+            p.armF = 0.2f - 0.3f * st; p.armB = 0.3f * st;
+        } else if (cell == 5) {  // praying: kneeling upright, claws together before the face
+            p.lean = -0.55f; p.crouch = 0; p.legF = 1.5f; p.kneeF = 1.5f; p.legB = 0; p.kneeB = 1.57f;
+            p.armF = 0.9f; p.elbowF = 2.0f; p.armB = 0.8f; p.elbowB = 2.0f;
+        } else if (cell == 6) {  // hurt: thrown back, a foot stepping back
+            p.lean = -0.9f; p.armF = -0.4f; p.armB = -0.9f; p.legF = 0.3f; p.legB = -0.35f; p.kneeB = 0.2f;
+        } else if (cell == 7) {  // knocked into the air, and its death
+            p.lean = -1.1f; p.legF = 0.9f; p.kneeF = 1.1f; p.legB = 0.5f; p.kneeB = 0.9f;
+            p.armF = -0.6f; p.elbowF = 0.5f; p.armB = -1.2f;
+            airborne(10);
+        } else {  // landing as it appears
+            coil(0.35f); p.lean = 0.1f; p.armF = 0.3f; p.armB = -0.3f;
+        }
+    } else {  // Attack
+        if (cell <= 2) {  // winding up: sinking, the claws drawn back
+            float k = float(cell);
+            coil(0.15f + 0.15f * k); p.lean = 0.05f * k;
+            p.armF = 0.3f - 0.5f * k; p.elbowF = 0.6f; p.armB = -0.2f - 0.4f * k;
+        } else if (cell == 3) {  // the low leap: stretched forward, claws first
+            p.lean = 0.3f; p.legF = -0.2f; p.kneeF = 0.6f; p.legB = -0.8f; p.kneeB = 0.4f;
+            p.armF = 0.9f; p.elbowF = 0.1f; p.armB = 0.6f; p.elbowB = 0.2f;
+            airborne(10);
+        } else if (cell == 4) {
+            coil(0.45f); p.lean = 0.15f; p.armF = 0.5f; p.armB = 0.3f;
+        } else if (cell == 6) {  // coiled low, claws swung back
+            coil(0.65f); p.lean = 0.2f; p.armF = -0.6f; p.elbowF = 0.4f; p.armB = -0.9f; p.elbowB = 0.3f;
+        } else if (cell == 7) {  // the high leap: reaching up
+            p.lean = -0.5f; p.armF = 1.9f; p.elbowF = 0.1f; p.armB = 1.6f; p.elbowB = 0.2f;
+            p.legF = 0; p.kneeF = 0.3f; p.legB = -0.4f; p.kneeB = 0.5f;
+            airborne(20);
+        } else {  // recovering
+            coil(0.18f); p.armF = 0.3f; p.armB = 0.1f;
+        }
+    }
+    return p;
+}
+
+// Enemy03, the winged flyer (its pictures look left). Stand sheet: 0-2 standing with folded wings,
+// 3-5 one wing beat in flight (wings up, level, down), 6 hurt on the ground (also its death),
+// 7 hurt in the air, 8 landing as it appears. Attack sheet: 0-2 the wing beat while it points at
+// its target, 3 the recoil after the volley, 4 the swoop, 5 praying on its knees (6-8 unused: as 0).
+// On the ground it stands on its ground line; in the air it is drawn a little higher.
+Pose Enemy03Pose(const std::string& sheet, int cell) {
+    Pose p;
+    p.legF = 0.15f; p.kneeF = 0.5f; p.legB = -0.1f; p.kneeB = 0.6f;  // dangling in the air
+    p.armF = 0.6f; p.elbowF = 0.5f; p.armB = 0.3f; p.elbowB = 0.4f;
+    p.lean = 0.15f;
+    // The figure turns its wings by a third of `wing`: 3 raises them high, -3 folds them down.
+    auto flying = [&](float wing, float lift) { p.wing = 3 * wing; p.lift = lift; };
+    auto standing = [&](float wing) {
+        p.plant = true; p.wing = 3 * wing; p.lean = 0.05f;
+        p.legF = 0.15f; p.kneeF = 0.1f; p.legB = -0.15f; p.kneeB = 0.1f;
+    };
+    auto kneeling = [&] {  // hands together before the face, wings folded
+        standing(-1); p.legF = 1.5f; p.kneeF = 1.5f; p.legB = 0; p.kneeB = 1.57f;
+        p.armF = 0.9f; p.elbowF = 2.0f; p.armB = 0.8f; p.elbowB = 2.0f; p.lean = 0.1f;
+    };
+    const float beat[3] = {1, 0, -1};
+    if (sheet.find("Stand") != std::string::npos) {
+        if (cell <= 2) {
+            standing(-1); p.crouch = 0.03f * float(cell); p.armF = 0.25f + 0.05f * float(cell); p.armB = -0.2f;
+        } else if (cell <= 5) {
+            flying(beat[cell - 3], 16);
+        } else if (cell == 6) {
+            standing(-0.6f); p.lean = -0.4f; p.armF = -0.5f; p.armB = -1.0f; p.legF = 0.3f; p.legB = -0.3f;
+        } else if (cell == 7) {
+            flying(0.6f, 16); p.lean = -0.7f; p.legF = 0.8f; p.kneeF = 1.0f; p.legB = 0.4f;
+            p.armF = 2.4f; p.armB = 2.0f;
+        } else {
+            standing(0.9f); p.crouch = 0.3f; p.legF = 0.6f; p.kneeF = 0.9f; p.legB = 0.2f; p.kneeB = 1.0f;
+            p.armF = 1.2f; p.armB = -0.8f;
+        }
+    } else {
+        if (cell <= 2 || cell >= 6) {  // pointing at its target
+            flying(beat[cell <= 2 ? cell : 0], 16); p.lean = 0.05f; p.armF = 1.55f; p.elbowF = 0.05f;
+        } else if (cell == 3) {
+            flying(0.3f, 16); p.lean = -0.25f; p.armF = 2.1f; p.elbowF = 0.7f;
+        } else if (cell == 4) {  // diving head first, claws out, wings swept back
+            flying(-1, 6); p.lean = 1.1f; p.armF = 1.3f; p.elbowF = 0.2f; p.armB = 1.1f;
+            p.legF = -0.6f; p.kneeF = 0.3f; p.legB = -0.9f; p.kneeB = 0.2f;
+        } else {
+            kneeling();
+        }
+    }
+    return p;
+}
+
 struct Figure {
     Canvas& c;
     const Look& k;
@@ -311,27 +431,124 @@ void DrawFigure(Canvas& c, const Look& k, const Pose& p, float cx, float ground,
     }
 }
 
-void DrawWorm(Canvas& c, const Cell& cell, float unit, const std::string& sheet) {  // Enemy04, the burrower
-    float t = cell.count > 1 ? float(cell.index) / float(cell.count - 1) : 0;
-    float cx = cell.x + cell.w / 2, ground = cell.y + cell.h * 0.88f;
-    bool burrow = sheet.find("Attack01") != std::string::npos;
-    bool bite = sheet.find("Attack02") != std::string::npos;
-    float sink = burrow ? 80 * unit * std::sin(t * kPi) : 0;
-    float by = ground - 55 * unit + sink, r = 55 * unit;
-    Rgba body = Hex(0x8a6a3a), crown = Hex(0xf0d040);
-    c.ellipse(cx, by, r * 1.2f + 3, r + 3, Hex(0x1a120a));
-    c.ellipse(cx, by, r * 1.2f, r, body);
-    c.ellipse(cx - 10 * unit, by - 15 * unit, r * 0.6f, r * 0.4f, Shade(body, 1.3f));
-    for (int i = 0; i < 9; ++i) {  // the yellow spiky crown
-        float a = -kPi * 0.9f + kPi * 0.8f * i / 8.f + 0.1f * std::sin(t * 6 + i);
-        Pt base{cx + std::cos(a) * r * 0.9f, by + std::sin(a) * r * 0.8f};
-        c.capsule(base, {base.x + std::cos(a) * 28 * unit, base.y + std::sin(a) * 28 * unit}, 6 * unit, 1.5f * unit, crown);
+// Enemy04, the burrower: a round body with a spiky crown, standing on the ground line of its
+// "_Size_Y2" (66 below its position). Stand sheet: 0-4 the idle cycle (1 also as it appears, 4 also
+// its death), 5 bowed in prayer, 6 hurt on the ground, 7 hurt in the air, 8 guarding behind its
+// crown. Attack01 (the burrow): 0 nose down, 1-3 sinking in, 4 only the crown above a mound,
+// 5-7 coming up, 8 bursting out with its jaws open. Attack02 (the bite): 0 rearing back, 1 the
+// lunge, 2 jaws wide open, 3 the jaws shut (its frozen pose is cell 0).
+struct BurrowerPose {
+    float sx = 1, sy = 1;  // squash and stretch
+    float sink = 0;        // share of the body below the ground line
+    float lift = 0;        // above the ground line, in units
+    float ahead = 0;       // the body moved forward, in units
+    float tilt = 0;        // the face turned down (+) or up (-)
+    float mouth = 0.1f;    // jaws: 0 shut, 1 wide open
+    int eyes = 0;          // 0 open, 1 closed, 2 hurt, 3 narrowed
+    float crownForward = 0;  // 0 spikes up, 1 spikes to the front as a shield
+    float mound = 0;       // dirt heaped at the ground line
+    bool spray = false;    // dirt flying up
+};
+
+BurrowerPose BurrowerPoseFor(const std::string& sheet, int cell) {
+    BurrowerPose q;
+    auto has = [&](const char* s) { return sheet.find(s) != std::string::npos; };
+    if (has("Attack01")) {
+        const float sink[9] = {0, 0.3f, 0.6f, 0.85f, 0.97f, 0.7f, 0.45f, 0.2f, 0};
+        const float mound[9] = {0.2f, 0.5f, 0.8f, 1, 1, 1, 0.8f, 0.6f, 0.5f};
+        q.sink = sink[cell % 9];
+        q.mound = mound[cell % 9];
+        q.tilt = cell <= 4 ? 0.4f : 0;
+        if (cell == 8) { q.lift = 10; q.sy = 1.15f; q.sx = 0.92f; q.mouth = 0.7f; q.tilt = -0.3f; q.spray = true; }
+    } else if (has("Attack02")) {
+        switch (cell % 4) {
+            case 0: q.tilt = -0.3f; q.sx = 0.95f; q.sy = 1.08f; q.ahead = -6; q.mouth = 0.15f; break;
+            case 1: q.tilt = 0.25f; q.sx = 1.1f; q.ahead = 12; q.mouth = 0.3f; break;
+            case 2: q.tilt = 0.2f; q.sx = 1.08f; q.ahead = 10; q.mouth = 0.9f; break;
+            default: q.tilt = 0.1f; q.sx = 1.12f; q.ahead = 16; q.mouth = 0.02f; break;
+        }
+    } else if (cell <= 4) {
+        float w = std::sin(2 * kPi * float(cell) / 5);
+        q.sy = 1 + 0.05f * w; q.sx = 1 - 0.03f * w;
+    } else if (cell == 5) {
+        q.tilt = 0.45f; q.eyes = 1; q.crownForward = 0.5f; q.mouth = 0; q.sy = 0.95f;
+    } else if (cell == 6) {
+        q.sx = 1.15f; q.sy = 0.8f; q.eyes = 2; q.mouth = 0.35f;
+    } else if (cell == 7) {
+        q.sx = 0.9f; q.sy = 1.1f; q.lift = 25; q.eyes = 2; q.mouth = 0.4f; q.tilt = -0.3f;
+    } else {
+        q.sx = 0.95f; q.sy = 0.9f; q.crownForward = 1; q.eyes = 3; q.mouth = 0;
     }
-    float open = bite ? std::sin(t * kPi) * 0.6f : 0.1f;
-    c.polygon({{cx + r * 0.9f, by}, {cx + r * 1.5f, by - r * open}, {cx + r * 1.5f, by + r * open}}, Hex(0x3a0a0a));
-    c.circle(cx + r * 0.6f, by - r * 0.35f, 6 * unit, Hex(0xffffff));
-    c.circle(cx + r * 0.62f, by - r * 0.35f, 3 * unit, Hex(0x000000));
-    if (burrow || sink > 0) c.ellipse(cx, ground + 4 * unit, r * 1.6f, 14 * unit, Hex(0x5a4020));  // dirt mound
+    return q;
+}
+
+void DrawBurrower(Canvas& c, const Cell& cell, float ground, const std::string& sheet) {
+    const float u = cell.h / 300.f;
+    const BurrowerPose q = BurrowerPoseFor(sheet, cell.index);
+    const float rx = 58 * u * q.sx, ry = 55 * u * q.sy;
+    const float cx = cell.x + cell.w / 2 + q.ahead * u;
+    const float by = ground - ry + 2 * ry * q.sink - q.lift * u;
+    const Rgba body = Hex(0x8a6a3a), crown = Hex(0xf0d040), dark = Hex(0x1a120a), dirt = Hex(0x5a4020);
+    // Below the ground line nothing of the body shows while it burrows.
+    if (q.sink > 0) c.setClip(int(cell.x), int(cell.y), int(cell.x + cell.w), int(ground));
+    for (int i = 0; i < 9; ++i) {  // the spiky crown
+        float a = -kPi * 0.9f + kPi * 0.8f * float(i) / 8 + 0.1f * std::sin(float(cell.index) * 1.3f + float(i));
+        a += q.crownForward * (0 - a) * 0.6f + 0.3f * q.tilt;
+        Pt base{cx + std::cos(a) * rx * 0.9f, by + std::sin(a) * ry * 0.8f};
+        Pt tip{base.x + std::cos(a) * 30 * u, base.y + std::sin(a) * 30 * u};
+        c.capsule(base, tip, 7 * u + 2, 2 * u + 2, dark);
+        c.capsule(base, tip, 7 * u, 2 * u, crown);
+    }
+    c.ellipse(cx, by, rx + 3, ry + 3, dark);
+    c.ellipse(cx, by, rx, ry, body);
+    c.ellipse(cx - 10 * u, by - 15 * u * q.sy, rx * 0.55f, ry * 0.35f, Shade(body, 1.3f));
+    const float faceY = by + q.tilt * ry * 0.4f;
+    // The jaws at the front: a dark wedge, teeth along its edges when open.
+    const float open = ry * (0.08f + 0.55f * q.mouth);
+    const float reach = rx * (1.1f + 0.3f * q.mouth);
+    const Pt hinge{cx + rx * 0.55f, faceY + ry * 0.25f}, upper{cx + reach, faceY + ry * 0.25f - open},
+        lower{cx + reach, faceY + ry * 0.25f + open};
+    c.polygon({hinge, upper, lower}, Hex(0x3a0a0a));
+    if (q.mouth > 0.25f) {
+        for (int t = 1; t <= 3; ++t) {
+            float f = float(t) / 4;
+            Pt top{hinge.x + (upper.x - hinge.x) * f, hinge.y + (upper.y - hinge.y) * f};
+            Pt bottom{hinge.x + (lower.x - hinge.x) * f, hinge.y + (lower.y - hinge.y) * f};
+            c.polygon({{top.x - 4 * u, top.y}, {top.x + 4 * u, top.y}, {top.x, top.y + 9 * u}}, Hex(0xfff8e8));
+            c.polygon({{bottom.x - 4 * u, bottom.y}, {bottom.x + 4 * u, bottom.y}, {bottom.x, bottom.y - 9 * u}},
+                      Hex(0xfff8e8));
+        }
+    }
+    const Pt eye{cx + rx * 0.55f, faceY - ry * 0.3f};
+    switch (q.eyes) {
+        case 1: c.line({eye.x - 6 * u, eye.y}, {eye.x + 6 * u, eye.y + 2 * u}, 3 * u, dark); break;
+        case 2:
+            c.line({eye.x - 6 * u, eye.y - 6 * u}, {eye.x + 6 * u, eye.y + 6 * u}, 3 * u, dark);
+            c.line({eye.x - 6 * u, eye.y + 6 * u}, {eye.x + 6 * u, eye.y - 6 * u}, 3 * u, dark);
+            break;
+        case 3:
+            c.ellipse(eye.x, eye.y, 8 * u, 3 * u, Hex(0xffffff));
+            c.circle(eye.x + 2 * u, eye.y, 2.5f * u, Hex(0x000000));
+            break;
+        default:
+            c.circle(eye.x, eye.y, 7 * u, Hex(0xffffff));
+            c.circle(eye.x + 2 * u, eye.y, 3.5f * u, Hex(0x000000));
+            break;
+    }
+    if (q.sink > 0) c.setClip(int(cell.x), int(cell.y), int(cell.x + cell.w), int(cell.y + cell.h));
+    if (q.mound > 0) {  // the heap of dirt it digs through, half above the ground line
+        const float w = 95 * u * (0.5f + 0.5f * q.mound), h = 16 * u * q.mound;
+        c.ellipse(cx, ground, w + 2, h + 2, dark);
+        c.ellipse(cx, ground, w, h, dirt);
+        for (int i = 0; i < 5; ++i) c.circle(cx - w * 0.7f + w * 0.35f * float(i), ground - h * 0.6f, 4 * u, Shade(dirt, 1.3f));
+    }
+    if (q.spray) {
+        for (int i = 0; i < 10; ++i) {
+            float a = -kPi * (0.15f + 0.7f * float(i) / 9);
+            float d = (50 + 22 * float(i % 3)) * u;
+            c.circle(cx + std::cos(a) * d * 1.4f, ground - 10 * u + std::sin(a) * d, (5 + float(i % 2) * 3) * u, dirt);
+        }
+    }
 }
 
 void DrawTank(Canvas& c, const Cell& cell, float unit, const std::string& sheet) {  // Enemy05, the sprayer
@@ -372,6 +589,8 @@ void DrawDoor(Canvas& c, const Cell& cell, float unit, float ground) {
 // reads Enemy01's keys, reach Enemy01_Size_Y2 = 66 (the door is placed 70 above the floor).
 constexpr float kHeroFeet = (150.f + 114.f) / 300.f;
 constexpr float kEnemy01Feet = (150.f + 66.f) / 300.f;
+// Enemy02, Enemy03 and Enemy04 reach 66 below their position too ("Enemy0N_Size_Y2").
+constexpr float kJumperFlyerBurrowerFeet = (150.f + 66.f) / 300.f;
 
 void DrawTarget(Canvas& c, const Cell& cell, float unit) {  // Enemy11: practice dummy and pots
     float cx = cell.x + cell.w / 2, ground = cell.y + cell.h * 0.88f;
@@ -405,7 +624,7 @@ void DrawTarget(Canvas& c, const Cell& cell, float unit) {  // Enemy11: practice
 void PaintCharacterCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     float unit = cell.h / 300.f * 1.2f;
     auto has = [&](const char* s) { return sheet.find(s) != std::string::npos; };
-    if (has("Enemy04")) return DrawWorm(c, cell, unit, sheet);
+    if (has("Enemy04")) return DrawBurrower(c, cell, cell.y + cell.h * kJumperFlyerBurrowerFeet, sheet);
     if (has("Enemy05")) return DrawTank(c, cell, unit, sheet);
     if (has("StageDoor")) return DrawDoor(c, cell, unit * 0.78f, cell.y + cell.h * kEnemy01Feet);  // as tall as its hit box
     if (has("Enemy11")) return DrawTarget(c, cell, unit);
@@ -428,9 +647,13 @@ void PaintCharacterCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     }
     Look k = LookFor(sheet);
     if (has("Enemy01")) k.scale = 0.87f;  // its feet stand higher; the helmet's crest stays inside the cell
-    Pose p = has("Enemy01") ? Enemy01Pose(sheet, cell.index, cell.count) : PoseFor(sheet, cell.index, cell.count);
+    if (has("Enemy02")) k.scale = 0.8f;   // about as tall as its hit box, its leaps inside the cell
+    if (has("Enemy03")) k.scale = 0.72f;  // its wings inside the cell at the top of a beat
+    Pose p = has("Enemy01")   ? Enemy01Pose(sheet, cell.index, cell.count)
+             : has("Enemy02") ? Enemy02Pose(sheet, cell.index)
+             : has("Enemy03") ? Enemy03Pose(sheet, cell.index)
+                              : PoseFor(sheet, cell.index, cell.count);
     bool faceLeft = has("Enemy03");
-    if (has("Enemy03")) p.lift += 16 + 8 * p.wing;
     if (has("Enemy12")) p.lift += 16 + 6 * std::sin(cell.index * 1.3f);
     if (has("Attack17")) { p.lean = 1.2f; p.legF = 0.3f; p.legB = 0.1f; p.lift = 60; p.armF = 1.5f; }
     if (has("Wing")) {  // hero and Takeshi side by side with wings
@@ -442,7 +665,9 @@ void PaintCharacterCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         DrawFigure(c, rival, p, cell.x + cell.w * 0.65f, cell.y + cell.h * 0.95f, unit * 0.9f, true);
         return;
     }
-    float ground = cell.y + cell.h * (has("Enemy01") ? kEnemy01Feet : kHeroFeet);
+    float ground = cell.y + cell.h * (has("Enemy01")                      ? kEnemy01Feet
+                                      : has("Enemy02") || has("Enemy03") ? kJumperFlyerBurrowerFeet
+                                                                         : kHeroFeet);
     DrawFigure(c, k, p, cell.x + cell.w / 2, ground, unit, faceLeft);
 }
 
