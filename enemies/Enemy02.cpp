@@ -5,6 +5,7 @@
 
 #include "combat/Attack.h"
 #include "core/Properties.h"
+#include "enemies/AttackEntry.h"
 #include "platform/platform.h"
 
 namespace {
@@ -107,15 +108,7 @@ bool Enemy02::jumpAttack(const char* prefixText, int windUpFrames, int lastWindU
     const std::string prefix = prefixText;
     switch (actionPhase) {
     case 0:
-        if (onGround == 0) {
-            motionTimer = 0;
-            return false;
-        }
-        actionFrame = 0;
-        motionTimer = attackKey(prefix + "_Delay");
-        criticalTimer = attackKey(prefix + "_Critical");
-        actionImage = 0;
-        actionPhase = 1;
+        if (!enterGroundAttack(*this, prefix)) return false;
         break;
     case 1:
         actionFrame += 1;

@@ -6,6 +6,7 @@
 #include "combat/Attack.h"
 #include "core/Properties.h"
 #include "effects/EffectsOfEnemies.h"
+#include "enemies/AttackEntry.h"
 #include "enemies/Enemy03.h"
 #include "platform/platform.h"
 
@@ -94,15 +95,7 @@ bool Enemy04::attackAction() {
     switch (actionPhase) {
     case 0:
         facing = isTargetOnRight() ? 1 : 0;
-        if (onGround == 0) {
-            motionTimer = 0;
-            return false;
-        }
-        actionFrame = 0;
-        motionTimer = attackKey(prefix + "_Delay");
-        criticalTimer = attackKey(prefix + "_Critical");
-        actionImage = 0;
-        actionPhase = 1;
+        if (!enterGroundAttack(*this, prefix)) return false;
         break;
     case 1:
         actionFrame += 1;
@@ -146,15 +139,8 @@ bool Enemy04::burrowAttack() {
     const std::string prefix = kBurrow;
     switch (actionPhase) {
     case 0:
-        if (onGround == 0) {
-            motionTimer = 0;
-            return false;
-        }
-        actionFrame = 0;
-        motionTimer = attackKey(prefix + "_Delay");
-        actionImage = 0;
+        if (!enterGroundAttack(*this, prefix, false)) return false;  // its critical window opens as it emerges
         playSound(1033);
-        actionPhase = 1;
         break;
     case 1:  // digging in
         actionFrame += 1;

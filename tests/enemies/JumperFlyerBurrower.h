@@ -151,20 +151,11 @@ protected:
     // difficulty, with its sheets marked.
     template <typename E>
     std::unique_ptr<E> readyEnemy(float x, uint8_t facing = 1, uint8_t difficulty = 1) {
-        auto e = make<E>(pointAt(x, 800));
-        e->setDifficulty(difficulty);
+        auto e = standingEnemy<E>(x, facing, difficulty);
         markSheet(e->standImages, 0);
         markSheet(e->walkImages, 1);
         markSheet(e->attackImages, 2);
         if constexpr (requires { e->attack02Images; }) markSheet(e->attack02Images, 3);
-        e->currentAction = &E::stand;
-        e->motionTimer = 0;
-        e->actionPhase = 0;
-        e->noDraw = 0;
-        e->invincibleTimer = 0;
-        e->onGround = 1;
-        e->facing = facing;
-        e->setVelocity(FloatRect{});
         return e;
     }
 
@@ -181,16 +172,4 @@ void updateDrawing(E& e, const std::vector<int>& rolls) {
     e.update();
     EXPECT_EQ(nextRandom(), kSentinel) << "the update drew another number of results than scripted";
     TestSeedRandom(1);
-}
-
-// A hit of the player's kind.
-inline HitParams playerHit(int damage, int fatigue, float blowX = 5, float blowY = -3, int group = 50) {
-    HitParams h;
-    h.damage = damage;
-    h.fatigue = fatigue;
-    h.stunTime = 20;
-    h.hitGroup = group;
-    h.blowTime = 10;
-    h.blow = FloatRect{blowX, blowY, blowX, blowY};
-    return h;
 }
