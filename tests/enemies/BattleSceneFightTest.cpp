@@ -1,35 +1,15 @@
 // The hero against Enemy01 in the battle scene itself (its stage, physics and hit resolution), the
 // scripts emptied so that only the two fight, driven by scripted keys until one of them falls.
-#include <filesystem>
+#include <cstdio>
 #include <memory>
-#include <string>
 
 #include <gtest/gtest.h>
 
-#include "FightScript.h"
+#include "BattleSceneFixture.h"
 #include "combat/FloatPoint.h"
-#include "core/Camera.h"
-#include "core/GraphCache.h"
+#include "enemies/Enemy01.h"
 #include "enemies/EnemySoul.h"
 #include "events/Event.h"
-#include "platform/platform.h"
-#include "platform/testing.h"
-#include "scenes/Battle.h"
-#include "tests/support/TestEnv.h"
-
-namespace {
-
-class BattleSceneFight : public BattleSceneFixture {
-protected:
-    // Draws the battle's frame and saves it (the fight itself runs without drawing, to stay quick).
-    void shoot(Battle& battle, const std::string& name) {
-        std::filesystem::create_directories(root + "/out");
-        battle.drawFrame();
-        EXPECT_EQ(TestSaveBackBufferPng((root + "/out/" + name).c_str()), 0);
-    }
-};
-
-}  // namespace
 
 TEST_F(BattleSceneFight, HeroFightsEnemy01UntilOneFalls) {
     Battle battle;
