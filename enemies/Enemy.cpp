@@ -6,7 +6,7 @@
 
 #include "combat/Attack.h"
 #include "effects/Effect.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfEvents.h"
 #include "effects/EffectsOfEnemies.h"
 #include "effects/EffectsOfHits.h"
 #include "combat/SoundAt.h"

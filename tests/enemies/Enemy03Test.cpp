@@ -10,7 +10,7 @@
 #include "JumperFlyerBurrower.h"
 #include "combat/Attack.h"
 #include "combat/ShotAttack.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfEvents.h"
 
 namespace {
 

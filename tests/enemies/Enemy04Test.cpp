@@ -7,7 +7,7 @@
 
 #include "JumperFlyerBurrower.h"
 #include "combat/Attack.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfEvents.h"
 #include "effects/EffectsOfEnemies.h"
 
 namespace {
