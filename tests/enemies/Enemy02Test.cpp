@@ -315,6 +315,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy02ScriptCodesEndAWalkFreezeAndPray) {
     for (int n = 1; n <= 6; ++n) {
         enemy->update();
         cells.push_back(cellOf(enemy->image));
+        hearts = 0;  // the hearts present now: the prayer makes one, which lives on
         for (Effect* e : enemy->effects) hearts += dynamic_cast<Effect_PrayHeart*>(e) != nullptr;
     }
     EXPECT_EQ(cells, spell({{stand(0), 3}, {walk(5), 3}}));

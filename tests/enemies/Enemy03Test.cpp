@@ -377,6 +377,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy03HitOrScriptCodeEndsTheFlight) {
     for (int n = 0; n < 6; ++n) {
         scripted->update();
         cells.push_back(cellOf(scripted->image));
+        hearts = 0;  // the hearts present now: the prayer makes one, which lives on
         for (Effect* e : scripted->effects) hearts += dynamic_cast<Effect_PrayHeart*>(e) != nullptr;
     }
     EXPECT_EQ(cells, (std::vector<Cell>{stand(0), stand(0), stand(0), attackCell(5), attackCell(5), attackCell(5)}));

@@ -352,6 +352,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy04FreezesAndPraysWeightless) {
     for (int n = 0; n < 6; ++n) {
         enemy->update();
         cells.push_back(cellOf(enemy->image));
+        hearts = 0;  // the hearts present now: the prayer makes one, which lives on
         for (Effect* e : enemy->effects) hearts += dynamic_cast<Effect_PrayHeart*>(e) != nullptr;
         EXPECT_FLOAT_EQ(enemy->gravityScale, 0);
     }
