@@ -29,7 +29,8 @@ public:
     explicit SoakToolRun(const std::string& arguments) {
         const std::filesystem::path tool =
             std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "talvrin-soak";
-        const std::string command = "'" + tool.string() + "' --root '" + ProjectRoot() + "' " + arguments;
+        std::string command = "'";
+        command.append(tool.string()).append("' --root '").append(ProjectRoot()).append("' ").append(arguments);
         pipe_ = popen(command.c_str(), "r");
     }
     ~SoakToolRun() { finish(); }
