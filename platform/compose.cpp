@@ -1,12 +1,19 @@
 // Compositing onto the current draw target under the blend state and tint.
-// pixman does the work; subtractive blending and tint, which pixman lacks, are done here.
-#include <immintrin.h>
-
+// pixman does the work; subtractive blending and tint, which pixman lacks, are done here, with
+// SSE2 and AVX2 loops on x86 processors that have them and a plain loop everywhere else.
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "platform/internal.h"
+#include "platform/testing.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define PLAT_X86_VECTORS 1
+#define PLAT_SSE2 __attribute__((target("sse2")))
+#define PLAT_AVX2 __attribute__((target("avx2")))
+#endif
 
 namespace plat {
 
@@ -17,24 +24,34 @@ DrawState& drawState() {
 
 namespace {
 
+PixelPath bestPixelPath() {
+#ifdef PLAT_X86_VECTORS
+    if (__builtin_cpu_supports("avx2")) return PixelPath::Avx2;
+    if (__builtin_cpu_supports("sse2")) return PixelPath::Sse2;
+#endif
+    return PixelPath::Plain;
+}
+
+PixelPath& currentPixelPath() {
+    static PixelPath path = bestPixelPath();
+    return path;
+}
+
+}  // namespace
+
+PixelPath pixelPath() { return currentPixelPath(); }
+
+PixelPath setPixelPath(PixelPath wanted) {
+    currentPixelPath() = std::min(wanted, bestPixelPath());
+    return currentPixelPath();
+}
+
+namespace {
+
 // x * a / 255, rounded to nearest, for x and a in 0..255.
 inline uint32_t mul255(uint32_t x, uint32_t a) {
     uint32_t t = x * a + 128;
     return (t + (t >> 8)) >> 8;
-}
-
-// Per 16-bit lane: v * m / 255 rounded (v, m in 0..255).
-inline __m128i mulLanes(__m128i v, __m128i m) {
-    __m128i t = _mm_add_epi16(_mm_mullo_epi16(v, m), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-}
-
-// Four pixels' channels multiplied by the lanes of `mult` (B, G, R, A order, 16 bits each, twice).
-inline __m128i mulPixels(__m128i px, __m128i mult) {
-    __m128i zero = _mm_setzero_si128();
-    __m128i lo = mulLanes(_mm_unpacklo_epi8(px, zero), mult);
-    __m128i hi = mulLanes(_mm_unpackhi_epi8(px, zero), mult);
-    return _mm_packus_epi16(lo, hi);
 }
 
 inline uint32_t mulPixel(uint32_t p, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
@@ -42,8 +59,35 @@ inline uint32_t mulPixel(uint32_t p, uint32_t r, uint32_t g, uint32_t b, uint32_
            mul255(p & 255, b);
 }
 
-// Multiplies the colour channels of premultiplied pixels by the tint, alpha unchanged.
-void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st) {
+// max(0, d - s) per colour channel; d's alpha is kept.
+inline uint32_t subtractPixel(uint32_t d, uint32_t s) {
+    uint32_t out = d & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        int v = int(d >> shift & 255) - int(s >> shift & 255);
+        out |= uint32_t(std::max(v, 0)) << shift;
+    }
+    return out;
+}
+
+#ifdef PLAT_X86_VECTORS
+// The vector loops below give exactly what the plain loops give: the same products, rounded
+// the same way. Each returns how many pixels it did; the plain loop does the rest.
+
+// Per 16-bit lane: v * m / 255 rounded (v, m in 0..255).
+PLAT_SSE2 inline __m128i mulLanes(__m128i v, __m128i m) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(v, m), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Four pixels' channels multiplied by the lanes of `mult` (B, G, R, A order, 16 bits each, twice).
+PLAT_SSE2 inline __m128i mulPixels(__m128i px, __m128i mult) {
+    __m128i zero = _mm_setzero_si128();
+    __m128i lo = mulLanes(_mm_unpacklo_epi8(px, zero), mult);
+    __m128i hi = mulLanes(_mm_unpackhi_epi8(px, zero), mult);
+    return _mm_packus_epi16(lo, hi);
+}
+
+PLAT_SSE2 int tintPixelsSse2(uint32_t* dst, const uint32_t* src, int n, const DrawState& st) {
     __m128i mult = _mm_set_epi16(255, short(st.tintR), short(st.tintG), short(st.tintB), 255, short(st.tintR),
                                  short(st.tintG), short(st.tintB));
     int i = 0;
@@ -51,11 +95,10 @@ void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st) 
         __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), mulPixels(px, mult));
     }
-    for (; i < n; ++i) dst[i] = mulPixel(src[i], st.tintR, st.tintG, st.tintB, 255);
+    return i;
 }
 
-// Eight pixels at a time where the processor has AVX2; returns how many pixels it did.
-__attribute__((target("avx2"))) int subtractPixelsWide(uint32_t* dst, const uint32_t* src, int n, int a) {
+PLAT_AVX2 int subtractPixelsAvx2(uint32_t* dst, const uint32_t* src, int n, int a) {
     const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF);
     const __m256i mult = _mm256_set1_epi16(short(a));
     const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
@@ -80,38 +123,55 @@ __attribute__((target("avx2"))) int subtractPixelsWide(uint32_t* dst, const uint
     return i;
 }
 
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
-
-// d = max(0, d - s * a) per colour channel; the target's alpha is left alone.
-void subtractPixels(uint32_t* dst, const uint32_t* src, int n, int a) {
+PLAT_SSE2 int subtractPixelsSse2(uint32_t* dst, const uint32_t* src, int n, int a) {
     __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
     __m128i mult = _mm_set1_epi16(short(a));
-    int i = kHasAvx2 && n >= 8 ? subtractPixelsWide(dst, src, n, a) : 0;
+    int i = 0;
     for (; i + 4 <= n; i += 4) {
         __m128i s = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), rgb);
         if (a != 255) s = mulPixels(s, mult);
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_subs_epu8(d, s));
     }
-    for (; i < n; ++i) {
-        uint32_t s = mulPixel(src[i], a, a, a, 0), d = dst[i];
-        uint32_t out = d & 0xFF000000u;
-        for (int shift = 0; shift < 24; shift += 8) {
-            int v = int(d >> shift & 255) - int(s >> shift & 255);
-            out |= uint32_t(std::max(v, 0)) << shift;
-        }
-        dst[i] = out;
-    }
+    return i;
 }
 
-void subtractColor(uint32_t* dst, int n, uint32_t premultipliedRgb) {
+PLAT_SSE2 int subtractColorSse2(uint32_t* dst, int n, uint32_t premultipliedRgb) {
     __m128i s = _mm_set1_epi32(int(premultipliedRgb & 0x00FFFFFF));
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_subs_epu8(d, s));
     }
-    for (; i < n; ++i) subtractPixels(dst + i, &premultipliedRgb, 1, 255);
+    return i;
+}
+#endif
+
+// Multiplies the colour channels of premultiplied pixels by the tint, alpha unchanged.
+void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st) {
+    int i = 0;
+#ifdef PLAT_X86_VECTORS
+    if (pixelPath() >= PixelPath::Sse2) i = tintPixelsSse2(dst, src, n, st);
+#endif
+    for (; i < n; ++i) dst[i] = mulPixel(src[i], st.tintR, st.tintG, st.tintB, 255);
+}
+
+// d = max(0, d - s * a) per colour channel; the target's alpha is left alone.
+void subtractPixels(uint32_t* dst, const uint32_t* src, int n, int a) {
+    int i = 0;
+#ifdef PLAT_X86_VECTORS
+    if (pixelPath() == PixelPath::Avx2 && n >= 8) i = subtractPixelsAvx2(dst, src, n, a);
+    if (pixelPath() >= PixelPath::Sse2) i += subtractPixelsSse2(dst + i, src + i, n - i, a);
+#endif
+    for (; i < n; ++i) dst[i] = subtractPixel(dst[i], mulPixel(src[i], a, a, a, 0));
+}
+
+void subtractColor(uint32_t* dst, int n, uint32_t premultipliedRgb) {
+    int i = 0;
+#ifdef PLAT_X86_VECTORS
+    if (pixelPath() >= PixelPath::Sse2) i = subtractColorSse2(dst, n, premultipliedRgb);
+#endif
+    for (; i < n; ++i) dst[i] = subtractPixel(dst[i], premultipliedRgb);
 }
 
 pixman_op_t pixmanOp(int mode) {
@@ -214,7 +274,7 @@ int compositeCoverage(const uint8_t* coverage, int stride, int w, int h, int x, 
                 if (!cov[i]) continue;
                 uint32_t k = mul255(cov[i], uint32_t(a));
                 uint32_t s = mul255(c.red >> 8, k) << 16 | mul255(c.green >> 8, k) << 8 | mul255(c.blue >> 8, k);
-                subtractPixels(d + i, &s, 1, 255);
+                d[i] = subtractPixel(d[i], s);
             }
         }
         return 0;
@@ -380,3 +440,7 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
 }
 
 }  // namespace plat
+
+int TestSetPixelPath(int level) {
+    return int(plat::setPixelPath(plat::PixelPath(std::clamp(level, 0, int(plat::PixelPath::Avx2)))));
+}

@@ -96,6 +96,14 @@ void closeLogFile();
 // The on-screen log's last lines (at most 20), drawn over each presented frame.
 std::vector<std::string>& screenLogLines();
 
+// ---- Pixel loops ------------------------------------------------------------------------------
+// The platform's own pixel loops have a plain version and, on x86, SSE2 and AVX2 versions that give
+// the same pixels. The best the processor has is used; a lower level may be chosen (tests compare them).
+enum class PixelPath { Plain = 0, Sse2 = 1, Avx2 = 2 };
+PixelPath pixelPath();
+// Uses `wanted`, or the best level below it that the processor has; returns the level now in use.
+PixelPath setPixelPath(PixelPath wanted);
+
 // ---- Compositing onto the current target under the blend state and tint ------------------------
 // All coordinates are target pixels; everything is clipped to the target. Each returns 0, or -1
 // when no target is selected.

@@ -24,3 +24,7 @@ uint32_t TestReadImagePixel(int image, int x, int y);
 int TestSaveBackBufferPng(const char* path);
 // Writes straight 0xAARRGGBB pixels (width x height, row after row) as a PNG file; 0 or -1.
 int TestWritePng(const char* path, const uint32_t* straight, int width, int height);
+
+// The platform's own pixel loops: 0 the plain loops, 1 SSE2, 2 AVX2, capped at what the processor
+// has; returns the level now in use. Every level draws the same pixels.
+int TestSetPixelPath(int level);

@@ -1,0 +1,89 @@
+// The platform's own pixel loops come as plain C++ and, on x86, as SSE2 and AVX2 loops: every level
+// the processor has must draw the same scene pixel for pixel as the plain loops.
+#include "tests/platform/PlatformTest.h"
+
+namespace {
+
+constexpr int kPlain = 0, kBest = 2;
+
+// Puts the best pixel loops back, whatever the test did.
+struct PixelPathGuard {
+    ~PixelPathGuard() { TestSetPixelPath(kBest); }
+};
+
+struct Size {
+    int w, h;
+};
+// Odd widths leave tails after every vector step of 4 and 8 pixels.
+constexpr Size kSizes[] = {{1, 1}, {3, 2}, {5, 5}, {7, 3}, {8, 4}, {9, 9}, {17, 5}, {33, 7}};
+struct Blend {
+    int mode, param;
+};
+constexpr Blend kBlends[] = {{0, 0}, {1, 128}, {2, 200}, {3, 255}, {3, 77}, {11, 180}};
+constexpr int kTints[][3] = {{255, 255, 255}, {200, 100, 30}, {0, 255, 128}};
+
+// A picture whose colour and alpha change from pixel to pixel, fully transparent pixels included.
+int NoisyPicture(int w, int h, int seed) {
+    std::vector<uint32_t> px;
+    for (int i = 0; i < w * h; ++i) {
+        uint32_t v = uint32_t(i + 1) * 2654435761u + uint32_t(seed) * 40503u;
+        int a = (i % 5 == 0) ? 0 : int(v >> 24 | 0x20);
+        px.push_back(Argb(a, int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)));
+    }
+    return LoadPicture("noisy" + std::to_string(seed) + ".png", w, h, px);
+}
+
+// Every blend and tint on every size, drawn plain, turned and as a filled rectangle, in the open
+// and across each edge of the screen; returns the whole screen.
+std::vector<uint32_t> DrawScene(const std::vector<int>& pictures, int backdrop) {
+    ClearRenderTarget(nullptr);
+    SetBlendState(0, 0);
+    SetDrawTint(255, 255, 255);
+    DrawImageAt(0, 0, backdrop, 1);
+    int slot = 0;
+    for (const Blend& b : kBlends)
+        for (const auto& t : kTints)
+            for (size_t s = 0; s < std::size(kSizes); ++s, ++slot) {
+                const Size& size = kSizes[s];
+                SetBlendState(b.mode, b.param);
+                SetDrawTint(t[0], t[1], t[2]);
+                int x = 10 + (slot % 16) * 48, y = 10 + (slot / 16) * 24;
+                DrawImageAt(x, y, pictures[s], 1);
+                DrawImageRotated(x + 30, y + 8, 1.5, 0.3 * (slot % 7), pictures[s], 1, slot & 1);
+                DrawRectangle(x, y + 14, x + size.w, y + 14 + size.h, MakeColorValue(90, 160, 230), 1);
+                // Across the left, right, top and bottom edges.
+                DrawImageAt(-size.w / 2, 300 + int(s) * 10, pictures[s], 1);
+                DrawImageAt(800 - size.w / 2, 300 + int(s) * 10, pictures[s], 1);
+                DrawImageAt(100 + slot, -size.h / 2, pictures[s], 1);
+                DrawRectangle(200 + slot, 600 - size.h / 2, 200 + slot + size.w, 600 + size.h, MakeColorValue(250, 40, 9),
+                              1);
+            }
+    std::vector<uint32_t> screen;
+    screen.reserve(800 * 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) screen.push_back(TestReadPixel(x, y));
+    return screen;
+}
+
+}  // namespace
+
+TEST_F(PlatformTest, EveryPixelLoopLevelDrawsWhatThePlainLoopsDraw) {
+    PixelPathGuard guard;
+    std::vector<int> pictures;
+    for (size_t s = 0; s < std::size(kSizes); ++s) pictures.push_back(NoisyPicture(kSizes[s].w, kSizes[s].h, int(s)));
+    int backdrop = NoisyPicture(800, 600, 99);
+    ASSERT_EQ(TestSetPixelPath(kPlain), kPlain);
+    const std::vector<uint32_t> plain = DrawScene(pictures, backdrop);
+    int levels = 0;
+    for (int level = 1; level <= kBest; ++level) {
+        if (TestSetPixelPath(level) != level) continue;
+        ++levels;
+        const std::vector<uint32_t> vector = DrawScene(pictures, backdrop);
+        size_t differing = 0, first = 0;
+        for (size_t i = 0; i < plain.size(); ++i)
+            if (plain[i] != vector[i] && differing++ == 0) first = i;
+        EXPECT_EQ(differing, 0u) << "level " << level << ", first at (" << first % 800 << ", " << first / 800
+                                 << "): plain " << std::hex << plain[first] << ", vector " << vector[first];
+    }
+    if (levels == 0) GTEST_SKIP() << "this processor has no vector level";
+}
