@@ -1,11 +1,12 @@
 // A busy battle, headless: the player clicking its attacks, 15 sword fighters around it (a defeated
 // one is replaced), their attacks and effects, soul orbs, the HUD and a stage with its backdrop.
-// Runs 1,000 frames and prints the mean time of the update half and of the drawing half of a frame
-// beside the 17 ms frame budget. Run from the project root after the data generator has made
-// ./Graphics/ (a release build); the battle's save files go to a temporary folder.
+// The platform is set up as the game sets it (bilinear texture filter, colour key), and each of the
+// 1,000 frames is timed as the game loop runs it: clear, the battle's update and drawing, present
+// and the event pump. Prints the mean, the median, the 99th percentile and the slowest frame
+// against the 4 ms goal. Run from the project root after the data generator has made ./Graphics/
+// (a release build, on one core: taskset -c N); the battle's save files go to a temporary folder.
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "bench/FrameTimes.h"
 #include "core/Properties.h"
 #include "enemies/Enemy01.h"
 #include "events/Event.h"
@@ -24,8 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
 constexpr int kFrames = 1000;
 constexpr int kEnemies = 15;
 
@@ -59,8 +59,6 @@ void addFighter(Battle& battle, int i) {
     battle.enemies.push_back(e);
 }
 
-double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 }  // namespace
 
 int main() {
@@ -78,33 +76,33 @@ int main() {
     battleProperties["Sound_On"] = 0;
     battleProperties["Music_On"] = 0;
     if (InitializeLibrary() != 0) return 1;
-    SetColorKey(255, 103, 139);
+    // As the game's entry sets the platform up.
+    SetTextureFilter(1);
+    SetImageLoadFlag(1);
     SelectDrawTarget(-2);
+    SetColorKey(255, 103, 139);
     TestSeedRandom(3);
 
-    Clock::duration updateTime{}, drawTime{};
+    FrameTimes frames;
     size_t mostObjects = 0, mostAttacks = 0;
+    int spawned = kEnemies;
     {
         Battle battle;
         battle.event->setVariable(BattleVar::NoSkillSave, 1);
         for (int i = 0; i < kEnemies; ++i) addFighter(battle, i);
-        int spawned = kEnemies;
 
         for (int frame = 0; frame < kFrames; ++frame) {
             // The player faces the crowd and clicks every few frames.
             TestSetMousePosition(frame % 200 < 100 ? 700 : 100, 400);
             TestSetMouseButtons(frame % 6 < 3 ? 1 : 0);
-            PumpWindowMessages();
-            ClearRenderTarget(nullptr);
 
-            const auto t0 = Clock::now();
-            const int8_t r = battle.stepFrame();
-            const auto t1 = Clock::now();
+            const auto t0 = FrameTimes::Clock::now();
+            ClearRenderTarget(nullptr);
+            const int8_t r = battle.update();
+            PresentFrame();
+            PumpWindowMessages();
+            frames.add(FrameTimes::Clock::now() - t0);
             if (r != 0) break;
-            battle.drawFrame();
-            const auto t2 = Clock::now();
-            updateTime += t1 - t0;
-            drawTime += t2 - t1;
 
             size_t fighters = 0, attacks = 0;
             for (const auto& e : battle.enemies) {
@@ -115,15 +113,12 @@ int main() {
             while (fighters++ < kEnemies) addFighter(battle, spawned++);
             mostObjects = std::max(mostObjects, battle.enemies.size() + battle.players.size());
             mostAttacks = std::max(mostAttacks, attacks);
-            PresentFrame();
         }
-        std::printf("battle frame, %d frames, %d fighters (%d spawned in all), up to %zu objects and %zu attacks\n",
-                    kFrames, kEnemies, spawned, mostObjects, mostAttacks);
     }
-    const double update = millis(updateTime) / kFrames;
-    const double draw = millis(drawTime) / kFrames;
-    std::printf("mean update %.3f ms, mean draw %.3f ms, together %.3f ms of the 17 ms frame budget (%.1f%%)\n",
-                update, draw, update + draw, (update + draw) / 17.0 * 100.0);
+    std::printf("busy battle: %d fighters (%d spawned in all), up to %zu objects and %zu attacks, bilinear filter\n",
+                kEnemies, spawned, mostObjects, mostAttacks);
+    FrameTimes::printHeader("whole frame");
+    frames.printRow("clear+update+present");
     ShutdownLibrary();
     return 0;
 }
