@@ -5,16 +5,14 @@
 // and the event pump. Prints the mean, the median, the 99th percentile and the slowest frame
 // against the 4 ms goal. Run from the project root after the data generator has made ./Graphics/
 // (a release build, on one core: taskset -c N); the battle's save files go to a temporary folder.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/Game.h"
 #include "bench/FrameTimes.h"
+#include "bench/ScratchFolder.h"
 #include "core/Properties.h"
 #include "enemies/Enemy01.h"
 #include "events/Event.h"
@@ -25,32 +23,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 constexpr int kFrames = 1000;
 constexpr int kEnemies = 15;
-
-// A working folder with links to the data folders, removed at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        root_ = fs::current_path();
-        char pattern[] = "/tmp/talvrin-bench-XXXXXX";
-        path_ = mkdtemp(pattern);
-        for (const char* dir : {"Properties", "Graphics", "Sounds", "Musics"}) {
-            std::error_code ignored;
-            fs::create_directory_symlink(root_ / dir, path_ / dir, ignored);
-        }
-        fs::current_path(path_);
-    }
-    ~ScratchFolder() {
-        fs::current_path(root_);
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-
-private:
-    fs::path root_, path_;
-};
 
 void addFighter(Battle& battle, int i) {
     const float x = 200.0f + static_cast<float>((i * 67) % 850);
@@ -83,7 +57,8 @@ int main() {
     SetColorKey(255, 103, 139);
     TestSeedRandom(3);
 
-    FrameTimes frames;
+    FrameTimes wall, cpu;
+    FrameClock clock;
     size_t mostObjects = 0, mostAttacks = 0;
     int spawned = kEnemies;
     {
@@ -96,12 +71,12 @@ int main() {
             TestSetMousePosition(frame % 200 < 100 ? 700 : 100, 400);
             TestSetMouseButtons(frame % 6 < 3 ? 1 : 0);
 
-            const auto t0 = FrameTimes::Clock::now();
+            clock.start();
             ClearRenderTarget(nullptr);
             const int8_t r = battle.update();
             PresentFrame();
             PumpWindowMessages();
-            frames.add(FrameTimes::Clock::now() - t0);
+            clock.stop(wall, cpu);
             if (r != 0) break;
 
             size_t fighters = 0, attacks = 0;
@@ -118,7 +93,8 @@ int main() {
     std::printf("busy battle: %d fighters (%d spawned in all), up to %zu objects and %zu attacks, bilinear filter\n",
                 kEnemies, spawned, mostObjects, mostAttacks);
     FrameTimes::printHeader("whole frame");
-    frames.printRow("clear+update+present");
+    wall.printRow("wall clock");
+    cpu.printRow("thread processor clock");
     ShutdownLibrary();
     return 0;
 }

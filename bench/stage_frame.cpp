@@ -21,30 +21,29 @@ namespace {
 constexpr int kFrames = 600;
 constexpr int kStages = 11;
 
-FrameTimes runStage(int number, size_t& pictures) {
+void runStage(int number, size_t& pictures, FrameTimes& wall, FrameTimes& cpu) {
     TestSeedRandom(1);
     auto stage = buildStage(number);
     FloatRect player{static_cast<float>(stage->width * 25 / 2), 850, 0, 0};
     aimCameraAtStage(*stage, &player, 100);
     camera.followMode = 0;
     float step = 4;
-    FrameTimes frames;
+    FrameClock clock;
     for (int frame = 0; frame < kFrames; ++frame) {
         // The followed point walks to and fro so the view and the 3D eye move every frame.
         player.x1 += step;
         if (player.x1 < 200 || player.x1 > static_cast<float>(stage->width * 25 - 200)) step = -step;
-        const auto t0 = FrameTimes::Clock::now();
+        clock.start();
         ClearRenderTarget(nullptr);
         camera.update();
         stage->update();
         stage->draw();
         PresentFrame();
         PumpWindowMessages();
-        frames.add(FrameTimes::Clock::now() - t0);
+        clock.stop(wall, cpu);
     }
     camera.followTarget = nullptr;
     pictures = stage->backgroundObjects.size();
-    return frames;
 }
 
 }  // namespace
@@ -67,11 +66,14 @@ int main() {
     SelectDrawTarget(-2);
     SetColorKey(255, 103, 139);
 
-    FrameTimes::printHeader("stage (pictures)");
+    FrameTimes::printHeader("stage (pictures), clock");
     for (int number = 0; number < kStages; ++number) {
         size_t pictures = 0;
-        FrameTimes frames = runStage(number, pictures);
-        frames.printRow(("stage " + std::to_string(number) + " (" + std::to_string(pictures) + ")").c_str());
+        FrameTimes wall, cpu;
+        runStage(number, pictures, wall, cpu);
+        const std::string name = "stage " + std::to_string(number) + " (" + std::to_string(pictures) + ")";
+        wall.printRow((name + ", wall").c_str());
+        cpu.printRow((name + ", processor").c_str());
     }
     ShutdownLibrary();
     return 0;

@@ -147,7 +147,8 @@ PLAT_SSE2 int subtractColorSse2(uint32_t* dst, int n, uint32_t premultipliedRgb)
 }
 #endif
 
-// Multiplies the colour channels of premultiplied pixels by the tint, alpha unchanged.
+}  // namespace
+
 void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st) {
     int i = 0;
 #ifdef PLAT_X86_VECTORS
@@ -156,7 +157,6 @@ void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st) 
     for (; i < n; ++i) dst[i] = mulPixel(src[i], st.tintR, st.tintG, st.tintB, 255);
 }
 
-// d = max(0, d - s * a) per colour channel; the target's alpha is left alone.
 void subtractPixels(uint32_t* dst, const uint32_t* src, int n, int a) {
     int i = 0;
 #ifdef PLAT_X86_VECTORS
@@ -166,6 +166,8 @@ void subtractPixels(uint32_t* dst, const uint32_t* src, int n, int a) {
     for (; i < n; ++i) dst[i] = subtractPixel(dst[i], mulPixel(src[i], a, a, a, 0));
 }
 
+namespace {
+
 void subtractColor(uint32_t* dst, int n, uint32_t premultipliedRgb) {
     int i = 0;
 #ifdef PLAT_X86_VECTORS
@@ -173,6 +175,8 @@ void subtractColor(uint32_t* dst, int n, uint32_t premultipliedRgb) {
 #endif
     for (; i < n; ++i) dst[i] = subtractPixel(dst[i], premultipliedRgb);
 }
+
+}  // namespace
 
 pixman_op_t pixmanOp(int mode) {
     switch (mode) {
@@ -182,7 +186,6 @@ pixman_op_t pixmanOp(int mode) {
     }
 }
 
-// A solid mask of opacity a, or nullptr for full opacity. Kept for the whole run.
 pixman_image_t* opacityMask(int a) {
     static std::array<pixman_image_t*, 256>* masks = new std::array<pixman_image_t*, 256>{};
     if (a >= 255) return nullptr;
@@ -194,11 +197,15 @@ pixman_image_t* opacityMask(int a) {
     return m;
 }
 
+namespace {
+
 // The colour (0xRRGGBB) tinted and premultiplied by opacity a, as pixman wants it.
 pixman_color_t solidColor(uint32_t rgb, const DrawState& st, int a) {
     auto ch = [&](int shift, int t) { return uint16_t(mul255(mul255(rgb >> shift & 255, uint32_t(t)), a) * 257); };
     return pixman_color_t{ch(16, st.tintR), ch(8, st.tintG), ch(0, st.tintB), uint16_t(a * 257)};
 }
+
+}  // namespace
 
 std::vector<uint32_t>& scratch(size_t n) {
     static std::vector<uint32_t>* buffer = new std::vector<uint32_t>;
@@ -206,11 +213,6 @@ std::vector<uint32_t>& scratch(size_t n) {
     return *buffer;
 }
 
-struct Rect {
-    int x, y, w, h;
-};
-
-// Clips (x, y, w, h) to the target; false when nothing is left.
 bool clipToTarget(const Image& t, int x, int y, int w, int h, Rect& out) {
     int64_t x1 = std::max<int64_t>(x, 0), y1 = std::max<int64_t>(y, 0);
     int64_t x2 = std::min<int64_t>(int64_t(x) + w, t.width), y2 = std::min<int64_t>(int64_t(y) + h, t.height);
@@ -219,7 +221,6 @@ bool clipToTarget(const Image& t, int x, int y, int w, int h, Rect& out) {
     return true;
 }
 
-// Blends premultiplied, already tinted and clipped pixels onto the target.
 void blendOnto(Image& t, const uint32_t* pixels, int stride, const Rect& r) {
     const DrawState& st = drawState();
     int a = st.opacity();
@@ -234,9 +235,6 @@ void blendOnto(Image& t, const uint32_t* pixels, int stride, const Rect& r) {
     pixman_image_unref(src);
 }
 
-double clampCoord(double v) { return std::clamp(v, -1.0e6, 1.0e6); }
-
-}  // namespace
 
 int compositePixels(const uint32_t* pixels, int stride, int w, int h, int x, int y) {
     Image* t = drawTarget();
@@ -320,122 +318,6 @@ int compositeFill(int x, int y, int w, int h, uint32_t rgb) {
     pixman_op_t op = (st.blendMode == 0 || st.blendMode == 1) && a == 255 ? PIXMAN_OP_SRC : pixmanOp(st.blendMode);
     pixman_box32_t box = {r.x, r.y, r.x + r.w, r.y + r.h};
     pixman_image_fill_boxes(op, t->view, &c, 1, &box);
-    return 0;
-}
-
-namespace {
-
-// A map that only moves the picture by whole pixels.
-bool wholePixelMove(const double m[6]) {
-    return m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1 && std::fabs(m[2]) < 1e9 && std::fabs(m[5]) < 1e9 &&
-           m[2] == std::floor(m[2]) && m[5] == std::floor(m[5]);
-}
-
-}  // namespace
-
-int compositeImage(Image& image, const double mIn[6], bool opaque) {
-    Image* t = drawTarget();
-    if (!t) return -1;
-    for (int i = 0; i < 6; ++i)
-        if (!std::isfinite(mIn[i])) return -1;
-    const DrawState& st = drawState();
-    int a = st.opacity();
-    if (a == 0) return 0;
-    double m[6] = {mIn[0], mIn[1], mIn[2], mIn[3], mIn[4], mIn[5]};
-    // pixman has no fast path for an upright picture turned around: draw a flipped copy instead.
-    const Image* source = &image;
-    if (m[0] < 0 && m[1] == 0 && m[3] == 0) {
-        if (const Image* flipped = mirroredImage(image)) {
-            source = flipped;
-            m[2] += m[0] * image.width;
-            m[0] = -m[0];
-        }
-    }
-    // An unscaled upright picture centred on a point lands on whole pixels, so it stays sharp.
-    if (m[1] == 0 && m[3] == 0 && std::fabs(m[0]) == 1 && std::fabs(m[4]) == 1) {
-        m[2] = std::floor(m[2] + 0.5);
-        m[5] = std::floor(m[5] + 0.5);
-    }
-    double det = m[0] * m[4] - m[1] * m[3];
-    if (std::fabs(det) < 1e-9) return 0;
-
-    Rect r;
-    pixman_image_t* src = opaque ? source->opaqueView : source->view;
-    int srcX = 0, srcY = 0;
-    bool translation = wholePixelMove(m);
-    if (translation) {
-        if (!clipToTarget(*t, int(m[2]), int(m[5]), image.width, image.height, r)) return 0;
-        srcX = r.x - int(m[2]);
-        srcY = r.y - int(m[5]);
-    } else {
-        // The drawn area: the bounding box of the picture's corners, clipped to the target. An upright
-        // picture covers the pixels whose centres it covers, and its edges sample their own edge
-        // pixels; a turned one covers every pixel it touches and fades out at its edges.
-        double w = image.width, h = image.height;
-        double xs[4] = {m[2], m[0] * w + m[2], m[1] * h + m[2], m[0] * w + m[1] * h + m[2]};
-        double ys[4] = {m[5], m[3] * w + m[5], m[4] * h + m[5], m[3] * w + m[4] * h + m[5]};
-        bool upright = m[1] == 0 && m[3] == 0;
-        double shift = upright ? -0.5 : 0.0;
-        auto lower = [&](const double* v) {
-            double least = clampCoord(*std::min_element(v, v + 4));
-            return int(upright ? std::ceil(least + shift) : std::floor(least));
-        };
-        auto upper = [&](const double* v) { return int(std::ceil(clampCoord(*std::max_element(v, v + 4)) + shift)); };
-        int bx1 = lower(xs), by1 = lower(ys), bx2 = upper(xs), by2 = upper(ys);
-        if (!clipToTarget(*t, bx1, by1, bx2 - bx1, by2 - by1, r)) return 0;
-
-        // pixman maps target pixels back to picture pixels: the inverse of m. The whole pixels of
-        // the placement go into the source offset, which keeps pixman on its fast paths.
-        double ox = std::round(clampCoord(m[2])), oy = std::round(clampCoord(m[5]));
-        double tx = m[2] - ox, ty = m[5] - oy;
-        srcX = r.x - int(ox);
-        srcY = r.y - int(oy);
-        pixman_f_transform f;
-        f.m[0][0] = m[4] / det;
-        f.m[0][1] = -m[1] / det;
-        f.m[0][2] = (m[1] * ty - m[4] * tx) / det;
-        f.m[1][0] = -m[3] / det;
-        f.m[1][1] = m[0] / det;
-        f.m[1][2] = (m[3] * tx - m[0] * ty) / det;
-        f.m[2][0] = 0;
-        f.m[2][1] = 0;
-        f.m[2][2] = 1;
-        pixman_transform_t fixed;
-        if (!pixman_transform_from_pixman_f_transform(&fixed, &f)) return -1;
-        pixman_image_set_transform(src, &fixed);
-        pixman_image_set_filter(src, st.bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
-        pixman_image_set_repeat(src, upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    }
-
-    if (!st.tinted() && st.blendMode != 3) {
-        pixman_image_composite32(pixmanOp(st.blendMode), src, opacityMask(a), t->view, srcX, srcY, 0, 0, r.x, r.y,
-                                 r.w, r.h);
-    } else {
-        // Tint and blend the picture's own pixels; a scaled, turned or opaque-drawn picture is
-        // sampled into a scratch block first.
-        std::vector<uint32_t>& buf = scratch(size_t(r.w) * r.h);
-        const uint32_t* pixels = buf.data();
-        int stride = r.w;
-        if (translation && !opaque) {
-            pixels = source->row(srcY) + srcX;
-            stride = source->stride();
-        } else if (pixman_image_t* tmp = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, r.h, buf.data(), r.w * 4)) {
-            pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, tmp, srcX, srcY, 0, 0, 0, 0, r.w, r.h);
-            pixman_image_unref(tmp);
-        }
-        if (st.tinted()) {
-            for (int row = 0; row < r.h; ++row)
-                tintPixels(buf.data() + size_t(row) * r.w, pixels + size_t(row) * stride, r.w, st);
-            pixels = buf.data();
-            stride = r.w;
-        }
-        blendOnto(*t, pixels, stride, r);
-    }
-    if (!translation) {
-        pixman_image_set_transform(src, nullptr);
-        pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
-    }
     return 0;
 }
 
