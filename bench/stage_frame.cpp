@@ -3,7 +3,8 @@
 // (bilinear texture filter). Each frame is timed as the game loop runs it: clear, the camera and
 // stage update and drawing, present and the event pump. Prints the mean, the median, the 99th
 // percentile and the slowest frame of each stage against the 4 ms goal. Run from the project root
-// after the data generator has made ./Graphics/ (a release build, on one core: taskset -c N).
+// after the data generator has made ./Graphics/ (a release build, on one core: taskset -c N); a stage
+// number as the argument runs that stage alone.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -48,7 +49,7 @@ void runStage(int number, size_t& pictures, FrameTimes& wall, FrameTimes& cpu) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     try {
@@ -67,7 +68,10 @@ int main() {
     SetColorKey(255, 103, 139);
 
     FrameTimes::printHeader("stage (pictures), clock");
+    // One stage when its number is given.
+    const int only = argc > 1 ? std::atoi(argv[1]) : -1;
     for (int number = 0; number < kStages; ++number) {
+        if (only >= 0 && number != only) continue;
         size_t pictures = 0;
         FrameTimes wall, cpu;
         runStage(number, pictures, wall, cpu);

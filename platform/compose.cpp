@@ -136,6 +136,19 @@ PLAT_SSE2 int subtractPixelsSse2(uint32_t* dst, const uint32_t* src, int n, int 
     return i;
 }
 
+PLAT_SSE2 int fogPixelsSse2(uint32_t* px, int n, int keep, const uint32_t* added) {
+    __m128i mult = _mm_set_epi16(255, short(keep), short(keep), short(keep), 255, short(keep), short(keep),
+                                 short(keep));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i));
+        __m128i fog = _mm_set_epi32(int(added[px[i + 3] >> 24]), int(added[px[i + 2] >> 24]),
+                                    int(added[px[i + 1] >> 24]), int(added[px[i] >> 24]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), _mm_add_epi8(mulPixels(p, mult), fog));
+    }
+    return i;
+}
+
 PLAT_SSE2 int subtractColorSse2(uint32_t* dst, int n, uint32_t premultipliedRgb) {
     __m128i s = _mm_set1_epi32(int(premultipliedRgb & 0x00FFFFFF));
     int i = 0;
@@ -155,6 +168,22 @@ void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st) 
     if (pixelPath() >= PixelPath::Sse2) i = tintPixelsSse2(dst, src, n, st);
 #endif
     for (; i < n; ++i) dst[i] = mulPixel(src[i], st.tintR, st.tintG, st.tintB, 255);
+}
+
+void fogPixels(uint32_t* px, int n, uint32_t fogRgb, int f) {
+    // What the fog adds to a pixel of each alpha: fog a f / 255^2 per channel, rounded down.
+    uint32_t added[256];
+    for (uint32_t a = 0; a < 256; ++a) {
+        uint32_t out = 0;
+        for (int shift = 0; shift < 24; shift += 8) out |= ((fogRgb >> shift & 255) * a * uint32_t(f) / 65025) << shift;
+        added[a] = out;
+    }
+    const int keep = 255 - f;
+    int i = 0;
+#ifdef PLAT_X86_VECTORS
+    if (pixelPath() >= PixelPath::Sse2) i = fogPixelsSse2(px, n, keep, added);
+#endif
+    for (; i < n; ++i) px[i] = mulPixel(px[i], uint32_t(keep), uint32_t(keep), uint32_t(keep), 255) + added[px[i] >> 24];
 }
 
 void subtractPixels(uint32_t* dst, const uint32_t* src, int n, int a) {

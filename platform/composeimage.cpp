@@ -149,9 +149,9 @@ Span turnedSpan(const InverseMap& inv, int y, int bx, int by, int bw, int bh, co
     return Span{x1, x2};
 }
 
-// Target pixels that the box (bx, by, bw, bh) of the picture may reach through the map m, with a
-// pixel to spare on each side for the filter.
-bool boxArea(const Image& t, const double m[6], int bx, int by, int bw, int bh, Rect& out) {
+}  // namespace
+
+bool boxReach(const Image& t, const double m[6], int bx, int by, int bw, int bh, Rect& out) {
     double x0 = bx - 1, y0 = by - 1, x1 = bx + bw + 1, y1 = by + bh + 1;
     double xs[4] = {m[0] * x0 + m[1] * y0 + m[2], m[0] * x1 + m[1] * y0 + m[2], m[0] * x0 + m[1] * y1 + m[2],
                     m[0] * x1 + m[1] * y1 + m[2]};
@@ -172,33 +172,43 @@ bool intersect(Rect& r, const Rect& with) {
     return true;
 }
 
-// pixman draws the picture (its view `src`, already transformed when it is not only moved) onto r;
-// a tinted or subtracted picture is read into a scratch block first.
+namespace {
+
+// pixman draws the picture (its view `src`, already transformed when it is not only moved) onto r.
+// Where pixman lacks the blend (the tint, subtraction) or has no fast path for reading a scaled or
+// turned picture under it (additive, multiplicative), the picture is read into a scratch band of
+// rows first and the band is blended.
 void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, int srcX, int srcY, const Rect& r,
                     bool moved, bool opaque) {
     const DrawState& st = drawState();
-    if (!st.tinted() && st.blendMode != 3) {
+    const bool fastBlend = st.blendMode == 0 || st.blendMode == 1 || (moved && st.blendMode != 3);
+    if (!st.tinted() && fastBlend) {
         pixman_image_composite32(pixmanOp(st.blendMode), src, opacityMask(st.opacity()), t.view, srcX, srcY, 0, 0,
                                  r.x, r.y, r.w, r.h);
         return;
     }
-    std::vector<uint32_t>& buf = scratch(size_t(r.w) * r.h);
-    const uint32_t* pixels = buf.data();
-    int stride = r.w;
-    if (moved && !opaque) {
-        pixels = image.row(srcY) + srcX;
-        stride = image.stride();
-    } else if (pixman_image_t* tmp = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, r.h, buf.data(), r.w * 4)) {
-        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, tmp, srcX, srcY, 0, 0, 0, 0, r.w, r.h);
-        pixman_image_unref(tmp);
+    std::vector<uint32_t>& buf = scratch(size_t(r.w) * kBand);
+    pixman_image_t* band = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, kBand, buf.data(), r.w * 4);
+    if (!band) return;
+    for (int top = 0; top < r.h; top += kBand) {
+        const int rows = std::min(kBand, r.h - top);
+        const uint32_t* pixels = buf.data();
+        int stride = r.w;
+        if (moved && !opaque) {
+            pixels = image.row(srcY + top) + srcX;
+            stride = image.stride();
+        } else {
+            pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, band, srcX, srcY + top, 0, 0, 0, 0, r.w, rows);
+        }
+        if (st.tinted()) {
+            for (int row = 0; row < rows; ++row)
+                tintPixels(buf.data() + size_t(row) * r.w, pixels + size_t(row) * stride, r.w, st);
+            pixels = buf.data();
+            stride = r.w;
+        }
+        blendOnto(t, pixels, stride, Rect{r.x, r.y + top, r.w, rows});
     }
-    if (st.tinted()) {
-        for (int row = 0; row < r.h; ++row)
-            tintPixels(buf.data() + size_t(row) * r.w, pixels + size_t(row) * stride, r.w, st);
-        pixels = buf.data();
-        stride = r.w;
-    }
-    blendOnto(t, pixels, stride, r);
+    pixman_image_unref(band);
 }
 
 }  // namespace
@@ -254,7 +264,7 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
         int bx1 = lower(xs), by1 = lower(ys), bx2 = upper(xs), by2 = upper(ys);
         if (!clipToTarget(*t, bx1, by1, bx2 - bx1, by2 - by1, r)) return 0;
         Rect visible;
-        if (!opaque && (!boxArea(*t, m, bx, by, bw, bh, visible) || !intersect(r, visible))) return 0;
+        if (!opaque && (!boxReach(*t, m, bx, by, bw, bh, visible) || !intersect(r, visible))) return 0;
     }
 
     InverseMap inv;

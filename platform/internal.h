@@ -142,6 +142,9 @@ bool clipToTarget(const Image& target, int x, int y, int w, int h, Rect& out);
 void blendOnto(Image& target, const uint32_t* pixels, int stride, const Rect& r);
 // Multiplies the colour channels of premultiplied pixels by the tint, alpha unchanged.
 void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st);
+// Pulls premultiplied pixels toward the fog colour (0xRRGGBB) by f (0..255), each in proportion to
+// its own alpha, which stays as it is: c' = c (255 - f) / 255 (rounded) + fog a f / 255^2 (rounded down).
+void fogPixels(uint32_t* px, int n, uint32_t fogRgb, int f);
 // d = max(0, d - s * a) per colour channel; the target's alpha is left alone.
 void subtractPixels(uint32_t* dst, const uint32_t* src, int n, int a);
 // pixman's operator for a blend mode other than 3.
@@ -150,6 +153,12 @@ pixman_op_t pixmanOp(int mode);
 pixman_image_t* opacityMask(int a);
 // One scratch block of at least n pixels, shared by the draws (each uses it only while it runs).
 std::vector<uint32_t>& scratch(size_t n);
+
+// The target pixels that the box (bx, by, bw, bh) of a picture may reach through the map m (see
+// compositeImage), with a pixel to spare on each side for the filter; false when none.
+bool boxReach(const Image& target, const double m[6], int bx, int by, int bw, int bh, Rect& out);
+// Narrows r to its overlap with `with`; false when nothing is left.
+bool intersect(Rect& r, const Rect& with);
 
 // An image drawn through an affine map from picture pixels to target pixels:
 //   target = (m[0] * px + m[1] * py + m[2], m[3] * px + m[4] * py + m[5]).

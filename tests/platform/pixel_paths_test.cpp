@@ -23,7 +23,8 @@ constexpr Blend kBlends[] = {{0, 0}, {1, 128}, {2, 200}, {3, 255}, {3, 77}, {11,
 constexpr int kTints[][3] = {{255, 255, 255}, {200, 100, 30}, {0, 255, 128}};
 
 // Every blend and tint on every size, drawn plain, turned (nearest and bilinear), mirrored and as a
-// filled rectangle, in the open and across each edge of the screen; returns the whole screen.
+// filled rectangle, in the open and across each edge of the screen, then in fog; returns the whole
+// screen.
 std::vector<uint32_t> DrawScene(const std::vector<int>& pictures, int backdrop) {
     ClearRenderTarget(nullptr);
     SetBlendState(0, 0);
@@ -49,6 +50,21 @@ std::vector<uint32_t> DrawScene(const std::vector<int>& pictures, int backdrop) 
                 DrawRectangle(200 + slot, 600 - size.h / 2, 200 + slot + size.w, 600 + size.h, MakeColorValue(250, 40, 9),
                               1);
             }
+    // Fog on camera-facing pictures, tinted and not, in front of a fogged ground.
+    SetCameraDepthRange(1, 2000);
+    PlaceCamera({0, 60, -300}, {0, 0, 0});
+    SetFogRgb(200, 120, 40);
+    SetFogDistanceRange(100, 700);
+    EnableFog(1);
+    SetTextureFilter(1);
+    SetBlendState(1, 230);
+    DrawSpaceTriangle({-900, 0, -200}, {900, 0, -200}, {0, 0, 1500}, MakeColorValue(40, 160, 90), 1);
+    for (size_t s = 0; s < std::size(kSizes); ++s) {
+        SetDrawTint(255, 200 - int(s) * 20, 255);
+        DrawCameraFacingImage({-300.0f + float(s) * 80, 20, 50.0f + float(s) * 70}, 0.5f, 0.5f, 60, 0, pictures[s],
+                              s % 3 ? 1 : 0, 0);
+    }
+    EnableFog(0);
     return ReadScreen();
 }
 
