@@ -5,6 +5,7 @@
 // over the rows they cover, and pixman blends those rows.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/internal.h"
 #include "platform/testing.h"
@@ -149,6 +150,33 @@ Span turnedSpan(const InverseMap& inv, int y, int bx, int by, int bw, int bh, co
     return Span{x1, x2};
 }
 
+// The target columns of rows [top, top + rows) of an upright draw that may change: those whose
+// reading (the two neighbouring columns, or the nearest one, held at the picture's edges) meets a
+// visible pixel of the picture rows the band reads. Everything read outside them is transparent.
+Span uprightColumns(const Image& image, bool mirrored, const InverseMap& inv, int top, int rows, const Rect& r) {
+    Span s{r.x, r.x + r.w};
+    if (!image.rowSpans) return s;
+    int64_t u, vTop, vBottom;
+    inv.at(0, top, u, vTop);
+    inv.at(0, top + rows - 1, u, vBottom);
+    if (vTop > vBottom) std::swap(vTop, vBottom);
+    const int w = image.width, h = image.height;
+    const int y1 = int(std::clamp<int64_t>((vTop - 0x8000) >> 16, 0, h - 1));
+    const int y2 = int(std::clamp<int64_t>(((vBottom - 1) >> 16) + 1, 0, h - 1));
+    int first = w, end = 0;
+    for (int y = y1; y <= y2; ++y) {
+        const RowSpan& row = (*image.rowSpans)[size_t(y)];
+        if (row.first < row.end) first = std::min<int>(first, row.first), end = std::max<int>(end, row.end);
+    }
+    if (first >= end) return Span{s.x1, s.x1};
+    if (mirrored) std::tie(first, end) = std::make_pair(w - end, w - first);
+    const int64_t far = int64_t(1) << 60;
+    const int64_t lo = first == 0 ? -far : int64_t(first - 1) * 65536 + 0x8000;
+    const int64_t hi = end == w ? far : int64_t(end) * 65536 + 0x8000;
+    narrowToRange(u, inv.du(), lo, hi, s.x1, s.x2);
+    return s;
+}
+
 }  // namespace
 
 bool boxReach(const Image& t, const double m[6], int bx, int by, int bw, int bh, Rect& out) {
@@ -174,41 +202,52 @@ bool intersect(Rect& r, const Rect& with) {
 
 namespace {
 
-// pixman draws the picture (its view `src`, already transformed when it is not only moved) onto r.
-// Where pixman lacks the blend (the tint, subtraction) or has no fast path for reading a scaled or
-// turned picture under it (additive, multiplicative), the picture is read into a scratch band of
-// rows first and the band is blended.
-void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, int srcX, int srcY, const Rect& r,
-                    bool moved, bool opaque) {
+// pixman draws the picture (its view `src`, already transformed when it is not only moved) onto r,
+// an upright picture a band of rows at a time over the columns its visible pixels reach. Where pixman
+// lacks the blend (the tint, subtraction) or has no fast path for reading a scaled or turned picture
+// under it (additive, multiplicative), the picture is read into a scratch band first and the band is
+// blended.
+void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const InverseMap& inv, const Rect& r,
+                    bool moved, bool upright, bool opaque) {
     const DrawState& st = drawState();
-    const bool fastBlend = st.blendMode == 0 || st.blendMode == 1 || (moved && st.blendMode != 3);
-    if (!st.tinted() && fastBlend) {
+    const bool direct = !st.tinted() && (st.blendMode == 0 || st.blendMode == 1 || (moved && st.blendMode != 3));
+    const bool byRows = upright && !opaque && image.rowSpans;
+    const int srcX = r.x - inv.ox, srcY = r.y - inv.oy;
+    if (direct && !byRows) {
         pixman_image_composite32(pixmanOp(st.blendMode), src, opacityMask(st.opacity()), t.view, srcX, srcY, 0, 0,
                                  r.x, r.y, r.w, r.h);
         return;
     }
-    std::vector<uint32_t>& buf = scratch(size_t(r.w) * kBand);
-    pixman_image_t* band = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, kBand, buf.data(), r.w * 4);
-    if (!band) return;
-    for (int top = 0; top < r.h; top += kBand) {
-        const int rows = std::min(kBand, r.h - top);
+    std::vector<uint32_t>& buf = scratch(direct ? 0 : size_t(r.w) * kBand);
+    pixman_image_t* band = direct ? nullptr : pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, kBand, buf.data(), r.w * 4);
+    if (!direct && !band) return;
+    for (int top = r.y; top < r.y + r.h; top += kBand) {
+        const int rows = std::min(kBand, r.y + r.h - top);
+        const Span s = byRows ? uprightColumns(image, false, inv, top, rows, r) : Span{r.x, r.x + r.w};
+        if (s.x1 >= s.x2) continue;
+        const int w = s.x2 - s.x1, sx = srcX + (s.x1 - r.x), sy = srcY + (top - r.y);
+        if (direct) {
+            pixman_image_composite32(pixmanOp(st.blendMode), src, opacityMask(st.opacity()), t.view, sx, sy, 0, 0,
+                                     s.x1, top, w, rows);
+            continue;
+        }
         const uint32_t* pixels = buf.data();
         int stride = r.w;
         if (moved && !opaque) {
-            pixels = image.row(srcY + top) + srcX;
+            pixels = image.row(sy) + sx;
             stride = image.stride();
         } else {
-            pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, band, srcX, srcY + top, 0, 0, 0, 0, r.w, rows);
+            pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, band, sx, sy, 0, 0, 0, 0, w, rows);
         }
         if (st.tinted()) {
             for (int row = 0; row < rows; ++row)
-                tintPixels(buf.data() + size_t(row) * r.w, pixels + size_t(row) * stride, r.w, st);
+                tintPixels(buf.data() + size_t(row) * r.w, pixels + size_t(row) * stride, w, st);
             pixels = buf.data();
             stride = r.w;
         }
-        blendOnto(t, pixels, stride, Rect{r.x, r.y + top, r.w, rows});
+        blendOnto(t, pixels, stride, Rect{s.x1, top, w, rows});
     }
-    pixman_image_unref(band);
+    if (band) pixman_image_unref(band);
 }
 
 }  // namespace
@@ -276,20 +315,21 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
         if (turned)
             drawSampled(*t, source, inv, r, [&](int y) { return turnedSpan(inv, y, bx, by, bw, bh, r); });
         else
-            drawSampled(*t, source, inv, r, [&](int) { return Span{r.x, r.x + r.w}; });
+            drawSampled(*t, source, inv, r, [&](int y) {
+                return opaque ? Span{r.x, r.x + r.w} : uprightColumns(image, mirrored, inv, y, 1, r);
+            });
         return 0;
     }
 
     pixman_image_t* src = opaque ? image.opaqueView : image.view;
-    const int srcX = r.x - inv.ox, srcY = r.y - inv.oy;
     if (moved) {
-        drawWithPixman(*t, image, src, srcX, srcY, r, true, opaque);
+        drawWithPixman(*t, image, src, inv, r, true, true, opaque);
         return 0;
     }
     pixman_image_set_transform(src, &inv.f);
     pixman_image_set_filter(src, st.bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(src, upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    drawWithPixman(*t, image, src, srcX, srcY, r, false, opaque);
+    drawWithPixman(*t, image, src, inv, r, false, upright, opaque);
     pixman_image_set_transform(src, nullptr);
     pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);

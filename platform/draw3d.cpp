@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -64,6 +65,32 @@ int FogAmount(double z) {
     if (!(f > 0)) return 0;
     return f >= 1 ? 255 : int(f * 255 + 0.5);
 }
+
+// The fog amounts along a row of a filled polygon, where 1 / z steps evenly. An amount holds over a
+// range of 1 / z, checked at both ends (the amount never rises as 1 / z grows), so most pixels need
+// no division: each answer is the amount FogAmount(1 / invZ) gives.
+class FogAlongRow {
+public:
+    int at(double invZ) {
+        if (invZ >= lo_ && invZ <= hi_) return f_;
+        f_ = FogAmount(1 / invZ);
+        lo_ = hi_ = invZ;
+        const double span = space.fogEnd - space.fogStart;
+        if (!space.fog || !(span > 0) || !(invZ > 0)) return f_;
+        // The depths of this amount: zNear <= z < zFar.
+        const double zNear = f_ == 0 ? -HUGE_VAL : space.fogStart + (f_ - 0.5) / 255 * span;
+        const double zFar = f_ == 255 ? HUGE_VAL : space.fogStart + (f_ + 0.5) / 255 * span;
+        const double lo = std::isfinite(zFar) ? (1 / zFar) * (1 + 1e-9) : DBL_MIN;
+        const double hi = zNear > 0 ? (1 / zNear) * (1 - 1e-9) : HUGE_VAL;
+        if (lo > 0 && lo < invZ && FogAmount(1 / lo) == f_) lo_ = lo;
+        if (hi > invZ && (hi == HUGE_VAL || FogAmount(1 / hi) == f_)) hi_ = hi;
+        return f_;
+    }
+
+private:
+    double lo_ = 1, hi_ = 0;
+    int f_ = 0;
+};
 
 uint32_t Lerp8(uint32_t a, uint32_t b, int f) { return uint32_t((int(a) * (255 - f) + int(b) * f + 127) / 255); }
 
@@ -196,11 +223,12 @@ void FillConvex(const std::vector<ScreenPoint>& pts, uint32_t rgb) {
             continue;
         }
         // Runs of pixels with the same fog amount, each filled in its colour.
+        FogAlongRow fog;
         double invZ = A * (x0 + 0.5) + B * yc + C;
-        int runStart = x0, runFog = FogAmount(1 / invZ);
+        int runStart = x0, runFog = fog.at(invZ);
         invZ += A;
         for (int px = x0 + 1; px <= x1; ++px, invZ += A) {
-            int f = px < x1 ? FogAmount(1 / invZ) : -1;
+            int f = px < x1 ? fog.at(invZ) : -1;
             if (f == runFog) continue;
             FillRow(runStart, py, px - runStart, ramp.colour[runFog]);
             runStart = px, runFog = f;

@@ -121,36 +121,28 @@ std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int
 }
 
 void trimToVisiblePixels(Image& image) {
-    auto seen = [&](int x, int y) { return (image.row(y)[x] >> 24) != 0; };
-    auto rowSeen = [&](int y) {
+    // Each row's first and last pixel that is not fully transparent; an empty row keeps (0, 0).
+    auto rows = std::make_shared<std::vector<RowSpan>>(size_t(image.height), RowSpan{0, 0});
+    int top = image.height, bottom = 0, left = image.width, right = 0;
+    for (int y = 0; y < image.height; ++y) {
         const uint32_t* p = image.row(y);
-        return std::any_of(p, p + image.width, [](uint32_t c) { return (c >> 24) != 0; });
-    };
-    int top = 0, bottom = image.height;
-    while (top < bottom && !rowSeen(top)) ++top;
-    while (bottom > top && !rowSeen(bottom - 1)) --bottom;
-    if (top == bottom) {
+        int first = 0, end = image.width;
+        while (first < end && (p[first] >> 24) == 0) ++first;
+        if (first == end) continue;
+        while ((p[end - 1] >> 24) == 0) --end;
+        (*rows)[size_t(y)] = RowSpan{int16_t(first), int16_t(end)};
+        top = std::min(top, y), bottom = y + 1;
+        left = std::min(left, first), right = std::max(right, end);
+    }
+    if (top >= bottom) {
         image.boxX = image.boxY = image.boxW = image.boxH = 0;
         return;
-    }
-    // Each row only needs to be read up to the columns already known to be seen.
-    int left = image.width, right = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = 0; x < left; ++x)
-            if (seen(x, y)) {
-                left = x;
-                break;
-            }
-        for (int x = image.width - 1; x >= right; --x)
-            if (seen(x, y)) {
-                right = x + 1;
-                break;
-            }
     }
     image.boxX = left;
     image.boxY = top;
     image.boxW = right - left;
     image.boxH = bottom - top;
+    if (image.width <= INT16_MAX) image.rowSpans = std::move(rows);
 }
 
 Image* backBuffer() { return table().back.get(); }

@@ -19,6 +19,11 @@ struct PixelStore {
     std::vector<uint32_t> pixels;  // width * height, row after row
 };
 
+// The visible pixels of one row of a picture: first <= x < end (empty when equal).
+struct RowSpan {
+    int16_t first, end;
+};
+
 // An image: a rectangle of a pixel store, with pixman views over exactly that rectangle.
 // `view` honours the alpha; `opaqueView` reads every pixel as opaque (the transparent flag 0).
 struct Image {
@@ -29,6 +34,8 @@ struct Image {
     // The box of the pixels that are not fully transparent, in the image's own pixels; a draw that
     // honours the alpha changes nothing outside it. Empty (0 x 0) when every pixel is transparent.
     int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+    // For pictures, the visible pixels of each row (nullptr: every row's are those of the box).
+    std::shared_ptr<const std::vector<RowSpan>> rowSpans;
     pixman_image_t* view = nullptr;
     pixman_image_t* opaqueView = nullptr;
 
@@ -47,8 +54,8 @@ Image* findImage(int handle);
 int addImage(std::shared_ptr<PixelStore> store, int x, int y, int w, int h, bool hasAlpha);
 // An unregistered image over a rectangle of `image` (already clipped to it), for a draw of a part.
 std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int h);
-// Shrinks the image's box to its pixels that are not fully transparent (pictures, whose pixels
-// never change after loading).
+// Shrinks the image's box to its pixels that are not fully transparent and notes the visible pixels
+// of each row (pictures, whose pixels never change after loading).
 void trimToVisiblePixels(Image& image);
 
 // ---- Draw target ------------------------------------------------------------------------------

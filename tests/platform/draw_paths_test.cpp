@@ -105,20 +105,35 @@ TEST_F(PlatformTest, TurnedBilinearDrawsMatchPixmanWithinOnePerChannel) {
     }
 }
 
-// A picture with a transparent margin is drawn within the box of its visible pixels; a draw target
-// holding the same pixels is always drawn whole. Every kind of draw gives the same screen from both.
-TEST_F(PlatformTest, PicturesDrawnWithinTheirVisibleBoxMatchTheSamePixelsDrawnWhole) {
+// A picture with a transparent margin is drawn within the box of its visible pixels, row by row
+// within each row's visible pixels; a draw target holding the same pixels is always drawn whole.
+// Every kind of draw gives the same screen from both.
+TEST_F(PlatformTest, PicturesDrawnWithinTheirVisiblePixelsMatchTheSamePixelsDrawnWhole) {
+    enum Shape { Block, Disc, Wedge };
     struct Margin {
-        int w, h, x1, y1, x2, y2;  // the visible pixels: x1 <= x < x2, y1 <= y < y2
+        int w, h, x1, y1, x2, y2;  // the shape fills or sits in x1 <= x < x2, y1 <= y < y2
+        Shape shape;
     };
-    const Margin margins[] = {{60, 50, 17, 9, 41, 34}, {45, 31, 30, 0, 45, 31}, {20, 20, 0, 0, 0, 0}};
+    const Margin margins[] = {{60, 50, 17, 9, 41, 34, Block}, {45, 31, 30, 0, 45, 31, Block},
+                              {20, 20, 0, 0, 0, 0, Block},    {64, 48, 6, 3, 58, 45, Disc},
+                              {40, 40, 0, 0, 40, 40, Disc},   {50, 36, 9, 0, 50, 30, Wedge}};
+    auto inside = [](const Margin& mg, int x, int y) {
+        double u = (x + 0.5 - mg.x1) / (mg.x2 - mg.x1), v = (y + 0.5 - mg.y1) / (mg.y2 - mg.y1);
+        switch (mg.shape) {
+            case Disc: return (u - 0.5) * (u - 0.5) + (v - 0.5) * (v - 0.5) < 0.25;
+            case Wedge: return u < v;
+            default: return true;
+        }
+    };
     int backdrop = NoisyPicture(800, 600, 60);
     for (const Margin& mg : margins) {
         std::vector<uint32_t> px(size_t(mg.w) * mg.h, 0);
         for (int y = mg.y1; y < mg.y2; ++y)
             for (int x = mg.x1; x < mg.x2; ++x) {
                 uint32_t v = uint32_t(x * 31 + y * 57 + 1) * 2654435761u;
-                px[size_t(y) * mg.w + x] = Argb(int(v >> 24 | 0x10), int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255));
+                if (inside(mg, x, y))
+                    px[size_t(y) * mg.w + x] =
+                        Argb(int(v >> 24 | 0x10), int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255));
             }
         int pic = LoadPicture("margin.png", mg.w, mg.h, px);
         int whole = CreateRenderTargetImage(mg.w, mg.h, 1);
