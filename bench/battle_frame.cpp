@@ -5,8 +5,10 @@
 // and the event pump. Prints the mean, the median, the 99th percentile and the slowest frame
 // against the 4 ms goal. Run from the project root after the data generator has made ./Graphics/
 // (a release build, on one core: taskset -c N); the battle's save files go to a temporary folder.
+// With a path prefix as the argument, frames 150, 500 and 999 are also saved as <prefix>NNN.png.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -35,9 +37,10 @@ void addFighter(Battle& battle, int i) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::string shots = argc > 1 ? std::filesystem::absolute(argv[1]).string() : "";
     ScratchFolder folder;
     try {
         loadAllProperties();
@@ -77,6 +80,8 @@ int main() {
             PresentFrame();
             PumpWindowMessages();
             clock.stop(wall, cpu);
+            if (!shots.empty() && (frame == 150 || frame == 500 || frame == kFrames - 1))
+                TestSaveBackBufferPng((shots + std::to_string(frame) + ".png").c_str());
             if (r != 0) break;
 
             size_t fighters = 0, attacks = 0;

@@ -66,9 +66,9 @@ int FogAmount(double z) {
     return f >= 1 ? 255 : int(f * 255 + 0.5);
 }
 
-// The fog amounts along a row of a filled polygon, where 1 / z steps evenly. An amount holds over a
-// range of 1 / z, checked at both ends (the amount never rises as 1 / z grows), so most pixels need
-// no division: each answer is the amount FogAmount(1 / invZ) gives.
+// The fog amounts along a row of a filled polygon. An amount holds over a range of 1 / z, checked at
+// both ends (the amount never rises as 1 / z grows), so most lookups need no division: each answer
+// is the amount FogAmount(1 / invZ) gives.
 class FogAlongRow {
 public:
     int at(double invZ) {
@@ -222,16 +222,22 @@ void FillConvex(const std::vector<ScreenPoint>& pts, uint32_t rgb) {
             FillRow(x0, py, x1 - x0, ramp.colour[f0]);
             continue;
         }
-        // Runs of pixels with the same fog amount, each filled in its colour.
+        // Runs of pixels with the same fog amount, each filled in its colour. The amount only
+        // changes one way along a row, so each run's end is found by halving.
         FogAlongRow fog;
-        double invZ = A * (x0 + 0.5) + B * yc + C;
-        int runStart = x0, runFog = fog.at(invZ);
-        invZ += A;
-        for (int px = x0 + 1; px <= x1; ++px, invZ += A) {
-            int f = px < x1 ? fog.at(invZ) : -1;
-            if (f == runFog) continue;
-            FillRow(runStart, py, px - runStart, ramp.colour[runFog]);
-            runStart = px, runFog = f;
+        auto fogAtPixel = [&](int px) { return fog.at(A * (px + 0.5) + B * yc + C); };
+        for (int runStart = x0; runStart < x1;) {
+            const int f = fogAtPixel(runStart);
+            int lo = runStart + 1, hi = x1;
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (fogAtPixel(mid) == f)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            FillRow(runStart, py, lo - runStart, ramp.colour[f]);
+            runStart = lo;
         }
     }
 }
