@@ -98,6 +98,67 @@ PLAT_SSE2 int tintPixelsSse2(uint32_t* dst, const uint32_t* src, int n, const Dr
     return i;
 }
 
+// Per 16-bit lane of 256 bits: v * m / 255 rounded (v, m in 0..255).
+PLAT_AVX2 inline __m256i mulLanesAvx2(__m256i v, __m256i m) {
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(v, m), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// Eight pixels of blendPixels (OVER, or ADD when `add`), opacity a.
+PLAT_AVX2 int blendPixelsAvx2(uint32_t* dst, const uint32_t* src, int n, bool add, int a, uint32_t targetAlpha) {
+    const __m256i zero = _mm256_setzero_si256(), mult = _mm256_set1_epi16(short(a));
+    const __m256i full = _mm256_set1_epi16(255), alpha = _mm256_set1_epi32(int(targetAlpha));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        __m256i d = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i)), alpha);
+        __m256i slo = _mm256_unpacklo_epi8(sv, zero), shi = _mm256_unpackhi_epi8(sv, zero);
+        if (a != 255) {
+            slo = mulLanesAvx2(slo, mult);
+            shi = mulLanesAvx2(shi, mult);
+        }
+        __m256i out;
+        if (add) {
+            out = _mm256_adds_epu8(_mm256_packus_epi16(slo, shi), d);
+        } else {
+            __m256i ilo = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(slo, 0xFF), 0xFF));
+            __m256i ihi = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(shi, 0xFF), 0xFF));
+            __m256i dlo = mulLanesAvx2(_mm256_unpacklo_epi8(d, zero), ilo);
+            __m256i dhi = mulLanesAvx2(_mm256_unpackhi_epi8(d, zero), ihi);
+            out = _mm256_adds_epu8(_mm256_packus_epi16(slo, shi), _mm256_packus_epi16(dlo, dhi));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+    }
+    return i;
+}
+
+PLAT_SSE2 int blendPixelsSse2(uint32_t* dst, const uint32_t* src, int n, bool add, int a, uint32_t targetAlpha) {
+    const __m128i zero = _mm_setzero_si128(), mult = _mm_set1_epi16(short(a));
+    const __m128i full = _mm_set1_epi16(255), alpha = _mm_set1_epi32(int(targetAlpha));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i d = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i)), alpha);
+        __m128i slo = _mm_unpacklo_epi8(sv, zero), shi = _mm_unpackhi_epi8(sv, zero);
+        if (a != 255) {
+            slo = mulLanes(slo, mult);
+            shi = mulLanes(shi, mult);
+        }
+        __m128i out;
+        if (add) {
+            out = _mm_adds_epu8(_mm_packus_epi16(slo, shi), d);
+        } else {
+            __m128i ilo = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xFF), 0xFF));
+            __m128i ihi = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xFF), 0xFF));
+            __m128i dlo = mulLanes(_mm_unpacklo_epi8(d, zero), ilo);
+            __m128i dhi = mulLanes(_mm_unpackhi_epi8(d, zero), ihi);
+            out = _mm_adds_epu8(_mm_packus_epi16(slo, shi), _mm_packus_epi16(dlo, dhi));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    }
+    return i;
+}
+
 PLAT_AVX2 int subtractPixelsAvx2(uint32_t* dst, const uint32_t* src, int n, int a) {
     const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF);
     const __m256i mult = _mm256_set1_epi16(short(a));
@@ -168,6 +229,26 @@ void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st) 
     if (pixelPath() >= PixelPath::Sse2) i = tintPixelsSse2(dst, src, n, st);
 #endif
     for (; i < n; ++i) dst[i] = mulPixel(src[i], st.tintR, st.tintG, st.tintB, 255);
+}
+
+void blendPixels(uint32_t* dst, const uint32_t* src, int n, bool add, int a, bool opaqueTarget) {
+    // An opaque target's alpha bits are not kept: it reads as 255.
+    const uint32_t targetAlpha = opaqueTarget ? 0xFF000000u : 0u;
+    int i = 0;
+#ifdef PLAT_X86_VECTORS
+    if (pixelPath() == PixelPath::Avx2 && n >= 8) i = blendPixelsAvx2(dst, src, n, add, a, targetAlpha);
+    if (pixelPath() >= PixelPath::Sse2) i += blendPixelsSse2(dst + i, src + i, n - i, add, a, targetAlpha);
+#endif
+    for (; i < n; ++i) {
+        uint32_t s = a == 255 ? src[i] : mulPixel(src[i], uint32_t(a), uint32_t(a), uint32_t(a), uint32_t(a));
+        uint32_t d = dst[i] | targetAlpha, keep = 255 - (s >> 24), out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            uint32_t dc = d >> shift & 255;
+            uint32_t c = (s >> shift & 255) + (add ? dc : mul255(dc, keep));
+            out |= std::min(c, 255u) << shift;
+        }
+        dst[i] = out;
+    }
 }
 
 void fogPixels(uint32_t* px, int n, uint32_t fogRgb, int f) {

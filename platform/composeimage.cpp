@@ -1,8 +1,10 @@
 // Pictures drawn through an affine map onto the current draw target. A draw that honours the alpha
-// touches only the target pixels where the picture's visible box lands. Upright pictures are drawn
-// by pixman, whose fast paths cover them; turned pictures with the bilinear filter, and pictures
-// turned around left-right, are read by the platform's own sampler (which reads as pixman reads)
-// over the rows they cover, and pixman blends those rows.
+// touches only the target pixels where the picture's visible pixels land. Pictures moved by whole
+// pixels are blended row by row by the platform's own loops (which blend as pixman blends); scaled
+// and turned pictures read with the bilinear filter, and pictures turned around left-right, are read
+// by the platform's own sampler (which reads as pixman reads) over the rows they cover and blended
+// the same way. pixman draws the rest (the nearest filter, the multiplicative blend, pictures drawn
+// opaque), through its fast paths.
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -13,7 +15,7 @@
 namespace plat {
 namespace {
 
-bool pixmanSamplesTurnedDraws = false;  // the reference for tests
+bool pixmanOnly = false;  // the reference for tests: pixman reads and blends what it can
 
 double clampCoord(double v) { return std::clamp(v, -1.0e6, 1.0e6); }
 
@@ -70,16 +72,27 @@ struct Span {
 
 constexpr int kBand = 16;  // rows read and blended at a time, so the scratch block stays in cache
 
+// Blends n premultiplied, tinted pixels onto target row y from column x under the blend state.
+void blendRow(Image& t, const uint32_t* pixels, int n, int x, int y) {
+    const DrawState& st = drawState();
+    if (st.blendMode == 11)
+        blendOnto(t, pixels, n, Rect{x, y, n, 1});
+    else if (st.blendMode == 3)
+        subtractPixels(t.row(y) + x, pixels, n, st.opacity());
+    else
+        blendPixels(t.row(y) + x, pixels, n, st.blendMode == 2, st.opacity(), !t.hasAlpha);
+}
+
 // Blends the rows of a band (the pixels of row i at block + i * stride, from target column
-// `left`) onto the target, only inside each row's span.
+// `left`) onto the target, only inside each row's span; pixman does the multiplicative blend.
 void blendSpans(Image& t, const uint32_t* block, int stride, int left, int top, const Span* spans, int rows) {
     const DrawState& st = drawState();
     const int a = st.opacity();
-    if (st.blendMode == 3) {
+    if (st.blendMode != 11) {
         for (int i = 0; i < rows; ++i)
             if (spans[i].x1 < spans[i].x2)
-                subtractPixels(t.row(top + i) + spans[i].x1, block + size_t(i) * stride + (spans[i].x1 - left),
-                               spans[i].x2 - spans[i].x1, a);
+                blendRow(t, block + size_t(i) * stride + (spans[i].x1 - left), spans[i].x2 - spans[i].x1, spans[i].x1,
+                         top + i);
         return;
     }
     pixman_box32_t boxes[kBand];
@@ -202,15 +215,18 @@ bool intersect(Rect& r, const Rect& with) {
 
 namespace {
 
-// pixman draws the picture (its view `src`, already transformed when it is not only moved) onto r,
-// an upright picture a band of rows at a time over the columns its visible pixels reach. Where pixman
-// lacks the blend (the tint, subtraction) or has no fast path for reading a scaled or turned picture
-// under it (additive, multiplicative), the picture is read into a scratch band first and the band is
-// blended.
+// pixman reads the picture (its view `src`, already transformed when it is not only moved) for r,
+// an upright picture a band of rows at a time over the columns its visible pixels reach. A band is
+// read into a scratch block (pixman reads fastest that way), tinted and blended by the platform's
+// own loops; pixman composes directly only pictures read with the nearest filter under the blends
+// it has fast paths for, and everything when it is the reference.
 void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const InverseMap& inv, const Rect& r,
                     bool moved, bool upright, bool opaque) {
     const DrawState& st = drawState();
-    const bool direct = !st.tinted() && (st.blendMode == 0 || st.blendMode == 1 || (moved && st.blendMode != 3));
+    const bool direct = !st.tinted() && (pixmanOnly ? st.blendMode != 3
+                                                    : (!st.bilinear || moved) &&
+                                                          (st.blendMode == 0 || st.blendMode == 1 ||
+                                                           (moved && st.blendMode != 3)));
     const bool byRows = upright && !opaque && image.rowSpans;
     const int srcX = r.x - inv.ox, srcY = r.y - inv.oy;
     if (direct && !byRows) {
@@ -245,9 +261,34 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
             pixels = buf.data();
             stride = r.w;
         }
-        blendOnto(t, pixels, stride, Rect{s.x1, top, w, rows});
+        if (pixmanOnly) {
+            blendOnto(t, pixels, stride, Rect{s.x1, top, w, rows});
+            continue;
+        }
+        for (int row = 0; row < rows; ++row) blendRow(t, pixels + size_t(row) * stride, w, s.x1, top + row);
     }
     if (band) pixman_image_unref(band);
+}
+
+// A picture moved by whole pixels by (ox, oy), blended row by row over each row's visible pixels.
+void drawMoved(Image& t, const Image& image, int ox, int oy, const Rect& r) {
+    const DrawState& st = drawState();
+    std::vector<uint32_t>& buf = scratch(st.tinted() ? size_t(r.w) : 0);
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        int x1 = r.x, x2 = r.x + r.w;
+        if (image.rowSpans) {
+            const RowSpan& row = (*image.rowSpans)[size_t(y - oy)];
+            x1 = std::max(x1, row.first + ox);
+            x2 = std::min(x2, row.end + ox);
+        }
+        if (x1 >= x2) continue;
+        const uint32_t* src = image.row(y - oy) + (x1 - ox);
+        if (st.tinted()) {
+            tintPixels(buf.data(), src, x2 - x1, st);
+            src = buf.data();
+        }
+        blendRow(t, src, x2 - x1, x1, y);
+    }
 }
 
 }  // namespace
@@ -309,7 +350,8 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
     InverseMap inv;
     if (!inv.make(m, det)) return -1;
     const bool turned = !upright;
-    if (mirrored || (turned && st.bilinear && !pixmanSamplesTurnedDraws)) {
+    // Bilinear reading of turned pictures is the platform's own, as is every picture turned around.
+    if (mirrored || (turned && st.bilinear && !pixmanOnly)) {
         // Whole-pixel moves read whole pixels, which the nearest filter does fastest.
         SampleSource source{&image, st.bilinear && !moved, upright, mirrored, opaque};
         if (turned)
@@ -321,6 +363,10 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
         return 0;
     }
 
+    if (moved && !opaque && st.blendMode != 11 && !pixmanOnly) {
+        drawMoved(*t, image, inv.ox, inv.oy, r);
+        return 0;
+    }
     pixman_image_t* src = opaque ? image.opaqueView : image.view;
     if (moved) {
         drawWithPixman(*t, image, src, inv, r, true, true, opaque);
@@ -338,7 +384,7 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
 
 }  // namespace plat
 
-int TestSampleTurnedDrawsWithPixman(int on) {
-    plat::pixmanSamplesTurnedDraws = on != 0;
+int TestDrawPicturesWithPixman(int on) {
+    plat::pixmanOnly = on != 0;
     return 0;
 }

@@ -142,7 +142,11 @@ void trimToVisiblePixels(Image& image) {
     image.boxY = top;
     image.boxW = right - left;
     image.boxH = bottom - top;
-    if (image.width <= INT16_MAX) image.rowSpans = std::move(rows);
+    // Row by row only where the rows' visible pixels differ from the box's columns.
+    bool boxShaped = true;
+    for (int y = top; y < bottom && boxShaped; ++y)
+        boxShaped = (*rows)[size_t(y)].first == left && (*rows)[size_t(y)].end == right;
+    if (!boxShaped && image.width <= INT16_MAX) image.rowSpans = std::move(rows);
 }
 
 Image* backBuffer() { return table().back.get(); }

@@ -149,6 +149,10 @@ bool clipToTarget(const Image& target, int x, int y, int w, int h, Rect& out);
 void blendOnto(Image& target, const uint32_t* pixels, int stride, const Rect& r);
 // Multiplies the colour channels of premultiplied pixels by the tint, alpha unchanged.
 void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st);
+// Blends premultiplied pixels of opacity a onto a target row: OVER (d = s + d (255 - sa) / 255) or,
+// with `add`, ADD (d = d + s, at most 255), s first multiplied by a / 255; rounded as pixman rounds.
+// An opaque target reads alpha 255.
+void blendPixels(uint32_t* dst, const uint32_t* src, int n, bool add, int a, bool opaqueTarget);
 // Pulls premultiplied pixels toward the fog colour (0xRRGGBB) by f (0..255), each in proportion to
 // its own alpha, which stays as it is: c' = c (255 - f) / 255 (rounded) + fog a f / 255^2 (rounded down).
 void fogPixels(uint32_t* px, int n, uint32_t fogRgb, int f);

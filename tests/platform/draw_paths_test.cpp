@@ -12,9 +12,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Puts the platform's own sampler back, whatever the test did.
-struct OwnSamplerGuard {
-    ~OwnSamplerGuard() { TestSampleTurnedDrawsWithPixman(0); }
+// Puts the platform's own loops back, whatever the test did.
+struct OwnLoopsGuard {
+    ~OwnLoopsGuard() { TestDrawPicturesWithPixman(0); }
 };
 
 // The largest difference of any channel between two screens, and where it is.
@@ -42,15 +42,23 @@ std::string Where(const Difference& d, const std::vector<uint32_t>& a, const std
     return s.str();
 }
 
-// The screen after `draw`, over a fixed opaque backdrop.
-std::vector<uint32_t> Scene(int backdrop, const std::function<void()>& draw) {
+// The screen after `draw`, over a fixed opaque backdrop; or, given a draw target with alpha, the
+// target after `draw` over the backdrop's own pixels, transparent ones included.
+std::vector<uint32_t> Scene(int backdrop, const std::function<void()>& draw, int target = -2) {
+    SelectDrawTarget(target);
+    ClearRenderTarget(nullptr);
     SetBlendState(0, 0);
     SetDrawTint(255, 255, 255);
-    DrawImageAt(0, 0, backdrop, 0);
+    DrawImageAt(0, 0, backdrop, target == -2 ? 0 : 1);
     draw();
     SetBlendState(0, 0);
     SetDrawTint(255, 255, 255);
-    return ReadScreen();
+    SelectDrawTarget(-2);
+    if (target == -2) return ReadScreen();
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) pixels.push_back(TestReadImagePixel(target, x, y));
+    return pixels;
 }
 
 struct Look {
@@ -67,41 +75,56 @@ void Apply(const Look& look) {
 
 }  // namespace
 
-// Angles, scales, sizes (one pixel up to a character cell), screen edges and every blend: each
-// turned draw is made twice, read by the platform's sampler and by pixman, on the same backdrop.
-TEST_F(PlatformTest, TurnedBilinearDrawsMatchPixmanWithinOnePerChannel) {
-    OwnSamplerGuard guard;
+// Pictures moved, scaled and turned with the bilinear filter: each draw is made twice on the same
+// backdrop, read and blended by the platform's own loops and by pixman. Upright pictures match
+// exactly, turned ones within 1 per channel. Angles, scales, sizes (one pixel up to a character
+// cell), the screen's edges and every blend.
+TEST_F(PlatformTest, PicturesDrawnByThePlatformsOwnLoopsMatchPixman) {
+    OwnLoopsGuard guard;
     SetTextureFilter(1);
-    struct Turn {
+    struct Draw {
         int w, h;
-        double scale, angle;
+        double scaleX, scaleY, angle;
         int x, y;
     };
-    const Turn turns[] = {
-        {1, 1, 3.0, 0.5, 400, 300},      {2, 3, 7.5, 1.1, 100, 100},       {7, 5, 4.0, -0.7, 700, 500},
-        {40, 25, 1.0, 0.1, 400, 300},    {40, 25, 0.7, kPi / 2, 200, 400}, {40, 25, 2.3, 2.2, 5, 300},
-        {40, 25, 1.5, kPi, 400, 595},    {33, 17, 0.2, 4.0, 400, 300},     {33, 17, 3.0, 0.3, 795, 5},
-        {300, 300, 3.0, 1.0, 400, 300},  {300, 300, 0.6, 2.2, 300, 250},   {300, 300, 1.0, -0.01, 100, 590},
-        {120, 80, 1.25, 0.785, 60, 40},
+    const Draw draws[] = {
+        {1, 1, 3.0, 3.0, 0.5, 400, 300},       {2, 3, 7.5, 7.5, 1.1, 100, 100},     {7, 5, 4.0, 4.0, -0.7, 700, 500},
+        {40, 25, 1.0, 1.0, 0.1, 400, 300},     {40, 25, 0.7, 0.7, kPi / 2, 200, 400}, {40, 25, 2.3, 2.3, 2.2, 5, 300},
+        {40, 25, 1.5, 1.5, kPi, 400, 595},     {33, 17, 0.2, 0.2, 4.0, 400, 300},   {33, 17, 3.0, 3.0, 0.3, 795, 5},
+        {300, 300, 3.0, 3.0, 1.0, 400, 300},   {300, 300, 0.6, 0.6, 2.2, 300, 250}, {300, 300, 1.0, 1.0, -0.01, 100, 590},
+        {120, 80, 1.25, 1.25, 0.785, 60, 40},  // turned above, upright below
+        {1, 1, 3.0, 3.0, 0, 400, 300},         {7, 5, 4.0, 2.5, 0, 3, 597},         {40, 25, 1.5, 1.5, 0, 400, 300},
+        {33, 17, 2.0, 0.7, 0, 795, 5},         {120, 80, 0.95, 0.95, 0, 60, 40},    {300, 300, 0.5, 0.5, 0, 400, 300},
+        {300, 300, 1.45, 1.45, 0, 200, 250},   {300, 300, 0.3, 0.45, 0, 790, 300},  {1, 1, 1, 1, 0, 400, 300},
+        {33, 17, 1, 1, 0, 5, 590},             {300, 300, 1, 1, 0, 450, 200},       {120, 80, 1, 1, 0, 780, 2},
     };
     int backdrop = NoisyPicture(800, 600, 50);
-    for (size_t i = 0; i < std::size(turns); ++i) {
-        const Turn& t = turns[i];
-        int pic = NoisyPicture(t.w, t.h, int(i));
+    int alphaTarget = CreateRenderTargetImage(800, 600, 1);
+    ASSERT_GT(alphaTarget, 0);
+    for (size_t i = 0; i < std::size(draws); ++i) {
+        const Draw& d = draws[i];
+        const int target = i % 4 == 3 ? alphaTarget : -2;  // some onto a target with alpha
+        int pic = NoisyPicture(d.w, d.h, int(i));
         const Look& look = kLooks[i % std::size(kLooks)];
-        bool mirror = i % 3 == 1;
+        const bool upright = d.angle == 0, mirror = !upright && i % 3 == 1;
         auto draw = [&] {
             Apply(look);
-            DrawImageRotated(t.x, t.y, t.scale, t.angle, pic, look.opaque ? 0 : 1, mirror ? 1 : 0);
+            DrawImageRotatedScaledXY(d.x, d.y, d.w / 2, d.h / 2, d.scaleX, d.scaleY, d.angle, pic,
+                                     look.opaque ? 0 : 1, mirror ? 1 : 0);
         };
-        TestSampleTurnedDrawsWithPixman(0);
-        std::vector<uint32_t> own = Scene(backdrop, draw);
-        TestSampleTurnedDrawsWithPixman(1);
-        std::vector<uint32_t> reference = Scene(backdrop, draw);
-        Difference d = Compare(own, reference);
-        EXPECT_LE(d.most, 1) << t.w << "x" << t.h << " at scale " << t.scale << ", angle " << t.angle
-                             << (mirror ? ", mirrored" : "") << ", mode " << look.mode << ": "
-                             << Where(d, own, reference);
+        TestDrawPicturesWithPixman(0);
+        std::vector<uint32_t> own = Scene(backdrop, draw, target);
+        TestDrawPicturesWithPixman(1);
+        std::vector<uint32_t> reference = Scene(backdrop, draw, target);
+        Difference diff = Compare(own, reference);
+        SCOPED_TRACE(testing::Message() << d.w << "x" << d.h << " at scale " << d.scaleX << " x " << d.scaleY
+                                        << ", angle " << d.angle << (mirror ? ", mirrored" : "")
+                                        << (target == -2 ? "" : ", onto a target with alpha") << ", mode "
+                                        << look.mode << ": " << Where(diff, own, reference));
+        if (upright)
+            EXPECT_EQ(diff.count, 0u);
+        else
+            EXPECT_LE(diff.most, 1);
     }
 }
 
