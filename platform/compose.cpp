@@ -197,6 +197,22 @@ PLAT_SSE2 int subtractPixelsSse2(uint32_t* dst, const uint32_t* src, int n, int 
     return i;
 }
 
+PLAT_AVX2 int fogPixelsAvx2(uint32_t* px, int n, int keep, const uint32_t* added) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i mult = _mm256_set_epi16(255, short(keep), short(keep), short(keep), 255, short(keep), short(keep),
+                                          short(keep), 255, short(keep), short(keep), short(keep), 255, short(keep),
+                                          short(keep), short(keep));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(px + i));
+        __m256i fog = _mm256_i32gather_epi32(reinterpret_cast<const int*>(added), _mm256_srli_epi32(p, 24), 4);
+        __m256i lo = mulLanesAvx2(_mm256_unpacklo_epi8(p, zero), mult);
+        __m256i hi = mulLanesAvx2(_mm256_unpackhi_epi8(p, zero), mult);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + i), _mm256_add_epi8(_mm256_packus_epi16(lo, hi), fog));
+    }
+    return i;
+}
+
 PLAT_SSE2 int fogPixelsSse2(uint32_t* px, int n, int keep, const uint32_t* added) {
     __m128i mult = _mm_set_epi16(255, short(keep), short(keep), short(keep), 255, short(keep), short(keep),
                                  short(keep));
@@ -262,7 +278,8 @@ void fogPixels(uint32_t* px, int n, uint32_t fogRgb, int f) {
     const int keep = 255 - f;
     int i = 0;
 #ifdef PLAT_X86_VECTORS
-    if (pixelPath() >= PixelPath::Sse2) i = fogPixelsSse2(px, n, keep, added);
+    if (pixelPath() == PixelPath::Avx2) i = fogPixelsAvx2(px, n, keep, added);
+    if (pixelPath() >= PixelPath::Sse2) i += fogPixelsSse2(px + i, n - i, keep, added);
 #endif
     for (; i < n; ++i) px[i] = mulPixel(px[i], uint32_t(keep), uint32_t(keep), uint32_t(keep), 255) + added[px[i] >> 24];
 }
@@ -331,11 +348,16 @@ bool clipToTarget(const Image& t, int x, int y, int w, int h, Rect& out) {
     return true;
 }
 
-void blendOnto(Image& t, const uint32_t* pixels, int stride, const Rect& r) {
+void blendOnto(Image& t, const uint32_t* pixels, int stride, const Rect& r, bool byPixman) {
     const DrawState& st = drawState();
     int a = st.opacity();
     if (st.blendMode == 3) {
         for (int y = 0; y < r.h; ++y) subtractPixels(t.row(r.y + y) + r.x, pixels + size_t(y) * stride, r.w, a);
+        return;
+    }
+    if (st.blendMode != 11 && !byPixman) {
+        for (int y = 0; y < r.h; ++y)
+            blendPixels(t.row(r.y + y) + r.x, pixels + size_t(y) * stride, r.w, st.blendMode == 2, a, !t.hasAlpha);
         return;
     }
     pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, r.h, const_cast<uint32_t*>(pixels),

@@ -72,58 +72,13 @@ struct Span {
 
 constexpr int kBand = 16;  // rows read and blended at a time, so the scratch block stays in cache
 
-// Blends n premultiplied, tinted pixels onto target row y from column x under the blend state.
-void blendRow(Image& t, const uint32_t* pixels, int n, int x, int y) {
-    const DrawState& st = drawState();
-    if (st.blendMode == 11)
-        blendOnto(t, pixels, n, Rect{x, y, n, 1});
-    else if (st.blendMode == 3)
-        subtractPixels(t.row(y) + x, pixels, n, st.opacity());
-    else
-        blendPixels(t.row(y) + x, pixels, n, st.blendMode == 2, st.opacity(), !t.hasAlpha);
-}
-
 // Blends the rows of a band (the pixels of row i at block + i * stride, from target column
-// `left`) onto the target, only inside each row's span; pixman does the multiplicative blend.
+// `left`) onto the target, only inside each row's span.
 void blendSpans(Image& t, const uint32_t* block, int stride, int left, int top, const Span* spans, int rows) {
-    const DrawState& st = drawState();
-    const int a = st.opacity();
-    if (st.blendMode != 11) {
-        for (int i = 0; i < rows; ++i)
-            if (spans[i].x1 < spans[i].x2)
-                blendRow(t, block + size_t(i) * stride + (spans[i].x1 - left), spans[i].x2 - spans[i].x1, spans[i].x1,
-                         top + i);
-        return;
-    }
-    pixman_box32_t boxes[kBand];
-    int n = 0, x1 = INT32_MAX, x2 = INT32_MIN;
-    bool sameSpans = true;
-    for (int i = 0; i < rows; ++i) {
-        if (spans[i].x1 >= spans[i].x2) {
-            sameSpans = false;
-            continue;
-        }
-        if (n > 0 && (spans[i].x1 != boxes[0].x1 || spans[i].x2 != boxes[0].x2)) sameSpans = false;
-        boxes[n++] = pixman_box32_t{spans[i].x1, top + i, spans[i].x2, top + i + 1};
-        x1 = std::min(x1, spans[i].x1);
-        x2 = std::max(x2, spans[i].x2);
-    }
-    if (n == 0) return;
-    pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, stride, rows, const_cast<uint32_t*>(block),
-                                                   stride * 4);
-    if (!src) return;
-    pixman_region32_t region;
-    if (!sameSpans) {
-        pixman_region32_init_rects(&region, boxes, n);
-        pixman_image_set_clip_region32(t.view, &region);
-    }
-    pixman_image_composite32(pixmanOp(st.blendMode), src, opacityMask(a), t.view, x1 - left, 0, 0, 0, x1, top,
-                             x2 - x1, rows);
-    if (!sameSpans) {
-        pixman_image_set_clip_region32(t.view, nullptr);
-        pixman_region32_fini(&region);
-    }
-    pixman_image_unref(src);
+    for (int i = 0; i < rows; ++i)
+        if (spans[i].x1 < spans[i].x2)
+            blendOnto(t, block + size_t(i) * stride + (spans[i].x1 - left), stride,
+                      Rect{spans[i].x1, top + i, spans[i].x2 - spans[i].x1, 1});
 }
 
 // Reads the picture for the target pixels of r that `spanOf` gives row by row, tints them and
@@ -262,10 +217,10 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
             stride = r.w;
         }
         if (pixmanOnly) {
-            blendOnto(t, pixels, stride, Rect{s.x1, top, w, rows});
+            blendOnto(t, pixels, stride, Rect{s.x1, top, w, rows}, true);
             continue;
         }
-        for (int row = 0; row < rows; ++row) blendRow(t, pixels + size_t(row) * stride, w, s.x1, top + row);
+        blendOnto(t, pixels, stride, Rect{s.x1, top, w, rows});
     }
     if (band) pixman_image_unref(band);
 }
@@ -287,7 +242,7 @@ void drawMoved(Image& t, const Image& image, int ox, int oy, const Rect& r) {
             tintPixels(buf.data(), src, x2 - x1, st);
             src = buf.data();
         }
-        blendRow(t, src, x2 - x1, x1, y);
+        blendOnto(t, src, x2 - x1, Rect{x1, y, x2 - x1, 1});
     }
 }
 

@@ -145,8 +145,9 @@ struct Rect {
 };
 // Clips (x, y, w, h) to the target; false when nothing is left.
 bool clipToTarget(const Image& target, int x, int y, int w, int h, Rect& out);
-// Blends premultiplied, already tinted and clipped pixels onto the target under the blend state.
-void blendOnto(Image& target, const uint32_t* pixels, int stride, const Rect& r);
+// Blends premultiplied, already tinted and clipped pixels onto the target under the blend state:
+// by the platform's own loops, or by pixman where it has the blend (the multiplicative one always).
+void blendOnto(Image& target, const uint32_t* pixels, int stride, const Rect& r, bool byPixman = false);
 // Multiplies the colour channels of premultiplied pixels by the tint, alpha unchanged.
 void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st);
 // Blends premultiplied pixels of opacity a onto a target row: OVER (d = s + d (255 - sa) / 255) or,
