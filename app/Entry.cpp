@@ -6,7 +6,7 @@
 #include "app/Game.h"
 #include "archive/FileLayer.h"
 #include "core/Properties.h"
-#include "platform/internal.h"  // the platform's Log.txt writer
+#include "platform/host/KitHost.h"
 #include "platform/platform.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 void reportFatal(const PropertiesFileError& error) {
     std::string message = std::string(error.what()) + ": " + error.path();
     std::fprintf(stderr, "%s\n", message.c_str());
-    plat::platformLog("%s", message.c_str());
+    WriteLogText(message.c_str());
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     int spawned = kEnemies;
     {
         Battle battle;
-        battle.event->setVariable(BattleVar::NoSkillSave, 1);
+        battle.event->setVariable(EventVar::NoSkillSave, 1);
         for (int i = 0; i < kEnemies; ++i) addFighter(battle, i);
 
         for (int frame = 0; frame < kFrames; ++frame) {

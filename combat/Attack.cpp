@@ -1,7 +1,7 @@
 #include "combat/Attack.h"
 
-#include "combat/EffectStandIns.h"
-#include "combat/EffectsOfHits.h"
+#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfHits.h"
 #include "combat/FloatPoint.h"
 #include "platform/platform.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "combat/EffectStandIns.h"
+#include "effects/EffectStandIns.h"
 #include "combat/FloatPoint.h"
 #include "combat/SoundAt.h"
 #include "platform/platform.h"

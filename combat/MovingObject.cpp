@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "combat/Attack.h"
-#include "combat/Effect.h"
+#include "effects/Effect.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
 

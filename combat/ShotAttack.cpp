@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "combat/Angles.h"
-#include "combat/EffectGraphs.h"
+#include "effects/EffectGraphs.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/Properties.h"

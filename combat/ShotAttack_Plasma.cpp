@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "combat/Angles.h"
-#include "combat/EffectGraphs.h"
-#include "combat/EffectStandIns.h"
+#include "effects/EffectGraphs.h"
+#include "effects/EffectStandIns.h"
 #include "combat/FloatPoint.h"
 #include "combat/SoundAt.h"
 #include "core/Camera.h"

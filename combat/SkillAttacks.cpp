@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "combat/Angles.h"
-#include "combat/EffectGraphs.h"
-#include "combat/EffectStandIns.h"
-#include "combat/EffectsOfDimension.h"
+#include "effects/EffectGraphs.h"
+#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfDimension.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/Properties.h"

@@ -2,6 +2,13 @@
 
 #include "platform/platform.h"
 
+void InputState::readFrame() {
+    ReadKeyboardState(keys);
+    mouseButtons = ReadMouseButtons();
+    ReadMousePosition(&mouseX, &mouseY);
+    wheelNotches = ReadWheelNotches(1);
+}
+
 bool InputState::isKeyPushed(int32_t keyCode) {
     if (keysEnabled == 0) return false;
     if (AnyInputDown(7) == 0) {
@@ -21,7 +28,7 @@ bool InputState::isKeyPushed(int32_t keyCode) {
 
 bool InputState::isMousePushed(int32_t) {
     if (mouseEnabled == 0) return false;
-    int buttons = ReadMouseButtons();
+    const int32_t buttons = mouseButtons;
     if (buttons == 0) {
         mouseState = -1;
         mouseHoldCount = 0;

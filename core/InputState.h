@@ -7,6 +7,10 @@
 class InputState {
 public:
     uint8_t keys[256] = {};  // by scan code, 1 = held; refreshed once a frame by the owning scene
+    int32_t mouseButtons = 0;  // bit 0 left, bit 1 right, as held this frame
+    int32_t mouseX = 0;        // the cursor in screen pixels this frame
+    int32_t mouseY = 0;
+    int32_t wheelNotches = 0;  // notches turned since the previous frame (forward positive)
     int32_t lastKey = -1;    // the key last reported by isKeyPushed
     int32_t keyRepeatCount = 0;
     int32_t mouseState = -1;  // 1 after a reported left press, -1 once no button is held
@@ -14,9 +18,13 @@ public:
     uint8_t mouseEnabled = 1;
     uint8_t keysEnabled = 1;
 
+    // Reads the keyboard, the mouse buttons, the cursor and the wheel for this frame. The owning
+    // scene calls it once at the start of its frame; everyone else reads the fields above.
+    void readFrame();
+
     // True on the first frame a key is held, then on the 21st, 24th, 27th ... call after it.
     // One repeat state serves all keys; it resets only when nothing at all is held.
     bool isKeyPushed(int32_t keyCode);
-    // True once per press of the left button (the argument is ignored).
+    // True once per press of the left button of this frame's `mouseButtons` (the argument is ignored).
     bool isMousePushed(int32_t unused);
 };

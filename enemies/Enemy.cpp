@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "combat/Attack.h"
-#include "combat/Effect.h"
-#include "combat/EffectsOfEnemies.h"
-#include "combat/EffectsOfHits.h"
+#include "effects/Effect.h"
+#include "effects/EffectsOfEnemies.h"
+#include "effects/EffectsOfHits.h"
 #include "combat/SoundAt.h"
 #include "core/GraphCache.h"
 #include "core/Properties.h"

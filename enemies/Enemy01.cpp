@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "combat/EffectStandIns.h"
+#include "effects/EffectStandIns.h"
 #include "core/Properties.h"
 #include "platform/platform.h"
 

@@ -1,6 +1,6 @@
 #include "enemies/Enemy_Pot.h"
 
-#include "combat/EffectsOfHits.h"
+#include "effects/EffectsOfHits.h"
 
 namespace {
 constexpr int kPotCell = 4;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "events/EventData.h"
-#include "platform/platform.h"
-#include "scenes/Picture.h"
+#include "core/DeveloperLog.h"
+#include "screen/Picture.h"
 
 Event::Event(uint8_t* freezeFlag, InputState* input, Score* score, PlayerList* players, EnemyList* enemies,
              int* controlNumber)
@@ -68,7 +68,7 @@ void Event::clearEvents() {
 
 int Event::getVariable(int i) const {
     if (i < 0 || i >= kVariableCount) {
-        PrintToScreenLog("Event: variable index %d is outside 0..%d; read as 0\n", i, kVariableCount - 1);
+        logForDevelopers("Event: variable index %d is outside 0..%d; read as 0\n", i, kVariableCount - 1);
         return 0;
     }
     return variables[i];
@@ -76,7 +76,7 @@ int Event::getVariable(int i) const {
 
 void Event::setVariable(int i, int value) {
     if (i < 0 || i >= kVariableCount) {
-        PrintToScreenLog("Event: variable index %d is outside 0..%d; not written\n", i, kVariableCount - 1);
+        logForDevelopers("Event: variable index %d is outside 0..%d; not written\n", i, kVariableCount - 1);
         return;
     }
     variables[i] = value;
@@ -103,7 +103,7 @@ PictureLayer* Event::layer(int which) const {
 Picture* Event::picture(int which, int slot) const {
     PictureLayer* l = layer(which);
     if (!l || slot < 0 || slot >= static_cast<int>(l->size())) {
-        PrintToScreenLog("Event: no picture slot %d in layer %d\n", slot, which);
+        logForDevelopers("Event: no picture slot %d in layer %d\n", slot, which);
         return nullptr;
     }
     return (*l)[slot];
@@ -112,7 +112,7 @@ Picture* Event::picture(int which, int slot) const {
 bool Event::replacePicture(int which, int slot, Picture* p) {
     PictureLayer* l = layer(which);
     if (!l || slot < 0 || slot >= static_cast<int>(l->size())) {
-        PrintToScreenLog("Event: no picture slot %d in layer %d\n", slot, which);
+        logForDevelopers("Event: no picture slot %d in layer %d\n", slot, which);
         return false;
     }
     delete (*l)[slot];

@@ -2,6 +2,7 @@
 
 #include "events/Event.h"
 #include "events/EventScoreAccess.h"
+#include "events/EventVariables.h"
 
 int EventDataDetails_Wait::run() {
     counter += 1;
@@ -48,12 +49,12 @@ int EventDataDetails_CalcVariable::run() {
 }
 
 int EventDataDetails_ChangeStage::run() {
-    ev_->setVariable(15, stage_);
+    ev_->setVariable(EventVar::StageChange, stage_);
     return 1;
 }
 
 int EventDataDetails_ReleaseSkill::run() {
-    ev_->setVariable(16, skill_);
+    ev_->setVariable(EventVar::SkillRelease, skill_);
     return 1;
 }
 

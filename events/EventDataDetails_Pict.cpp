@@ -3,8 +3,8 @@
 #include "core/GraphCache.h"
 #include "events/Event.h"
 #include "events/EventNumberGraph.h"
-#include "scenes/ClickObject.h"
-#include "scenes/Picture.h"
+#include "screen/ClickObject.h"
+#include "screen/Picture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "enemies/Enemy.h"
 #include "events/Event.h"
-#include "events/EventEffect_OneUp.h"
+#include "effects/Effect_OneUp.h"
 #include "player/Player.h"
 
 namespace {

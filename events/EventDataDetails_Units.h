@@ -5,15 +5,12 @@
 
 #include <cstdint>
 
+#include "enemies/EnemyFactory.h"
 #include "events/EventDataDetails.h"
 
 class Enemy;
 class Event;
 
-// The enemy factory: a new enemy of factory id `id` at (x, y) world pixels, not in any list.
-// Ids 0-11 Enemy01-Enemy12, 47 Enemy_Pot, 48 Enemy09_Missile, 49 Enemy01_Tutorial, 50 StageDoor,
-// every other id Enemy01. Null, with a line in Log.txt, when the class of the id is not available.
-Enemy* makeEnemyOfId(int id, int x, int y);
 
 // AddEnemy(id, x, y): the enemy is made when the script is built and handed to the enemy list on
 // the first run (opponents: the player list; difficulty: the runner's at that moment). It is handed

@@ -3,7 +3,7 @@
 #include "core/InputState.h"
 #include "events/Event.h"
 #include "platform/platform.h"
-#include "scenes/ClickObject.h"
+#include "screen/ClickObject.h"
 
 ClickObject* EventDataInitiation_ButtonBase::button() const {
     PictureLayer* layer = ev_->layer2;
@@ -11,9 +11,10 @@ ClickObject* EventDataInitiation_ButtonBase::button() const {
     return dynamic_cast<ClickObject*>((*layer)[slot_]);
 }
 
-bool EventDataInitiation_ButtonBase::mouseInside(const ClickObject& b) {
-    int x = 0, y = 0;
-    ReadMousePosition(&x, &y);
+bool EventDataInitiation_ButtonBase::mouseInside(const ClickObject& b) const {
+    const InputState* in = ev_->input;
+    if (!in) return false;
+    const int x = in->mouseX, y = in->mouseY;
     return b.screenRect[0] < x && x < b.screenRect[2] && b.screenRect[1] < y && y < b.screenRect[3];
 }
 

@@ -14,7 +14,7 @@ protected:
     // The button in the slot, or null.
     ClickObject* button() const;
     // True when the mouse is strictly inside the button's screen rectangle.
-    static bool mouseInside(const ClickObject& b);
+    bool mouseInside(const ClickObject& b) const;
 
     int slot_;
     Event* ev_;

@@ -2,7 +2,7 @@
 // memory of recent attack ids.
 #pragma once
 
-#include "scenes/Score.h"
+#include "screen/Score.h"
 
 inline int scorePoints(const Score& s) { return s.score; }
 inline void resetScoreCombo(Score& s) {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "combat/Attack.h"
-#include "combat/Effect.h"
-#include "combat/EffectStandIns.h"
-#include "combat/EffectsOfMoves.h"
+#include "effects/Effect.h"
+#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfMoves.h"
 #include "core/Camera.h"
 #include "core/GraphCache.h"
 #include "core/InputState.h"
@@ -18,7 +18,7 @@
 #include "core/SoundTable.h"
 #include "platform/platform.h"
 #include "player/PlayerControls.h"
-#include "scenes/Score.h"
+#include "screen/Score.h"
 
 namespace {
 
@@ -234,9 +234,20 @@ bool Player::spendSoul(int32_t amount) {
 }
 
 void Player::faceMouse() {
-    int mouseX = 0, mouseY = 0;
-    ReadMousePosition(&mouseX, &mouseY);
-    facing = camera.toScreenX(position.x1) <= static_cast<float>(mouseX) ? 1 : 0;
+    facing = camera.toScreenX(position.x1) <= static_cast<float>(mouseOnScreen().x1) ? 1 : 0;
+}
+
+int32_t Player::mouseButtons() const { return input ? input->mouseButtons : 0; }
+
+IntRect Player::mouseOnScreen() const {
+    if (!input) return IntRect{};
+    return IntRect{input->mouseX, input->mouseY, input->mouseX, input->mouseY};
+}
+
+FloatRect Player::mouseInWorld() const {
+    const IntRect w = camera.screenToWorld(mouseOnScreen());
+    return FloatRect{static_cast<float>(w.x1), static_cast<float>(w.y1), static_cast<float>(w.x1),
+                     static_cast<float>(w.y1)};
 }
 
 bool Player::noAction() { return true; }

@@ -9,7 +9,7 @@
 //   player/PlayerEvents.cpp      the scripted event methods 201 to 204
 //   player/PlayerAttackTable.cpp the skill id -> PlayerMethod table
 //   player/attacks/*.cpp         the attack methods (one file per method or small group)
-//   player/sky/                  the sky-mode player and its shots
+//   player/skills/               skill descriptions, release rules and the saved skill data
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,8 @@
 
 #include "combat/MovingObject.h"
 #include "core/FloatRect.h"
+#include "core/IntRect.h"
 
-class Attack;
 class InputState;
 class Score;
 class SkillData;
@@ -85,17 +85,10 @@ public:
     int32_t jumpState = 0;     // 0 ground; 1 first jump, W held; 2 air, second jump left; 3 second jump used
     FloatRect warpTarget;      // destination of normalWarp and exWarp
     FloatRect shortWarpVelocity;
-    // Scratch fields of the attack methods.
-    uint8_t diveFromAir = 0;           // attack05
-    int32_t aimPoints[4] = {};         // attack08, attack16; attack30: line start (0, 1) and line end (2, 3)
-    Attack* heldAttack = nullptr;      // attack10, attack27; not owned (it lives in `attacks`)
-    double aimAngle = 0;               // radians; attack13, attack19, attack25
-    int32_t muzzleFlashFrames = 0;     // attack13, attack19, attack25
-    uint8_t muzzleFlashAlternate = 0;  // attack13, attack19, attack25
-    uint8_t soulSufficient = 0;        // attack25: the soul covered its cost when it started
-    double skyAimAngle = 0;            // attack36 (sky mode)
-    int32_t skyMuzzleFlashFrames = 0;
-    uint8_t skyMuzzleFlashAlternate = 0;
+    // Scratch state of the attack methods: one small struct per attack family, used only by it.
+    struct DiveScratch {
+        uint8_t fromAir = 0;  // the dive started in the air
+    } dive;                   // attack05
     int32_t gridCell = 0;              // the grid cell index last fired (stream + MaxSkillStream x set)
 
     Player();
@@ -125,6 +118,11 @@ public:
     bool spendSoul(int32_t amount);
     // facing = 1 when the player's screen x is at or left of the mouse cursor, else 0.
     void faceMouse();
+    // The mouse of this frame, from the scene's input state (no buttons and (0, 0) without one).
+    int32_t mouseButtons() const;
+    IntRect mouseOnScreen() const;
+    // The world point under the cursor (x1 = x2, y1 = y2).
+    FloatRect mouseInWorld() const;
     // The action of a skill id (-1..204); any other id gives attack01.
     static PlayerMethod getAttackMethod(int32_t skillId);
     // The picture handle of cell `cell` counted from the start of sheet `sheet`; a cell past the
@@ -161,48 +159,17 @@ public:
     bool eventMethod203();
     bool eventMethod204();
 
-    // Attack methods, named after their number (skill 28 runs attack33, 34 attack31, 35 attack32).
+    // Attack methods, named after their number.
     bool attack01();
     bool attack02();
     bool attack03();
     bool attack04();
     bool attack05();
     bool attack06();
-    bool attack07();
-    bool attack08();
-    bool attack09();
-    bool attack10();
-    bool attack11();
-    bool attack12();
-    bool attack13();
-    bool attack14();
-    bool attack15();
-    bool attack16();
-    bool attack17();
-    bool attack18();
-    bool attack19();
     bool attack20();
     bool attack21();
     bool attack22();
     bool attack23();
-    bool attack24();
-    bool attack25();
-    bool attack26();
-    bool attack27();
-    bool attack29();
-    bool attack30();
-    bool attack31();
-    bool attack32();
-    bool attack33();
-    bool attack36();
-    bool attack37();
-    bool attack38();
-    // Draw hooks the attack methods install.
-    bool attack08DrawHook();
-    bool attack13DrawHook();
-    bool attack19DrawHook();
-    bool drawAttack25();
-    bool drawAttack30();
 
 protected:
     // True while the key (a scan code) is held and keys are enabled.

@@ -1,14 +1,16 @@
 // LShift turns soul into life, LCtrl life into soul, at the rates of the player's keys.
 #include <algorithm>
 
-#include "combat/EffectStandIns.h"
+#include "effects/EffectStandIns.h"
 #include "core/Properties.h"
 #include "player/Player.h"
 
 bool Player::shiftCure() {
     if (soul > 0 && life > 0 && life < maxLife) {
-        if (frameCount % getPropertyAtLeast1(playerProperties, "Player_ShiftCure_Rapid") == 0) {
-            soul -= getProperty(playerProperties, "Player_LifeSoul_Convert_Rate");
+        // A conversion the soul cannot pay for is not made: the soul never goes below 0.
+        const int cost = getProperty(playerProperties, "Player_LifeSoul_Convert_Rate");
+        if (frameCount % getPropertyAtLeast1(playerProperties, "Player_ShiftCure_Rapid") == 0 && soul >= cost) {
+            soul -= cost;
             life += 1;
         }
         if (frameCount % 20 == 0) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "combat/EffectStandIns.h"
+#include "effects/EffectStandIns.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/SoundTable.h"

@@ -2,7 +2,7 @@
 // and the standing, walking and falling animations.
 #include <algorithm>
 
-#include "combat/EffectsOfMoves.h"
+#include "effects/EffectsOfMoves.h"
 #include "core/Camera.h"
 #include "core/InputState.h"
 #include "core/PingPongCounter.h"

@@ -68,7 +68,7 @@ void Player::changeSkillSet() {
         data.setIndex += 1;
         playSE(505, 255, FloatRect{}, FloatRect{});
     }
-    const int notches = (input && input->keysEnabled) ? ReadWheelNotches(1) : 0;
+    const int notches = (input && input->keysEnabled) ? input->wheelNotches : 0;
     data.setIndex -= notches;
     const int lastSet = getProperty(skillCommanderProperties, "MaxSkillSet") - 1;
     if (data.setIndex > lastSet) data.setIndex = lastSet;
@@ -80,7 +80,7 @@ void Player::changeSkillSet() {
 }
 
 void Player::takeMouseInput() {
-    const int buttons = (input && input->mouseEnabled) ? ReadMouseButtons() : 0;
+    const int buttons = (input && input->mouseEnabled) ? mouseButtons() : 0;
     if (buttons & MouseLeft) {
         if (turnsToMouse() && motionTimer <= 0) faceMouse();
         if (attackLatch == 0 && motionTimer <= 0) {

@@ -2,7 +2,7 @@
 // successful skill use recorded when they end.
 #include <cmath>
 
-#include "combat/EffectsOfMoves.h"
+#include "effects/EffectsOfMoves.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
@@ -13,14 +13,6 @@
 namespace {
 
 int warpKey(const char* key) { return getProperty(playerAttackProperties, key); }
-
-// The world point under the mouse cursor.
-FloatRect mouseWorldPoint() {
-    int mx = 0, my = 0;
-    ReadMousePosition(&mx, &my);
-    const IntRect w = camera.screenToWorld(IntRect{mx, my, mx, my});
-    return pointAt(static_cast<float>(w.x1), static_cast<float>(w.y1));
-}
 
 // Phase 1 of a warp: waits `waitFrames` frames, then sets off at `travel` without gravity.
 void waitThenTravel(Player& p, int waitFrames, FloatRect travel, int hoverFrames) {
@@ -72,7 +64,7 @@ FloatRect tenthOfTheWay(const Player& p) {
 bool Player::normalWarp() {
     switch (actionPhase) {
         case 0:
-            warpTarget = mouseWorldPoint();
+            warpTarget = mouseInWorld();
             playSoundHere(1051);
             effects.push_back(new Effect_Warp(position));
             image = pictures[SheetQuick][5];
@@ -94,7 +86,7 @@ bool Player::normalWarp() {
 bool Player::shortWarp() {
     switch (actionPhase) {
         case 0: {
-            const FloatRect m = mouseWorldPoint();
+            const FloatRect m = mouseInWorld();
             const double a = std::atan2(position.y1 - m.y1, position.x1 - m.x1);
             const double s = warpKey("shortwarp_MoveScalar");
             shortWarpVelocity = pointAt(static_cast<float>(-s * std::cos(a)), static_cast<float>(-s * std::sin(a)));

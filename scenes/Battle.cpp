@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "combat/Attack.h"
-#include "combat/Effect.h"
-#include "combat/EffectGraphs.h"
+#include "effects/Effect.h"
+#include "effects/EffectGraphs.h"
 #include "core/Camera.h"
 #include "core/Data_Accessor.h"
 #include "core/InputState.h"
@@ -19,8 +19,8 @@
 #include "events/scripts/EventScript.h"
 #include "player/skills/SkillUseRecord.h"
 #include "scenes/Continue.h"
-#include "scenes/Hud.h"
-#include "scenes/Score.h"
+#include "screen/Hud.h"
+#include "screen/Score.h"
 #include "stages/StageFactory.h"
 
 namespace {
@@ -66,12 +66,12 @@ Battle::Battle() {
     eventScript->buildStageEvents();
 
     const int lives = battleKey("Talvrin_Remaining");
-    event->setVariable(BattleVar::Lives, lives);
-    continueScreen->event->setVariable(BattleVar::Lives, static_cast<int8_t>(lives));
+    event->setVariable(EventVar::Lives, lives);
+    continueScreen->event->setVariable(EventVar::Lives, static_cast<int8_t>(lives));
 }
 
 Battle::~Battle() {
-    if (event->getVariable(BattleVar::NoSkillSave) == 0) saveSkills();
+    if (event->getVariable(EventVar::NoSkillSave) == 0) saveSkills();
     Data_Accessor_Others::save();
 
     // The objects point at the input state, the score, the skill data and the skill-use list, and
@@ -124,7 +124,7 @@ void Battle::keepBestScore() {
 
 void Battle::resetEvents() {
     eventScript->buildStageEvents();
-    event->setVariable(BattleVar::Lives, battleKey("Talvrin_Remaining"));
+    event->setVariable(EventVar::Lives, battleKey("Talvrin_Remaining"));
 }
 
 void Battle::setStage(int32_t n) {
@@ -192,21 +192,21 @@ int8_t Battle::update() {
 
 int8_t Battle::stepFrame() {
     hitParity = hitParity ? 0 : 1;
-    ReadKeyboardState(input->keys);
+    input->readFrame();
 
     if (updateContinue() != 0) {
         keepBestScore();
         return -1;
     }
-    if (event->eventCounter == BattleCounterQuit) return -1;
-    if (event->eventCounter == BattleCounterEnding) {
+    if (event->eventCounter == EventCount::Quit) return -1;
+    if (event->eventCounter == EventCount::Ending) {
         keepBestScore();
         return -1;
     }
-    if (event->getVariable(BattleVar::SkyMode) > 0) {
+    if (event->getVariable(EventVar::SkyMode) > 0) {
         switchToShootingPlayer();
         setCommanderSkyMode();
-        event->setVariable(BattleVar::SkyMode, 0);
+        event->setVariable(EventVar::SkyMode, 0);
     }
 
     const int c = event->update();
@@ -215,22 +215,22 @@ int8_t Battle::stepFrame() {
     }
     stage->update();
 
-    if (const int n = event->getVariable(BattleVar::StageChange); n > 0) {
+    if (const int n = event->getVariable(EventVar::StageChange); n > 0) {
         setStage(n);
         refreshCameraStage();
-        event->setVariable(BattleVar::StageChange, 0);
+        event->setVariable(EventVar::StageChange, 0);
     }
-    if (const int k = event->getVariable(BattleVar::SkillRelease); k > 0) {
+    if (const int k = event->getVariable(EventVar::SkillRelease); k > 0) {
         releaseSkill(static_cast<int8_t>(k));
-        event->setVariable(BattleVar::SkillRelease, 0);
+        event->setVariable(EventVar::SkillRelease, 0);
     }
-    if (event->getVariable(BattleVar::SaveSkills) > 0) {
+    if (event->getVariable(EventVar::SaveSkills) > 0) {
         saveSkills();
-        event->setVariable(BattleVar::SaveSkills, 0);
+        event->setVariable(EventVar::SaveSkills, 0);
     }
-    if (event->getVariable(BattleVar::LoadSkills) > 0) {
+    if (event->getVariable(EventVar::LoadSkills) > 0) {
         loadSkills();
-        event->setVariable(BattleVar::LoadSkills, 0);
+        event->setVariable(EventVar::LoadSkills, 0);
     }
 
     if (!freezeFlag) {
@@ -250,7 +250,7 @@ int8_t Battle::stepFrame() {
     return 0;
 }
 
-bool Battle::bossGaugeShown() const { return !enemies.empty() && event->getVariable(BattleVar::BossGauge) > 0; }
+bool Battle::bossGaugeShown() const { return !enemies.empty() && event->getVariable(EventVar::BossGauge) > 0; }
 
 void Battle::drawFrame() {
     // The world, every object, then every object's attacks and their hit effects.
@@ -270,7 +270,7 @@ void Battle::drawFrame() {
         }
     }
     if (bossGaugeShown()) enemyLifeGauge->draw();
-    if (event->getVariable(BattleVar::HideHud) == 0) {
+    if (event->getVariable(EventVar::HideHud) == 0) {
         statusGauge->drawBack(skillSetCursor());
         drawSkillBlockGauges();
         statusGauge->drawLife();
@@ -282,12 +282,12 @@ void Battle::drawFrame() {
 }
 
 int32_t Battle::updateContinue() {
-    const int state = event->getVariable(BattleVar::GameOver);
+    const int state = event->getVariable(EventVar::GameOver);
     if (state <= 0) return 0;
     if (state == 1) {
-        continueScreen->event->setVariable(BattleVar::Lives,
-                                           static_cast<int8_t>(event->getVariable(BattleVar::Lives)));
-        event->setVariable(BattleVar::GameOver, 2);
+        continueScreen->event->setVariable(EventVar::Lives,
+                                           static_cast<int8_t>(event->getVariable(EventVar::Lives)));
+        event->setVariable(EventVar::GameOver, 2);
     }
     const int r = continueScreen->update();
     if (r == -2) return -1;
@@ -300,7 +300,7 @@ int32_t Battle::updateContinue() {
     eventScript->buildStageEvents();
     eventScript->buildResumeWipe();
     score->applyContinuePenalty();
-    event->setVariable(BattleVar::GameOver, 0);
+    event->setVariable(EventVar::GameOver, 0);
     delete continueScreen;
     continueScreen = new Continue();
     return 0;
@@ -309,9 +309,9 @@ int32_t Battle::updateContinue() {
 void Battle::updateSkillCommander() {
     const int kTab = 0x0F;
     if (input->keys[kTab] && input->keysEnabled) {
-        if (!commanderOpen && tabCooldown <= 0 && event->getVariable(BattleVar::PauseMenuState) == 0 &&
+        if (!commanderOpen && tabCooldown <= 0 && event->getVariable(EventVar::PauseMenuState) == 0 &&
             commanderAvailable()) {
-            event->setVariable(BattleVar::PauseMenuLock, 1);
+            event->setVariable(EventVar::PauseMenuLock, 1);
             freezeFlag = 1;
             commanderOpen = 1;
             playSE(103, 255, FloatRect{}, FloatRect{});
@@ -321,7 +321,7 @@ void Battle::updateSkillCommander() {
     if (runCommander() != 0) return;
     const int delay = getProperty(skillCommanderProperties, "NotTabAcceptedTime");
     setCommanderTabDelay(delay);
-    event->setVariable(BattleVar::PauseMenuLock, 0);
+    event->setVariable(EventVar::PauseMenuLock, 0);
     freezeFlag = 0;
     commanderOpen = 0;
     tabCooldown = delay;

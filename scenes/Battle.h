@@ -23,6 +23,7 @@
 
 #include "combat/OpponentList.h"  // PlayerList, EnemyList
 #include "core/FloatRect.h"
+#include "events/EventVariables.h"
 #include "scenes/Scene.h"
 
 class Stage;
@@ -43,26 +44,7 @@ struct SkillUseRecord;
 // The owned list of skill descriptions (built by buildSkillInfoList).
 using SkillInfoList = std::list<SkillInfo>;
 
-// Event variables the battle reads and writes.
-namespace BattleVar {
-inline constexpr int PauseMenuState = 0;   // Tab opens the skill commander only while 0
-inline constexpr int PauseMenuLock = 1;    // 1 while the skill commander is open
-inline constexpr int Lives = 10;           // remaining continues
-inline constexpr int StageChange = 15;     // > 0: setStage(value)
-inline constexpr int SkillRelease = 16;    // > 0: releaseSkill(value)
-inline constexpr int OneUp = 17;           // set to 1 by the hit resolution
-inline constexpr int GameOver = 18;        // 1 starts the continue screen, 2 while it runs
-inline constexpr int SkyMode = 19;         // > 0: switchToShootingPlayer
-inline constexpr int SaveSkills = 20;      // > 0: SkillData::save
-inline constexpr int NoSkillSave = 21;     // non-zero: no skill save at destruction
-inline constexpr int HideHud = 22;         // non-zero: the HUD is not drawn
-inline constexpr int BossGauge = 23;       // > 0: the first enemy's life is shown
-inline constexpr int LoadSkills = 25;      // > 0: SkillData::load
-}  // namespace BattleVar
 
-// Event counter values that end the battle.
-inline constexpr int BattleCounterQuit = -999;     // quit from the pause menu
-inline constexpr int BattleCounterEnding = -1001;  // an ending has finished (the best score is kept)
 
 class Battle : public Scene {
 public:

@@ -13,7 +13,7 @@
 #include "player/PlayerBomb.h"
 #include "scenes/Battle.h"
 #include "player/skills/SkillUseRecord.h"
-#include "scenes/Score.h"
+#include "screen/Score.h"
 
 namespace {
 int battleKey(const char* name) { return getProperty(battleProperties, name); }
@@ -67,7 +67,7 @@ void Battle::resolveAttacks(MovingObject& o) {
                     const int64_t threshold = static_cast<int64_t>(battleKey("Score_OneUpScore")) * score->nextOneUp;
                     if (score->peakScore >= threshold) {
                         score->nextOneUp += 1;
-                        event->setVariable(BattleVar::OneUp, 1);
+                        event->setVariable(EventVar::OneUp, 1);
                     }
                     if (a->hasHit == 0) markSkillUse(skillUses, id, 3);
                 } else if (a->hitParams.givesSoul == 0) {

@@ -4,7 +4,7 @@
 #include "core/InputState.h"
 #include "events/Event.h"
 #include "events/scripts/EventScript.h"
-#include "scenes/Score.h"
+#include "screen/Score.h"
 
 Continue::Continue() {
     input = new InputState();

@@ -112,7 +112,7 @@ void EventScript::buildStageTitleCard(EventData* ev, int sectionNumber) {
     loadImageGridCached(6, 1, 6, 600, 100, word, "./Graphics/T_Stage.png");
     const int number = makeNumberGraph(sectionNumber, 70, 100, "./Graphics/T_Number.png", 40);
     const int n = nextCount++;
-    when(ev, new EventDataInitiation_VariableCheck(24, EventDataInitiation_VariableCheck::Equal, 0, event));
+    when(ev, new EventDataInitiation_VariableCheck(EventVar::NoTitleCard, EventDataInitiation_VariableCheck::Equal, 0, event));
     when(ev, new EventDataInitiation_EvCount(n, event));
     add(ev, new EventDataDetails_ControlWait(7, event));
     add(ev, new EventDataDetails_PictReg(1, kCardWordSlot, word[0], 380, 300, 100, 1, 0, 1, 0, event));
@@ -167,11 +167,11 @@ void EventScript::buildMusicCue(EventData*, int musicId) {
 
 void EventScript::buildOneUpRule() {
     auto* ev = new EventData_Endless();
-    when(ev, new EventDataInitiation_VariableCheck(17, EventDataInitiation_VariableCheck::Equal, 1, event));
+    when(ev, new EventDataInitiation_VariableCheck(EventVar::OneUp, EventDataInitiation_VariableCheck::Equal, 1, event));
     add(ev, new EventDataDetails_AddEffect_Player(1, event));
     add(ev, new EventDataDetails_PlaySound(1132, 255));
-    add(ev, new EventDataDetails_CalcVariable(10, EventDataDetails_CalcVariable::Add, 1, event));
-    add(ev, new EventDataDetails_CalcVariable(17, EventDataDetails_CalcVariable::Set, 0, event));
+    add(ev, new EventDataDetails_CalcVariable(EventVar::Lives, EventDataDetails_CalcVariable::Add, 1, event));
+    add(ev, new EventDataDetails_CalcVariable(EventVar::OneUp, EventDataDetails_CalcVariable::Set, 0, event));
     event->events.push_back(ev);
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "events/EnemySpawnTable.h"
+#include "events/EventVariables.h"
 
 class Event;
 class EventData;
@@ -30,15 +31,11 @@ public:
     static constexpr int kCurtainSlot = 20;
     static constexpr int kCardWordSlot = 18;
     static constexpr int kCardNumberSlot = 19;
-    // Layer-2 slots and event variables of the pause menu.
+    // Layer-2 slots of the pause menu, and the values of its state variable (EventVar::PauseMenuState).
     static constexpr int kResumeSlot = 40;
     static constexpr int kQuitSlot = 41;
-    static constexpr int kMenuStateVar = 0;  // 0 closed, 5 opening or closing, 1 open
-    static constexpr int kMenuLockVar = 1;   // Escape is ignored while not 0
     static constexpr int kMenuTransition = 5;
     static constexpr int kMenuOpen = 1;
-    // Event counter value with which the pause menu asks the battle to end.
-    static constexpr int kQuitCount = -999;
 
     std::unique_ptr<EnemySpawnTable> spawnTable;  // owned; built by the constructor
     uint8_t eventCountLoaded = 0;  // 1 once the first buildStageEvents read debug_EventCount

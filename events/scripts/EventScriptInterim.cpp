@@ -50,7 +50,7 @@ void buildSkippedBoss(EventScript& s, int bossId, int x, int y, int music) {
     ev->actions.push_back(new EventDataDetails_AddEnemy(bossId, x, y, s.event));
     ev->actions.push_back(new EventDataDetails_SetEventCount(c + 3, s.event));
     ev->actions.push_back(new EventDataDetails_PlayMusic(0, music));
-    ev->actions.push_back(new EventDataDetails_CalcVariable(23, EventDataDetails_CalcVariable::Set, 1, s.event));
+    ev->actions.push_back(new EventDataDetails_CalcVariable(EventVar::BossGauge, EventDataDetails_CalcVariable::Set, 1, s.event));
     s.event->events.push_back(ev);
     s.nextCount = c + 2;
     s.entryFromWhite = 1;

@@ -28,8 +28,8 @@ void EventScript::buildPauseMenu() {
     using Check = EventDataInitiation_VariableCheck;
     using Calc = EventDataDetails_CalcVariable;
     Event* const e = event;
-    const auto stateIs = [e](int v) { return new Check(kMenuStateVar, Check::Equal, v, e); };
-    const auto setState = [e](int v) { return new Calc(kMenuStateVar, Calc::Set, v, e); };
+    const auto stateIs = [e](int v) { return new Check(EventVar::PauseMenuState, Check::Equal, v, e); };
+    const auto setState = [e](int v) { return new Calc(EventVar::PauseMenuState, Calc::Set, v, e); };
     const auto move = [e](int slot, int y, int scale, int alpha) {
         return new EventDataDetails_PictMove(2, slot, 5, kX, y, scale, alpha, e);
     };
@@ -43,8 +43,8 @@ void EventScript::buildPauseMenu() {
 
     // A rebuild dropped the events of a half-done opening or closing: close the menu and lift its
     // freeze, or the battle would stay frozen with no event left to bring the state back.
-    if (event->getVariable(kMenuStateVar) == kMenuTransition) {
-        event->setVariable(kMenuStateVar, 0);
+    if (event->getVariable(EventVar::PauseMenuState) == kMenuTransition) {
+        event->setVariable(EventVar::PauseMenuState, 0);
         if (event->freezeFlag) *event->freezeFlag = 0;
     }
 
@@ -60,12 +60,12 @@ void EventScript::buildPauseMenu() {
     e->events.push_back(ev);
 
     // 2. Open.
-    endless({stateIs(0), new Check(kMenuLockVar, Check::Equal, 0, e), new EventDataInitiation_KeyInputCheck(kEscape, e)},
+    endless({stateIs(0), new Check(EventVar::PauseMenuLock, Check::Equal, 0, e), new EventDataInitiation_KeyInputCheck(kEscape, e)},
             {setState(kMenuTransition), move(kResumeSlot, kResumeY, 100, 255), move(kQuitSlot, kQuitY, 100, 255),
              new EventDataDetails_Wait3(1, e), new EventDataDetails_Wait(10), setState(kMenuOpen),
              new EventDataDetails_PlaySound(kPickSound, 255)});
     // 3. Close by Escape.
-    endless({stateIs(kMenuOpen), new Check(kMenuLockVar, Check::Equal, 0, e),
+    endless({stateIs(kMenuOpen), new Check(EventVar::PauseMenuLock, Check::Equal, 0, e),
              new EventDataInitiation_KeyInputCheck(kEscape, e)},
             {setState(kMenuTransition), move(kResumeSlot, kResumeY, 100, 0), move(kQuitSlot, kQuitY, 100, 0),
              new EventDataDetails_Wait3(0, e), new EventDataDetails_Wait(10), setState(0),
@@ -85,5 +85,5 @@ void EventScript::buildPauseMenu() {
     endless({new EventDataInitiation_ClickObjectRelease(kQuitSlot, e), stateIs(kMenuOpen)},
             {move(kQuitSlot, kQuitY, 100, 255)});
     endless({stateIs(kMenuOpen), new EventDataInitiation_ClickObjectPush(kQuitSlot, e)},
-            {new EventDataDetails_SetEventCount(kQuitCount, e), new EventDataDetails_PlaySound(kPushSound, 255)});
+            {new EventDataDetails_SetEventCount(EventCount::Quit, e), new EventDataDetails_PlaySound(kPushSound, 255)});
 }

@@ -46,8 +46,8 @@ void EventScript::buildStageEvents() {
     auto* gameOver = new EventData();
     gameOver->triggers.push_back(new EventDataInitiation_PlayerLife(0, event));
     add(gameOver, new EventDataDetails_SetEventControlNumber(999, event));
-    add(gameOver, new EventDataDetails_CalcVariable(10, EventDataDetails_CalcVariable::Subtract, 1, event));
-    add(gameOver, new EventDataDetails_CalcVariable(18, EventDataDetails_CalcVariable::Set, 1, event));
+    add(gameOver, new EventDataDetails_CalcVariable(EventVar::Lives, EventDataDetails_CalcVariable::Subtract, 1, event));
+    add(gameOver, new EventDataDetails_CalcVariable(EventVar::GameOver, EventDataDetails_CalcVariable::Set, 1, event));
     event->events.push_back(gameOver);
     buildPauseMenu();
     buildOneUpRule();
@@ -88,7 +88,7 @@ void EventScript::buildCheckpointContent(int checkpoint) {
         ev->triggers.push_back(new EventDataInitiation_EventCoop(bossType, 5, event));
         add(ev, new EventDataDetails_ReleaseSkill(skill, event));
         add(ev, new EventDataDetails_Wait(60));
-        add(ev, new EventDataDetails_CalcVariable(23, EventDataDetails_CalcVariable::Set, 0, event));
+        add(ev, new EventDataDetails_CalcVariable(EventVar::BossGauge, EventDataDetails_CalcVariable::Set, 0, event));
         event->events.push_back(ev);
     };
 
@@ -144,7 +144,7 @@ void EventScript::buildCheckpointContent(int checkpoint) {
         break;
     case 5000:
         atStart({new EventDataDetails_ChangeStage(10, event),
-                 new EventDataDetails_CalcVariable(22, EventDataDetails_CalcVariable::Set, 1, event)});
+                 new EventDataDetails_CalcVariable(EventVar::HideHud, EventDataDetails_CalcVariable::Set, 1, event)});
         break;
     default: entryFromWhite = 1; break;
     }

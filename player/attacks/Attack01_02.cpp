@@ -2,7 +2,7 @@
 // (skill 2): a step, a wind-up and a punch. attack02 is attack01 with its own keys, hit group 20
 // and cells 3 to 5 of the same sheet. Every use of attack01 counts towards skill 1.
 #include "combat/Attack.h"
-#include "combat/EffectsOfMoves.h"
+#include "effects/EffectsOfMoves.h"
 #include "player/Player.h"
 #include "player/attacks/AttackFrame.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "combat/Attack.h"
-#include "combat/EffectStandIns.h"
+#include "effects/EffectStandIns.h"
 #include "core/Camera.h"
 #include "player/Player.h"
 #include "player/attacks/AttackFrame.h"
@@ -19,7 +19,7 @@ void nextCell(Player& p) { p.actionImage = std::min(p.actionImage + 1, PlayerCel
 void landingShock(Player& p) {
     const std::string prefix = "attack05_2";
     auto* a = new Attack();
-    const bool fromAir = p.diveFromAir != 0;
+    const bool fromAir = p.dive.fromAir != 0;
     const auto bx = static_cast<float>(key(prefix, fromAir ? "_BlowX_Air" : "_BlowX"));
     const auto by = static_cast<float>(key(prefix, fromAir ? "_BlowY_Air" : "_BlowY"));
     fillHitParams(p, *a, StrikeKeys{prefix, 51});
@@ -33,7 +33,7 @@ void landingShock(Player& p) {
 void land(Player& p) {
     p.effects.push_back(new Effect_Landing2(p.facing != 0, p.position));
     p.playSoundHere(1028);
-    if (p.diveFromAir) {
+    if (p.dive.fromAir) {
         camera.zoomTo(250, 0);
         camera.zoomTo(camera.baseMagnification, 60);
     } else {
@@ -53,8 +53,8 @@ bool Player::attack05() {
         case 0:
             start(*this, prefix);
             camera.followMode = 3;
-            diveFromAir = onGround ? 0 : 1;
-            if (diveFromAir) motionTimer = key(prefix, "_Delay_Air");
+            dive.fromAir = onGround ? 0 : 1;
+            if (dive.fromAir) motionTimer = key(prefix, "_Delay_Air");
             break;
         case 1:
             actionFrame += 1;

@@ -1,7 +1,7 @@
 // attack20 (skill 20): a close strike with a clip flash; attack21 (skill 21): a bomb thrown toward
 // the mouse cursor. Both: a wait ("_1"), the strike phase ("_3"), then rest.
 #include "combat/Attack.h"
-#include "combat/EffectStandIns.h"
+#include "effects/EffectStandIns.h"
 #include "combat/ShotAttack_Bomb.h"
 #include "core/Camera.h"
 #include "platform/platform.h"
@@ -50,9 +50,7 @@ bool Player::attack21() {
             break;
         case 2:
             if (actionFrame == 0) {
-                int mouseX = 0, mouseY = 0;
-                ReadMousePosition(&mouseX, &mouseY);
-                const IntRect target = camera.screenToWorld(IntRect{mouseX, mouseY, mouseX, mouseY});
+                const IntRect target = camera.screenToWorld(mouseOnScreen());
                 const FloatRect here = getPosition();
                 const IntRect origin{static_cast<int>(here.x1), static_cast<int>(here.y1),
                                      static_cast<int>(here.x1), static_cast<int>(here.y1)};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "archive/ArchiveFormat.h"
 #include "tests/archive/ArchiveBuilder.h"
@@ -10,15 +12,15 @@ namespace {
 // A compressed member: head (decodedSize, encodedSize, escape) and the stream bytes.
 std::vector<uint8_t> Member(uint32_t decodedSize, uint8_t escape, const std::vector<uint8_t>& stream,
                             int64_t encodedSizeOverride = -1) {
-    std::vector<uint8_t> out(9);
-    uint32_t encoded = encodedSizeOverride >= 0 ? static_cast<uint32_t>(encodedSizeOverride)
-                                                : static_cast<uint32_t>(9 + stream.size());
+    const uint32_t encoded = encodedSizeOverride >= 0 ? static_cast<uint32_t>(encodedSizeOverride)
+                                                      : static_cast<uint32_t>(9 + stream.size());
+    std::vector<uint8_t> out(9 + stream.size());
     for (int k = 0; k < 4; ++k) {
         out[k] = static_cast<uint8_t>(decodedSize >> (8 * k));
         out[4 + k] = static_cast<uint8_t>(encoded >> (8 * k));
     }
     out[8] = escape;
-    out.insert(out.end(), stream.begin(), stream.end());
+    std::copy(stream.begin(), stream.end(), out.begin() + 9);
     return out;
 }
 

@@ -19,7 +19,7 @@
 #include "platform/testing.h"
 #include "player/Player.h"
 #include "scenes/Battle.h"
-#include "scenes/Score.h"
+#include "screen/Score.h"
 #include "stages/Stage.h"
 #include "tests/combat/CombatTestSupport.h"
 #include "tests/support/TestEnv.h"

@@ -99,13 +99,13 @@ TEST_F(BattleTest, AScoredHitPastTheThresholdAsksForOneExtraLife) {
     auto target = addHangingTarget(900, 400);
     addPlayerAttack(7, 100, 900, 400);
     run(2);  // 15 points: below 20
-    EXPECT_EQ(event().getVariable(BattleVar::OneUp), 0);
+    EXPECT_EQ(event().getVariable(EventVar::OneUp), 0);
     run(2);  // 33: past 20, one request; the next threshold is 40
-    EXPECT_EQ(event().getVariable(BattleVar::OneUp), 1);
+    EXPECT_EQ(event().getVariable(EventVar::OneUp), 1);
     EXPECT_EQ(battle->score->nextOneUp, 2);
-    event().setVariable(BattleVar::OneUp, 0);
+    event().setVariable(EventVar::OneUp, 0);
     run(2);  // 51: past 40
-    EXPECT_EQ(event().getVariable(BattleVar::OneUp), 1);
+    EXPECT_EQ(event().getVariable(EventVar::OneUp), 1);
     EXPECT_EQ(battle->score->nextOneUp, 3);
 }
 
@@ -156,7 +156,7 @@ TEST_F(BattleTest, AFrozenBattleStandsStillButStillActsOnRequests) {
     e->setVelocity(FloatRect{2, 0, 2, 0});
     battle->freezeFlag = 1;
     const Stage* before = battle->stage;
-    event().setVariable(BattleVar::StageChange, 3);
+    event().setVariable(EventVar::StageChange, 3);
     battle->score->coolRank = 1.0f;
     ScopedProperties decay{battleProperties, {{"Score_SubCoolRankPerSec", 100}}};
     run(5);
@@ -164,7 +164,7 @@ TEST_F(BattleTest, AFrozenBattleStandsStillButStillActsOnRequests) {
     EXPECT_EQ(e->getPosition().y1, 500.0f);
     EXPECT_FLOAT_EQ(battle->score->coolRank, 1.0f);
     EXPECT_NE(battle->stage, before);
-    EXPECT_EQ(event().getVariable(BattleVar::StageChange), 0);
+    EXPECT_EQ(event().getVariable(EventVar::StageChange), 0);
     battle->freezeFlag = 0;
     run(1);
     EXPECT_GT(e->getPosition().x1, 600.0f);

@@ -1,8 +1,11 @@
 // The continue flow, the request variables the scripts post, the counter values that end the battle
 // and the teardown order.
+#include <memory>
+#include <typeinfo>
+
 #include "core/SettingRecord.h"
 #include "scenes/Continue.h"
-#include "scenes/Hud.h"
+#include "screen/Hud.h"
 #include "tests/battle/BattleTestSupport.h"
 
 TEST_F(BattleTest, ContinueFlow) {
@@ -31,17 +34,17 @@ TEST_F(BattleTest, ContinueFlow) {
         battle->score->score = 1000;
         event().checkpoint = 300;
         event().checkpointSoul = 40;
-        event().setVariable(BattleVar::Lives, 2);
-        event().setVariable(BattleVar::GameOver, c.gameOver);
+        event().setVariable(EventVar::Lives, 2);
+        event().setVariable(EventVar::GameOver, c.gameOver);
         Continue* screen = battle->continueScreen;
         screen->event->eventCounter = c.continueAnswer;
         othersValues.assign(3, 0);
 
         ++frame;
         EXPECT_EQ(battle->update(), c.result);
-        EXPECT_EQ(event().getVariable(BattleVar::GameOver), c.gameOverAfter);
+        EXPECT_EQ(event().getVariable(EventVar::GameOver), c.gameOverAfter);
         if (c.gameOver == 1) {
-            EXPECT_EQ(screen->event->getVariable(BattleVar::Lives), 2);
+            EXPECT_EQ(screen->event->getVariable(EventVar::Lives), 2);
         }
         if (c.result == -1) {
             EXPECT_EQ(othersValues[1], 1000);  // giving up keeps the best score
@@ -71,34 +74,36 @@ TEST_F(BattleTest, RequestVariablesAreActedOnAndCleared) {
         int after;  // the variable after the frame
     };
     const Case cases[] = {
-        {"stage change", BattleVar::StageChange, 3, 0},
-        {"stage change -1 is ignored", BattleVar::StageChange, -1, -1},
-        {"skill release", BattleVar::SkillRelease, 5, 0},
-        {"sky mode", BattleVar::SkyMode, 1, 0},
-        {"save skills", BattleVar::SaveSkills, 1, 0},
-        {"load skills", BattleVar::LoadSkills, 1, 0},
-        {"zero asks for nothing", BattleVar::SkyMode, 0, 0},
+        {"stage change", EventVar::StageChange, 3, 0},
+        {"stage change -1 is ignored", EventVar::StageChange, -1, -1},
+        {"skill release", EventVar::SkillRelease, 5, 0},
+        {"sky mode", EventVar::SkyMode, 1, 0},
+        {"save skills", EventVar::SaveSkills, 1, 0},
+        {"load skills", EventVar::LoadSkills, 1, 0},
+        {"zero asks for nothing", EventVar::SkyMode, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        const Stage* stage = battle->stage;
-        const Player* first = battle->players.front().get();
+        // Objects are told apart by their class and by ownership, never by address: a freed
+        // object's address can come back for its replacement.
+        const std::type_info& stageClass = typeid(*battle->stage);
+        const std::weak_ptr<Player> first = battle->players.front();
         camera.stageWidth = camera.stageHeight = 0;
         event().setVariable(c.variable, c.value);
         run();
         EXPECT_EQ(event().getVariable(c.variable), c.after);
 
-        const bool stageChanged = c.variable == BattleVar::StageChange && c.value > 0;
-        EXPECT_EQ(battle->stage != stage, stageChanged);
+        const bool stageChanged = c.variable == EventVar::StageChange && c.value > 0;
+        EXPECT_EQ(typeid(*battle->stage) != stageClass, stageChanged);
         if (stageChanged) {
             EXPECT_EQ(camera.stageWidth, battle->stage->width);
         }
         EXPECT_EQ(battle->stageNumber, 0);  // only setStage(-1) counts
 
-        const bool sky = c.variable == BattleVar::SkyMode && c.value > 0;
+        const bool sky = c.variable == EventVar::SkyMode && c.value > 0;
         ASSERT_EQ(battle->players.size(), 1u);
-        EXPECT_EQ(battle->players.front().get() != first, sky);
+        EXPECT_EQ(first.expired() || battle->players.front() != first.lock(), sky);
         EXPECT_EQ(camera.followObject, battle->players.front().get());
         EXPECT_EQ(battle->statusGauge->lifeValue, &player().life);
         EXPECT_EQ(player().input, battle->input);
@@ -176,8 +181,8 @@ TEST_F(BattleTest, TheHudCanBeHiddenAndTheBossGaugeFollowsTheFirstEnemy) {
     auto boss = addTarget(600, 500);
     boss->life = 40;
     boss->maxLife = 80;
-    event().setVariable(BattleVar::BossGauge, 1);
-    event().setVariable(BattleVar::HideHud, 1);
+    event().setVariable(EventVar::BossGauge, 1);
+    event().setVariable(EventVar::HideHud, 1);
     run();
     EXPECT_EQ(battle->enemyLifeGauge->value, 40);
     EXPECT_EQ(battle->enemyLifeGauge->max, 80);

@@ -1,7 +1,7 @@
 // The score's cool rank, multiplier, clamps, decay and continue penalty, and the gauges' arithmetic
 // (including the maxima of 0 that must draw empty).
 #include "core/PingPongCounter.h"
-#include "scenes/Hud.h"
+#include "screen/Hud.h"
 #include "tests/battle/BattleTestSupport.h"
 
 namespace {

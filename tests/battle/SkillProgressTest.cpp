@@ -68,7 +68,7 @@ TEST_F(BattleTest, AttacksMarkTheirPendingRecordHitOnceOrMissed) {
 TEST_F(BattleTest, AScriptedReleaseReleasesOnceAndUnknownSkillsDoNothing) {
     stateOf(*battle, 21).released = 0;
     stateOf(*battle, 21).hits = 12;
-    event().setVariable(BattleVar::SkillRelease, 21);
+    event().setVariable(EventVar::SkillRelease, 21);
     run();
     EXPECT_TRUE(battle->skillData->isReleased(21));
     EXPECT_EQ(stateOf(*battle, 21).hits, 0);
@@ -83,7 +83,7 @@ TEST_F(BattleTest, SkyModeLoadsItsThreeSkillsIntoTheGrid) {
     auto& grid = battle->skillData->grid[0];
     battle->skillData->setIndex = 2;
     battle->skillData->streamIndex = 3;
-    event().setVariable(BattleVar::SkyMode, 1);
+    event().setVariable(EventVar::SkyMode, 1);
     run();
     ASSERT_GT(grid.size(), 16u);
     EXPECT_EQ(grid[0], 36);
@@ -108,19 +108,19 @@ TEST_F(BattleTest, SaveAndLoadRequestsWriteAndReadTheSkillFile) {
     std::remove("Skill.sav");
     auto& grid = battle->skillData->grid[0];
     grid[1] = 7;
-    event().setVariable(BattleVar::SaveSkills, 1);
+    event().setVariable(EventVar::SaveSkills, 1);
     run();
     ASSERT_TRUE(std::ifstream("Skill.sav").good());
     grid[1] = 9;
-    event().setVariable(BattleVar::LoadSkills, 1);
+    event().setVariable(EventVar::LoadSkills, 1);
     run();
     EXPECT_EQ(battle->skillData->grid[0][1], 7);
-    EXPECT_EQ(event().getVariable(BattleVar::SaveSkills), 0);
-    EXPECT_EQ(event().getVariable(BattleVar::LoadSkills), 0);
+    EXPECT_EQ(event().getVariable(EventVar::SaveSkills), 0);
+    EXPECT_EQ(event().getVariable(EventVar::LoadSkills), 0);
 
     // Variable 21 keeps the battle's end from saving; without it the end saves.
     battle->skillData->grid[0][1] = 11;
-    event().setVariable(BattleVar::NoSkillSave, 1);
+    event().setVariable(EventVar::NoSkillSave, 1);
     battle.reset();
     SetUp();
     EXPECT_EQ(battle->skillData->grid[0][1], 7);

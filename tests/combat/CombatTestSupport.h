@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/Effect.h"
+#include "effects/Effect.h"
 #include "combat/MovingObject.h"
 #include "core/Properties.h"
 

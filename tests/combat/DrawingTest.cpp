@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "CombatTestSupport.h"
-#include "combat/EffectGraphs.h"
-#include "combat/EffectsOfEnemies.h"
+#include "effects/EffectGraphs.h"
+#include "effects/EffectsOfEnemies.h"
 #include "combat/FloatPoint.h"
 #include "combat/ShotAttack.h"
 #include "core/Camera.h"

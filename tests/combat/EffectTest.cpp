@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "CombatTestSupport.h"
-#include "combat/EffectGraphs.h"
-#include "combat/EffectsOfDimension.h"
-#include "combat/EffectsOfEnemies.h"
-#include "combat/EffectsOfHits.h"
-#include "combat/EffectsOfMoves.h"
+#include "effects/EffectGraphs.h"
+#include "effects/EffectsOfDimension.h"
+#include "effects/EffectsOfEnemies.h"
+#include "effects/EffectsOfHits.h"
+#include "effects/EffectsOfMoves.h"
 #include "combat/FloatPoint.h"
 #include "platform/testing.h"
 

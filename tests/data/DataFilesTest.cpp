@@ -17,7 +17,7 @@
 #include "platform/testing_media.h"
 #include "tests/support/TestEnv.h"
 // The generator's table of data files is the one list of them; the test checks the output against it.
-#include "tools/datagen/AssetTable.cpp"
+#include "tools/datagen/AssetTable.h"
 
 namespace {
 

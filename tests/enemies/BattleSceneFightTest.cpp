@@ -54,7 +54,7 @@ TEST_F(BattleSceneFight, HeroFightsEnemy01UntilOneFalls) {
     Battle battle;
     battle.autoStageChange = 0;  // no section is built: only the two below fight
     battle.event->clearEvents();
-    battle.event->setVariable(BattleVar::NoSkillSave, 1);
+    battle.event->setVariable(EventVar::NoSkillSave, 1);
     Player& hero = *battle.players.front();
     auto enemy = std::make_shared<Enemy01>(pointAt(650, 500));
     enemy->setTargets(&battle.players);

@@ -5,7 +5,7 @@
 
 #include "EnemyTestSupport.h"
 #include "combat/Attack.h"
-#include "combat/EffectStandIns.h"
+#include "effects/EffectStandIns.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "EnemyTestSupport.h"
-#include "combat/EffectsOfEnemies.h"
-#include "combat/EffectsOfHits.h"
+#include "effects/EffectsOfEnemies.h"
+#include "effects/EffectsOfHits.h"
 
 namespace {
 

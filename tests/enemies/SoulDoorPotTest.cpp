@@ -5,8 +5,8 @@
 
 #include "EnemyTestSupport.h"
 #include "MiniBattle.h"
-#include "combat/EffectStandIns.h"
-#include "combat/EffectsOfHits.h"
+#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfHits.h"
 #include "combat/EnemyAttacks.h"
 #include "enemies/EnemySoul.h"
 #include "enemies/Enemy_Pot.h"

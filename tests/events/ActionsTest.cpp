@@ -12,7 +12,7 @@
 #include "events/EventNumberGraph.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
-#include "scenes/ClickObject.h"
+#include "screen/ClickObject.h"
 #include "tests/events/EventTestKit.h"
 #include "tests/media/MediaFiles.h"
 #include "tests/support/TestEnv.h"

@@ -12,7 +12,7 @@
 #include "events/EventData.h"
 #include "events/EventScoreAccess.h"
 #include "player/Player.h"
-#include "scenes/Picture.h"
+#include "screen/Picture.h"
 
 // Everything a scene hands to its runner, and the runner itself (active).
 struct MiniScene {

@@ -9,7 +9,7 @@
 #include "events/EventDataDetails_Pict.h"
 #include "events/EventDataInitiation_Checks.h"
 #include "platform/platform.h"
-#include "scenes/ClickObject.h"
+#include "screen/ClickObject.h"
 #include "tests/events/EventTestKit.h"
 #include "tests/support/TestEnv.h"
 
@@ -61,7 +61,7 @@ TEST(EventRunner, TriggersAreTestedInOrderUpToTheDecidingOne) {
         Log log;
         std::vector<EventDataInitiation*> triggers;
         for (size_t i = 0; i < c.answers.size(); ++i)
-            triggers.push_back(new LoggingTrigger(&log, "t" + std::to_string(i), c.answers[i]));
+            triggers.push_back(new LoggingTrigger(&log, std::string("t").append(std::to_string(i)), c.answers[i]));
         EventData* e = s.add(triggers, {new LoggingAction(&log, "act")});
         e->triggerMode = c.mode;
         Log expected = c.tested;

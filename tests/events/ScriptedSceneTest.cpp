@@ -18,7 +18,7 @@
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "platform/testing_media.h"
-#include "scenes/Picture.h"
+#include "screen/Picture.h"
 #include "tests/events/EventTestKit.h"
 #include "tests/support/TestEnv.h"
 

@@ -11,7 +11,7 @@
 #include "events/EventDataInitiation_Checks.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
-#include "scenes/ClickObject.h"
+#include "screen/ClickObject.h"
 #include "tests/events/EventTestKit.h"
 
 TEST(EventTriggers, ConditionsOnCounterVariablesEnemiesAndPlayer) {
@@ -181,6 +181,7 @@ struct ButtonScene : MiniScene {
     void frameWithMouse(int x, int y, int buttons) {
         TestSetMousePosition(x, y);
         TestSetMouseButtons(buttons);
+        input.readFrame();  // as the scene does at the start of its frame
         ev.update();
     }
 };

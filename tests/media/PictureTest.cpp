@@ -3,7 +3,7 @@
 
 #include "platform/platform.h"
 #include "platform/testing.h"
-#include "scenes/ClickObject.h"
+#include "screen/ClickObject.h"
 #include "tests/media/MediaFiles.h"
 #include "tests/support/TestEnv.h"
 

@@ -172,6 +172,16 @@ std::vector<ControlCase> controlRows() {
              EXPECT_EQ(t.hero->life, 60);
              EXPECT_EQ(t.hero->soul, 0);
          }},
+        {"LShift never takes the soul below 0: a conversion it cannot pay is not made",
+         [](T& t) {
+             t.hero->life = 50;
+             t.hero->soul = 26;
+         },
+         [](T& t) { t.hold({KeyLShift}, 30); },
+         [](T& t) {
+             EXPECT_EQ(t.hero->life, 52);
+             EXPECT_EQ(t.hero->soul, 6);
+         }},
         {"LCtrl turns 1 life into 10 soul every 3 frames, never below 1 life",
          [](T& t) { t.hero->life = 4; },
          [](T& t) { t.hold({KeyLCtrl}, 30); },

@@ -110,7 +110,7 @@ public:
     void frame(int count = 1) {
         for (int i = 0; i < count; ++i) {
             PumpWindowMessages();
-            ReadKeyboardState(input.keys);
+            input.readFrame();  // as the scene does at the start of its frame
             hero->update();
             physics(*hero);
         }

@@ -4,10 +4,10 @@
 
 #include "HeroTestSupport.h"
 #include "combat/Attack.h"
-#include "combat/EffectStandIns.h"
+#include "effects/EffectStandIns.h"
 #include "player/PlayerBomb.h"
 #include "player/Player_Tutorial.h"
-#include "scenes/Score.h"
+#include "screen/Score.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "HeroTestSupport.h"
-#include "combat/EffectStandIns.h"
+#include "effects/EffectStandIns.h"
 
 namespace {
 

@@ -3,11 +3,12 @@
 // A few frames go to out/ as pictures.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "platform/platform.h"
 #include "platform/testing.h"
-#include "scenes/Picture.h"
+#include "screen/Picture.h"
 #include "tests/sections/SectionsTestSupport.h"
 
 namespace {
@@ -18,7 +19,7 @@ class BattleFlowTest : public RealBattleTest {
 protected:
     int frame = 0;
 
-    int menuState() { return event().getVariable(EventScript::kMenuStateVar); }
+    int menuState() { return event().getVariable(EventVar::PauseMenuState); }
 
     // One battle frame as the frame loop runs it; the scene code.
     int step() {
@@ -37,13 +38,13 @@ bool isFighter(Enemy& e) { return e.getType() != KindStageDoor && e.getType() !=
 
 TEST_F(BattleFlowTest, FromCheckpointZeroThePlayerWalksThroughThreeDoorsInARow) {
     std::vector<int> checkpoints{event().checkpoint};
-    std::map<const Enemy*, int> age;  // frames each fighting enemy has been in the battle
+    EnemyAges age;  // frames each fighting enemy has been in the battle
     bool cardShot = false, waveShot = false;
     for (int f = 0; f < 8000 && event().checkpoint < 300; ++f) {
         // The helper defeats every fighting enemy 60 frames after it came in.
         for (const auto& e : battle->enemies) {
             if (!isFighter(*e)) continue;
-            if (++age[e.get()] == 60) e->vanish();
+            if (++age[e] == 60) e->vanish();
         }
         // The player walks to the door with the keyboard once it stands.
         Enemy* door = nullptr;
@@ -65,7 +66,7 @@ TEST_F(BattleFlowTest, FromCheckpointZeroThePlayerWalksThroughThreeDoorsInARow) 
         for (const auto& e : battle->enemies)
             if (isFighter(*e)) {
                 ++fighters;
-                oldest = std::max(oldest, age[e.get()]);
+                oldest = std::max(oldest, age[e]);
             }
         if (!waveShot && event().checkpoint == 200 && fighters >= 3 && oldest >= 40) {
             shot("sections_wave.png");
@@ -119,13 +120,13 @@ TEST_F(BattleFlowTest, EscapeFreezesTheBattleAndTheMenuResumesOrQuits) {
     run(1);
     TestSetMouseButtons(1);
     run(1);
-    EXPECT_EQ(event().eventCounter, EventScript::kQuitCount);
+    EXPECT_EQ(event().eventCounter, EventCount::Quit);
     EXPECT_EQ(step(), -1);
 }
 
 TEST_F(BattleFlowTest, EscapeIsIgnoredWhileTheMenuIsLocked) {
     run(3);
-    event().setVariable(EventScript::kMenuLockVar, 1);
+    event().setVariable(EventVar::PauseMenuLock, 1);
     TestSetKey(kEscape, true);
     run(2);
     EXPECT_EQ(menuState(), 0);

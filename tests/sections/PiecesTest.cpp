@@ -8,7 +8,7 @@
 #include "events/EventDataDetails_Pict.h"
 #include "events/EventDataDetails_Screen.h"
 #include "enemies/StageDoor.h"
-#include "scenes/Picture.h"
+#include "screen/Picture.h"
 #include "tests/sections/SectionsTestSupport.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -19,12 +20,16 @@
 #include "events/EventDataInitiation_Checks.h"
 #include "events/scripts/EventScript.h"
 #include "player/Player.h"
-#include "scenes/Score.h"
+#include "screen/Score.h"
 #include "tests/battle/BattleTestSupport.h"  // BattleEnvironment, ScopedProperties
 #include "tests/support/TestEnv.h"
 #include "tests/events/EventTestKit.h"       // MiniScene
 
 // The bare scene of the event tests (runner and what it is lent) with one player and the script.
+// Frames each enemy has been in the battle, keyed by ownership rather than by address (a freed
+// enemy's address can come back for a new one).
+using EnemyAges = std::map<std::weak_ptr<Enemy>, int, std::owner_less<std::weak_ptr<Enemy>>>;
+
 struct ScriptScene : MiniScene {
     std::unique_ptr<EventScript> script;
 

@@ -17,7 +17,7 @@ constexpr int kWaitFrames = 300;     // the hero stands still this long once the
 
 class StageDoorLanding : public RealBattleTest {
 protected:
-    std::map<const Enemy*, int> age;  // frames each fighting enemy has been in the battle
+    EnemyAges age;  // frames each fighting enemy has been in the battle
     bool waveShot = false;
 
     Enemy* door() {
@@ -32,8 +32,8 @@ protected:
         for (const auto& e : battle->enemies) {
             if (e->getType() == KindStageDoor || e->getType() == KindEnemySoul) continue;
             ++fighters;
-            if (e->onGround == 1 && age[e.get()] >= 60) ++grounded;
-            if (++age[e.get()] == 90) e->vanish();
+            if (e->onGround == 1 && age[e] >= 60) ++grounded;
+            if (++age[e] == 90) e->vanish();
         }
         if (!waveShot && fighters > 0 && grounded == fighters) {
             shot("door_wave_landed.png");

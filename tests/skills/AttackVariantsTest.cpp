@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "combat/EffectStandIns.h"
-#include "combat/EffectsOfMoves.h"
+#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfMoves.h"
 #include "combat/ShotAttack_Bomb.h"
 #include "combat/ShotAttack_Plasma.h"
 #include "combat/SkillAttacks.h"

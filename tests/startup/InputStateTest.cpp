@@ -52,6 +52,7 @@ TEST_F(InputStateTest, OneRepeatStateForAllKeys) {
 TEST_F(InputStateTest, DisabledKeysAndMouseReportNothing) {
     TestSetKey(kSpace, true);
     TestSetMouseButtons(1);
+    input.readFrame();
     input.keysEnabled = 0;
     input.mouseEnabled = 0;
     EXPECT_FALSE(input.isKeyPushed(kSpace));
@@ -75,9 +76,11 @@ TEST_F(InputStateTest, MouseReportsOncePerPress) {
     for (const Step& s : steps) {
         SCOPED_TRACE(index++);
         TestSetMouseButtons(s.buttons);
+        input.readFrame();  // as the scene does at the start of its frame
         EXPECT_EQ(input.isMousePushed(0), s.reported);
     }
     TestSetMouseButtons(1);
+    input.readFrame();
     for (int i = 0; i < 200; ++i) EXPECT_FALSE(input.isMousePushed(0));
 }
 

@@ -1,4 +1,5 @@
 // Word pictures, gauges, skill icons, overlays and tutorial pictures.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -42,6 +43,29 @@ void Plate(Canvas& c, float x0, float y0, float x1, float y1, Rgba col) {
     c.rectFrame(x0, y0, x1, y1, 2, WithAlpha(col, 0.9f), (y1 - y0) * 0.3f);
 }
 
+// Copies src into c with its middle column on x = cx, squeezed sideways so that what src shows is
+// at most maxWidth pixels wide (bilinear across columns).
+void PasteNarrowed(Canvas& c, const Canvas& src, float cx, float y0, float maxWidth) {
+    int left = src.width(), right = -1;
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x)
+            if (src.get(x, y).a > 0.02f) left = std::min(left, x), right = std::max(right, x);
+    if (right < left) return;
+    float middle = (left + right + 1) / 2.f, factor = std::min(1.f, maxWidth / float(right - left + 1));
+    for (int y = 0; y < src.height(); ++y)
+        for (int dx = int(cx - maxWidth); dx <= int(cx + maxWidth); ++dx) {
+            float sx = middle + (dx + 0.5f - cx) / factor - 0.5f;
+            int x0 = int(std::floor(sx));
+            float t = sx - float(x0);
+            auto at = [&](int x) { return x < 0 || x >= src.width() ? Rgba{0, 0, 0, 0} : src.get(x, y); };
+            Rgba s = Mix(at(x0), at(x0 + 1), t);
+            int ty = int(y0) + y;
+            if (s.a <= 0 || dx < 0 || ty < 0 || dx >= c.width() || ty >= c.height()) continue;
+            Rgba d = c.get(dx, ty);
+            c.set(dx, ty, {s.r + d.r * (1 - s.a), s.g + d.g * (1 - s.a), s.b + d.b * (1 - s.a), s.a + d.a * (1 - s.a)});
+        }
+}
+
 }  // namespace
 
 void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
@@ -60,6 +84,17 @@ void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         if (cell.index >= int(w.cells.size()) || !*w.cells[cell.index]) return;
         std::string word = w.cells[cell.index];
         bool digits = sheet == "T_Number";
+        if (digits) {  // tall and narrow: numbers are laid out 40 to 45 pixels a digit
+            Canvas glyph(int(cell.w) * 2, int(cell.h));
+            text.draw(glyph, cell.w, cell.h / 2, word, 86, Hex(0xfff0b0), Align::Center, Hex(0x201008), 4);
+            PasteNarrowed(c, glyph, cx, cell.y, 36);
+            return;
+        }
+        if (sheet == "T_Stage" && cell.index == 0) {  // the card's word ends left of the number shown beside it
+            int size = text.fit(word, int(cell.h * 0.6f), 300);
+            text.draw(c, cell.x + 380 - text.width(word, size), cy, word, size, Hex(0xffffff), Align::Left, Hex(0x201008), 2);
+            return;
+        }
         bool plain = sheet == "T_Introduction" || sheet == "T_Title_Description";
         if (sheet == "T_Settings") {
             Plate(c, cell.x + 4, cell.y + 6, cell.x + cell.w - 4, cell.y + cell.h - 6, Hex(0x80a8e0));
@@ -77,25 +112,48 @@ void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     }
 }
 
+// The gauges are drawn fill first, frame over it: a frame is a rim around a window that stays clear,
+// so the fill under it shows at full strength. The life gauge's fill is a vertical vial whose rows
+// 6 to 94 the life keys count (LifeGage_Graphic_UpBlank and _DownBlank); the soul gauge's fill is a
+// bar 4 pixels in from each end (SoulGage_Graphic_LeftBlank and _RightBlank).
 void PaintGaugeCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     if (sheet == "O_LifeGage") {  // cells 0-3 the frames of four life states, 4-7 the fills
-        const uint32_t states[] = {0x40d060, 0xd0d040, 0xf08030, 0xf03040};
-        int state = cell.index % 4;
-        float x0 = cell.x + 8, x1 = cell.x + cell.w - 8;
-        if (cell.index < 4) {
-            c.rect(x0, cell.y + 2, x1, cell.y + cell.h - 2, Hex(0x101018, 0.7f), 10);
-            c.rectFrame(x0, cell.y + 2, x1, cell.y + cell.h - 2, 4, Hex(states[state]), 10);
-        } else {
-            c.verticalGradient(int(x0 + 6), int(cell.y), int(x1 - 6), int(cell.y + cell.h),
-                               Shade(Hex(states[state]), 1.35f), Shade(Hex(states[state]), 0.7f));
+        const uint32_t states[] = {0x48e070, 0xe8d840, 0xf08a30, 0xf03848};
+        Rgba tone = Hex(states[cell.index % 4]);
+        float x0 = cell.x + 32, x1 = cell.x + cell.w - 32, y0 = cell.y + 8, y1 = cell.y + cell.h - 8, round = 12;
+        if (cell.index >= 4) {
+            float mid = (x0 + x1) / 2;  // the fill: a lit glass column reaching under the rim, brighter left of its middle
+            c.rect(x0 - 2, y0 - 2, x1 + 2, y1 + 2, Shade(tone, 0.8f), round + 2);
+            c.rect(x0, y0, mid + 3, y1, Shade(tone, 1.25f), round);
+            c.rect(x0 + 4, y0 + 5, x0 + 9, y1 - 6, Hex(0xffffff, 0.55f), 2.5f);
+            return;
         }
+        // The rim lies outside the window (a frame's band runs inward from its outer edge).
+        Rgba metal = Hex(0xc8ccd8), dark = Hex(0x181a24);
+        c.rectFrame(x0 - 7, y0 - 7, x1 + 7, y1 + 7, 7, dark, round + 7);
+        c.rectFrame(x0 - 6, y0 - 6, x1 + 6, y1 + 6, 5, metal, round + 6);
+        c.rectFrame(x0 - 6, y0 - 6, x1 + 6, y1 + 6, 1.5f, tone, round + 6);
+        for (int i = 1; i < 4; ++i) {  // quarter marks on the rim's right side
+            float y = y0 + (y1 - y0) * float(i) / 4;
+            c.line({x1 + 1, y}, {x1 + 9, y}, 2.5f, dark);
+        }
+        // A heart in the state's colour beside the vial.
+        float hx = cell.x + 15, hy = y1 - 8;
+        c.circle(hx - 4, hy - 3, 6, dark);
+        c.circle(hx + 4, hy - 3, 6, dark);
+        c.polygon({{hx - 10, hy - 1}, {hx + 10, hy - 1}, {hx, hy + 11}}, dark);
+        c.circle(hx - 4, hy - 3, 4, tone);
+        c.circle(hx + 4, hy - 3, 4, tone);
+        c.polygon({{hx - 8, hy - 2}, {hx + 8, hy - 2}, {hx, hy + 8}}, tone);
     } else if (sheet == "O_SoulGage") {  // cell 0 frame, cell 1 fill
-        if (cell.index == 0) {
-            c.rect(cell.x, cell.y, cell.x + cell.w, cell.y + cell.h, Hex(0x101018, 0.7f), cell.h / 3);
-            c.rectFrame(cell.x, cell.y, cell.x + cell.w, cell.y + cell.h, 3, Hex(0x80c0ff), cell.h / 3);
+        float x0 = cell.x + 4, x1 = cell.x + cell.w - 4, y0 = cell.y + 4, y1 = cell.y + cell.h - 4, round = (y1 - y0) / 2;
+        if (cell.index == 0) {  // the rim outside the window
+            c.rectFrame(x0 - 4, y0 - 4, x1 + 4, y1 + 4, 4, Hex(0x101422), round + 4);
+            c.rectFrame(x0 - 3, y0 - 3, x1 + 3, y1 + 3, 2, Hex(0x90c8ff), round + 3);
         } else {
-            c.verticalGradient(int(cell.x), int(cell.y + 3), int(cell.x + cell.w), int(cell.y + cell.h - 3), Hex(0xc0e8ff),
-                               Hex(0x3060d0));
+            c.rect(x0 - 4, y0, x1, y1, Hex(0x3070e0), round);
+            c.rect(x0 - 4, y0 + 1, x1, (y0 + y1) / 2, Hex(0x9ad8ff), round);
+            c.rect(x0 - 4, y0 + 3, x1, y0 + 5, Hex(0xffffff, 0.6f));
         }
     }
 }
@@ -213,8 +271,9 @@ void PaintInterface(Canvas& c, const std::string& name) {
                 c.shadeBox(float(x), float(y), float(x), float(y), Hex(0xff1020), [a](float, float) { return a * a * 0.85f; });
             }
     } else if (is("O_LifeGageBack")) {
-        c.rect(0, 0, w, h, Hex(0x80c0ff, 0.35f), 14);
-        c.glow(cx, cy, w * 0.6f, Hex(0xffffff, 0.4f));
+        // Tinted black it is a quiet panel behind the gauges; at full brightness (a set change) it flashes.
+        c.rect(0, 0, w, h, Hex(0xa0d0ff, 0.45f), 14);
+        c.rectFrame(0, 0, w, h, 3, Hex(0xffffff, 0.5f), 14);
     } else if (is("O_EnemyLifeGage01")) {
         c.rect(0, 0, w, h, Hex(0x101018, 0.85f), h / 3);
         c.rectFrame(0, 0, w, h, 3, Hex(0xd0b060), h / 3);

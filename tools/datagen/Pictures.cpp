@@ -29,8 +29,8 @@ void WholeSize(const std::string& n, int& w, int& h) {
     auto it = sizes.find(n);
     if (it != sizes.end()) {
         w = it->second.first, h = it->second.second;
-    } else if (StartsWith(n, "BG_Building")) {
-        w = 300, h = 800;
+    } else if (StartsWith(n, "BG_Building")) {  // drawn 420 to 500 wide, of which only the top shows
+        w = 720, h = 720;
     } else if (StartsWith(n, "C_Enemy08")) {
         w = 1000, h = 600;
     } else if (StartsWith(n, "Ev_Tutorial_")) {

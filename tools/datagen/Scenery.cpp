@@ -1,4 +1,5 @@
 // Backdrops (BG_ props placed in the 3D stage), screen backgrounds and full-screen story pictures.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,14 +15,39 @@ void Windows(Canvas& c, float x0, float y0, float x1, float y1, float cw, float 
         for (float x = x0; x + cw <= x1; x += cw * 1.7f) c.rect(x, y, x + cw, y + ch, rng.below(3) ? dark : lit, 1);
 }
 
-void Tower(Canvas& c, float x0, float x1, float top, float bottom, Rgba wall, Rng& rng, float far) {
-    c.rect(x0, top, x1, bottom, wall);
-    c.rect(x0, top, x0 + (x1 - x0) * 0.15f, bottom, Shade(wall, 1.15f));
-    float cw = (x1 - x0) / 14;
-    Windows(c, x0 + cw, top + cw * 2, x1 - cw, bottom - cw, cw, cw * 1.4f, rng, Mix(Hex(0xffe890), wall, far),
-            Shade(wall, 0.7f));
-    c.rect(x0 + (x1 - x0) * 0.45f, top - cw * 4, x0 + (x1 - x0) * 0.55f, top, Shade(wall, 0.8f));
-    c.glow(x0 + (x1 - x0) * 0.5f, top - cw * 4, cw * 2, Hex(0xff3030, 0.9f));
+// A cluster of towers hanging from the picture's top edge (the stage places it by that edge, so
+// only the tops show): each tower starts at its own height, its windows begin right under its
+// roof, and spires rise into the clear space above the lower ones. `far` 0 is the nearest cluster.
+void Towers(Canvas& c, Rng& rng, int far) {
+    float w = float(c.width()), h = float(c.height()), k = w / 300;
+    Rgba wallBase = Mix(Hex(0x1c2434), Hex(0x2a3650), float(far) / 3);
+    float x = 0;
+    while (x < w - 20 * k) {
+        float tw = rng.uniform(44, 96) * k, gap = rng.uniform(4, 16) * k;
+        if (x + tw > w) tw = w - x;
+        float top = (rng.uniform(0, 60) + (rng.below(4) == 0 ? 0 : 14)) * k;
+        Rgba wall = Shade(wallBase, rng.uniform(0.85f, 1.2f));
+        if (rng.below(3) == 0) {  // a spire or an antenna with a warning light
+            float sx = x + tw * rng.uniform(0.3f, 0.7f), sh = rng.uniform(14, 40) * k;
+            c.polygon({{sx - 4 * k, top + 2 * k}, {sx + 4 * k, top + 2 * k}, {sx + k, top - sh}, {sx - k, top - sh}}, Shade(wall, 0.9f));
+            c.glow(sx, top - sh, 8 * k, Hex(0xff3040, 0.95f));
+            c.circle(sx, top - sh, 2 * k, Hex(0xffd0d0));
+        }
+        c.rect(x, top, x + tw, h, wall);
+        c.rect(x, top, x + 3 * k, h, Shade(wall, 1.35f));                        // the lit edge
+        c.rect(x - k, top - 3 * k, x + tw + k, top + 2 * k, Shade(wall, 1.6f));  // the parapet
+        bool crown = rng.below(3) == 0;
+        if (crown) c.rect(x + 2 * k, top + 3 * k, x + tw - 2 * k, top + 5.5f * k, Hex(0x9ae0ff, 0.9f));  // lights under the roof
+        float cw = 4.5f * k, ch = 4.5f * k, pitchX = rng.uniform(7.5f, 9.5f) * k, pitchY = rng.uniform(8, 10) * k;
+        float litShare = 0.35f + 0.12f * float(far) + rng.uniform(-0.1f, 0.1f);
+        for (float y = top + (crown ? 9 : 6) * k; y + ch < h; y += pitchY)
+            for (float wx = x + 6 * k; wx + cw < x + tw - 3 * k; wx += pitchX) {
+                float r = rng.uniform(0, 1);
+                Rgba glass = r < litShare ? (rng.below(5) == 0 ? Hex(0xd8f0ff) : Hex(0xffe08a)) : Shade(wall, 0.6f);
+                c.rect(wx, y, wx + cw, y + ch, glass, 0.6f * k);
+            }
+        x += tw + gap;
+    }
 }
 
 void House(Canvas& c, float cx, float ground, float w, float h, Rgba wall, Rgba roof, Rng& rng, bool stone) {
@@ -73,39 +99,105 @@ void PaintBackdropCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     Rng rng(sheet + std::to_string(cell.index));
     float cx = cell.x + cell.w / 2, ground = cell.y + cell.h, u = cell.w / 300;
     auto has = [&](const char* s) { return sheet.find(s) != std::string::npos; };
-    if (has("Grass")) {
-        for (int i = 0; i < 18; ++i) {
-            float x = cell.x + cell.w * (0.1f + 0.8f * rng.uniform(0, 1)), hgt = cell.h * rng.uniform(0.4f, 0.95f);
-            c.capsule({x, ground}, {x + rng.uniform(-15, 15), ground - hgt}, 4, 1, Mix(Hex(0x3a8a30), Hex(0x90c850), rng.uniform(0, 1)));
+    if (has("Grass")) {  // a strip of meadow: dense blades over solid turf, so the ground under it is green
+        Rgba deep = Hex(0x2f6a28), fresh = Hex(0x7ac050);
+        float turf = cell.y + cell.h * 0.35f;
+        c.verticalGradient(int(cell.x), int(turf), int(cell.x + cell.w), int(ground), Hex(0x3f7e30), Hex(0x24501e));
+        for (int i = 0; i < 60; ++i) {
+            float x = cell.x + cell.w * rng.uniform(0, 1), hgt = cell.h * rng.uniform(0.3f, 0.85f);
+            float base = turf + cell.h * rng.uniform(0.05f, 0.3f);
+            c.capsule({x, base}, {x + rng.uniform(-12, 12), base - hgt}, 3, 0.8f, Mix(deep, fresh, rng.uniform(0, 1)));
         }
+        for (int i = 0; i < 6; ++i)  // a few seed heads catching the light
+            c.circle(cell.x + cell.w * rng.uniform(0.05f, 0.95f), cell.y + cell.h * rng.uniform(0.05f, 0.3f), 3, Hex(0xe8e0a0));
     } else if (has("Flower")) {
         const uint32_t petals[] = {0xf05080, 0xf0e040, 0xffffff, 0x8060f0, 0xff8030, 0x60c0ff};
-        float top = cell.y + cell.h * 0.35f;
+        float top = cell.y + cell.h * 0.32f;
         c.capsule({cx, ground}, {cx, top}, 3, 2, Hex(0x3a8a30));
+        c.ellipse(cx - 14, top + cell.h * 0.35f, 14, 6, Hex(0x4a9a3a));
+        c.ellipse(cx + 14, top + cell.h * 0.45f, 14, 6, Hex(0x4a9a3a));
         for (int i = 0; i < 6; ++i) {
             float a = 2 * kPi * i / 6;
-            c.circle(cx + std::cos(a) * 16, top + std::sin(a) * 16, 12, Hex(petals[cell.index % 6]));
+            c.circle(cx + std::cos(a) * 17, top + std::sin(a) * 17, 13, Shade(Hex(petals[cell.index % 6]), 0.75f));
+            c.circle(cx + std::cos(a) * 16, top + std::sin(a) * 16, 11, Hex(petals[cell.index % 6]));
         }
         c.circle(cx, top, 9, Hex(0xf0b020));
     } else if (has("Countryside_Other")) {
-        if (cell.index == 1) {
-            c.ellipse(cx, ground, cell.w * 0.5f, cell.h * 0.45f, Hex(0x4a8a3a));
-            c.ellipse(cx - cell.w * 0.1f, ground - cell.h * 0.2f, cell.w * 0.25f, cell.h * 0.12f, Hex(0x6aaa4a));
-        } else {
-            Tree(c, cx, ground, cell.h * 0.95f, cell.index == 0 ? Hex(0x3a7a30) : Hex(0x5a8a2a));
+        if (cell.index == 0) {  // a snowy mountain standing in the far field
+            Rgba rock = Hex(0x4a5878), snow = Hex(0xf4f8ff);
+            std::vector<Pt> peak = {{cell.x, ground}, {cell.x + cell.w * 0.18f, cell.y + cell.h * 0.45f}, {cell.x + cell.w * 0.3f, cell.y + cell.h * 0.52f},
+                                    {cell.x + cell.w * 0.52f, cell.y + cell.h * 0.12f}, {cell.x + cell.w * 0.7f, cell.y + cell.h * 0.38f},
+                                    {cell.x + cell.w * 0.82f, cell.y + cell.h * 0.3f}, {cell.x + cell.w, cell.y + cell.h * 0.55f}, {cell.x + cell.w, ground}};
+            c.polygon(peak, rock);
+            c.polygon({{cell.x + cell.w * 0.52f, cell.y + cell.h * 0.12f}, {cell.x + cell.w * 0.7f, cell.y + cell.h * 0.38f},
+                       {cell.x + cell.w * 0.6f, cell.y + cell.h * 0.36f}, {cell.x + cell.w * 0.52f, cell.y + cell.h * 0.9f}},
+                      Shade(rock, 0.75f));
+            c.polygon({{cell.x + cell.w * 0.52f, cell.y + cell.h * 0.12f}, {cell.x + cell.w * 0.62f, cell.y + cell.h * 0.27f},
+                       {cell.x + cell.w * 0.57f, cell.y + cell.h * 0.25f}, {cell.x + cell.w * 0.53f, cell.y + cell.h * 0.31f},
+                       {cell.x + cell.w * 0.47f, cell.y + cell.h * 0.26f}, {cell.x + cell.w * 0.42f, cell.y + cell.h * 0.28f}},
+                      snow);
+            c.polygon({{cell.x + cell.w * 0.18f, cell.y + cell.h * 0.45f}, {cell.x + cell.w * 0.24f, cell.y + cell.h * 0.52f},
+                       {cell.x + cell.w * 0.19f, cell.y + cell.h * 0.53f}, {cell.x + cell.w * 0.12f, cell.y + cell.h * 0.55f}},
+                      snow);
+            c.polygon({{cell.x + cell.w * 0.82f, cell.y + cell.h * 0.3f}, {cell.x + cell.w * 0.88f, cell.y + cell.h * 0.39f},
+                       {cell.x + cell.w * 0.8f, cell.y + cell.h * 0.37f}, {cell.x + cell.w * 0.76f, cell.y + cell.h * 0.35f}},
+                      snow);
+            for (int i = 0; i < 14; ++i) {  // pines along its foot
+                float x = cell.x + cell.w * (0.03f + 0.07f * float(i)), hgt = cell.h * rng.uniform(0.12f, 0.2f);
+                c.polygon({{x - 12, ground}, {x, ground - hgt}, {x + 12, ground}}, Hex(0x1e3a2a));
+            }
+        } else if (cell.index == 1) {  // the moon and a few stars
+            float mx = cx, my = cell.y + cell.h * 0.42f, r = cell.w * 0.16f;
+            c.glow(mx, my, r * 3, Hex(0xd0e0ff, 0.45f));
+            c.circle(mx, my, r, Hex(0xf4f6ff));
+            c.circle(mx - r * 0.35f, my - r * 0.2f, r * 0.18f, Hex(0xd8dcee));
+            c.circle(mx + r * 0.3f, my + r * 0.3f, r * 0.12f, Hex(0xd8dcee));
+            for (int i = 0; i < 18; ++i) {
+                float sx = cell.x + cell.w * rng.uniform(0.05f, 0.95f), sy = cell.y + cell.h * rng.uniform(0.05f, 0.95f);
+                if (std::hypot(sx - mx, sy - my) < r * 2.2f) continue;
+                float sr = rng.uniform(2, 5);
+                c.glow(sx, sy, sr * 3, Hex(0xffffff, 0.6f));
+                c.circle(sx, sy, sr * 0.6f, Hex(0xffffff));
+            }
+        } else {  // a great tree close by: trunk to the bottom, a wide crown
+            float trunkTop = cell.y + cell.h * 0.42f;
+            c.polygon({{cx - cell.w * 0.06f, ground}, {cx - cell.w * 0.035f, trunkTop}, {cx + cell.w * 0.035f, trunkTop}, {cx + cell.w * 0.07f, ground}},
+                      Hex(0x5a3a20));
+            c.capsule({cx, trunkTop + cell.h * 0.1f}, {cx + cell.w * 0.16f, trunkTop - cell.h * 0.05f}, cell.w * 0.02f, cell.w * 0.012f, Hex(0x5a3a20));
+            for (int i = 0; i < 16; ++i) {
+                float a = 2 * kPi * float(i) / 16;
+                float r = cell.w * rng.uniform(0.1f, 0.16f);
+                float bx = cx + std::cos(a) * cell.w * 0.24f, by = cell.y + cell.h * 0.25f + std::sin(a) * cell.h * 0.14f;
+                c.circle(bx, by, r, Shade(Hex(0x3a7a30), 0.75f + 0.5f * rng.uniform(0, 1)));
+            }
+            c.circle(cx, cell.y + cell.h * 0.24f, cell.w * 0.2f, Hex(0x4a8a38));
+            c.circle(cx - cell.w * 0.06f, cell.y + cell.h * 0.18f, cell.w * 0.1f, Hex(0x6aaa48));
         }
-    } else if (has("Heaven_Light")) {
-        float tilt = rng.uniform(-0.2f, 0.2f) * cell.w;
-        for (int i = 0; i < 3; ++i) {
-            float x = cx + (i - 1) * cell.w * 0.18f, wdt = cell.w * rng.uniform(0.06f, 0.14f);
-            c.polygon({{x - wdt * 0.4f, cell.y}, {x + wdt * 0.4f, cell.y}, {x + tilt + wdt, ground}, {x + tilt - wdt, ground}},
-                      Hex(0xfff4c0, 0.25f));
+    } else if (has("Heaven_Light")) {  // added to the sky: rays falling into a warm glow, fading out at every edge
+        Canvas light{int(cell.w), int(cell.h)};
+        float w = cell.w, h = cell.h, ay = h * 0.7f;  // the stage places the picture by this point
+        light.glow(w / 2, ay, w * 0.5f, Hex(0xffc890, 0.9f));
+        light.glow(w / 2, ay + h * 0.08f, w * 0.3f, Hex(0xfff4e0, 0.8f));
+        for (int i = 0; i < 6; ++i) {
+            float top = w / 2 + rng.uniform(-0.2f, 0.2f) * w, wdt = w * rng.uniform(0.025f, 0.06f), spread = rng.uniform(-0.25f, 0.25f) * w;
+            light.polygon({{top - wdt * 0.3f, 0}, {top + wdt * 0.3f, 0}, {top + spread + wdt * 1.5f, h}, {top + spread - wdt * 1.5f, h}},
+                          Hex(0xfff0c8, rng.uniform(0.4f, 0.65f)));
         }
-        c.glow(cx, cell.y + cell.h * 0.7f, cell.w * 0.4f, Hex(0xfff8e0, 0.4f));
-    } else if (has("Heaven_Cloud")) {
-        for (int i = 0; i < 7; ++i)
-            c.glow(cx + rng.uniform(-0.3f, 0.3f) * cell.w, cell.y + cell.h * (0.5f + rng.uniform(-0.12f, 0.12f)),
-                   cell.w * rng.uniform(0.18f, 0.3f), Hex(0x606070, 0.55f));
+        for (int y = 0; y < light.height(); ++y)
+            for (int x = 0; x < light.width(); ++x) {
+                float fx = 1 - std::pow(std::fabs(float(x) / w * 2 - 1), 3.f), fy = std::clamp((h - float(y)) / (h * 0.12f), 0.f, 1.f);
+                Rgba p = light.get(x, y);
+                float k = fx * fy;
+                light.set(x, y, {p.r * k, p.g * k, p.b * k, p.a * k});
+            }
+        c.paste(light, int(cell.x), int(cell.y));
+    } else if (has("Heaven_Cloud")) {  // taken from the sky: billows that shade it a little, lighter at their rims
+        for (int i = 0; i < 9; ++i) {
+            float bx = cx + rng.uniform(-0.28f, 0.28f) * cell.w, by = cell.y + cell.h * (0.5f + rng.uniform(-0.1f, 0.12f));
+            float r = cell.w * rng.uniform(0.1f, 0.17f);
+            c.glow(bx, by, r * 1.2f, Hex(0x180402, 0.6f));
+            c.glow(bx + r * 0.15f, by + r * 0.25f, r * 0.8f, Hex(0x200603, 0.5f));
+        }
     } else if (has("Village") || has("Empire")) {
         bool empire = has("Empire");
         Rgba wall = empire ? Hex(0xa8a098) : Hex(0xc8a070), roof = empire ? Hex(0x405080) : Hex(0xa04030);
@@ -117,10 +209,29 @@ void PaintBackdropCell(Canvas& c, const std::string& sheet, const Cell& cell) {
                 House(c, cx, ground, cell.w * 0.7f, cell.h * 0.45f, wall, roof, rng, empire);
                 c.rect(cx - cell.w * 0.08f, ground - cell.h * 0.85f, cx + cell.w * 0.08f, ground - cell.h * 0.45f, Shade(wall, 0.9f));
                 c.polygon({{cx - cell.w * 0.11f, ground - cell.h * 0.85f}, {cx, ground - cell.h * 0.98f}, {cx + cell.w * 0.11f, ground - cell.h * 0.85f}}, roof);
-            } else {  // distant scenery
-                c.polygon({{cell.x, ground}, {cell.x + cell.w * 0.3f, ground - cell.h * 0.6f}, {cell.x + cell.w * 0.5f, ground - cell.h * 0.4f},
-                           {cell.x + cell.w * 0.75f, ground - cell.h * 0.75f}, {cell.x + cell.w, ground}},
-                          empire ? Hex(0x707890, 0.9f) : Hex(0x7090a0, 0.9f));
+            } else {  // distant mountains whose feet vanish in the mist
+                Canvas range{int(cell.w), int(cell.h)};
+                float w = cell.w, h = cell.h;
+                Rgba far = empire ? Hex(0x8088a8) : Hex(0x90a8b8), near = empire ? Hex(0x606888) : Hex(0x6a8a98);
+                range.polygon({{0, h}, {0, h * 0.55f}, {w * 0.22f, h * 0.22f}, {w * 0.38f, h * 0.4f}, {w * 0.55f, h * 0.15f},
+                               {w * 0.72f, h * 0.36f}, {w * 0.86f, h * 0.26f}, {w, h * 0.5f}, {w, h}},
+                              far);
+                for (Pt peak : {Pt{w * 0.22f, h * 0.22f}, Pt{w * 0.55f, h * 0.15f}, Pt{w * 0.86f, h * 0.26f}})
+                    range.polygon({peak, {peak.x + w * 0.07f, peak.y + h * 0.09f}, {peak.x + w * 0.02f, peak.y + h * 0.07f},
+                                   {peak.x - w * 0.02f, peak.y + h * 0.1f}, {peak.x - w * 0.07f, peak.y + h * 0.08f}},
+                                  Hex(0xf4f8ff));
+                range.polygon({{0, h}, {0, h * 0.7f}, {w * 0.15f, h * 0.5f}, {w * 0.32f, h * 0.62f}, {w * 0.48f, h * 0.45f},
+                               {w * 0.66f, h * 0.6f}, {w * 0.8f, h * 0.5f}, {w, h * 0.68f}, {w, h}},
+                              near);
+                for (int y = 0; y < range.height(); ++y) {  // the mist: opaque above the middle, clear at the bottom
+                    float t = std::clamp((float(y) / h - 0.5f) / 0.42f, 0.f, 1.f);
+                    for (int x = 0; x < range.width(); ++x) {
+                        Rgba p = range.get(x, y);
+                        float k = 1 - t * t * (3 - 2 * t);
+                        range.set(x, y, {p.r * k, p.g * k, p.b * k, p.a * k});
+                    }
+                }
+                c.paste(range, int(cell.x), int(cell.y));
             }
         } else if (has("03")) {
             if (cell.index == 0) Tree(c, cx, ground, cell.h * 0.5f, Hex(0x3a7a30));
@@ -143,8 +254,7 @@ void PaintBackdrop(Canvas& c, const std::string& name) {
     float w = float(c.width()), h = float(c.height());
     auto has = [&](const char* s) { return name.find(s) != std::string::npos; };
     if (has("Building")) {
-        int far = name.back() - '0';
-        Tower(c, w * 0.05f, w * 0.95f, h * 0.05f, h, Mix(Hex(0x3a4458), Hex(0x7a88a0), far / 4.f), rng, far / 4.f);
+        Towers(c, rng, name.back() - '0');
     } else if (has("Apartment")) {
         c.rect(w * 0.05f, h * 0.15f, w * 0.95f, h, Hex(0xb89878));
         c.rect(w * 0.02f, h * 0.1f, w * 0.98f, h * 0.16f, Hex(0x6a4a3a));
@@ -154,12 +264,15 @@ void PaintBackdrop(Canvas& c, const std::string& name) {
         c.polygon({{cx, cy - r}, {cx + r, cy - r / 2}, {cx, cy}, {cx - r, cy - r / 2}}, Hex(0xa0c0ff));
         c.polygon({{cx - r, cy - r / 2}, {cx, cy}, {cx, cy + r}, {cx - r, cy + r / 2}}, Hex(0x5070c0));
         c.polygon({{cx + r, cy - r / 2}, {cx, cy}, {cx, cy + r}, {cx + r, cy + r / 2}}, Hex(0x3850a0));
-    } else if (has("Wheat")) {
-        for (int i = 0; i < 90; ++i) {
-            float x = w * rng.uniform(0, 1), hgt = h * rng.uniform(0.5f, 0.95f);
-            Pt top{x + rng.uniform(-8, 8), h - hgt};
-            c.capsule({x, h}, top, 2, 1, Hex(0xb89030));
-            c.ellipse(top.x, top.y, 4, 12, Mix(Hex(0xe8c050), Hex(0xd0a030), rng.uniform(0, 1)));
+    } else if (has("Wheat")) {  // a strip of field: ears waving over a dense base; the top third stays clear
+        c.verticalGradient(0, int(h * 0.72f), int(w), int(h), Hex(0x8a6a20), Hex(0x7a5c1c));
+        for (int i = 0; i < 150; ++i) {
+            float x = w * rng.uniform(0, 1), hgt = h * rng.uniform(0.35f, 0.66f);
+            Pt top{x + rng.uniform(-10, 10), h - hgt};
+            c.capsule({x, h}, top, 2, 1, Mix(Hex(0x9a7828), Hex(0xc8a040), rng.uniform(0, 1)));
+            float lean = (top.x - x) / hgt;
+            for (int k = 0; k < 4; ++k)  // the ear: grains along the stalk's tip
+                c.ellipse(top.x + lean * 6 * float(k), top.y + 6 * float(k), 3.5f, 6, Mix(Hex(0xf0cc58), Hex(0xd09a30), rng.uniform(0, 1)));
         }
     } else if (has("Barn")) {
         c.rect(w * 0.1f, h * 0.4f, w * 0.9f, h, Hex(0xa03028));

@@ -1,11 +1,12 @@
 // Renders the backdrop of a stage headless into a PNG, seen through the battle camera.
 //
-//   talvrin-stageview <stage|all> [x y [zoom]] [-o file.png]
+//   talvrin-stageview <stage|all> [x y [zoom]] [-o file.png | -o folder]
 //
 // Run from the project root (it reads ./Properties/Battle.properties and ./Graphics/). The camera
 // centres on world point (x, y) (default: the middle of the stage, 100 pixels above the floor)
-// at the given zoom in percent (default Camera_DefaultMagnification). "all" writes
-// out/stage_00.png .. out/stage_10.png at each stage's default point.
+// at the given zoom in percent (default Camera_DefaultMagnification). One stage is written to the
+// file -o names when it ends in ".png", else as stage_<n>.png into the folder -o names; "all"
+// writes stage_00.png .. stage_10.png into the folder. Without -o the folder is ./out.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +29,7 @@ struct View {
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: talvrin-stageview <stage 0-10|all> [x y [zoom]] [-o file.png]\n");
+    std::fprintf(stderr, "usage: talvrin-stageview <stage 0-10|all> [x y [zoom]] [-o file.png | -o folder]\n");
     return 2;
 }
 
@@ -94,20 +95,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const bool toFile = !all && out.size() > 4 && out.compare(out.size() - 4, 4, ".png") == 0;
+    const std::filesystem::path folder = toFile ? std::filesystem::path(out).parent_path()
+                                                : std::filesystem::path(out.empty() ? "out" : out);
+    std::error_code made;
+    if (!folder.empty()) std::filesystem::create_directories(folder, made);
     bool ok = true;
-    if (all) {
-        std::filesystem::create_directories("out");
-        for (int n = 0; n <= 10; ++n) {
-            char name[32];
-            std::snprintf(name, sizeof name, "out/stage_%02d.png", n);
-            ok = render(n, view, name) && ok;
-        }
-    } else {
-        if (out.empty()) {
-            std::filesystem::create_directories("out");
-            out = "out/stage_" + std::to_string(number) + ".png";
-        }
-        ok = render(static_cast<int>(number), view, out);
+    for (int n = all ? 0 : int(number); n <= (all ? 10 : int(number)); ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, all ? "stage_%02d.png" : "stage_%d.png", n);
+        ok = render(n, view, toFile ? out : (folder / name).string()) && ok;
     }
     ShutdownLibrary();
     return ok ? 0 : 1;

@@ -1,4 +1,4 @@
-#include "combat/EffectGraphs.h"
+#include "effects/EffectGraphs.h"
 
 #include <algorithm>
 #include <iterator>

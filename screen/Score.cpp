@@ -1,4 +1,4 @@
-#include "scenes/Score.h"
+#include "screen/Score.h"
 
 #include <algorithm>
 #include <cmath>

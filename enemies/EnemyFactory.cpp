@@ -5,8 +5,8 @@
 #include "enemies/Enemy01.h"
 #include "enemies/Enemy_Pot.h"
 #include "enemies/StageDoor.h"
-#include "events/EventDataDetails_Units.h"
-#include "platform/platform.h"
+#include "enemies/EnemyFactory.h"
+#include "core/DeveloperLog.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ Enemy* makeEnemyOfId(int id, int x, int y) {
     case Made::StageDoor: return new (std::nothrow) StageDoor(at);
     default:
         // The class of this id is not part of the game yet.
-        PrintToScreenLog("AddEnemy: no enemy class for factory id %d yet; nothing added\n", id);
+        logForDevelopers("AddEnemy: no enemy class for factory id %d yet; nothing added\n", id);
         return nullptr;
     }
 }

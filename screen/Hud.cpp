@@ -1,4 +1,4 @@
-#include "scenes/Hud.h"
+#include "screen/Hud.h"
 
 #include <algorithm>
 #include <cmath>

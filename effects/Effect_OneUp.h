@@ -4,7 +4,7 @@
 // moves there if that family takes it over.
 #pragma once
 
-#include "combat/Effect.h"
+#include "effects/Effect.h"
 
 class Effect_OneUp : public Effect {
 public:

@@ -1,4 +1,4 @@
-#include "scenes/Picture.h"
+#include "screen/Picture.h"
 
 #include "platform/platform.h"
 

@@ -1,6 +1,6 @@
-#include "events/EventEffect_OneUp.h"
+#include "effects/Effect_OneUp.h"
 
-#include "combat/EffectGraphs.h"
+#include "effects/EffectGraphs.h"
 #include "core/Camera.h"
 #include "platform/platform.h"
 

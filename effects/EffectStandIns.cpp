@@ -1,5 +1,5 @@
 // INTERIM: see EffectStandIns.h.
-#include "combat/EffectStandIns.h"
+#include "effects/EffectStandIns.h"
 
 // ---- Attacks and shots ----
 

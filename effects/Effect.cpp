@@ -1,4 +1,4 @@
-#include "combat/Effect.h"
+#include "effects/Effect.h"
 
 #include "core/Camera.h"
 #include "platform/platform.h"

@@ -1,6 +1,6 @@
-#include "combat/EffectsOfHits.h"
+#include "effects/EffectsOfHits.h"
 
-#include "combat/EffectGraphs.h"
+#include "effects/EffectGraphs.h"
 #include "combat/FloatPoint.h"
 #include "combat/SoundAt.h"
 #include "core/Camera.h"

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "combat/Effect.h"
+#include "effects/Effect.h"
 
 // ---- Attacks and shots ----
 

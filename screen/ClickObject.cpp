@@ -1,4 +1,4 @@
-#include "scenes/ClickObject.h"
+#include "screen/ClickObject.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Effects of the hero's moves and attacks: warps, punches, jump and dash dust, shot flashes.
 #pragma once
 
-#include "combat/Effect.h"
+#include "effects/Effect.h"
 
 // Three particles below the point, drawn with graphWarp cells 0, 1, 2; 46 updates.
 class Effect_Warp : public Effect {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "scenes/Picture.h"
+#include "screen/Picture.h"
 
 class ClickObject : public Picture {
 public:

@@ -1,8 +1,8 @@
-#include "combat/EffectsOfEnemies.h"
+#include "effects/EffectsOfEnemies.h"
 
 #include <cmath>
 
-#include "combat/EffectGraphs.h"
+#include "effects/EffectGraphs.h"
 #include "combat/FloatPoint.h"
 #include "combat/SoundAt.h"
 #include "core/Camera.h"

@@ -1,7 +1,7 @@
 // Sparks of hits and bursts.
 #pragma once
 
-#include "combat/Effect.h"
+#include "effects/Effect.h"
 
 // The slash spark of a hit, drawn at the anchor with a random angle; 11 updates.
 class Effect_Slash : public Effect {

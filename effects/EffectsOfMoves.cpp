@@ -1,7 +1,7 @@
-#include "combat/EffectsOfMoves.h"
+#include "effects/EffectsOfMoves.h"
 
-#include "combat/EffectGraphs.h"
-#include "combat/EffectsOfDimension.h"
+#include "effects/EffectGraphs.h"
+#include "effects/EffectsOfDimension.h"
 #include "combat/FloatPoint.h"
 #include "combat/SoundAt.h"
 #include "core/Camera.h"

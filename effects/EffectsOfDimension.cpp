@@ -1,6 +1,6 @@
-#include "combat/EffectsOfDimension.h"
+#include "effects/EffectsOfDimension.h"
 
-#include "combat/EffectGraphs.h"
+#include "effects/EffectGraphs.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"
 #include "platform/platform.h"

@@ -1,7 +1,7 @@
 // The cut and the glitter of the dimension attack (attack08).
 #pragma once
 
-#include "combat/Effect.h"
+#include "effects/Effect.h"
 
 // Two particles that slide from `from` to `to`; 16 updates. Owned and drawn by DimensionAttack2.
 class Effect_Dimension2 : public Effect {

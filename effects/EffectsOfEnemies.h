@@ -1,7 +1,7 @@
 // Effects of the enemies: appearance, digging and biting.
 #pragma once
 
-#include "combat/Effect.h"
+#include "effects/Effect.h"
 
 // An enemy's appearance: a glow, sparks flying into it, then a burst; 190 updates.
 class Effect_Spawn : public Effect {
