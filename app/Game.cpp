@@ -40,32 +40,40 @@ void loadAllProperties() {
 Game::~Game() { delete current; }
 
 int Game::run() {
-    loadAllProperties();
-    sceneId = SceneId(getProperty(gameProperties, "startScene"));
-    current = new Scene();
-    changeScene(sceneId);
+    start();
     runLoop();
     return 0;
 }
 
+void Game::start() {
+    loadAllProperties();
+    sceneId = SceneId(getProperty(gameProperties, "startScene"));
+    current = new Scene();
+    changeScene(sceneId);
+}
+
 void Game::runLoop() {
     if (PumpWindowMessages() == 0) {
-        for (;;) {
-            if (ClearRenderTarget(nullptr) != 0) break;
-            // The platform clock is 64-bit and monotonic, so the difference below never wraps. It is
-            // read in microseconds: a frame that starts partway through a millisecond still lasts 17 ms.
-            int64_t t0 = GetTimeMicroseconds();
-            update();
-            PresentFrame();
-            ++frameCount;
-            while (GetTimeMicroseconds() - t0 < kFrameFloorMs * 1000) {
-            }
-            if (IsKeyDown(kKeyF9) == 1 || sceneId == SceneIds::Quit) break;
-            if (PumpWindowMessages() != 0) break;
+        while (runFrame()) {
         }
     }
     delete current;
     current = nullptr;
+}
+
+bool Game::runFrame() {
+    if (beforeFrame) beforeFrame();
+    if (ClearRenderTarget(nullptr) != 0) return false;
+    // The platform clock is 64-bit and monotonic, so the difference below never wraps. It is read in
+    // microseconds: a frame that starts partway through a millisecond still lasts 17 ms.
+    const int64_t t0 = GetTimeMicroseconds();
+    update();
+    PresentFrame();
+    ++frameCount;
+    while (GetTimeMicroseconds() - t0 < frameFloorMicroseconds) {
+    }
+    if (IsKeyDown(kKeyF9) == 1 || sceneId == SceneIds::Quit) return false;
+    return PumpWindowMessages() == 0;
 }
 
 void Game::update() {

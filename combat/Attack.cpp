@@ -1,6 +1,6 @@
 #include "combat/Attack.h"
 
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfSouls.h"
 #include "effects/EffectsOfHits.h"
 #include "combat/FloatPoint.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfSouls.h"
 #include "combat/FloatPoint.h"
 #include "combat/SoundAt.h"
 #include "platform/platform.h"

@@ -4,7 +4,7 @@
 
 #include "combat/Angles.h"
 #include "effects/EffectGraphs.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfAttacks.h"
 #include "combat/FloatPoint.h"
 #include "combat/SoundAt.h"
 #include "core/Camera.h"

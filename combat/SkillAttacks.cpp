@@ -4,8 +4,9 @@
 
 #include "combat/Angles.h"
 #include "effects/EffectGraphs.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfAttacks.h"
 #include "effects/EffectsOfDimension.h"
+#include "effects/EffectsOfSkills.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/Properties.h"

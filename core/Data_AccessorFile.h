@@ -1,4 +1,5 @@
-// Byte-level helpers shared by the save-file accessors.
+// Byte-level helpers shared by the save-file accessors: whole-file reads that tell a missing file
+// from one that cannot be used, setting a refused file aside, and safe replacement.
 #pragma once
 
 #include <cstddef>
@@ -8,13 +9,23 @@
 
 namespace savefile {
 
-// Reads at most `limit` bytes of the file into out (shorter when the file is shorter).
-// False when the file cannot be opened; out is then left empty.
-bool readUpTo(const std::string& path, std::size_t limit, std::vector<uint8_t>& out);
+enum class ReadResult {
+    Read,     // the file was a regular file of exactly the expected size; out holds it
+    Missing,  // there is no file (the first run): nothing to report
+    Refused,  // something is there that cannot be used; reason says why
+};
+
+// Reads the whole file into out when it is a regular file of exactly `size` bytes.
+ReadResult readExactly(const std::string& path, std::size_t size, std::vector<uint8_t>& out, std::string& reason);
+
+// A file that failed its check: moves it aside to <path>.bad (replacing an older one) so that the next
+// save cannot overwrite it, and writes one line to Log.txt naming the file, the reason and where it went.
+void refuse(const std::string& path, const std::string& reason);
 
 // Replaces the file with bytes: writes a temporary file in the same folder, checks every write,
 // flushes it to disk and renames it over the old file. On any failure the temporary file is
-// removed, the old file stays as it was and the result is false.
+// removed, the old file stays as it was, Log.txt gets a line naming the file and the reason, and
+// the result is false.
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // Little-endian int32 at offset (the caller guarantees 4 bytes are there).

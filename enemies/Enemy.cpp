@@ -6,6 +6,7 @@
 
 #include "combat/Attack.h"
 #include "effects/Effect.h"
+#include "effects/EffectsOfEvents.h"
 #include "effects/EffectsOfEnemies.h"
 #include "effects/EffectsOfHits.h"
 #include "combat/SoundAt.h"
@@ -210,6 +211,39 @@ bool Enemy::commonSpawn(int lockFrames, int invincibleFrames, int spawnImage) {
         if (actionFrame == 20) setVelocity(FloatRect{2, -10, 2, -10});
     }
     actionFrame += 1;
+    return true;
+}
+
+bool Enemy::holdFrozenPose(uint8_t poseFacing, int32_t poseImage) {
+    if (actionPhase == 0) {
+        facing = poseFacing;
+        image = poseImage;
+        motionTimer = 6000;
+        actionFrame = 0;
+        actionPhase = 1;
+    }
+    return true;
+}
+
+bool Enemy::prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* praySheet, bool weightless) {
+    if (actionPhase == 0) {
+        timeline.clear();
+        timeline.emplace_back(getProperty(enemyProperties, "EnemyAll_PrayForTakeshi01"), 0, [this, prayFacing, weightless] {
+            facing = prayFacing;
+            image = standImages[0];
+            if (weightless) gravityScale = 0;
+        });
+        timeline.emplace_back(1, prayCell, [this, prayCell, praySheet] {
+            addEffect(new Effect_PrayHeart(getPosition()));
+            image = praySheet[prayCell];
+        });
+        timeline.emplace_back(getProperty(enemyProperties, "EnemyAll_PrayForTakeshi02"), prayCell, [] {});
+        actionPhase = 1;
+        actionFrame = 0;
+        actionImage = 0;
+        motionTimer = 6000;
+    }
+    stepTimeline();
     return true;
 }
 

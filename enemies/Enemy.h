@@ -141,6 +141,28 @@ protected:
         }
     }
 
+    // The scripted reactions of the ordinary enemies (the scripts' RunEMethod codes): code 10 installs
+    // T::freezeEvent, code 20 T::prayEvent, any other code leaves the action; then every code restarts
+    // the action counters with a 10-frame lock. A class whose walk or flight replaces the action while
+    // its timer runs stops that timer after this, so the scripted action is the one that runs.
+    template <typename T>
+    void takeScriptCode(int code, EnemyActionOf<T>& action) {
+        if (code == kScriptFreeze) action = &T::freezeEvent;
+        if (code == kScriptPray) action = &T::prayEvent;
+        actionFrame = 0;
+        actionPhase = 0;
+        motionTimer = 10;
+    }
+    static constexpr int kScriptFreeze = 10;
+    static constexpr int kScriptPray = 20;
+    // The freeze: on its first frame the pose (facing and picture) and a 6000-frame lock. True.
+    bool holdFrozenPose(uint8_t poseFacing, int32_t poseImage);
+    // The prayer, a timeline of three steps under a 6000-frame lock: the turn to `prayFacing` on
+    // standImages cell 0 for "EnemyAll_PrayForTakeshi01" frames (with `weightless`, gravity factor 0
+    // from then on), one frame that raises a heart over cell `prayCell` of `praySheet`, then that
+    // picture held for "EnemyAll_PrayForTakeshi02" frames, the last step repeating. True.
+    bool prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* praySheet, bool weightless = false);
+
     // The common appearance with lock length `lockFrames`, invincibility `invincibleFrames` and picture
     // `spawnImage`: hidden at first, shown and hopping (2, -10) on frame 20. True.
     bool commonSpawn(int lockFrames, int invincibleFrames, int spawnImage);

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfEvents.h"
 #include "core/Properties.h"
 #include "platform/platform.h"
 

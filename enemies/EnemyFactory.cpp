@@ -3,6 +3,9 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/Enemy01.h"
+#include "enemies/Enemy02.h"
+#include "enemies/Enemy03.h"
+#include "enemies/Enemy04.h"
 #include "enemies/Enemy_Pot.h"
 #include "enemies/StageDoor.h"
 #include "enemies/EnemyFactory.h"
@@ -35,6 +38,9 @@ Enemy* makeEnemyOfId(int id, int x, int y) {
     switch (classOfId(id)) {
     case Made::Enemy01: return new (std::nothrow) Enemy01(at);
     case Made::Enemy01_Tutorial: return new (std::nothrow) Enemy01_Tutorial(at);
+    case Made::Enemy02: return new (std::nothrow) Enemy02(at);
+    case Made::Enemy03: return new (std::nothrow) Enemy03(at);
+    case Made::Enemy04: return new (std::nothrow) Enemy04(at);
     case Made::Enemy_Pot: return new (std::nothrow) Enemy_Pot(at);
     case Made::StageDoor: return new (std::nothrow) StageDoor(at);
     default:

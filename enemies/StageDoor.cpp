@@ -1,6 +1,6 @@
 #include "enemies/StageDoor.h"
 
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfGround.h"
 
 StageDoor::StageDoor(FloatRect at) {
     loadSheet("./Graphics/C_Enemy0A_StageDoor.png", standImages);

@@ -5,7 +5,7 @@
 
 #include "enemies/Enemy.h"
 #include "events/Event.h"
-#include "effects/Effect_OneUp.h"
+#include "effects/EffectsOfEvents.h"
 #include "player/Player.h"
 
 namespace {

@@ -37,11 +37,17 @@ inline constexpr int TitleTutorial = 12;
 inline constexpr int TitleSettings = 13;
 inline constexpr int TitleQuit = 14;
 inline constexpr int TitlePractice = 15;
+// Title: the start screen, the start click (for one frame), the main title.
+inline constexpr int TitleStartScreen = 1;
+inline constexpr int TitleStartClick = 2;
+inline constexpr int TitleMain = 3;
 // Continue screen.
 inline constexpr int Continue = 11;
 inline constexpr int GiveUp = 12;
 // Settings: 10 to 14 and 19 show the hovered entry's description; 100 saves and leaves.
 inline constexpr int SettingsSaveAndLeave = 100;
+inline constexpr int SettingsFirstOption = 10;  // 10 + i: option i was touched last
+inline constexpr int SettingsBack = 19;         // the back button was touched last
 // Tutorial: Tab opens the skill commander only at 8, it closes only at 14, and from 10 the
 // script's pictures are drawn over everything.
 inline constexpr int TutorialCommanderOpens = 8;

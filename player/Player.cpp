@@ -7,8 +7,9 @@
 
 #include "combat/Attack.h"
 #include "effects/Effect.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfSouls.h"
 #include "effects/EffectsOfMoves.h"
+#include "effects/EffectsOfSkills.h"
 #include "core/Camera.h"
 #include "core/GraphCache.h"
 #include "core/InputState.h"

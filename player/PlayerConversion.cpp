@@ -1,7 +1,7 @@
 // LShift turns soul into life, LCtrl life into soul, at the rates of the player's keys.
 #include <algorithm>
 
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfSouls.h"
 #include "core/Properties.h"
 #include "player/Player.h"
 

@@ -5,7 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfEvents.h"
+#include "effects/EffectsOfGround.h"
 #include "combat/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/SoundTable.h"

@@ -6,6 +6,7 @@
 // delete, draw and run them are the functions below marked "skill block" and "skill commander".
 #include <string>
 
+#include "core/Data_Accessor.h"
 #include "core/Properties.h"
 #include "events/Event.h"
 #include "events/scripts/EventScript.h"
@@ -31,7 +32,9 @@ void Battle::updateSkillProgress() {
             const int number = it->skillNumber;
             auto& states = skillData->releaseStates;
             if (!states.empty() && number >= 1 && number <= static_cast<int>(states[0].size())) {
-                states[0][static_cast<std::size_t>(number - 1)].hits += it->hits;
+                // The count stops at the bound the save file allows, so it never overflows.
+                int32_t& hits = states[0][static_cast<std::size_t>(number - 1)].hits;
+                hits = hits >= Data_Accessor_Skill::MaxHits - it->hits ? Data_Accessor_Skill::MaxHits : hits + it->hits;
                 checkSkillUnlock(static_cast<int8_t>(number));
             }
         }

@@ -1,35 +1,21 @@
-// INTERIM: see Continue.h.
 #include "scenes/Continue.h"
 
 #include "core/InputState.h"
 #include "events/Event.h"
+#include "events/EventVariables.h"
 #include "events/scripts/EventScript.h"
-#include "screen/Score.h"
 
-Continue::Continue() {
-    input = new InputState();
-    score = new Score();
-    event = new Event(&freezeFlag, input, score, &players, &enemies, &controlNumber);
-    event->active = 1;
-    eventScript = new EventScript(event);
-}
-
-Continue::~Continue() {
-    // The script and the runner point at the score and the input state: they go first.
-    delete eventScript;
-    delete event;
-    delete score;
-    delete input;
-}
+Continue::Continue() { startRunner(true); }
 
 int8_t Continue::update() {
     if (state == -1) {
         state = 0;
         eventScript->buildContinueEvents();
     }
+    input->readFrame();
     const int c = event->eventCounter;
-    if (c == 11) return -1;
-    if (c == 12) return -2;
+    if (c == EventCount::Continue) return -1;
+    if (c == EventCount::GiveUp) return -2;
     event->update();
     return 0;
 }

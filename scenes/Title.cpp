@@ -1,8 +1,40 @@
 #include "scenes/Title.h"
 
+#include "core/Data_Accessor.h"
+#include "core/InputState.h"
+#include "core/MusicTable.h"
+#include "core/SoundTable.h"
+#include "events/Event.h"
+#include "events/EventVariables.h"
+#include "events/scripts/EventScript.h"
 #include "platform/platform.h"
+#include "scenes/Settings.h"
+
+Title::Title() {
+    Data_Accessor_Settings::load();
+    Data_Accessor_Others::load();
+    startRunner(false);
+    eventScript->buildTitleEvents();
+
+    SetCursorMayLeaveWindow(settingOptionOn(SettingOption::KeepCursorInWindow) ? 0 : 1);
+    soundEffectTable.enabled = settingOptionOn(SettingOption::SoundEffects);
+    if (!soundEffectTable.loaded) loadSETable();
+    musicTable.enabled = settingOptionOn(SettingOption::Music);
+    loadMusicTable();
+    SelectSoundOutput(1);
+}
 
 int8_t Title::update() {
-    DrawFormattedText(16, 16, MakeColorValue(255, 255, 255), "Title");
-    return 0;
+    input->readFrame();
+    const int chosen = event->eventCounter;
+    event->update();
+    event->draw();
+    switch (chosen) {
+    case EventCount::TitleBattle: return 1;
+    case EventCount::TitleTutorial: return 2;
+    case EventCount::TitleSettings: return 3;
+    case EventCount::TitleQuit: return -1;
+    case EventCount::TitlePractice: return 4;
+    default: return 0;
+    }
 }

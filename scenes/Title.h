@@ -1,10 +1,16 @@
-// Interim form of the title menu: a plain scene that shows its name and stays.
-// The full scene replaces this file.
+// The title screen (scene id 2): the start screen, the main title with its menu, the credits and
+// the wipe before a choice, all built by the title script into the runner's layer 2. Building a
+// title reads Settings.sav and Others.sav afresh and applies the cursor, sound and music options.
 #pragma once
 
-#include "scenes/Scene.h"
+#include "scenes/MouseControlScene.h"
 
-class Title : public Scene {
+class Title : public MouseControlScene {
 public:
+    Title();
+    ~Title() override = default;
+
+    // One frame of the runner. The script's choice, read off the counter as the previous frame
+    // left it: 1 battle, 2 tutorial, 3 settings, 4 practice, -1 quit, 0 stay.
     int8_t update() override;
 };

@@ -54,6 +54,30 @@ EventData* EventScript::appendOnceAt(int n) {
     return ev;
 }
 
+EventData* EventScript::appendEvent(bool endless, std::initializer_list<EventDataInitiation*> triggers,
+                                    std::initializer_list<EventDataDetails*> actions) {
+    EventData* ev = endless ? new EventData_Endless() : new EventData();
+    for (auto* t : triggers) when(ev, t);
+    for (auto* a : actions) add(ev, a);
+    event->events.push_back(ev);
+    return ev;
+}
+
+EventDataDetails* EventScript::moveL2(int slot, int frames, int x, int y, int scale, int alpha) {
+    return new EventDataDetails_PictMove(2, slot, frames, x, y, scale, alpha, event);
+}
+
+EventDataInitiation* EventScript::menuStateIs(int state) {
+    return new EventDataInitiation_VariableCheck(EventVar::MenuState, EventDataInitiation_VariableCheck::Equal, state,
+                                                 event);
+}
+
+EventDataDetails* EventScript::setMenuState(int state) {
+    return new EventDataDetails_CalcVariable(EventVar::MenuState, EventDataDetails_CalcVariable::Set, state, event);
+}
+
+EventDataDetails* EventScript::menuSound(int id) { return new EventDataDetails_PlaySound(id, 255); }
+
 // ---- curtain ---------------------------------------------------------------------------------------
 
 void EventScript::appendWipeIn(EventData* ev) {

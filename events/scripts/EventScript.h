@@ -10,11 +10,13 @@
 // next starts when this one ends.
 //
 // The story builders (opening, enemy introductions, boss sections, prayer sequence, final boss,
-// ending), the skill-release notice and the continue screen's script are declared here too; until
-// their own code lands they are built in interim form (see EventScriptInterim.cpp).
+// ending) and the skill-release notice are declared here too; until their own code lands they are
+// built in interim form (see EventScriptInterim.cpp). The title, continue and settings screens have
+// a builder each.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,8 @@
 
 class Event;
 class EventData;
+class EventDataDetails;
+class EventDataInitiation;
 
 class EventScript {
 public:
@@ -36,6 +40,11 @@ public:
     static constexpr int kQuitSlot = 41;
     static constexpr int kMenuTransition = 5;
     static constexpr int kMenuOpen = 1;
+    // Layer-2 slots of the settings screen: option i's label, off picture and on picture.
+    static constexpr int kSettingsLabelSlot = 10;
+    static constexpr int kSettingsOffSlot = 20;
+    static constexpr int kSettingsOnSlot = 25;
+    static constexpr int kSettingsBackSlot = 19;
 
     std::unique_ptr<EnemySpawnTable> spawnTable;  // owned; built by the constructor
     uint8_t eventCountLoaded = 0;  // 1 once the first buildStageEvents read debug_EventCount
@@ -93,9 +102,17 @@ public:
     void buildFinalBossSection();
     void buildEnding();
 
-    // Scripts of other screens that the battle and the continue screen call (interim forms for now).
+    // The battle's skill-release notice (interim form for now).
     void buildSkillReleaseNotice(std::string skillName);
+
+    // The screens outside play. Each replaces every event of the runner with the screen's own.
+    // The title: start screen, main title, menu, credits; a choice sets the counter to 11-15.
+    void buildTitleEvents();
+    // The continue screen for the lives in variable 10: continue (counter 11) or give up and the
+    // game over (counter 12); without lives the game over comes at once.
     void buildContinueEvents();
+    // The settings screen: five on/off options and the back button (counter 100).
+    void buildSettingsEvents();
 
     // True when story scenes are skipped: battle key Event_Skip is 1 or the skip-events option is on.
     static bool storiesSkipped();
@@ -103,6 +120,15 @@ public:
 private:
     // A new once-event waiting for EvCount(n), appended to the list.
     EventData* appendOnceAt(int n);
+    // A new event (endless or once) with these triggers and actions, appended to the list.
+    EventData* appendEvent(bool endless, std::initializer_list<EventDataInitiation*> triggers,
+                           std::initializer_list<EventDataDetails*> actions);
+    // Pieces of the screens' events: a tween of a layer-2 picture (PictMove), the menu state
+    // (variable 1) tested and set, and an interface sound (centred, full volume).
+    EventDataDetails* moveL2(int slot, int frames, int x, int y, int scale, int alpha);
+    EventDataInitiation* menuStateIs(int state);
+    EventDataDetails* setMenuState(int state);
+    static EventDataDetails* menuSound(int id);
     // The content of the checkpoint's own row of the section table.
     void buildCheckpointContent(int checkpoint);
 };

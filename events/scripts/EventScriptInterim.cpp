@@ -1,8 +1,8 @@
-// INTERIM: the story builders, the skill-release notice and the continue screen's script come in
-// later work. Until then each story section is built in its "story skipped" form: no pictures and
-// no scene, only what the section needs to be played through (the new enemy kind or the boss
-// comes in, the counter moves on, the entry fades in from white). The notice builds nothing and
-// the continue script answers at once. Replace this file piece by piece as the real builders land.
+// INTERIM: the story builders and the skill-release notice come in later work. Until then each
+// story section is built in its "story skipped" form: no pictures and no scene, only what the
+// section needs to be played through (the new enemy kind or the boss comes in, the counter moves
+// on, the entry fades in from white). The notice builds nothing. Replace this file piece by piece
+// as the real builders land.
 #include "events/scripts/EventScript.h"
 
 #include "core/Properties.h"
@@ -72,17 +72,3 @@ void EventScript::buildEnding() {}
 
 // INTERIM: the notice builds nothing yet.
 void EventScript::buildSkillReleaseNotice(std::string) {}
-
-// INTERIM: no continue screen yet; so that a defeat does not stall the battle, the answer is given
-// at once: continue (counter 11) while lives are left (variable 10 at 0 or more), else give up (12).
-void EventScript::buildContinueEvents() {
-    using Check = EventDataInitiation_VariableCheck;
-    auto* carryOn = new EventData();
-    carryOn->triggers.push_back(new Check(10, Check::AtLeast, 0, event));
-    carryOn->actions.push_back(new EventDataDetails_SetEventCount(11, event));
-    event->events.push_back(carryOn);
-    auto* giveUp = new EventData();
-    giveUp->triggers.push_back(new Check(10, Check::AtMost, -1, event));
-    giveUp->actions.push_back(new EventDataDetails_SetEventCount(12, event));
-    event->events.push_back(giveUp);
-}

@@ -95,8 +95,9 @@ void EventScript::buildCheckpointContent(int checkpoint) {
     switch (checkpoint) {
     case 0:
         buildOpening();
+        // The opening starts in silence: whatever played before (the title's music) stops.
         atStart({new EventDataDetails_SetDifficulty(1, event), new EventDataDetails_ChangeStage(2, event),
-                 new EventDataDetails_PlayMusic(0, 1)});
+                 new EventDataDetails_PlayMusic(1)});
         break;
     case 100:
         buildMusicCue(nullptr, 4);

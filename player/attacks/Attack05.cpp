@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "combat/Attack.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfGround.h"
 #include "core/Camera.h"
 #include "player/Player.h"
 #include "player/attacks/AttackFrame.h"

@@ -1,7 +1,7 @@
 // attack20 (skill 20): a close strike with a clip flash; attack21 (skill 21): a bomb thrown toward
 // the mouse cursor. Both: a wait ("_1"), the strike phase ("_3"), then rest.
 #include "combat/Attack.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfAttacks.h"
 #include "combat/ShotAttack_Bomb.h"
 #include "core/Camera.h"
 #include "platform/platform.h"

@@ -37,6 +37,7 @@ TEST_F(BattleTest, ContinueFlow) {
         event().setVariable(EventVar::Lives, 2);
         event().setVariable(EventVar::GameOver, c.gameOver);
         Continue* screen = battle->continueScreen;
+        if (c.gameOver == 2) screen->state = 0;  // the screen has been running (its script built)
         screen->event->eventCounter = c.continueAnswer;
         othersValues.assign(3, 0);
 
@@ -56,9 +57,13 @@ TEST_F(BattleTest, ContinueFlow) {
             EXPECT_EQ(battle->continueScreen->state, -1);  // a fresh screen
             EXPECT_EQ(player().life, player().maxLife);
             EXPECT_EQ(player().soul, 40);
-            // The section of the checkpoint is built again; the enemies vanish without souls.
+            // The section of the checkpoint is built again; the enemies vanish without souls (what
+            // the list holds now is the rebuilt section's own: its introduction's enemy).
             EXPECT_GE(event().eventCounter, 300);
-            EXPECT_TRUE(battle->enemies.empty());
+            for (const auto& left : battle->enemies) {
+                EXPECT_NE(left, e);  // e is still held here, so its address is its own
+                EXPECT_NE(left->getType(), KindEnemySoul);
+            }
         } else {
             EXPECT_EQ(battle->score->score, 1000);
             EXPECT_EQ(battle->continueScreen, screen);

@@ -9,9 +9,11 @@
 #include "CombatTestSupport.h"
 #include "combat/Angles.h"
 #include "combat/Attack.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfAttacks.h"
+#include "effects/EffectsOfSouls.h"
 #include "effects/EffectsOfDimension.h"
 #include "effects/EffectsOfHits.h"
+#include "effects/EffectsOfSkills.h"
 #include "combat/EnemyAttacks.h"
 #include "combat/FloatPoint.h"
 #include "combat/ShotAttack.h"
@@ -132,7 +134,8 @@ TEST(ShotAttack, StopsHittingAtItsFirstHitEffectButFliesOn) {
     EXPECT_EQ(shot.finished, 1);
     EXPECT_FLOAT_EQ(shot.getPosition().x1, 20);
     EXPECT_FLOAT_EQ(shot.getRect().x1, 20);  // the hit box travels with it
-    EXPECT_EQ(lifeOf(shot), 28);             // then flies until its lifetime ends
+    // Then it flies until its lifetime ends, and on while its guard flash (31 updates) plays out.
+    EXPECT_EQ(lifeOf(shot), 31);
 }
 
 TEST(ShotAttack, PlasmaAndStarsHitSeveralTargets) {
@@ -284,7 +287,7 @@ TEST(EnemyAttacks, SoulLeavesTrailsAndEndsAfterItsPickup) {
     EXPECT_EQ(soul.hitEffects.back()->position.y1, 10);
     EXPECT_TRUE(soul.update());  // the pickup effects play; the orb's own effects vanish
     EXPECT_TRUE(soul.ownEffects.empty());
-    EXPECT_FALSE(soul.update());
+    EXPECT_EQ(lifeOf(soul), 41);  // until the pickups (41 updates) have played out
 }
 
 TEST(EnemyAttacks, BlastHoldsSweepsHoldsAndEnds) {

@@ -10,8 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "effects/Effect.h"
+#include "effects/EffectGraphs.h"
+#include "combat/FloatPoint.h"
 #include "combat/MovingObject.h"
+#include "core/Camera.h"
 #include "core/Properties.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
 
 // All four floats equal.
 inline ::testing::AssertionResult sameRect(const FloatRect& a, const FloatRect& b) {
@@ -88,3 +93,55 @@ int updatesUntilFinished(E& e, int limit = 10000) {
     }
     return -1;
 }
+
+// Updates and draws (at the anchor, as owners do: not after the update that reports finished)
+// until update reports finished; the number of updates including that one, or -1 when it has not
+// finished after `limit`.
+inline int updatesWhileDrawn(Effect& e, FloatRect anchor, int limit = 10000) {
+    for (int n = 1; n <= limit; ++n) {
+        if (e.update()) return n;
+        e.draw(anchor, true);
+    }
+    return -1;
+}
+
+// A camera whose view is the world rectangle (0, 0)-(800, 600), so that world points are screen
+// pixels, and an 800 x 600 grey target selected for drawing; the camera, the effect sheets and the
+// keys are put back afterwards.
+class WorldOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedGraphs = effectGraphs;
+        camera.init();
+        camera.stageWidth = 50;
+        camera.stageHeight = 40;
+        camera.followTarget = &target;
+        camera.followMode = 3;
+        camera.update();
+        ASSERT_EQ(camera.viewRect.x1, 0);
+        ASSERT_EQ(camera.viewRect.y1, 0);
+        screen = CreateRenderTargetImage(800, 600, 0);
+        ASSERT_GT(screen, 0);
+        SelectDrawTarget(screen);
+        clearScreen();
+    }
+    void TearDown() override {
+        SetBlendState(0, 255);
+        SelectDrawTarget(-2);
+        camera.followTarget = nullptr;
+        camera.init();
+        effectGraphs = savedGraphs;
+    }
+    void clearScreen() { DrawRectangle(0, 0, 800, 600, MakeColorValue(0x40, 0x40, 0x40), 1); }
+    uint32_t at(int x, int y) const { return TestReadImagePixel(screen, x, y) & 0xFFFFFFu; }
+
+    ScopedProperties keys{battleProperties,
+                          {{"Camera_DrawCharacter", 1},
+                           {"Camera_DrawObjectHitRect", 0},
+                           {"Camera_EffectMagnification", 100},
+                           {"Camera_MoveRange_X", 60},
+                           {"Camera_MoveRange_Y", 40}}};
+    FloatRect target = pointAt(400, 300);
+    EffectGraphs savedGraphs;
+    int screen = -1;
+};

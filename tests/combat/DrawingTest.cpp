@@ -14,47 +14,18 @@ namespace {
 
 constexpr uint32_t kRed = 0xFF0000u, kGrey = 0x404040u;
 
-// An 800 x 600 target seen through a camera whose view is the world rectangle (0, 0)-(800, 600),
-// and a 10 x 10 red picture standing in for the sheets.
-class CombatDrawing : public ::testing::Test {
+// The world on screen, and a 10 x 10 red picture standing in for the sheets.
+class CombatDrawing : public WorldOnScreen {
 protected:
     void SetUp() override {
-        savedGraphs = effectGraphs;
-        camera.init();
-        camera.stageWidth = 50;
-        camera.stageHeight = 40;
-        camera.followTarget = &target;
-        camera.followMode = 3;
-        camera.update();
-        ASSERT_EQ(camera.viewRect.x1, 0);
-        ASSERT_EQ(camera.viewRect.y1, 0);
+        WorldOnScreen::SetUp();
         picture = CreateRenderTargetImage(10, 10, 1);
         ASSERT_GT(picture, 0);
         SelectDrawTarget(picture);
         DrawRectangle(0, 0, 10, 10, MakeColorValue(255, 0, 0), 1);
-        screen = CreateRenderTargetImage(800, 600, 0);
-        ASSERT_GT(screen, 0);
         SelectDrawTarget(screen);
-        DrawRectangle(0, 0, 800, 600, MakeColorValue(0x40, 0x40, 0x40), 1);
     }
-    void TearDown() override {
-        SetBlendState(0, 255);
-        SelectDrawTarget(-2);
-        camera.followTarget = nullptr;
-        camera.init();
-        effectGraphs = savedGraphs;
-    }
-    uint32_t at(int x, int y) const { return TestReadImagePixel(screen, x, y) & 0xFFFFFFu; }
-
-    ScopedProperties keys{battleProperties,
-                          {{"Camera_DrawCharacter", 1},
-                           {"Camera_DrawObjectHitRect", 0},
-                           {"Camera_EffectMagnification", 100},
-                           {"Camera_MoveRange_X", 60},
-                           {"Camera_MoveRange_Y", 40}}};
-    FloatRect target = pointAt(400, 300);
-    EffectGraphs savedGraphs;
-    int picture = -1, screen = -1;
+    int picture = -1;
 };
 
 }  // namespace

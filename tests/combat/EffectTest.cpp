@@ -137,14 +137,7 @@ TEST(FirstEffects, EachFinishesAfterItsNumberOfUpdates) {
     };
     for (const Case& c : cases) {
         std::unique_ptr<Effect> e(c.make());
-        int n = 0;
-        bool finished = false;
-        while (!finished && n < 1000) {
-            finished = e->update();
-            e->draw(at, true);  // drawing every frame, as owners do, changes nothing of the count
-            ++n;
-        }
-        EXPECT_EQ(n, c.updates) << c.name;
+        EXPECT_EQ(updatesWhileDrawn(*e, at, 1000), c.updates) << c.name;  // drawn every frame, as owners do
     }
 }
 

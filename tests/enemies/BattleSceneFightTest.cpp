@@ -1,54 +1,15 @@
 // The hero against Enemy01 in the battle scene itself (its stage, physics and hit resolution), the
 // scripts emptied so that only the two fight, driven by scripted keys until one of them falls.
-#include <filesystem>
+#include <cstdio>
 #include <memory>
-#include <string>
 
 #include <gtest/gtest.h>
 
-#include "FightScript.h"
+#include "BattleSceneFixture.h"
 #include "combat/FloatPoint.h"
-#include "core/Camera.h"
-#include "core/GraphCache.h"
+#include "enemies/Enemy01.h"
 #include "enemies/EnemySoul.h"
 #include "events/Event.h"
-#include "platform/platform.h"
-#include "platform/testing.h"
-#include "scenes/Battle.h"
-#include "tests/support/TestEnv.h"
-
-namespace {
-
-class BattleSceneFight : public ::testing::Test {
-protected:
-    void SetUp() override {
-        releaseGraphCache();  // cells cached by earlier tests belong to the library state before this one
-        ASSERT_EQ(InitializeLibrary(), 0);
-        SelectDrawTarget(-2);
-        TestSeedRandom(2026);
-        TestReleaseAllInput();
-    }
-    void TearDown() override {
-        TestReleaseAllInput();
-        TestSeedRandom(0);
-        camera.init();
-        releaseGraphCache();
-        DeleteAllSounds();
-        ShutdownLibrary();
-    }
-    // Draws the battle's frame and saves it (the fight itself runs without drawing, to stay quick).
-    void shoot(Battle& battle, const std::string& name) {
-        std::filesystem::create_directories(root + "/out");
-        battle.drawFrame();
-        EXPECT_EQ(TestSaveBackBufferPng((root + "/out/" + name).c_str()), 0);
-    }
-
-    const std::string root = ProjectRoot();  // taken before the working folder changes
-    TempGameDir dir;                         // the battle writes its save files here
-    DataFileKeys keys;
-};
-
-}  // namespace
 
 TEST_F(BattleSceneFight, HeroFightsEnemy01UntilOneFalls) {
     Battle battle;

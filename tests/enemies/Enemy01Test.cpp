@@ -5,7 +5,7 @@
 
 #include "EnemyTestSupport.h"
 #include "combat/Attack.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfEvents.h"
 
 namespace {
 
@@ -215,12 +215,12 @@ TEST_F(EnemyFixture, ScriptCodesFreezeAndPray) {
 
     enemy->runEventMethod(20);  // turn 3 frames, one heart frame, then the held prayer
     std::vector<int> cells;
-    int hearts = 0;
     for (int n = 1; n <= 6; ++n) {
         enemy->update();
         cells.push_back(enemy->image == enemy->standImages[8] ? 8 : enemy->image == enemy->standImages[0] ? 0 : -1);
-        for (Effect* e : enemy->effects) hearts += dynamic_cast<Effect_PrayHeart*>(e) != nullptr;
     }
+    int hearts = 0;  // the heart floats on for 400 frames
+    for (Effect* e : enemy->effects) hearts += dynamic_cast<Effect_PrayHeart*>(e) != nullptr;
     EXPECT_EQ(cells, (std::vector<int>{0, 0, 0, 0, 8, 8}));
     EXPECT_EQ(hearts, 1);
     EXPECT_EQ(enemy->facing, 0);

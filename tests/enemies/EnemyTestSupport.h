@@ -104,9 +104,15 @@ protected:
     // An Enemy01 (or tutorial enemy) past its appearance, standing on the ground at x facing `facing`.
     template <typename E = Enemy01>
     std::unique_ptr<E> standingEnemy01(float x, uint8_t facing = 1, uint8_t difficulty = 1) {
+        return standingEnemy<E>(x, facing, difficulty);
+    }
+    // An enemy of class E past its appearance, standing on the ground at x (y 800) facing `facing`,
+    // at a difficulty, running its stand action.
+    template <typename E>
+    std::unique_ptr<E> standingEnemy(float x, uint8_t facing, uint8_t difficulty) {
         auto e = make<E>(pointAt(x, 800));
         e->setDifficulty(difficulty);
-        e->currentAction = &Enemy01::stand;
+        e->currentAction = &E::stand;
         e->motionTimer = 0;
         e->actionPhase = 0;
         e->noDraw = 0;
@@ -121,6 +127,18 @@ protected:
     TestPlayerList players;
     std::shared_ptr<TestObject> player;
 };
+
+// A hit of the player's kind: stun 20, blow (blowX, blowY) for 10 frames.
+inline HitParams playerHit(int damage, int fatigue, float blowX = 5, float blowY = -3, int group = 50) {
+    HitParams h;
+    h.damage = damage;
+    h.fatigue = fatigue;
+    h.stunTime = 20;
+    h.hitGroup = group;
+    h.blowTime = 10;
+    h.blow = FloatRect{blowX, blowY, blowX, blowY};
+    return h;
+}
 
 // Draws the next scripted-or-random result; used to see how many scripted results a call consumed.
 inline int nextRandom() { return RandomUpTo(100000); }

@@ -5,27 +5,12 @@
 
 #include "EnemyTestSupport.h"
 #include "MiniBattle.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfGround.h"
 #include "effects/EffectsOfHits.h"
 #include "combat/EnemyAttacks.h"
 #include "enemies/EnemySoul.h"
 #include "enemies/Enemy_Pot.h"
 #include "enemies/StageDoor.h"
-
-namespace {
-
-HitParams blowOf(int damage, int fatigue, float blowX, int group) {
-    HitParams h;
-    h.damage = damage;
-    h.fatigue = fatigue;
-    h.stunTime = 20;
-    h.hitGroup = group;
-    h.blowTime = 10;
-    h.blow = FloatRect{blowX, -3, blowX, -3};
-    return h;
-}
-
-}  // namespace
 
 TEST_F(EnemyFixture, SoulCarriesItsAmountInAnAttachedTouch) {
     auto soul = make<EnemySoul>(7, pointAt(600, 500));
@@ -165,7 +150,7 @@ TEST_F(EnemyFixture, PotIsHittableAtOnceAndStunnedWhenItsStaminaBreaks) {
     EXPECT_EQ(pot->image, pot->standImages[4]);
     EXPECT_EQ(pot->motionTimer, 0);
     EXPECT_EQ(pot->invincibleTimer, 0);
-    EXPECT_EQ(pot->receiveHit(blowOf(3, 1, 4, 50)), HitTaken);
+    EXPECT_EQ(pot->receiveHit(playerHit(3, 1, 4, -3, 50)), HitTaken);
     EXPECT_EQ(pot->life, 7);
     EXPECT_EQ(pot->currentAction, &Enemy_Pot::stunAction);
     EXPECT_FALSE(pot->update());
@@ -174,7 +159,7 @@ TEST_F(EnemyFixture, PotIsHittableAtOnceAndStunnedWhenItsStaminaBreaks) {
 
 TEST_F(EnemyFixture, PotBreaksBurstsAndLeavesAfter72Updates) {
     auto pot = make<Enemy_Pot>(pointAt(600, 850));
-    pot->receiveHit(blowOf(50, 1, -4, 50));
+    pot->receiveHit(playerHit(50, 1, -4, -3, 50));
     ASSERT_EQ(pot->dying, 1);
     EXPECT_FALSE(pot->update());  // entry
     EXPECT_EQ(pot->image, pot->standImages[5]);
@@ -201,7 +186,7 @@ TEST_F(EnemyFixture, BrokenPotDropsItsSoulAndAVanishedOneDropsNothing) {
     hero->setPosition(pointAt(200, 900));
     auto broken = battle.addEnemy(std::make_shared<Enemy_Pot>(pointAt(600, 850)));
     auto vanished = battle.addEnemy(std::make_shared<Enemy_Pot>(pointAt(800, 850)));
-    broken->receiveHit(blowOf(50, 1, 4, 50));
+    broken->receiveHit(playerHit(50, 1, 4, -3, 50));
     vanished->vanish();
     battle.step();
     EXPECT_EQ(battle.enemies.size(), 1u);  // the vanished pot left at once

@@ -7,7 +7,7 @@
 #include "enemies/Enemy01.h"
 #include "events/EventDataDetails_Flow.h"
 #include "events/EventDataDetails_Units.h"
-#include "effects/Effect_OneUp.h"
+#include "effects/EffectsOfEvents.h"
 #include "tests/events/EventTestKit.h"
 
 namespace {

@@ -4,7 +4,8 @@
 
 #include "HeroTestSupport.h"
 #include "combat/Attack.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfSkills.h"
+#include "effects/EffectsOfSouls.h"
 #include "player/PlayerBomb.h"
 #include "player/Player_Tutorial.h"
 #include "screen/Score.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "HeroTestSupport.h"
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfGround.h"
 
 namespace {
 

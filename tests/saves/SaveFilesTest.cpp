@@ -16,23 +16,9 @@
 
 #include "core/Data_Accessor.h"
 #include "core/Properties.h"
-#include "tests/support/TestEnv.h"
+#include "tests/saves/SavesTestSupport.h"
 
 namespace {
-
-std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-void putInt(std::vector<uint8_t>& bytes, int32_t v) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-}
 
 class SaveFiles : public ::testing::Test {
 protected:
@@ -48,7 +34,7 @@ protected:
 std::list<SkillReleaseState> sampleRecords() {
     std::list<SkillReleaseState> records;
     for (int r = 0; r < 38; ++r)
-        records.push_back(SkillReleaseState{static_cast<uint8_t>(r + 1), r * 1000 - 7, static_cast<uint8_t>(r % 2)});
+        records.push_back(SkillReleaseState{static_cast<uint8_t>(r + 1), r * 1000 + 7, static_cast<uint8_t>(r % 2)});
     return records;
 }
 
@@ -94,7 +80,7 @@ TEST_F(SaveFiles, SettingsSavedByTheSettingsScreenReadBackAsTenRecords) {
     settingRecords[4].value = 1;
     ASSERT_TRUE(Data_Accessor_Settings::save());
 
-    std::vector<uint8_t> bytes = readFile("Settings.sav");
+    std::vector<uint8_t> bytes = readBytes("Settings.sav");
     ASSERT_EQ(bytes.size(), 80u);
     EXPECT_EQ(bytes[8 + 4], 1);  // record 1's value byte
     EXPECT_EQ(bytes[0], 0);      // record 0's id
@@ -122,31 +108,11 @@ TEST_F(SaveFiles, SettingsMissingFromTheListAreSavedAsFiller) {
     EXPECT_EQ(settingRecords[3].value, 255);
 }
 
-TEST_F(SaveFiles, ShortSettingsFileKeepsThePreparedRecordsBeyondItsEnd) {
-    std::vector<uint8_t> bytes;
-    putInt(bytes, 1);
-    bytes.insert(bytes.end(), {1, 0xAA, 0xAA, 0xAA});
-    putInt(bytes, 2);
-    bytes.insert(bytes.end(), {0, 0xAA, 0xAA, 0xAA});
-    putInt(bytes, 3);  // record 2's id only: 20 bytes
-    writeFile("Settings.sav", bytes);
-
-    EXPECT_TRUE(Data_Accessor_Settings::load());
-    ASSERT_EQ(settingRecords.size(), 10u);
-    struct Row { int id; int value; };
-    const Row expected[10] = {{1, 1}, {2, 0}, {3, 255}, {0, 255}, {0, 255},
-                              {0, 255}, {0, 255}, {0, 255}, {0, 255}, {0, 255}};
-    for (int k = 0; k < 10; ++k) {
-        EXPECT_EQ(settingRecords[k].id, expected[k].id) << "record " << k;
-        EXPECT_EQ(settingRecords[k].value, expected[k].value) << "record " << k;
-    }
-}
-
 TEST_F(SaveFiles, BestScoreWrittenAtBattleEndReadsBackAtTheNextTitle) {
     Data_Accessor_Others::load();  // no file: three values
     othersValues[1] = 123456;
     ASSERT_TRUE(Data_Accessor_Others::save());
-    EXPECT_EQ(readFile("Others.sav").size(), 40u);
+    EXPECT_EQ(readBytes("Others.sav").size(), 40u);
 
     othersValues.clear();
     EXPECT_TRUE(Data_Accessor_Others::load());
@@ -158,7 +124,7 @@ TEST_F(SaveFiles, SkillFileRoundTripRestoresGridAndRecords) {
     const std::list<int> grid = sampleGrid(24);
     const std::list<SkillReleaseState> records = sampleRecords();
     ASSERT_TRUE(Data_Accessor_Skill::save(grid, records));
-    EXPECT_EQ(readFile("Skill.sav").size(), 4u * 24 + 456);
+    EXPECT_EQ(readBytes("Skill.sav").size(), 4u * 24 + 456);
 
     std::list<int> gridBack;
     std::list<SkillReleaseState> recordsBack;
@@ -167,39 +133,29 @@ TEST_F(SaveFiles, SkillFileRoundTripRestoresGridAndRecords) {
     EXPECT_TRUE(sameRecords(recordsBack, records));
 }
 
-TEST_F(SaveFiles, SkillFileWithoutItsRecordPartGivesPreparedRecords) {
-    std::vector<uint8_t> bytes;
-    for (int c = 0; c < 24; ++c) putInt(bytes, c % 38 + 1);
-    writeFile("Skill.sav", bytes);
-
-    std::list<int> grid;
-    std::list<SkillReleaseState> records;
-    ASSERT_TRUE(Data_Accessor_Skill::load(grid, records));
-    ASSERT_EQ(grid.size(), 24u);
-    EXPECT_EQ(grid.front(), 1);
-    EXPECT_EQ(grid.back(), 24);
-    ASSERT_EQ(records.size(), 38u);
-    for (const SkillReleaseState& r : records) {
-        EXPECT_EQ(r.skill, 0xFF);
-        EXPECT_EQ(r.hits, 0);
-        EXPECT_EQ(r.released, 1);
-    }
-}
-
-TEST_F(SaveFiles, SkillCellsOutsideTheSkillIdsReadAsEmpty) {
-    struct Case { int32_t stored; int read; };
-    const Case cases[] = {{-1, -1}, {1, 1}, {38, 38}, {0, -1}, {39, -1}, {-2, -1}, {1000000, -1}, {INT32_MIN, -1}};
-    std::list<int> grid;
-    for (const Case& c : cases) grid.push_back(c.stored);
-    ASSERT_TRUE(Data_Accessor_Skill::save(grid, sampleRecords()));
-
+TEST_F(SaveFiles, SkillCellsKeepEveryIdTheGameFiresAndRefuseTheRest) {
+    // -1 empty, 0 (fires like skill 1), 1 to 38 a skill: a grid of these reads back as it was saved.
+    const std::list<int> kept{-1, 0, 1, 38, 0, 17, -1, 0};
+    ASSERT_TRUE(Data_Accessor_Skill::save(kept, sampleRecords()));
     std::list<int> back;
     std::list<SkillReleaseState> records;
     ASSERT_TRUE(Data_Accessor_Skill::load(back, records));
-    auto it = back.begin();
-    for (const Case& c : cases) EXPECT_EQ(*it++, c.read) << "stored " << c.stored;
-    // Cells the grid list did not fill are empty.
-    for (; it != back.end(); ++it) EXPECT_EQ(*it, -1);
+    std::list<int> expected = kept;
+    expected.resize(24, -1);  // cells the list did not fill are written empty
+    EXPECT_EQ(back, expected);
+
+    // Any other value refuses the whole file, which is set aside untouched.
+    for (int32_t stored : {39, -2, 50, 1000000, INT32_MIN, INT32_MAX}) {
+        SCOPED_TRACE(stored);
+        std::filesystem::remove("Skill.sav.bad");
+        ASSERT_TRUE(Data_Accessor_Skill::save({1, 2, stored, 4}, sampleRecords()));
+        const std::vector<uint8_t> bytes = readBytes("Skill.sav");
+        std::list<int> grid{7};
+        EXPECT_FALSE(Data_Accessor_Skill::load(grid, records));
+        EXPECT_EQ(grid, std::list<int>{7});
+        EXPECT_FALSE(std::filesystem::exists("Skill.sav"));
+        EXPECT_EQ(readBytes("Skill.sav.bad"), bytes);
+    }
 }
 
 TEST_F(SaveFiles, SkillGridSizeFollowsTheKeysAndRefusesSizesTheFileCannotHold) {
@@ -217,12 +173,12 @@ TEST_F(SaveFiles, SkillGridSizeFollowsTheKeysAndRefusesSizesTheFileCannotHold) {
         std::list<int> grid;
         std::list<SkillReleaseState> records;
         if (c.accepted) {
-            EXPECT_EQ(readFile("Skill.sav").size(), 4u * cells + 456);
+            EXPECT_EQ(readBytes("Skill.sav").size(), 4u * cells + 456);
             ASSERT_TRUE(Data_Accessor_Skill::load(grid, records));
             EXPECT_EQ(grid.size(), static_cast<size_t>(cells));
         } else {
             EXPECT_FALSE(std::filesystem::exists("Skill.sav"));
-            writeFile("Skill.sav", std::vector<uint8_t>(2000, 1));
+            writeBytes("Skill.sav", std::vector<uint8_t>(2000, 1));
             EXPECT_FALSE(Data_Accessor_Skill::load(grid, records));
             EXPECT_TRUE(grid.empty());
         }
@@ -281,21 +237,26 @@ TEST_F(SaveFiles, FailedSaveLeavesTheOldFileByteForByteAndReportsFailure) {
     for (int i = 0; i < 600; ++i) old.push_back(static_cast<uint8_t>(i * 7));
 
     for (const Save& s : saves) {
-        writeFile(s.file, old);
+        writeBytes(s.file, old);
         {
             // A folder that cannot be written.
+            LogWatch log;
             chmod(dir.path().c_str(), 0555);
             WithoutDacOverride notRoot;
             EXPECT_FALSE(s.run()) << s.file << " in a read-only folder";
+            EXPECT_NE(log.added().find(std::string(s.file) + " was not saved: cannot create " + s.file +
+                                       ".tmp: Permission denied"),
+                      std::string::npos)
+                << log.added();
         }
         chmod(dir.path().c_str(), 0755);
-        EXPECT_EQ(readFile(s.file), old) << s.file;
+        EXPECT_EQ(readBytes(s.file), old) << s.file;
         {
             // A write that fails halfway (the disk fills up).
             FileSizeLimit full(30);
             EXPECT_FALSE(s.run()) << s.file << " on a full disk";
         }
-        EXPECT_EQ(readFile(s.file), old) << s.file;
+        EXPECT_EQ(readBytes(s.file), old) << s.file;
         // Nothing but the old file is left behind.
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << s.file;
         std::filesystem::remove(s.file);

@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "scenes/Continue.h"
 #include "screen/Picture.h"
 #include "tests/sections/SectionsTestSupport.h"
 
@@ -159,10 +160,20 @@ TEST_F(BattleFlowTest, AfterAGameOverTheContinueRebuildsTheSectionBehindTheResum
     const int lives = event().getVariable(10);
     player().soul = 5;  // spent since the checkpoint; the continue gives back the checkpoint's soul
     player().life = 0;
-    // The game-over rule fires, the continue screen answers (continue) and the battle rebuilds.
+    // The game-over rule fires and the continue screen comes; a click on its continue button makes
+    // the battle rebuild the section.
     run(1);
     ASSERT_EQ(event().getVariable(18), 1);
-    for (int f = 0; f < 10 && event().getVariable(18) != 0; ++f) run(1);
+    Event& screen = *battle->continueScreen->event;
+    for (int f = 0; f < 200 && screen.getVariable(EventVar::MenuState) != 1; ++f) run(1);
+    run(70);  // the buttons have slid in
+    ASSERT_EQ(event().getVariable(18), 2);
+    TestSetMousePosition(200, 300);
+    run(1);
+    TestSetMouseButtons(1);
+    run(1);
+    TestSetMouseButtons(0);
+    run(1);
     EXPECT_EQ(event().getVariable(18), 0);
     EXPECT_EQ(event().getVariable(10), lives - 1);
     EXPECT_EQ(battle->controlNumber, 999);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "effects/EffectStandIns.h"
+#include "effects/EffectsOfAttacks.h"
 #include "effects/EffectsOfMoves.h"
 #include "combat/ShotAttack_Bomb.h"
 #include "combat/ShotAttack_Plasma.h"

@@ -102,6 +102,12 @@ void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
             text.draw(c, cell.x + 20, cy, word, size, Hex(0xf0f4ff), cell.index == 3 ? Align::Left : Align::Left, Hex(0x000000), 2);
             return;
         }
+        if (sheet == "T_Title_Text") {  // the title's buttons rest with their left 50 pixels off-screen
+            Plate(c, cell.x + 56, cell.y + 6, cell.x + cell.w - 6, cell.y + cell.h - 6, Hex(0xe0c070));
+            int size = text.fit(word, int(cell.h * 0.6f), cell.w - 80);
+            text.draw(c, cell.x + 175, cy, word, size, Hex(0xffffff), Align::Center, Hex(0x201008), 2);
+            return;
+        }
         if (!digits && !plain && sheet != "T_Name" && sheet != "T_Stage")
             Plate(c, cell.x + 6, cell.y + 6, cell.x + cell.w - 6, cell.y + cell.h - 6, Hex(0xe0c070));
         int maxSize = digits ? 86 : int(cell.h * (plain ? 0.45f : 0.6f));
@@ -295,6 +301,9 @@ void PaintInterface(Canvas& c, const std::string& name) {
         c.ring(90, cy, 60, 12, Hex(0xe0a020));
         text.draw(c, 90, cy, "B", 70, Hex(0xffe080), Align::Center);
         text.draw(c, 170, cy, "BRELLOWAY", text.fit("BRELLOWAY", 60, w - 180), Hex(0xffffff), Align::Left, Hex(0x000000), 3);
+    } else if (is("T_TopScore")) {  // the best score's digits start at 90 % of its width
+        text.draw(c, 8, cy, "BEST SCORE", text.fit("BEST SCORE", int(h * 0.7f), w * 0.82f), Hex(0xffe080), Align::Left,
+                  Hex(0x201008), 4);
     } else if (is("T_TopScore") || is("T_Score")) {
         const char* word = is("T_Score") ? "SCORE" : "BEST SCORE";
         text.draw(c, cx, cy, word, text.fit(word, int(h * 0.7f), w - 20), Hex(0xffe080), Align::Center, Hex(0x201008), 4);

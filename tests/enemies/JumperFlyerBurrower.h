@@ -1,0 +1,175 @@
+// Aids of the tests of the jumper (Enemy02), the flyer (Enemy03) and the burrower (Enemy04): their
+// keys at known values for the test's lifetime, sheets with a distinct handle per cell so that a
+// picture names its sheet and cell, and enemies placed on the ground past their appearance.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EnemyTestSupport.h"
+#include "enemies/Enemy02.h"
+#include "enemies/Enemy03.h"
+#include "enemies/Enemy04.h"
+
+class JumperFlyerBurrowerKeys {
+public:
+    ScopedProperties enemy{
+        enemyProperties,
+        {{"Enemy02_Size_X", 30},           {"Enemy02_Size_Y", 70},
+         {"Enemy02_Size_X2", 30},          {"Enemy02_Size_Y2", 66},
+         {"Enemy02_MaxSpeed", 4},          {"Enemy02_Acceleration_X", 10},
+         {"Enemy02_Acceleration_Y", 10},   {"Enemy02_Acceleration_X2", 10},
+         {"Enemy02_Acceleration_Y2", 10},  {"Enemy02_MaxLife", 70},
+         {"Enemy02_MaxStamina", 3},        {"Enemy02_MaxSoul", 35},
+         {"Enemy02_Walk_Rapid", 90},       {"Enemy02_Walk_Time_Rand", 90},
+         {"Enemy02_Walk_Time_Correction", 40}, {"Enemy02_Attack_Rapid", 40},
+         {"Enemy02_Attack_Rapid_Hard", 15}, {"Enemy02_Attack_Range", 220},
+         {"Enemy02_Crouch_Range", 160},    {"Enemy02_Crouch_Rapid", 90},
+         {"Enemy02_Crouch_Rapid_Hard", 45}, {"Enemy02_Crouch_Delay", 30},
+         {"Enemy02_Crouch_Delay_Rand", 30}, {"Enemy02_Crouch_01", 4},
+         {"Enemy02_Crouch_02", 6},         {"Enemy02_Crouch_Size_X", 36},
+         {"Enemy02_Crouch_Size_Y", 16},    {"Enemy02_Crouch_Size_X2", 38},
+         {"Enemy02_Crouch_Size_Y2", 66},
+         {"Enemy03_Size_X", 30},           {"Enemy03_Size_Y", 60},
+         {"Enemy03_Size_X2", 30},          {"Enemy03_Size_Y2", 66},
+         {"Enemy03_MaxSpeed", 2},          {"Enemy03_Acceleration_X", 2},
+         {"Enemy03_Acceleration_Y", 2},    {"Enemy03_Acceleration_X2", 2},
+         {"Enemy03_Acceleration_Y2", 2},   {"Enemy03_MaxLife", 45},
+         {"Enemy03_MaxStamina", 2},        {"Enemy03_MaxSoul", 40},
+         {"Enemy03_Fly_Rapid", 150},       {"Enemy03_Fly_Rapid_Hard", 90},
+         {"Enemy03_Fly_Time_Rand", 200},   {"Enemy03_Fly_Time_Correction", 240},
+         {"Enemy03_Attack_Rapid", 1},      {"Enemy02_Attack02_Range", 260},
+         {"Enemy03_GravityCorrection", 5}, {"Enemy03_HoverPoint", 170},
+         {"Enemy03_FlyRapid_Up", 3},       {"Enemy03_FlySp_Y_Up", -8},
+         {"Enemy03_FlyRapid_Hover", 4},    {"Enemy03_FlySp_Y_Hover", -3},
+         {"Enemy03_FlySp_X", 1},           {"Enemy03_FlySp_X_Hover_Time_Rand", 60},
+         {"Enemy03_FlySp_X_Hover_Time_Correction", 40},
+         {"Enemy04_Size_X", 50},           {"Enemy04_Size_Y", 50},
+         {"Enemy04_Size_X2", 50},          {"Enemy04_Size_Y2", 66},
+         {"Enemy04_MaxSpeed", 6},          {"Enemy04_Acceleration_X", 10},
+         {"Enemy04_Acceleration_Y", 10},   {"Enemy04_Acceleration_X2", 10},
+         {"Enemy04_Acceleration_Y2", 10},  {"Enemy04_MaxLife", 80},
+         {"Enemy04_MaxStamina", 4},        {"Enemy04_MaxSoul", 45},
+         {"Enemy04_GravityCorrection", 12}, {"Enemy04_StandRapid", 12}}};
+    ScopedProperties attack{
+        enemyAttackProperties,
+        {{"e02_attack01_Delay", 80},       {"e02_attack01_Critical", 20},
+         {"e02_attack01_1", 14},           {"e02_attack01_1_Hard", 8},
+         {"e02_attack01_Sp_X", 7},         {"e02_attack01_Sp_Y", -9},
+         {"e02_attack01_AttackID", 1021},  {"e02_attack01_Duration", 40},
+         {"e02_attack01_BlowX", 5},        {"e02_attack01_BlowY", -5},
+         {"e02_attack01_BlowTime", 10},    {"e02_attack01_StunTime", 30},
+         {"e02_attack01_Damage", 8},       {"e02_attack01_XYSize_X1", 20},
+         {"e02_attack01_XYSize_Y1", 50},   {"e02_attack01_XYSize_X2", 45},
+         {"e02_attack01_XYSize_Y2", 50},   {"e02_attack01_Relative_X", 20},
+         {"e02_attack01_Relative_Y", 4},
+         {"e02_attack02_Delay", 110},      {"e02_attack02_Critical", 30},
+         {"e02_attack02_1", 16},           {"e02_attack02_1_Hard", 9},
+         {"e02_attack02_3", 6},            {"e02_attack02_3_Hard", 4},
+         {"e02_attack02_Sp_X", 5},         {"e02_attack02_Sp_Y", -13},
+         {"e02_attack02_AttackID", 1022},  {"e02_attack02_Duration", 55},
+         {"e02_attack02_BlowX", 4},        {"e02_attack02_BlowY", -10},
+         {"e02_attack02_BlowTime", 12},    {"e02_attack02_StunTime", 40},
+         {"e02_attack02_Damage", 12},      {"e02_attack02_XYSize_X1", 35},
+         {"e02_attack02_XYSize_Y1", 40},   {"e02_attack02_XYSize_X2", 35},
+         {"e02_attack02_XYSize_Y2", 70},   {"e02_attack02_Relative_X", 0},
+         {"e02_attack02_Relative_Y", 10},
+         {"e03_attack01_Delay", 90},       {"e03_attack01_Critical", 20},
+         {"e03_attack01_1", 30},           {"e03_attack01_3", 12},
+         {"e03_attack01_2", 25},           {"e03_attack01_Sp_X", 2},
+         {"e03_attack01_Sp_Y", -1},        {"e03_attack01_AttackID", 1031},
+         {"e03_attack01_Duration", 110},   {"e03_attack01_BlowX", -4},
+         {"e03_attack01_BlowY", -3},       {"e03_attack01_BlowTime", 8},
+         {"e03_attack01_StunTime", 25},    {"e03_attack01_Damage", 6},
+         {"e03_attack01_XYSize_X1", 10},   {"e03_attack01_XYSize_Y1", 11},
+         {"e03_attack01_XYSize_X2", 12},   {"e03_attack01_XYSize_Y2", 13},
+         {"e03_attack01_Relative_X", 30},  {"e03_attack01_Relative_Y", 10},
+         {"e03_attack13_AttackMoveScalar", 7},
+         {"e03_attack02_Delay", 70},       {"e03_attack02_Critical", 15},
+         {"e03_attack_AirMove_Frame", 40}, {"e03_attack02_AttackID", 1032},
+         {"e03_attack02_Duration", 46},    {"e03_attack02_BlowX", -6},
+         {"e03_attack02_BlowY", -6},       {"e03_attack02_BlowTime", 12},
+         {"e03_attack02_StunTime", 35},    {"e03_attack02_Damage", 9},
+         {"e03_attack02_XYSize_X1", 40},   {"e03_attack02_XYSize_Y1", 40},
+         {"e03_attack02_XYSize_X2", 40},   {"e03_attack02_XYSize_Y2", 50},
+         {"e03_attack02_Relative_X", 5},   {"e03_attack02_Relative_Y", 0},
+         {"e04_attack01_Delay", 60},       {"e04_attack01_Critical", 20},
+         {"e04_attack01_1", 16},           {"e04_attack01_2", 4},
+         {"e04_attack01_3", 10},           {"e04_attack01_3_Hard", 5},
+         {"e04_attack01_AttackID", 1041},  {"e04_attack01_Duration", 6},
+         {"e04_attack01_BlowX", 7},        {"e04_attack01_BlowY", -3},
+         {"e04_attack01_BlowTime", 10},    {"e04_attack01_StunTime", 30},
+         {"e04_attack01_Damage", 10},      {"e04_attack01_XYSize_X1", 20},
+         {"e04_attack01_XYSize_Y1", 45},   {"e04_attack01_XYSize_X2", 80},
+         {"e04_attack01_XYSize_Y2", 45},   {"e04_attack01_Relative_X", 60},
+         {"e04_attack01_Relative_Y", 0},
+         {"e04_attack02_Delay", 320},      {"e04_attack02_1", 5},
+         {"e04_attack02_2", 3},            {"e04_attack02_EffectRapid", 8},
+         {"e04_attack02_MoveSp_X", 5},     {"e04_attack02_MoveContinue", 2},
+         {"e04_attack02_3", 24},           {"e04_attack02_Critical", 25},
+         {"e04_attack02_4", 4},            {"e04_attack02_5", 7},
+         {"e04_attack02_6", 20},           {"e04_attack02_AttackID", 1042},
+         {"e04_attack02_Duration", 8},     {"e04_attack02_BlowX", 2},
+         {"e04_attack02_BlowY", -13},      {"e04_attack02_BlowTime", 14},
+         {"e04_attack02_StunTime", 45},    {"e04_attack02_Damage", 14},
+         {"e04_attack02_XYSize_X1", 55},   {"e04_attack02_XYSize_Y1", 110},
+         {"e04_attack02_XYSize_X2", 55},   {"e04_attack02_XYSize_Y2", 66},
+         {"e04_attack02_Relative_X", 0},   {"e04_attack02_Relative_Y", 0}}};
+};
+
+// Which sheet and cell a picture handle names, once the sheets are marked.
+struct Cell {
+    int sheet = -1;  // 0 stand, 1 walk, 2 attack, 3 Enemy04's bite sheet
+    int cell = -1;
+    bool operator==(const Cell&) const = default;
+};
+inline Cell cellOf(int32_t handle) {
+    if (handle < 1000 || handle >= 1000 + 4 * 100) return Cell{};
+    return Cell{(handle - 1000) / 100, (handle - 1000) % 100};
+}
+inline constexpr Cell stand(int c) { return Cell{0, c}; }
+inline constexpr Cell walk(int c) { return Cell{1, c}; }
+inline constexpr Cell attackCell(int c) { return Cell{2, c}; }
+inline constexpr Cell biteCell(int c) { return Cell{3, c}; }
+
+// The cells of a run of frames, from (cell, frames) segments.
+inline std::vector<Cell> spell(const std::vector<std::pair<Cell, int>>& segments) {
+    std::vector<Cell> out;
+    for (const auto& [cell, frames] : segments) out.insert(out.end(), static_cast<size_t>(frames), cell);
+    return out;
+}
+
+inline void markSheet(int32_t* cells, int sheet) {
+    for (int i = 0; i < Enemy::kCells; ++i) cells[i] = 1000 + 100 * sheet + i;
+}
+
+class JumperFlyerBurrowerFixture : public EnemyFixture {
+protected:
+    // An enemy of class E on the ground at x (y 800) facing `facing`, past its appearance, at a
+    // difficulty, with its sheets marked.
+    template <typename E>
+    std::unique_ptr<E> readyEnemy(float x, uint8_t facing = 1, uint8_t difficulty = 1) {
+        auto e = standingEnemy<E>(x, facing, difficulty);
+        markSheet(e->standImages, 0);
+        markSheet(e->walkImages, 1);
+        markSheet(e->attackImages, 2);
+        if constexpr (requires { e->attack02Images; }) markSheet(e->attack02Images, 3);
+        return e;
+    }
+
+    JumperFlyerBurrowerKeys moreKeys;
+};
+
+// One update that must draw exactly the scripted results, in order.
+template <typename E>
+void updateDrawing(E& e, const std::vector<int>& rolls) {
+    constexpr int kSentinel = 4242;
+    TestSeedRandom(1);
+    TestQueueRandom(rolls);
+    TestQueueRandom({kSentinel});
+    e.update();
+    EXPECT_EQ(nextRandom(), kSentinel) << "the update drew another number of results than scripted";
+    TestSeedRandom(1);
+}

@@ -1,0 +1,123 @@
+#include "tools/soak/Soak.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "app/Game.h"
+#include "core/Properties.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
+#include "tools/soak/RandomInput.h"
+
+namespace {
+
+constexpr int kKeyF9 = 0x43;
+constexpr uint64_t kPictureEvery = 256;
+
+// A kB figure of /proc/self/status ("VmRSS", "VmHWM"); 0 when it cannot be read.
+long statusKb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::size_t n = std::strlen(field);
+    while (std::getline(in, line)) {
+        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':') return std::atol(line.c_str() + n + 1);
+    }
+    return 0;
+}
+
+uint64_t mix(uint64_t hash, uint64_t value) {
+    // FNV-1a over the eight bytes of the value.
+    for (int i = 0; i < 8; ++i) {
+        hash ^= (value >> (8 * i)) & 0xFF;
+        hash *= 0x100000001B3ull;
+    }
+    return hash;
+}
+
+// Every fourth pixel of every fourth row of the back buffer.
+uint64_t mixPicture(uint64_t hash) {
+    for (int y = 0; y < 600; y += 4)
+        for (int x = 0; x < 800; x += 4) hash = mix(hash, TestReadPixel(x, y));
+    return hash;
+}
+
+}  // namespace
+
+bool parseSoakStart(const std::string& text, SoakStart& start) {
+    for (const SoakStart& s : kSoakStarts) {
+        if (text == s.name) {
+            start = s;
+            return true;
+        }
+    }
+    char* end = nullptr;
+    const long id = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str()) return false;
+    long checkpoint = 0;
+    if (*end == '@') {
+        const char* digits = end + 1;
+        checkpoint = std::strtol(digits, &end, 10);
+        if (end == digits) return false;
+    }
+    if (*end != '\0' || id < -128 || id > 127) return false;
+    start = SoakStart{text.c_str(), static_cast<int32_t>(id), static_cast<int32_t>(checkpoint)};
+    return true;
+}
+
+SoakFigures runSoak(const SoakStart& start, uint64_t frames, uint64_t seed) {
+    SoakFigures figures;
+    figures.fingerprint = 0xCBF29CE484222325ull;
+    TestReleaseAllInput();
+    TestSeedRandom(static_cast<uint32_t>(seed));
+    RandomInput input(seed);
+
+    int64_t frameStart = -1;  // the clock when the frame under way began
+    const auto endFrame = [&](int64_t now) {
+        if (frameStart < 0) return;
+        const double ms = static_cast<double>(now - frameStart) / 1000.0;
+        if (ms > figures.slowestFrameMs) {
+            figures.slowestFrameMs = ms;
+            figures.slowestFrame = figures.frames;
+        }
+        ++figures.frames;
+    };
+
+    while (figures.frames < frames) {
+        // Every start reads the properties afresh, as the game does.
+        loadAllProperties();
+        battleProperties["debug_EventCount"] = start.checkpoint;
+        Game game;
+        game.frameFloorMicroseconds = 0;
+        bool leaving = false;  // the game went on to another scene: this frame is the last
+        game.beforeFrame = [&] {
+            endFrame(GetTimeMicroseconds());
+            figures.fingerprint = mix(figures.fingerprint, static_cast<uint64_t>(game.sceneId));
+            if (figures.frames % kPictureEvery == 0) figures.fingerprint = mixPicture(figures.fingerprint);
+            input.step();
+            leaving = game.sceneId != start.sceneId;
+            // F9 ends the loop once the frame has run.
+            TestSetKey(kKeyF9, leaving || figures.frames + 1 >= frames);
+            frameStart = GetTimeMicroseconds();
+        };
+        game.sceneId = static_cast<SceneId>(start.sceneId);
+        game.current = new Scene();
+        game.changeScene(game.sceneId);
+        game.runLoop();  // deletes the scene at its end, within the last frame's time
+        endFrame(GetTimeMicroseconds());
+        frameStart = -1;
+        figures.lastSceneId = game.sceneId;
+        if (figures.frames >= frames) break;
+        if (!leaving && game.sceneId != SceneIds::Quit) {
+            figures.endedEarly = true;  // the window closed or a frame could not be cleared
+            break;
+        }
+        ++figures.restarts;
+    }
+    figures.fingerprint = mixPicture(figures.fingerprint);
+    TestReleaseAllInput();
+    figures.memoryKb = statusKb("VmRSS");
+    figures.peakMemoryKb = statusKb("VmHWM");
+    return figures;
+}

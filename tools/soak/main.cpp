@@ -1,0 +1,182 @@
+// Runs the game headless on seeded random input and reports what it cost.
+//
+//   talvrin-soak [--scene <name | id[@checkpoint]> | --all] [--frames N] [--seed S] [--root DIR]
+//   talvrin-soak --list
+//
+// --scene picks one start (default "battle"); --all runs every listed start in turn, N frames each.
+// --frames is per start (default 10000), --seed the seed of the input and of the game's chance
+// (default 1; the same seed replays the same run). --root is the folder holding Properties/,
+// Graphics/, Sounds/ and Musics/ (default $TALVRIN_ROOT, else the current folder). The game works in
+// a fresh temporary folder linked to that data, so no save file of the player is touched; each
+// start begins without save files, as on a first run.
+//
+// One line per start: frames run, the slowest frame, memory at the end and the peak, restarts, the
+// scene at the end and the run's fingerprint. Exit status 0; 1 when a frame loop ended by itself
+// (the window closed); 2 on bad arguments or missing data.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "archive/FileLayer.h"
+#include "core/Properties.h"
+#include "platform/platform.h"
+#include "tools/soak/Soak.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kDataFolders[] = {"Properties", "Graphics", "Sounds", "Musics"};
+const char* const kSaveLeftovers[] = {"Settings.sav", "Others.sav", "Skill.sav"};
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: talvrin-soak [--scene <name | id[@checkpoint]> | --all] [--frames N] [--seed S] [--root DIR]\n"
+                 "       talvrin-soak --list\n");
+    return 2;
+}
+
+// A temporary working folder linked to the game's data for the object's life.
+class WorkFolder {
+public:
+    explicit WorkFolder(const fs::path& root) {
+        previous_ = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "talvrin-soak-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        path_ = pattern;
+        for (const char* dir : kDataFolders) {
+            if (fs::exists(root / dir)) fs::create_directory_symlink(fs::absolute(root / dir), path_ / dir);
+        }
+        fs::current_path(path_);
+    }
+    ~WorkFolder() {
+        std::error_code ec;
+        fs::current_path(previous_, ec);
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+    bool ready() const { return !path_.empty(); }
+
+    // Removes the save files (and any set aside or half-written) so the next start is a first run.
+    void clearSaves() const {
+        std::error_code ec;
+        for (const char* name : kSaveLeftovers) {
+            for (const char* suffix : {"", ".bad", ".tmp"}) fs::remove_all(path_ / (std::string(name) + suffix), ec);
+        }
+    }
+
+private:
+    fs::path previous_;
+    fs::path path_;
+};
+
+// The platform set up as the game sets it up, headless unless a video driver is asked for.
+bool startPlatform() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SetScreenResolution(800, 600, 32, 60);
+    SetWindowedMode(1);
+    SetWindowCaption("Talvrin Murvex soak");
+    EnableLogFile(1);
+    SelectSoundOutput(1);
+    SetArchiveExtension("dat");
+    if (InitializeLibrary() == -1) return false;
+    SetTextureFilter(1);
+    SetImageLoadFlag(1);
+    SelectDrawTarget(-2);
+    SetColorKey(255, 103, 139);
+    return true;
+}
+
+void printFigures(const std::string& name, const SoakStart& start, uint64_t seed, const SoakFigures& f) {
+    std::printf("soak %s (scene %d, checkpoint %d) seed %" PRIu64 ": %" PRIu64 " frames, slowest frame %.2f ms (frame %" PRIu64
+                "), memory at the end %.1f MB, peak %.1f MB, %d restarts, scene %d at the end, fingerprint %016" PRIx64 "\n",
+                name.c_str(), start.sceneId, start.checkpoint, seed, f.frames, f.slowestFrameMs, f.slowestFrame,
+                static_cast<double>(f.memoryKb) / 1024.0, static_cast<double>(f.peakMemoryKb) / 1024.0, f.restarts,
+                f.lastSceneId, f.fingerprint);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<SoakStart> starts;
+    uint64_t frames = 10000;
+    uint64_t seed = 1;
+    fs::path root = std::getenv("TALVRIN_ROOT") ? fs::path(std::getenv("TALVRIN_ROOT")) : fs::current_path();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--list") {
+            for (const SoakStart& s : kSoakStarts) std::printf("%s\n", s.name);
+            return 0;
+        } else if (a == "--all") {
+            starts.assign(std::begin(kSoakStarts), std::end(kSoakStarts));
+        } else if (a == "--scene" && hasValue) {
+            SoakStart s{};
+            if (!parseSoakStart(args[++i], s)) return usage();
+            starts.push_back(s);
+        } else if (a == "--frames" && hasValue) {
+            frames = std::strtoull(args[++i].c_str(), nullptr, 10);
+        } else if (a == "--seed" && hasValue) {
+            seed = std::strtoull(args[++i].c_str(), nullptr, 10);
+        } else if (a == "--root" && hasValue) {
+            root = args[++i];
+        } else {
+            return usage();
+        }
+    }
+    if (frames == 0) return usage();
+    if (starts.empty()) starts.push_back(kSoakStarts[1]);
+    if (!fs::exists(root / "Properties")) {
+        std::fprintf(stderr, "talvrin-soak: no Properties folder in %s (give --root)\n", root.string().c_str());
+        return 2;
+    }
+
+    WorkFolder folder(root);
+    if (!folder.ready() || !startPlatform()) {
+        std::fprintf(stderr, "talvrin-soak: cannot start\n");
+        return 2;
+    }
+    int status = 0;
+    uint64_t total = 0;
+    double slowest = 0;
+    std::string slowestName;
+    long peakKb = 0;
+    try {
+        for (const SoakStart& start : starts) {
+            folder.clearSaves();
+            const SoakFigures f = runSoak(start, frames, seed);
+            printFigures(start.name, start, seed, f);
+            if (f.endedEarly) {
+                std::fprintf(stderr, "talvrin-soak: the frame loop of %s ended by itself after %" PRIu64 " frames\n",
+                             start.name, f.frames);
+                status = 1;
+                break;
+            }
+            total += f.frames;
+            peakKb = std::max(peakKb, f.peakMemoryKb);
+            if (f.slowestFrameMs > slowest) {
+                slowest = f.slowestFrameMs;
+                slowestName = start.name;
+            }
+        }
+    } catch (const PropertiesFileError& error) {
+        std::fprintf(stderr, "talvrin-soak: %s: %s\n", error.what(), error.path().c_str());
+        status = 2;
+    }
+    if (starts.size() > 1 && status == 0) {
+        std::printf("soak total: %" PRIu64 " frames in %zu starts, slowest frame %.2f ms (%s), peak memory %.1f MB\n",
+                    total, starts.size(), slowest, slowestName.c_str(), static_cast<double>(peakKb) / 1024.0);
+    }
+    ShutdownLibrary();
+    return status;
+}
