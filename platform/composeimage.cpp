@@ -1,10 +1,9 @@
 // Pictures drawn through an affine map onto the current draw target. A draw that honours the alpha
-// touches only the target pixels where the picture's visible pixels land. Pictures moved by whole
-// pixels are blended row by row by the platform's own loops (which blend as pixman blends); scaled
-// and turned pictures read with the bilinear filter, and pictures turned around left-right, are read
-// by the platform's own sampler (which reads as pixman reads) over the rows they cover and blended
-// the same way. pixman draws the rest (the nearest filter, the multiplicative blend, pictures drawn
-// opaque), through its fast paths.
+// touches only the target pixels where the picture's visible pixels land. pixman reads upright
+// pictures (its fast paths cover them); the platform's own sampler, which reads as pixman reads,
+// reads turned pictures with the bilinear filter and pictures turned around left-right. The
+// platform's own loops blend, as pixman blends; pixman blends under the multiplicative blend and
+// draws opaque pictures and those read with the nearest filter straight onto the target.
 #include <algorithm>
 #include <cmath>
 #include <tuple>
