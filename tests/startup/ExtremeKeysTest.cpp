@@ -99,7 +99,7 @@ protected:
         }
     }
 
-    // Loads the properties, builds the start scene and runs `frames` frames without the frame floor,
+    // Loads the properties, builds the start scene (the battle: each run names it) and runs `frames` frames without the frame floor,
     // the hero walking right, jumping, attacking and turning the skill sets.
     static void playFrames(Game& game, int frames) {
         loadAllProperties();
@@ -127,7 +127,7 @@ TEST_F(LimitGame, EveryKeyAtTheIntLimitsReachesTheBattle) {
     // The keys the battle reads that the project's files leave out are set too.
     std::set<std::string> missing;
     {
-        writeNumberFiles("", {}, {}, {});
+        writeNumberFiles("", {}, {}, {{"Game.properties:startScene", "1"}});
         startRecordingMissingKeys();
         Game game;
         playFrames(game, 60);
@@ -170,7 +170,8 @@ TEST_F(LimitGame, GridSizeKeysOutOfRangeLeaveAnEmptyGridAndALogLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sets) + " x " + c.streams);
         writeNumberFiles("", {}, {},
-                         {{"SkillCommander.properties:MaxSkillSet", c.sets},
+                         {{"Game.properties:startScene", "1"},
+                          {"SkillCommander.properties:MaxSkillSet", c.sets},
                           {"SkillCommander.properties:MaxSkillStream", c.streams},
                           {"Battle.properties:Load_Skill", "0"}});
         plat::closeLogFile();
