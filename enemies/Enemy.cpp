@@ -192,13 +192,20 @@ bool Enemy::spawnAction() {
     return commonSpawn(getProperty(enemyProperties, "EnemyAll_SpawnDelay"), 30, standImages[0]);
 }
 
-bool Enemy::commonSpawn(int lockFrames, int invincibleFrames, int spawnImage) {
+namespace {
+
+// A delay added before the first frame (a script's AddEnemyDelay right after AddEnemy) is what the
+// timer holds beyond the construction lock; the appearance keeps it on top of its own lock.
+int32_t lockWithAddedDelay(int32_t timerNow, int lockFrames) {
+    return lockFrames + std::max(0, timerNow - (kConstructionLock - 1));
+}
+
+}  // namespace
+
+bool Enemy::commonSpawn(int lockFrames, int invincibleFrames, int spawnImage, FloatRect hop) {
     if (actionPhase == 0) {
-        // A delay added before the first frame (a script's AddEnemyDelay right after AddEnemy) is
-        // what the timer holds beyond the construction lock; it is kept on top of the spawn lock.
-        const int32_t addedDelay = std::max(0, motionTimer - (kConstructionLock - 1));
         actionFrame = 0;
-        motionTimer = lockFrames + addedDelay;
+        motionTimer = lockWithAddedDelay(motionTimer, lockFrames);
         noDraw = 1;
         noGravityTimer = 0;
         invincibleTimer = invincibleFrames;
@@ -208,7 +215,25 @@ bool Enemy::commonSpawn(int lockFrames, int invincibleFrames, int spawnImage) {
     } else if (actionFrame >= 20) {
         noDraw = 0;
         noGravityTimer = 0;
-        if (actionFrame == 20) setVelocity(FloatRect{2, -10, 2, -10});
+        if (actionFrame == 20) setVelocity(hop);
+    }
+    actionFrame += 1;
+    return true;
+}
+
+bool Enemy::quietSpawn(int lockFrames, int invincibleFrames, int spawnImage, FloatRect startVelocity) {
+    if (actionPhase == 0) {
+        actionFrame = 0;
+        motionTimer = lockWithAddedDelay(motionTimer, lockFrames);
+        noDraw = 1;
+        invincibleTimer = invincibleFrames;
+        image = spawnImage;
+        addEffect(new Effect_Spawn(getPosition(), facing != 0));
+        actionPhase = 1;
+        facing = 0;
+        setVelocity(startVelocity);
+    } else if (actionFrame >= 10) {
+        noDraw = 0;
     }
     actionFrame += 1;
     return true;
@@ -225,7 +250,9 @@ bool Enemy::holdFrozenPose(uint8_t poseFacing, int32_t poseImage) {
     return true;
 }
 
-bool Enemy::prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* praySheet, bool weightless) {
+bool Enemy::prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* praySheet, bool weightless,
+                           int8_t holdCell) {
+    const int8_t heldCell = holdCell >= 0 ? holdCell : prayCell;
     if (actionPhase == 0) {
         timeline.clear();
         timeline.emplace_back(getProperty(enemyProperties, "EnemyAll_PrayForTakeshi01"), 0, [this, prayFacing, weightless] {
@@ -237,7 +264,8 @@ bool Enemy::prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* p
             addEffect(new Effect_PrayHeart(getPosition()));
             image = praySheet[prayCell];
         });
-        timeline.emplace_back(getProperty(enemyProperties, "EnemyAll_PrayForTakeshi02"), prayCell, [] {});
+        timeline.emplace_back(getProperty(enemyProperties, "EnemyAll_PrayForTakeshi02"), heldCell,
+                              [this, heldCell, praySheet] { image = praySheet[heldCell]; });
         actionPhase = 1;
         actionFrame = 0;
         actionImage = 0;
@@ -295,8 +323,9 @@ void Enemy::fillHitKeys(Attack* attack, const std::string& prefix, int hitGroup)
     attack->extentDown = attackKey(prefix + "_XYSize_Y2");
 }
 
-Attack* Enemy::addStrike(const std::string& prefix, int hitGroup) {
-    Attack* attack = new Attack();
+Attack* Enemy::addStrike(const std::string& prefix, int hitGroup) { return addStrikeAs(new Attack(), prefix, hitGroup); }
+
+Attack* Enemy::addStrikeAs(Attack* attack, const std::string& prefix, int hitGroup) {
     fillHitKeys(attack, prefix, hitGroup);
     attack->hitParams.damage = scaleDamage(false, attackKey(prefix + "_Damage"));
     attack->setPosition(getPosition());
@@ -305,6 +334,15 @@ Attack* Enemy::addStrike(const std::string& prefix, int hitGroup) {
     attack->moveRelative(facing, FloatRect{relX, relY, relX, relY});
     attacks.push_back(attack);
     return attack;
+}
+
+Attack* Enemy::addRidingStrike(const std::string& prefix, int hitGroup) {
+    Attack* hit = addStrike(prefix, hitGroup);
+    hit->attachTo(&position);
+    const float relX = static_cast<float>(attackKey(prefix + "_Relative_X"));
+    const float relY = static_cast<float>(attackKey(prefix + "_Relative_Y"));
+    hit->moveRelative(facing, FloatRect{relX, relY, relX, relY});
+    return hit;
 }
 
 void Enemy::playSound(int id) { playSEAt(id, getPosition()); }
