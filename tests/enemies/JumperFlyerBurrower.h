@@ -121,12 +121,12 @@ public:
 
 // Which sheet and cell a picture handle names, once the sheets are marked.
 struct Cell {
-    int sheet = -1;  // 0 stand, 1 walk, 2 attack, 3 Enemy04's bite sheet
+    int sheet = -1;  // 0 stand, 1 walk, 2 attack, 3 the second attack sheet (Enemy04's bite), 4 one more
     int cell = -1;
     bool operator==(const Cell&) const = default;
 };
 inline Cell cellOf(int32_t handle) {
-    if (handle < 1000 || handle >= 1000 + 4 * 100) return Cell{};
+    if (handle < 1000 || handle >= 1000 + 5 * 100) return Cell{};
     return Cell{(handle - 1000) / 100, (handle - 1000) % 100};
 }
 inline constexpr Cell stand(int c) { return Cell{0, c}; }
