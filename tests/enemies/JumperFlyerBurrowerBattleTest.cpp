@@ -19,39 +19,6 @@
 #include "enemies/EnemyFactory.h"
 #include "events/Event.h"
 
-namespace {
-
-// A battle with its scripts emptied, so that only the hero and the enemies put in it act.
-void emptyTheScripts(Battle& battle) {
-    battle.autoStageChange = 0;
-    battle.event->clearEvents();
-    battle.event->setVariable(EventVar::NoSkillSave, 1);
-}
-
-std::shared_ptr<Enemy> putEnemy(Battle& battle, int factoryId, float x, uint8_t difficulty) {
-    std::shared_ptr<Enemy> enemy(makeEnemyOfId(factoryId, static_cast<int>(x), 700));
-    enemy->setTargets(&battle.players);
-    enemy->setDifficulty(difficulty);
-    battle.enemies.push_back(enemy);
-    return enemy;
-}
-
-// Sets the enemy on one of its attacks from its first phase (facing left, toward the hero), with a
-// lock of 2 frames so the next update runs the attack instead of choosing anew.
-template <typename E>
-std::function<void(Enemy&)> setOn(EnemyActionOf<E> action) {
-    return [action](Enemy& e) {
-        auto& enemy = static_cast<E&>(e);
-        enemy.currentAction = action;
-        enemy.actionPhase = 0;
-        enemy.motionTimer = 2;
-        enemy.facing = 0;
-        if constexpr (requires { enemy.walkTimer; }) enemy.walkTimer = 0;
-    };
-}
-
-}  // namespace
-
 // With the mouse on the enemy the hero turns to it as it attacks. It wins at difficulty 1 (the
 // first sections); later the fight may go either way, but each is fought to its end, and over the
 // three each enemy attacks and hurts the hero. A fallen enemy's souls reach the hero.
