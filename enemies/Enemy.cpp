@@ -141,25 +141,12 @@ bool Enemy::attackAction() { return false; }
 
 bool Enemy::deathAction() {
     if (actionPhase == 0) {
-        motionTimer = invincibleTimer = superArmorTimer = 999;
-        noGravityTimer = 0;
-        actionFrame = 0;
-        gravityScale = 0.5f;
-        if (!blows.empty()) {
-            const float vx = blows.back().blow.x1 > 0 ? 2.0f : -2.0f;
-            setVelocity(FloatRect{vx, -8, vx, -8});
-        }
+        beginFall(-8);
         actionPhase = 1;
         return false;
     }
     actionFrame += 1;
-    if (actionFrame > 20 && noDraw == 0) {
-        const float dx = actionFrame % 2 == 0 ? 5.0f : -5.0f;
-        FloatRect p = getPosition();
-        p.x1 += dx;
-        p.x2 += dx;
-        setPosition(p);
-    }
+    if (actionFrame > 20) shakeWhileShown();
     if (actionFrame == 30) gravityScale = 0.2f;
     if (actionFrame == 40) {
         addEffect(new Effect_Burst(facing != 0, getPosition()));
@@ -167,6 +154,47 @@ bool Enemy::deathAction() {
     }
     if (actionFrame > 70) dead = 1;
     return false;
+}
+
+void Enemy::beginFall(float riseSpeed) {
+    motionTimer = invincibleTimer = superArmorTimer = 999;
+    noGravityTimer = 0;
+    actionFrame = 0;
+    gravityScale = 0.5f;
+    if (!blows.empty()) {
+        const float vx = blows.back().blow.x1 > 0 ? 2.0f : -2.0f;
+        setVelocity(FloatRect{vx, riseSpeed, vx, riseSpeed});
+    }
+}
+
+void Enemy::shakeWhileShown() {
+    if (noDraw != 0) return;
+    const float dx = actionFrame % 2 == 0 ? 5.0f : -5.0f;
+    FloatRect p = getPosition();
+    p.x1 += dx;
+    p.x2 += dx;
+    setPosition(p);
+}
+
+void Enemy::moveAhead(float speedX, float vy) {
+    const float vx = facing ? speedX : -speedX;
+    setVelocity(FloatRect{vx, vy, vx, vy});
+}
+
+void Enemy::bounceCell(int32_t& rising, int32_t& cell, int32_t last) {
+    if (rising == 0) {
+        cell -= 1;
+        if (cell <= 0) {
+            cell = 0;
+            rising = 1;
+        }
+    } else {
+        cell += 1;
+        if (cell >= last) {
+            cell = last;
+            rising = 0;
+        }
+    }
 }
 
 bool Enemy::guardFacingThePlayer() {

@@ -173,6 +173,18 @@ protected:
     // hidden for the first 10 frames and no hop; the no-gravity timer is left alone. True.
     bool quietSpawn(int lockFrames, int invincibleFrames, int spawnImage, FloatRect startVelocity);
 
+    // Velocity (speedX ahead of the facing, vy).
+    void moveAhead(float speedX, float vy);
+    // One step of a stand animation that runs 0, 1, ..., last, last - 1, ..., 0: `rising` 0 counts
+    // down, otherwise up.
+    static void bounceCell(int32_t& rising, int32_t& cell, int32_t last);
+    // The first frame of a fall out of the fight: locked, invincible and armoured for 999 frames,
+    // gravity at half and, when a blow is listed, thrown 2 px a frame along its newest blow and
+    // upward at `riseSpeed`; the phase frame counter restarts.
+    void beginFall(float riseSpeed);
+    // The shake of a body about to go: +5 px on even phase frames, -5 on odd ones, while it is drawn.
+    void shakeWhileShown();
+
     // The guard of Enemy01 (and Enemy10): faces the player, 100 guard points, standImages cell 6, for
     // 60 to 240 frames; the points drop to 0 on the last frame. True.
     bool guardFacingThePlayer();

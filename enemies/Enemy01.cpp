@@ -88,21 +88,7 @@ void Enemy01::selectTutorialAction() {
 }
 
 bool Enemy01::stand() {
-    if (frameCount % 15 == 0) {
-        if (standRising == 0) {
-            standCell -= 1;
-            if (standCell <= 0) {
-                standCell = 0;
-                standRising = 1;
-            }
-        } else {
-            standCell += 1;
-            if (standCell >= 2) {
-                standCell = 2;
-                standRising = 0;
-            }
-        }
-    }
+    if (frameCount % 15 == 0) bounceCell(standRising, standCell, 2);
     image = standImages[standCell];
     return false;
 }

@@ -77,21 +77,7 @@ void Enemy05::selectAction() {
 }
 
 bool Enemy05::stand() {
-    if (frameCount % 15 == 0) {
-        if (standRising) {
-            standCell += 1;
-            if (standCell >= 3) {
-                standCell = 3;
-                standRising = 0;
-            }
-        } else {
-            standCell -= 1;
-            if (standCell <= 0) {
-                standCell = 0;
-                standRising = 1;
-            }
-        }
-    }
+    if (frameCount % 15 == 0) bounceCell(standRising, standCell, 3);
     image = standImages[standCell];
     return false;
 }
@@ -144,19 +130,23 @@ bool Enemy05::attackAction() {
             sprayShot();
         }
         break;
-    case 4:  // recovery
-        if (actionFrame > attackKey(prefix + "_4")) {
-            actionPhase = 5;
-            sprayCharge = 0;
-            motionTimer = 0;
-        }
-        actionFrame += 1;
+    case 4:
+        recover(prefix);
         break;
     default:
         break;
     }
     image = attackImages[actionImage];
     return false;
+}
+
+void Enemy05::recover(const std::string& prefix) {
+    if (actionFrame > attackKey(prefix + "_4")) {
+        actionPhase += 1;
+        sprayCharge = 0;
+        motionTimer = 0;
+    }
+    actionFrame += 1;
 }
 
 void Enemy05::sprayShot() {
@@ -178,9 +168,7 @@ bool Enemy05::dashAttack() {
         superArmorTimer = 999;
         break;
     case 1: {  // backing off, away from the player
-        const float speed = static_cast<float>(attackKey(prefix + "_Sp_Ready_X"));
-        const float vx = facing ? -speed : speed;
-        setVelocity(FloatRect{vx, 1.0f, vx, 1.0f});
+        moveAhead(-static_cast<float>(attackKey(prefix + "_Sp_Ready_X")), 1.0f);
         actionFrame += 1;
         if (actionFrame > attackKey(prefix + "_1")) {
             actionPhase = 2;
@@ -199,9 +187,7 @@ bool Enemy05::dashAttack() {
             superArmorTimer = 0;
         }
         if (actionFrame < attackKey(prefix + "_2") * level) {
-            const float speed = static_cast<float>(attackKey(prefix + "_Sp_X"));
-            const float vx = facing ? speed : -speed;
-            setVelocity(FloatRect{vx, 1.0f, vx, 1.0f});
+            moveAhead(static_cast<float>(attackKey(prefix + "_Sp_X")), 1.0f);
             actionFrame += 1;
         } else {
             actionPhase = 3;
@@ -209,12 +195,7 @@ bool Enemy05::dashAttack() {
         }
         break;
     case 3:
-        if (actionFrame > attackKey(prefix + "_4")) {
-            actionPhase = 4;
-            sprayCharge = 0;
-            motionTimer = 0;
-        }
-        actionFrame += 1;
+        recover(prefix);
         break;
     default:
         break;
@@ -225,27 +206,14 @@ bool Enemy05::dashAttack() {
 
 bool Enemy05::burstAction() {
     if (actionPhase == 0) {
-        motionTimer = invincibleTimer = superArmorTimer = 999;
-        noGravityTimer = 0;
-        actionFrame = 0;
-        gravityScale = 0.5f;
-        if (!blows.empty()) {
-            const float vx = blows.back().blow.x1 > 0 ? 2.0f : -2.0f;
-            setVelocity(FloatRect{vx, -3, vx, -3});
-        }
+        beginFall(-3);
         addEffect(new Effect_ButaneAlert(getPosition(), facing != 0));
         playSound(1122);
         actionPhase = 1;
         return false;
     }
     actionFrame += 1;
-    if (actionFrame > kBurstShakeAfter && noDraw == 0) {
-        const float dx = actionFrame % 2 == 0 ? 5.0f : -5.0f;
-        FloatRect p = getPosition();
-        p.x1 += dx;
-        p.x2 += dx;
-        setPosition(p);
-    }
+    if (actionFrame > kBurstShakeAfter) shakeWhileShown();
     if (actionFrame == kBurstHeat) {
         burstPosition = getPosition();
         addEffect(new Effect_Thermal(facing != 0, getPosition()));

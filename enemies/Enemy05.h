@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/FloatRect.h"
 #include "core/PingPongCounter.h"
@@ -51,4 +52,6 @@ public:
 private:
     void selectAction();
     void sprayShot();
+    // The recovery after the spray or the dash: once past "<prefix>_4" frames the attack ends.
+    void recover(const std::string& prefix);
 };

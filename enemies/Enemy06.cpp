@@ -241,10 +241,7 @@ bool Enemy06::hopAttack() {
     case 4: {
         if (actionPhase == 2) {  // the hop
             playSound(1001);
-            const float speed = static_cast<float>(attackKey(prefix + "_Jump_X"));
-            const float vx = facing ? speed : -speed;
-            const float vy = static_cast<float>(attackKey(prefix + "_Jump_Y"));
-            setVelocity(FloatRect{vx, vy, vx, vy});
+            moveAhead(static_cast<float>(attackKey(prefix + "_Jump_X")), static_cast<float>(attackKey(prefix + "_Jump_Y")));
         }
         actionFrame += 1;
         if (actionFrame > attackKey(prefix + "_" + std::to_string(actionPhase))) {
@@ -309,10 +306,7 @@ bool Enemy06::leapAttack() {
         if (actionFrame > attackKey(prefix + "_3")) {
             actionPhase = 4;
         } else {
-            const float speed = static_cast<float>(attackKey(prefix + "_Sp_X"));
-            const float vx = facing ? speed : -speed;
-            const float vy = static_cast<float>(attackKey(prefix + "_Sp_Y"));
-            setVelocity(FloatRect{vx, vy, vx, vy});
+            moveAhead(static_cast<float>(attackKey(prefix + "_Sp_X")), static_cast<float>(attackKey(prefix + "_Sp_Y")));
         }
         break;
     case 4:

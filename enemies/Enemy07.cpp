@@ -90,10 +90,7 @@ bool Enemy07::attackAction() {
     case 1:  // wind-up
         actionFrame += 1;
         if (actionFrame >= attackKey(prefix + "_1")) {
-            const float speed = static_cast<float>(attackKey(prefix + "_Sp_X"));
-            const float vx = facing ? speed : -speed;
-            const float vy = static_cast<float>(attackKey(prefix + "_Sp_Y"));
-            setVelocity(FloatRect{vx, vy, vx, vy});
+            moveAhead(static_cast<float>(attackKey(prefix + "_Sp_X")), static_cast<float>(attackKey(prefix + "_Sp_Y")));
             superArmorTimer = attackKey(prefix + "_SuperArmor");
             playSound(1083);
             addRidingStrike(prefix, kHitGroup);

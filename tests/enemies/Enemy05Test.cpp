@@ -54,7 +54,7 @@ TEST_F(TankBoxerLancerFixture, Enemy05ChoosesByItsRollTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto enemy = ready<Enemy05>(500, 1, c.difficulty);
+        auto enemy = readyEnemy<Enemy05>(500, 1, c.difficulty);
         enemy->targetNear = c.nearBefore;
         putPlayer(c.playerX, 800, 1);
         updateDrawing(*enemy, c.rolls);
@@ -68,7 +68,7 @@ TEST_F(TankBoxerLancerFixture, Enemy05ChoosesByItsRollTable) {
 // critical window as it sprays. Each shot is a plain invisible hit with the spray's keys.
 TEST_F(TankBoxerLancerFixture, Enemy05SpraysOneShotPerChargeStep) {
     ScopedProperties keys{enemyAttackProperties, {{"e05_attack01_1", 59}, {"e05_attack01_EffectRapid", 10}}};
-    auto enemy = ready<Enemy05>(500, 0, 1);
+    auto enemy = readyEnemy<Enemy05>(500, 0, 1);
     putPlayer(700, 800, 1);
     enemy->currentAction = &Enemy05::attackAction;
     enemy->motionTimer = 2;
@@ -119,7 +119,7 @@ TEST_F(TankBoxerLancerFixture, Enemy05SpraysOneShotPerChargeStep) {
 TEST_F(TankBoxerLancerFixture, Enemy05IsStunnedOnlyOnceItSprays) {
     for (const bool spraying : {false, true}) {
         SCOPED_TRACE(spraying ? "spraying" : "charging");
-        auto enemy = ready<Enemy05>(500, 1, 1);
+        auto enemy = readyEnemy<Enemy05>(500, 1, 1);
         putPlayer(700, 800, 1);
         enemy->currentAction = &Enemy05::attackAction;
         enemy->motionTimer = 2;
@@ -144,7 +144,7 @@ TEST_F(TankBoxerLancerFixture, Enemy05IsStunnedOnlyOnceItSprays) {
 TEST_F(TankBoxerLancerFixture, Enemy05DashesLongerAtHigherLevels) {
     for (const uint8_t level : {1, 3}) {
         SCOPED_TRACE(int(level));
-        auto enemy = ready<Enemy05>(500, 1, level);
+        auto enemy = readyEnemy<Enemy05>(500, 1, level);
         putPlayer(300, 800, 1);
         enemy->currentAction = &Enemy05::dashAttack;
         enemy->motionTimer = 2;
@@ -190,7 +190,7 @@ TEST_F(TankBoxerLancerFixture, Enemy05BurstsAtTheHigherLevels) {
     };
     for (const Case& c : {Case{1, {}, false}, Case{2, {2}, true}, Case{2, {3}, false}, Case{3, {}, true}}) {
         SCOPED_TRACE(std::to_string(c.level) + (c.burst ? " burst" : " plain"));
-        auto enemy = ready<Enemy05>(500, 1, c.level);
+        auto enemy = readyEnemy<Enemy05>(500, 1, c.level);
         enemy->life = 1;
         TestQueueRandom(c.rolls);
         TestQueueRandom({4242});
@@ -233,7 +233,7 @@ TEST_F(TankBoxerLancerFixture, Enemy05BurstsAtTheHigherLevels) {
 // Event method 0: it stands for 300 frames, walks left at 2 px a frame for 180, stands 180 more and
 // then rises; the stand cycle goes on throughout.
 TEST_F(TankBoxerLancerFixture, Enemy05WalksOffTheStageOnItsCue) {
-    auto enemy = ready<Enemy05>(500, 1, 1);
+    auto enemy = readyEnemy<Enemy05>(500, 1, 1);
     enemy->runEventMethod(0);
     std::vector<float> vx, vy;
     for (int n = 0; n < 700; ++n) {

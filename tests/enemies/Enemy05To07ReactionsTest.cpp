@@ -38,7 +38,7 @@ protected:
     // Puts the enemy into the state, sends the code, runs 200 frames and reports what it shows.
     template <typename E>
     Seen react(Doing doing, int code) {
-        auto e = ready<E>(500, 1, 2);
+        auto e = readyEnemy<E>(500, 1, 2);
         putPlayer(900, 800, 1);
         switch (doing) {
         case Doing::Idle: break;

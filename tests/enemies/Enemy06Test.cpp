@@ -50,7 +50,7 @@ TEST_F(TankBoxerLancerFixture, Enemy06ChoosesByItsRollTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto enemy = ready<Enemy06>(500, 1, c.difficulty);
+        auto enemy = readyEnemy<Enemy06>(500, 1, c.difficulty);
         putPlayer(c.playerX, c.playerY, 1);
         updateDrawing(*enemy, c.rolls);
         EXPECT_EQ(chosen(*enemy), c.expect);
@@ -65,7 +65,7 @@ TEST_F(TankBoxerLancerFixture, Enemy06ChoosesByItsRollTable) {
 // landing raises dust and gives the gravity back.
 TEST_F(TankBoxerLancerFixture, Enemy06JumpsAtWhereThePlayerStands) {
     ScopedProperties keys{enemyAttackProperties, {{"e06_attack01_GravityCorrection", 15}}};
-    auto enemy = ready<Enemy06>(500, 0, 2);
+    auto enemy = readyEnemy<Enemy06>(500, 0, 2);
     putPlayer(900, 800, 1);
     enemy->currentAction = &Enemy06::attackAction;
     enemy->motionTimer = 2;
@@ -107,7 +107,7 @@ TEST_F(TankBoxerLancerFixture, Enemy06JumpsAtWhereThePlayerStands) {
 TEST_F(TankBoxerLancerFixture, Enemy06FollowsUpOnlyAStrikeThatConnected) {
     for (const bool connects : {false, true}) {
         SCOPED_TRACE(connects ? "connects" : "misses");
-        auto enemy = ready<Enemy06>(500, 1, 1);
+        auto enemy = readyEnemy<Enemy06>(500, 1, 1);
         putPlayer(560, 800, 1);
         enemy->currentAction = &Enemy06::comboAttack;
         enemy->motionTimer = 2;
@@ -156,7 +156,7 @@ TEST_F(TankBoxerLancerFixture, Enemy06FollowsUpOnlyAStrikeThatConnected) {
 TEST_F(TankBoxerLancerFixture, Enemy06HopsAndKicksInABodyOfItsOwn) {
     for (const bool interrupted : {false, true}) {
         SCOPED_TRACE(interrupted ? "interrupted" : "to its end");
-        auto enemy = ready<Enemy06>(500, 1, 1);
+        auto enemy = readyEnemy<Enemy06>(500, 1, 1);
         putPlayer(800, 800, 1);
         enemy->currentAction = &Enemy06::hopAttack;
         enemy->motionTimer = 2;
@@ -210,7 +210,7 @@ TEST_F(TankBoxerLancerFixture, Enemy06LeapsAtAPlayerUpAheadWhereverItStands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto enemy = ready<Enemy06>(c.x, c.facing, 2);
+        auto enemy = readyEnemy<Enemy06>(c.x, c.facing, 2);
         putPlayer(c.x + c.dx, 800 + c.dy, 1);
         enemy->currentAction = &Enemy06::leapAttack;
         enemy->motionTimer = 2;
@@ -231,7 +231,7 @@ TEST_F(TankBoxerLancerFixture, Enemy06LeapsAtAPlayerUpAheadWhereverItStands) {
         EXPECT_FLOAT_EQ(enemy->getVelocity().y1, -9);
     }
 
-    auto close = ready<Enemy06>(500, 1, 2);
+    auto close = readyEnemy<Enemy06>(500, 1, 2);
     putPlayer(650, 700, 1);
     close->currentAction = &Enemy06::leapAttack;
     close->motionTimer = 2;

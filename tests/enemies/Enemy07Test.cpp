@@ -44,7 +44,7 @@ TEST_F(TankBoxerLancerFixture, Enemy07ChoosesByItsRollsAndCoolDown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto enemy = ready<Enemy07>(500, 1, c.difficulty);
+        auto enemy = readyEnemy<Enemy07>(500, 1, c.difficulty);
         enemy->targetNear = c.nearBefore;
         enemy->attackCooldown = c.cooldownBefore;
         putPlayer(c.playerX, 800, 1);
@@ -59,7 +59,7 @@ TEST_F(TankBoxerLancerFixture, Enemy07ChoosesByItsRollsAndCoolDown) {
 TEST_F(TankBoxerLancerFixture, Enemy07LungesTheWayItFacesAndCoolsDown) {
     for (const uint8_t level : {1, 3}) {
         SCOPED_TRACE(int(level));
-        auto enemy = ready<Enemy07>(500, 1, level);
+        auto enemy = readyEnemy<Enemy07>(500, 1, level);
         putPlayer(300, 800, 1);  // crossed to its left
         enemy->currentAction = &Enemy07::attackAction;
         enemy->motionTimer = 2;
@@ -94,7 +94,7 @@ TEST_F(TankBoxerLancerFixture, Enemy07LungesTheWayItFacesAndCoolsDown) {
 
 // Event method 0: facing right on its waiting picture, for 6000 frames, whatever it was doing.
 TEST_F(TankBoxerLancerFixture, Enemy07WaitsOnItsCue) {
-    auto enemy = ready<Enemy07>(500, 0, 1);
+    auto enemy = readyEnemy<Enemy07>(500, 0, 1);
     enemy->walkTimer = 50;
     enemy->currentAction = &Enemy07::walk;
     enemy->runEventMethod(0);

@@ -1,10 +1,8 @@
 // Aids of the tests of the gas tank (Enemy05), the boxer (Enemy06) and the lancer (Enemy07): their
 // keys at known values for the test's lifetime (those of the data files when these were written),
-// and enemies placed on the ground past their appearance with every sheet marked, the class's
-// further sheet (the boxer's hop, the lancer's prayer) as sheet 4.
+// over the fixture of the jumper, the flyer and the burrower; the class's further sheet (the boxer's
+// hop, the lancer's prayer) is marked as sheet 4.
 #pragma once
-
-#include <memory>
 
 #include "JumperFlyerBurrower.h"
 #include "enemies/Enemy05.h"
@@ -104,13 +102,5 @@ inline constexpr Cell second(int c) { return Cell{3, c}; }
 
 class TankBoxerLancerFixture : public JumperFlyerBurrowerFixture {
 protected:
-    template <typename E>
-    std::unique_ptr<E> ready(float x, uint8_t facing = 1, uint8_t difficulty = 1) {
-        auto e = readyEnemy<E>(x, facing, difficulty);
-        if constexpr (requires { e->attack03Images; }) markSheet(e->attack03Images, 4);
-        if constexpr (requires { e->stand2Images; }) markSheet(e->stand2Images, 4);
-        return e;
-    }
-
     TankBoxerLancerKeys tankBoxerLancerKeys;
 };
