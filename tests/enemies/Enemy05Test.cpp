@@ -22,13 +22,6 @@ Chosen chosen(const Enemy05& e) {
     return Chosen::Other;
 }
 
-template <typename T>
-int countOf(const std::list<Effect*>& effects) {
-    int n = 0;
-    for (Effect* e : effects) n += dynamic_cast<T*>(e) != nullptr;
-    return n;
-}
-
 }  // namespace
 
 // Walk roll 1 in 91, 61, 41 and, with the player found within 300 px in the last frame, the attack
