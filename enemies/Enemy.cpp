@@ -141,25 +141,12 @@ bool Enemy::attackAction() { return false; }
 
 bool Enemy::deathAction() {
     if (actionPhase == 0) {
-        motionTimer = invincibleTimer = superArmorTimer = 999;
-        noGravityTimer = 0;
-        actionFrame = 0;
-        gravityScale = 0.5f;
-        if (!blows.empty()) {
-            const float vx = blows.back().blow.x1 > 0 ? 2.0f : -2.0f;
-            setVelocity(FloatRect{vx, -8, vx, -8});
-        }
+        beginFall(-8);
         actionPhase = 1;
         return false;
     }
     actionFrame += 1;
-    if (actionFrame > 20 && noDraw == 0) {
-        const float dx = actionFrame % 2 == 0 ? 5.0f : -5.0f;
-        FloatRect p = getPosition();
-        p.x1 += dx;
-        p.x2 += dx;
-        setPosition(p);
-    }
+    if (actionFrame > 20) shakeWhileShown();
     if (actionFrame == 30) gravityScale = 0.2f;
     if (actionFrame == 40) {
         addEffect(new Effect_Burst(facing != 0, getPosition()));
@@ -167,6 +154,47 @@ bool Enemy::deathAction() {
     }
     if (actionFrame > 70) dead = 1;
     return false;
+}
+
+void Enemy::beginFall(float riseSpeed) {
+    motionTimer = invincibleTimer = superArmorTimer = 999;
+    noGravityTimer = 0;
+    actionFrame = 0;
+    gravityScale = 0.5f;
+    if (!blows.empty()) {
+        const float vx = blows.back().blow.x1 > 0 ? 2.0f : -2.0f;
+        setVelocity(FloatRect{vx, riseSpeed, vx, riseSpeed});
+    }
+}
+
+void Enemy::shakeWhileShown() {
+    if (noDraw != 0) return;
+    const float dx = actionFrame % 2 == 0 ? 5.0f : -5.0f;
+    FloatRect p = getPosition();
+    p.x1 += dx;
+    p.x2 += dx;
+    setPosition(p);
+}
+
+void Enemy::moveAhead(float speedX, float vy) {
+    const float vx = facing ? speedX : -speedX;
+    setVelocity(FloatRect{vx, vy, vx, vy});
+}
+
+void Enemy::bounceCell(int32_t& rising, int32_t& cell, int32_t last) {
+    if (rising == 0) {
+        cell -= 1;
+        if (cell <= 0) {
+            cell = 0;
+            rising = 1;
+        }
+    } else {
+        cell += 1;
+        if (cell >= last) {
+            cell = last;
+            rising = 0;
+        }
+    }
 }
 
 bool Enemy::guardFacingThePlayer() {
@@ -192,13 +220,20 @@ bool Enemy::spawnAction() {
     return commonSpawn(getProperty(enemyProperties, "EnemyAll_SpawnDelay"), 30, standImages[0]);
 }
 
-bool Enemy::commonSpawn(int lockFrames, int invincibleFrames, int spawnImage) {
+namespace {
+
+// A delay added before the first frame (a script's AddEnemyDelay right after AddEnemy) is what the
+// timer holds beyond the construction lock; the appearance keeps it on top of its own lock.
+int32_t lockWithAddedDelay(int32_t timerNow, int lockFrames) {
+    return lockFrames + std::max(0, timerNow - (kConstructionLock - 1));
+}
+
+}  // namespace
+
+bool Enemy::commonSpawn(int lockFrames, int invincibleFrames, int spawnImage, FloatRect hop) {
     if (actionPhase == 0) {
-        // A delay added before the first frame (a script's AddEnemyDelay right after AddEnemy) is
-        // what the timer holds beyond the construction lock; it is kept on top of the spawn lock.
-        const int32_t addedDelay = std::max(0, motionTimer - (kConstructionLock - 1));
         actionFrame = 0;
-        motionTimer = lockFrames + addedDelay;
+        motionTimer = lockWithAddedDelay(motionTimer, lockFrames);
         noDraw = 1;
         noGravityTimer = 0;
         invincibleTimer = invincibleFrames;
@@ -208,7 +243,25 @@ bool Enemy::commonSpawn(int lockFrames, int invincibleFrames, int spawnImage) {
     } else if (actionFrame >= 20) {
         noDraw = 0;
         noGravityTimer = 0;
-        if (actionFrame == 20) setVelocity(FloatRect{2, -10, 2, -10});
+        if (actionFrame == 20) setVelocity(hop);
+    }
+    actionFrame += 1;
+    return true;
+}
+
+bool Enemy::quietSpawn(int lockFrames, int invincibleFrames, int spawnImage, FloatRect startVelocity) {
+    if (actionPhase == 0) {
+        actionFrame = 0;
+        motionTimer = lockWithAddedDelay(motionTimer, lockFrames);
+        noDraw = 1;
+        invincibleTimer = invincibleFrames;
+        image = spawnImage;
+        addEffect(new Effect_Spawn(getPosition(), facing != 0));
+        actionPhase = 1;
+        facing = 0;
+        setVelocity(startVelocity);
+    } else if (actionFrame >= 10) {
+        noDraw = 0;
     }
     actionFrame += 1;
     return true;
@@ -225,7 +278,9 @@ bool Enemy::holdFrozenPose(uint8_t poseFacing, int32_t poseImage) {
     return true;
 }
 
-bool Enemy::prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* praySheet, bool weightless) {
+bool Enemy::prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* praySheet, bool weightless,
+                           int8_t holdCell) {
+    const int8_t heldCell = holdCell >= 0 ? holdCell : prayCell;
     if (actionPhase == 0) {
         timeline.clear();
         timeline.emplace_back(getProperty(enemyProperties, "EnemyAll_PrayForTakeshi01"), 0, [this, prayFacing, weightless] {
@@ -237,7 +292,8 @@ bool Enemy::prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* p
             addEffect(new Effect_PrayHeart(getPosition()));
             image = praySheet[prayCell];
         });
-        timeline.emplace_back(getProperty(enemyProperties, "EnemyAll_PrayForTakeshi02"), prayCell, [] {});
+        timeline.emplace_back(getProperty(enemyProperties, "EnemyAll_PrayForTakeshi02"), heldCell,
+                              [this, heldCell, praySheet] { image = praySheet[heldCell]; });
         actionPhase = 1;
         actionFrame = 0;
         actionImage = 0;
@@ -295,8 +351,9 @@ void Enemy::fillHitKeys(Attack* attack, const std::string& prefix, int hitGroup)
     attack->extentDown = attackKey(prefix + "_XYSize_Y2");
 }
 
-Attack* Enemy::addStrike(const std::string& prefix, int hitGroup) {
-    Attack* attack = new Attack();
+Attack* Enemy::addStrike(const std::string& prefix, int hitGroup) { return addStrikeAs(new Attack(), prefix, hitGroup); }
+
+Attack* Enemy::addStrikeAs(Attack* attack, const std::string& prefix, int hitGroup) {
     fillHitKeys(attack, prefix, hitGroup);
     attack->hitParams.damage = scaleDamage(false, attackKey(prefix + "_Damage"));
     attack->setPosition(getPosition());
@@ -305,6 +362,15 @@ Attack* Enemy::addStrike(const std::string& prefix, int hitGroup) {
     attack->moveRelative(facing, FloatRect{relX, relY, relX, relY});
     attacks.push_back(attack);
     return attack;
+}
+
+Attack* Enemy::addRidingStrike(const std::string& prefix, int hitGroup) {
+    Attack* hit = addStrike(prefix, hitGroup);
+    hit->attachTo(&position);
+    const float relX = static_cast<float>(attackKey(prefix + "_Relative_X"));
+    const float relY = static_cast<float>(attackKey(prefix + "_Relative_Y"));
+    hit->moveRelative(facing, FloatRect{relX, relY, relX, relY});
+    return hit;
 }
 
 void Enemy::playSound(int id) { playSEAt(id, getPosition()); }

@@ -161,11 +161,29 @@ protected:
     // standImages cell 0 for "EnemyAll_PrayForTakeshi01" frames (with `weightless`, gravity factor 0
     // from then on), one frame that raises a heart over cell `prayCell` of `praySheet`, then that
     // picture held for "EnemyAll_PrayForTakeshi02" frames, the last step repeating. True.
-    bool prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* praySheet, bool weightless = false);
+    // The prayer step shows `holdCell` of the sheet instead when it is given (0 or more).
+    bool prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* praySheet, bool weightless = false,
+                        int8_t holdCell = -1);
 
     // The common appearance with lock length `lockFrames`, invincibility `invincibleFrames` and picture
-    // `spawnImage`: hidden at first, shown and hopping (2, -10) on frame 20. True.
-    bool commonSpawn(int lockFrames, int invincibleFrames, int spawnImage);
+    // `spawnImage`: hidden at first, shown and given the velocity `hop` ((2, -10), up and to the right,
+    // unless the class says otherwise) on frame 20. True.
+    bool commonSpawn(int lockFrames, int invincibleFrames, int spawnImage, FloatRect hop = FloatRect{2, -10, 2, -10});
+    // The quiet appearance: the spawn effect where it stands, then facing left with `startVelocity`,
+    // hidden for the first 10 frames and no hop; the no-gravity timer is left alone. True.
+    bool quietSpawn(int lockFrames, int invincibleFrames, int spawnImage, FloatRect startVelocity);
+
+    // Velocity (speedX ahead of the facing, vy).
+    void moveAhead(float speedX, float vy);
+    // One step of a stand animation that runs 0, 1, ..., last, last - 1, ..., 0: `rising` 0 counts
+    // down, otherwise up.
+    static void bounceCell(int32_t& rising, int32_t& cell, int32_t last);
+    // The first frame of a fall out of the fight: locked, invincible and armoured for 999 frames,
+    // gravity at half and, when a blow is listed, thrown 2 px a frame along its newest blow and
+    // upward at `riseSpeed`; the phase frame counter restarts.
+    void beginFall(float riseSpeed);
+    // The shake of a body about to go: +5 px on even phase frames, -5 on odd ones, while it is drawn.
+    void shakeWhileShown();
 
     // The guard of Enemy01 (and Enemy10): faces the player, 100 guard points, standImages cell 6, for
     // 60 to 240 frames; the points drop to 0 on the last frame. True.
@@ -180,6 +198,10 @@ protected:
     // (prefix such as "e01_attack01"), with the damage scaled by the difficulty, at the enemy's
     // position and facing, and appends it to the own attack list. Returns it (owned by the list).
     Attack* addStrike(const std::string& prefix, int hitGroup);
+    // The same into an attack of a class of its own (the list owns it from then on).
+    Attack* addStrikeAs(Attack* attack, const std::string& prefix, int hitGroup);
+    // The same with the hit box riding on the enemy at its Relative offset.
+    Attack* addRidingStrike(const std::string& prefix, int hitGroup);
     // Fills an attack's blow (with the facing), AttackID, BlowTime, Duration, StunTime, hit group and
     // extents from the same keys; damage and position are left to the caller. For attack classes
     // of their own.

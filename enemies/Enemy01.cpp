@@ -1,21 +1,15 @@
 #include "enemies/Enemy01.h"
 
-#include <cstddef>
 #include <string>
 
-#include "effects/EffectsOfEvents.h"
 #include "core/Properties.h"
+#include "enemies/RollBounds.h"
 #include "platform/platform.h"
 
 namespace {
 
 bool roll(int n) { return RandomUpTo(n) == 0; }
 
-// Roll bounds by difficulty 1, 2, 3; -1 = no roll at that level.
-struct RollBounds {
-    int level[3];
-    int at(int d) const { return d >= 1 && d <= 3 ? level[d - 1] : -1; }
-};
 constexpr RollBounds kAttackLookingAway{{30, 20, 5}};
 constexpr RollBounds kGuardLookedAt{{-1, 60, 30}};
 constexpr RollBounds kAttackLookedAt{{60, 30, 15}};
@@ -94,21 +88,7 @@ void Enemy01::selectTutorialAction() {
 }
 
 bool Enemy01::stand() {
-    if (frameCount % 15 == 0) {
-        if (standRising == 0) {
-            standCell -= 1;
-            if (standCell <= 0) {
-                standCell = 0;
-                standRising = 1;
-            }
-        } else {
-            standCell += 1;
-            if (standCell >= 2) {
-                standCell = 2;
-                standRising = 0;
-            }
-        }
-    }
+    if (frameCount % 15 == 0) bounceCell(standRising, standCell, 2);
     image = standImages[standCell];
     return false;
 }
@@ -198,39 +178,9 @@ bool Enemy01::spawnAction() {
     return commonSpawn(getProperty(enemyProperties, "EnemyAll_SpawnDelay"), 30, standImages[5]);
 }
 
-void Enemy01::runEventMethod(int code) {
-    if (code == 10) currentAction = &Enemy01::freezeEvent;
-    if (code == 20) currentAction = &Enemy01::prayEvent;
-    actionFrame = 0;
-    actionPhase = 0;
-    motionTimer = 10;
-}
+void Enemy01::runEventMethod(int code) { takeScriptCode(code, currentAction); }
 
-bool Enemy01::freezeEvent() {
-    if (actionPhase == 0) {
-        facing = 1;
-        image = standImages[7];
-        motionTimer = 6000;
-        actionFrame = 0;
-        actionPhase = 1;
-    }
-    return true;
-}
+bool Enemy01::freezeEvent() { return holdFrozenPose(1, standImages[7]); }
 
-bool Enemy01::prayEvent() {
-    if (actionPhase == 0) {
-        timeline.clear();
-        timeline.emplace_back(getProperty(enemyProperties, "EnemyAll_PrayForTakeshi01"), 0, [this] { facing = 0; });
-        timeline.emplace_back(1, 0, [this] { addEffect(new Effect_PrayHeart(getPosition())); });
-        timeline.emplace_back(getProperty(enemyProperties, "EnemyAll_PrayForTakeshi02"), 8, [] {});
-        actionPhase = 1;
-        actionFrame = 0;
-        actionImage = 0;
-        motionTimer = 6000;
-    }
-    // The picture of the step that runs this frame: cell 0 up to and with the heart, then cell 8.
-    const std::size_t step = static_cast<std::size_t>(actionPhase - 1);
-    stepTimeline();
-    if (step < timeline.size()) image = standImages[timeline[step].image];
-    return true;
-}
+// Cell 0 up to and with the heart, then cell 8 while it prays.
+bool Enemy01::prayEvent() { return prayByTimeline(0, 0, standImages, false, 8); }

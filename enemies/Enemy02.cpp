@@ -128,11 +128,7 @@ bool Enemy02::jumpAttack(const char* prefixText, int windUpFrames, int lastWindU
             const float vy = static_cast<float>(attackKey(prefix + "_Sp_Y"));
             setVelocity(facing ? FloatRect{vx, vy, vx, vy} : FloatRect{-vx, vy, -vx, vy});
             // The hit box rides on the enemy, at its offset, until it lands.
-            Attack* hit = addStrike(prefix, kHitGroup);
-            hit->attachTo(&position);
-            const float relX = static_cast<float>(attackKey(prefix + "_Relative_X"));
-            const float relY = static_cast<float>(attackKey(prefix + "_Relative_Y"));
-            hit->moveRelative(facing, FloatRect{relX, relY, relX, relY});
+            addRidingStrike(prefix, kHitGroup);
             actionImage = leapCell;
             actionPhase = 3;
             actionFrame = 0;

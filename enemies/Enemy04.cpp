@@ -19,9 +19,6 @@ const char* const kBite = "e04_attack01";
 const char* const kBurrow = "e04_attack02";
 constexpr int kHitGroup = 1;
 constexpr int kNearDistance = 200;
-// The frames an enemy is made with before its first update (the construction lock less the frame
-// that update counts down); a delay added on top of them before the spawn runs is kept.
-constexpr int32_t kConstructionLockLeft = 4;
 
 }  // namespace
 
@@ -269,24 +266,7 @@ bool Enemy04::stunAction() { return Enemy03::showHurtPose(*this); }
 
 bool Enemy04::deathAction() { return deathInHurtPose(); }
 
-bool Enemy04::spawnAction() {
-    if (actionPhase == 0) {
-        const int32_t addedDelay = std::max(0, motionTimer - kConstructionLockLeft);
-        actionFrame = 0;
-        motionTimer = 100 + addedDelay;
-        noDraw = 1;
-        invincibleTimer = 30;
-        image = standImages[1];
-        addEffect(new Effect_Spawn(getPosition(), facing != 0));
-        actionPhase = 1;
-        facing = 0;
-        setVelocity(FloatRect{});
-    } else if (actionFrame >= 10) {
-        noDraw = 0;
-    }
-    actionFrame += 1;
-    return true;
-}
+bool Enemy04::spawnAction() { return quietSpawn(100, 30, standImages[1], FloatRect{}); }
 
 void Enemy04::runEventMethod(int code) { takeScriptCode(code, currentAction); }
 

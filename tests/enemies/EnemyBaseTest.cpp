@@ -20,13 +20,6 @@ HitParams hitOf(int damage, int fatigue, int stun, int group = 50) {
     return h;
 }
 
-template <typename T>
-int countOf(const std::list<Effect*>& effects) {
-    int n = 0;
-    for (Effect* e : effects) n += dynamic_cast<T*>(e) != nullptr;
-    return n;
-}
-
 }  // namespace
 
 TEST_F(EnemyFixture, PlayerTestsCompareXStrictly) {

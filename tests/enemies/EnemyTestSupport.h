@@ -10,6 +10,7 @@
 
 #include "combat/FloatPoint.h"
 #include "core/Properties.h"
+#include "effects/Effect.h"
 #include "enemies/Enemy.h"
 #include "enemies/Enemy01.h"
 #include "platform/testing.h"
@@ -138,6 +139,14 @@ inline HitParams playerHit(int damage, int fatigue, float blowX = 5, float blowY
     h.blowTime = 10;
     h.blow = FloatRect{blowX, blowY, blowX, blowY};
     return h;
+}
+
+// How many of the effects are of class T.
+template <typename T>
+int countOf(const std::list<Effect*>& effects) {
+    int n = 0;
+    for (Effect* e : effects) n += dynamic_cast<T*>(e) != nullptr;
+    return n;
 }
 
 // Draws the next scripted-or-random result; used to see how many scripted results a call consumed.

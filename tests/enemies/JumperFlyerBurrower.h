@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "EnemyTestSupport.h"
+#include "MiniBattle.h"
 #include "enemies/Enemy02.h"
 #include "enemies/Enemy03.h"
 #include "enemies/Enemy04.h"
+#include "enemies/EnemyFactory.h"
 
 class JumperFlyerBurrowerKeys {
 public:
@@ -121,12 +123,12 @@ public:
 
 // Which sheet and cell a picture handle names, once the sheets are marked.
 struct Cell {
-    int sheet = -1;  // 0 stand, 1 walk, 2 attack, 3 Enemy04's bite sheet
+    int sheet = -1;  // 0 stand, 1 walk, 2 attack, 3 the second attack sheet (Enemy04's bite), 4 one more
     int cell = -1;
     bool operator==(const Cell&) const = default;
 };
 inline Cell cellOf(int32_t handle) {
-    if (handle < 1000 || handle >= 1000 + 4 * 100) return Cell{};
+    if (handle < 1000 || handle >= 1000 + 5 * 100) return Cell{};
     return Cell{(handle - 1000) / 100, (handle - 1000) % 100};
 }
 inline constexpr Cell stand(int c) { return Cell{0, c}; }
@@ -145,6 +147,68 @@ inline void markSheet(int32_t* cells, int sheet) {
     for (int i = 0; i < Enemy::kCells; ++i) cells[i] = 1000 + 100 * sheet + i;
 }
 
+// Every sheet of an enemy marked: stand 0, walk 1, attack 2, the second attack sheet 3, and the
+// class's one more (the boxer's hop, the lancer's prayer) 4.
+template <typename E>
+void markAllSheets(E& e) {
+    markSheet(e.standImages, 0);
+    markSheet(e.walkImages, 1);
+    markSheet(e.attackImages, 2);
+    if constexpr (requires { e.attack02Images; }) markSheet(e.attack02Images, 3);
+    if constexpr (requires { e.attack03Images; }) markSheet(e.attack03Images, 4);
+    if constexpr (requires { e.stand2Images; }) markSheet(e.stand2Images, 4);
+}
+
+// A fresh enemy of class E at (x, y) (before its appearance) with its sheets marked.
+template <typename E>
+std::shared_ptr<E> markedEnemy(float x, float y) {
+    auto e = std::make_shared<E>(pointAt(x, y));
+    markAllSheets(*e);
+    return e;
+}
+
+// The factory makes an enemy of its id's class and kind at the point, at its construction lock.
+inline void expectFactoryMakes(int id, int kind, bool (*isClass)(Enemy*)) {
+    SCOPED_TRACE(id);
+    std::unique_ptr<Enemy> e(makeEnemyOfId(id, 300, 700));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->getType(), kind);
+    EXPECT_TRUE(isClass(e.get()));
+    EXPECT_TRUE(sameRect(e->getPosition(), pointAt(300, 700)));
+    EXPECT_EQ(e->motionTimer, 5);
+    EXPECT_EQ(e->life, e->maxLife);
+    EXPECT_GT(e->maxLife, 0);
+}
+
+// A death in the small battle: an enemy past its appearance at a level takes a blow that empties its
+// life; its first death picture, the updates until it leaves the list, and the souls dropped.
+struct DeathSeen {
+    Cell cell;
+    int updates = 0;
+    int souls = 0;
+};
+template <typename E>
+DeathSeen killInMiniBattle(std::shared_ptr<E> e, uint8_t difficulty) {
+    MiniBattle<TestObject> battle;
+    battle.addPlayer(std::make_shared<TestObject>(100))->setPosition(pointAt(100, 880));
+    battle.addEnemy(e);
+    e->setDifficulty(difficulty);
+    for (int n = 0; n < 120; ++n) battle.step();  // past its appearance, standing on the floor
+    const HitResult r = e->receiveHit(playerHit(1000, 10));
+    EXPECT_TRUE(r == HitTaken || r == HitCritical) << r;  // critical when it was attacking
+    EXPECT_EQ(e->dying, 1);
+    DeathSeen d;
+    battle.step();
+    d.cell = cellOf(e->image);
+    d.updates = 1;
+    while (!battle.enemies.empty() && battle.enemies.front() == e && d.updates < 200) {
+        battle.step();
+        ++d.updates;
+    }
+    d.souls = battle.soulDropped;
+    return d;
+}
+
 class JumperFlyerBurrowerFixture : public EnemyFixture {
 protected:
     // An enemy of class E on the ground at x (y 800) facing `facing`, past its appearance, at a
@@ -152,10 +216,7 @@ protected:
     template <typename E>
     std::unique_ptr<E> readyEnemy(float x, uint8_t facing = 1, uint8_t difficulty = 1) {
         auto e = standingEnemy<E>(x, facing, difficulty);
-        markSheet(e->standImages, 0);
-        markSheet(e->walkImages, 1);
-        markSheet(e->attackImages, 2);
-        if constexpr (requires { e->attack02Images; }) markSheet(e->attack02Images, 3);
+        markAllSheets(*e);
         return e;
     }
 

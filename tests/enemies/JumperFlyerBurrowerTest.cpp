@@ -10,42 +10,10 @@
 #include "effects/EffectsOfEnemies.h"
 #include "enemies/EnemyFactory.h"
 
-namespace {
-
-template <typename E>
-std::shared_ptr<E> markedEnemy(float x, float y) {
-    auto e = std::make_shared<E>(pointAt(x, y));
-    markSheet(e->standImages, 0);
-    markSheet(e->walkImages, 1);
-    markSheet(e->attackImages, 2);
-    if constexpr (requires { e->attack02Images; }) markSheet(e->attack02Images, 3);
-    return e;
-}
-
-}  // namespace
-
 TEST_F(JumperFlyerBurrowerFixture, FactoryMakesTheJumperFlyerAndBurrowerByTheirIds) {
-    struct Case {
-        int id;
-        int kind;
-        bool (*isClass)(Enemy*);
-    };
-    const std::vector<Case> cases = {
-        {1, KindEnemy02, [](Enemy* e) { return dynamic_cast<Enemy02*>(e) != nullptr; }},
-        {2, KindEnemy03, [](Enemy* e) { return dynamic_cast<Enemy03*>(e) != nullptr; }},
-        {3, KindEnemy04, [](Enemy* e) { return dynamic_cast<Enemy04*>(e) != nullptr; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        std::unique_ptr<Enemy> e(makeEnemyOfId(c.id, 300, 700));
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->getType(), c.kind);
-        EXPECT_TRUE(c.isClass(e.get()));
-        EXPECT_TRUE(sameRect(e->getPosition(), pointAt(300, 700)));
-        EXPECT_EQ(e->motionTimer, 5);
-        EXPECT_EQ(e->life, e->maxLife);
-        EXPECT_GT(e->maxLife, 0);
-    }
+    expectFactoryMakes(1, KindEnemy02, [](Enemy* e) { return dynamic_cast<Enemy02*>(e) != nullptr; });
+    expectFactoryMakes(2, KindEnemy03, [](Enemy* e) { return dynamic_cast<Enemy03*>(e) != nullptr; });
+    expectFactoryMakes(3, KindEnemy04, [](Enemy* e) { return dynamic_cast<Enemy04*>(e) != nullptr; });
 }
 
 // Hidden and invincible at first, then shown: the jumper and the flyer on frame 21 with a hop up and
@@ -103,38 +71,13 @@ TEST_F(JumperFlyerBurrowerFixture, EachAppearsOnItsSpawnPicture) {
 // A blow that empties its life: the death picture, 72 updates, then the battle drops souls worth
 // its max soul (whatever the difficulty did to its life).
 TEST_F(JumperFlyerBurrowerFixture, EachDiesOnItsDeathPictureAndLeavesItsSouls) {
-    struct Death {
-        Cell cell;
-        int updates = 0;
-        int souls = 0;
-    };
-    auto kill = [&]<typename E>(std::shared_ptr<E> e) {
-        MiniBattle<TestObject> battle;
-        battle.addPlayer(std::make_shared<TestObject>(100))->setPosition(pointAt(100, 880));
-        battle.addEnemy(e);
-        e->setDifficulty(3);
-        for (int n = 0; n < 120; ++n) battle.step();  // past its appearance, standing on the floor
-        HitParams blow = playerHit(1000, 10);
-        EXPECT_EQ(e->receiveHit(blow), HitTaken);
-        EXPECT_EQ(e->dying, 1);
-        Death d;
-        battle.step();
-        d.cell = cellOf(e->image);
-        d.updates = 1;
-        while (!battle.enemies.empty() && battle.enemies.front() == e && d.updates < 200) {
-            battle.step();
-            ++d.updates;
-        }
-        d.souls = battle.soulDropped;
-        return d;
-    };
-    const Death jumper = kill(markedEnemy<Enemy02>(700, 700));
-    const Death flyer = kill(markedEnemy<Enemy03>(700, 700));
-    const Death burrower = kill(markedEnemy<Enemy04>(700, 800));
+    const DeathSeen jumper = killInMiniBattle(markedEnemy<Enemy02>(700, 700), 3);
+    const DeathSeen flyer = killInMiniBattle(markedEnemy<Enemy03>(700, 700), 3);
+    const DeathSeen burrower = killInMiniBattle(markedEnemy<Enemy04>(700, 800), 3);
     EXPECT_EQ(jumper.cell, walk(7));
     EXPECT_EQ(flyer.cell, stand(6));
     EXPECT_EQ(burrower.cell, stand(4));
-    for (const Death& d : {jumper, flyer, burrower}) EXPECT_EQ(d.updates, 72);
+    for (const DeathSeen& d : {jumper, flyer, burrower}) EXPECT_EQ(d.updates, 72);
     EXPECT_EQ(jumper.souls, 35);
     EXPECT_EQ(flyer.souls, 40);
     EXPECT_EQ(burrower.souls, 45);
