@@ -18,6 +18,7 @@
 #include "combat/MovingObject.h"
 #include "core/FloatRect.h"
 #include "core/IntRect.h"
+#include "player/attacks/HeldAttack.h"
 
 class InputState;
 class Score;
@@ -89,6 +90,7 @@ public:
     struct DiveScratch {
         uint8_t fromAir = 0;  // the dive started in the air
     } dive;                   // attack05
+    HeldAttack heldAttack;  // the attack a method keeps changing after its strike (attack10)
     int32_t gridCell = 0;              // the grid cell index last fired (stream + MaxSkillStream x set)
 
     Player();
