@@ -64,6 +64,7 @@ TEST(HeadlessBattle, EachOfSkills7To19LandsAHitOnEnemy01AndCountsForItself) {
         battle->enemies.push_back(enemy);
 
         int held = 0;
+        int jumping = 0;  // frames W is still held for a full jump
         int fired = 0;
         int frames = 0;
         for (; frames < 2000 && credited == creditedBefore; ++frames) {
@@ -78,7 +79,9 @@ TEST(HeadlessBattle, EachOfSkills7To19LandsAHitOnEnemy01AndCountsForItself) {
             TestSetKey(KeyA, free && (tooFar || tooNear) && !toward);
             if (free && !tooFar && !tooNear) hero.facing = dx > 0 ? 1 : 0;
             const bool ready = free && !tooFar && !tooNear && frames % 2 == 0;
-            TestSetKey(KeyW, ready && c.fromTheAir && hero.onGround);
+            if (ready && c.fromTheAir && hero.onGround) jumping = 15;
+            TestSetKey(KeyW, jumping > 0);
+            if (jumping > 0) jumping -= 1;
             if (ready && (!c.fromTheAir || (!hero.onGround && hero.velocity.y1 > 0))) {
                 held = c.heldFrames;
                 fired += 1;
