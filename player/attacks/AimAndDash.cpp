@@ -37,9 +37,23 @@ void dash(Player& p, const std::string& prefix) {
     p.setVelocity(FloatRect{static_cast<float>(vx), 0, static_cast<float>(vx), 0});
 }
 
-void brake(Player& p) {
-    const float vx = p.getVelocity().x1 * 0.125f;
-    p.setVelocity(FloatRect{vx, 0, vx, 0});
+bool brakeOnSecondCall(Player& p) {
+    const bool now = p.actionFrame == 2;
+    if (now) {
+        const float vx = p.getVelocity().x1 * 0.125f;
+        p.setVelocity(FloatRect{vx, 0, vx, 0});
+        p.actionPhase += 1;
+    }
+    p.actionFrame += 1;
+    return now;
+}
+
+void raiseGun(Player& p, int frames) {
+    p.motionTimer = frames;
+    p.actionImage = 3;
+    p.actionFrame = 0;
+    p.gun.muzzleFlashFrames = 0;
+    p.actionPhase = 1;
 }
 
 void attachAt(Player& p, Attack& a, float dx, float dy) {

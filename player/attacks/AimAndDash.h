@@ -24,8 +24,12 @@ void windUp(Player& p, int every);
 // negated facing left.
 void dash(Player& p, const std::string& prefix);
 
-// velocity (vx / 8, 0), vx the current horizontal speed.
-void brake(Player& p);
+// On the second call of the brake phase (actionFrame 2): velocity (vx / 8, 0), vx the current
+// horizontal speed, and the next phase; true on that call. actionFrame += 1 on every call.
+bool brakeOnSecondCall(Player& p);
+
+// Phase 0 of the guns: the arm cell 3, no flash, `frames` of motion timer, phase 1.
+void raiseGun(Player& p, int frames);
 
 // Follows the hero at (dx, dy); dx negated facing left.
 void attachAt(Player& p, Attack& a, float dx, float dy);

@@ -34,12 +34,7 @@ bool Player::attack09() {
             actionFrame += 1;
             break;
         case 3:
-            if (actionFrame == 2) {
-                brake(*this);
-                actionImage += 1;
-                actionPhase = 4;
-            }
-            actionFrame += 1;
+            if (brakeOnSecondCall(*this)) actionImage += 1;
             break;
         default:
             break;

@@ -31,11 +31,7 @@ void shoot(Player& p) {
 bool Player::attack13() {
     switch (actionPhase) {
         case 0:
-            motionTimer = 10;
-            actionImage = 3;
-            actionFrame = 0;
-            gun.muzzleFlashFrames = 0;
-            actionPhase = 1;
+            raiseGun(*this, 10);
             break;
         case 1:
             faceMouse();

@@ -58,11 +58,7 @@ bool Player::attack16() {
             actionFrame += 1;
             break;
         case 3:
-            if (actionFrame == 2) {
-                brake(*this);
-                actionPhase = 4;
-            }
-            actionFrame += 1;
+            brakeOnSecondCall(*this);
             break;
         default:
             break;

@@ -57,11 +57,7 @@ void smoke(Player& p) {
 bool Player::attack19() {
     switch (actionPhase) {
         case 0:
-            motionTimer = 60;
-            actionImage = 3;
-            actionFrame = 0;
-            gun.muzzleFlashFrames = 0;
-            actionPhase = 1;
+            raiseGun(*this, 60);  // no Delay key: the aim must end within these frames
             break;
         case 1:
             countThenTest(*this, key(kPrefix, "_1"));

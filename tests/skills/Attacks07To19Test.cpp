@@ -89,24 +89,6 @@ const std::vector<MethodCase>& methodCases() {
 
 class Attacks07To19 : public AttackTest {
 public:
-    // Clicks and holds the left button for `held` calls, then follows the method while it runs.
-    void clickHoldAndRun(PlayerMethod method, int held, int maxFrames = 400) {
-        calls.clear();
-        TestSetMouseButtons(MouseLeft);
-        for (int f = 0; f < maxFrames; ++f) {
-            Call c;
-            c.positionBefore = hero->position;
-            frame();
-            if (f + 1 >= held) TestSetMouseButtons(0);
-            if (!runs(method)) break;
-            c.motionTimer = hero->motionTimer;
-            c.attacks = hero->attacks.size();
-            c.records = uses.size();
-            c.image = hero->image;
-            calls.push_back(c);
-        }
-    }
-
     void prepare(const MethodCase& c, bool facingRight) {
         SetUp();
         uses.clear();
@@ -133,7 +115,7 @@ TEST_F(Attacks07To19, EachStrikesOnItsCallWithItsKeysAndRecordsItsOwnSkill) {
             SCOPED_TRACE(std::string(c.name) + (facingRight ? ", facing right" : ", facing left"));
             ScopedProperties keys(playerAttackProperties, keysOf(c));
             prepare(c, facingRight);
-            clickHoldAndRun(c.method, c.heldCalls);
+            clickAndRun(c.method, 400, c.heldCalls);
 
             ASSERT_EQ(static_cast<int>(calls.size()), c.lastCall);
             EXPECT_EQ(calls[0].motionTimer, c.firstTimer);
@@ -202,7 +184,7 @@ TEST_F(Attacks07To19, ARightClickCancelsEachMethodAndEndsItsAttacks) {
         SCOPED_TRACE(c.name);
         ScopedProperties keys(playerAttackProperties, keysOf(c));
         prepare(c, true);
-        clickHoldAndRun(c.method, c.heldCalls, c.strikes[0]);  // up to the first strike
+        clickAndRun(c.method, c.strikes[0], c.heldCalls);  // up to the first strike
         ASSERT_TRUE(runs(c.method));
         ASSERT_FALSE(hero->attacks.empty());
         click(MouseRight);
@@ -213,6 +195,32 @@ TEST_F(Attacks07To19, ARightClickCancelsEachMethodAndEndsItsAttacks) {
         frame(3);
         EXPECT_FALSE(runs(c.method));
         EXPECT_EQ(hero->attacks.size(), made);
+    }
+}
+
+// A divisor key of 0 (or below) reads as 1: the method runs exactly as with 1.
+TEST_F(Attacks07To19, ADivisorKeyBelowOneCountsAsOne) {
+    const std::pair<int, const char*> divisors[] = {
+        {9, "attack09_01"},  {10, "attack10_Affiliation_Rapid"}, {12, "attack12_4"}, {13, "attack13_Rapid"},
+        {15, "attack15_2"},  {16, "attack16_1"}, {17, "attack17_1"}, {19, "attack19_Rapid"},
+    };
+    for (auto [skill, divisor] : divisors) {
+        SCOPED_TRACE(divisor);
+        const MethodCase& c = methodCases()[static_cast<size_t>(skill - 7)];
+        ASSERT_EQ(c.skillId, skill);
+        std::vector<int> strikes[2];
+        std::vector<int> groups[2];
+        for (const int value : {1, 0}) {
+            ScopedProperties keys(playerAttackProperties, keysOf(c));
+            ScopedProperties zero(playerAttackProperties, {{divisor, value}});
+            prepare(c, true);
+            clickAndRun(c.method, 400, c.heldCalls);
+            strikes[value] = strikeCalls();
+            for (Attack* a : hero->attacks) groups[value].push_back(a->hitParams.hitGroup);
+        }
+        EXPECT_FALSE(strikes[1].empty());
+        EXPECT_EQ(strikes[0], strikes[1]);
+        EXPECT_EQ(groups[0], groups[1]);
     }
 }
 
