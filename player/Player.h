@@ -18,6 +18,7 @@
 #include "combat/MovingObject.h"
 #include "core/FloatRect.h"
 #include "core/IntRect.h"
+#include "player/attacks/HeldAttack.h"
 
 class InputState;
 class Score;
@@ -89,6 +90,15 @@ public:
     struct DiveScratch {
         uint8_t fromAir = 0;  // the dive started in the air
     } dive;                   // attack05
+    struct AimScratch {
+        int32_t aimPoints[4] = {0, 0, 0, 0};  // attack08: drag start (world), then its screen start / world end
+    } aim;                                    // attack08, attack16 (the target point as x, y, x, y)
+    struct GunScratch {
+        double aimAngle = 0;               // radians from the player to the cursor's world point
+        int32_t muzzleFlashFrames = 0;     // frames the flash picture still shows
+        uint8_t muzzleFlashAlternate = 0;  // flipped by every shot
+    } gun;                                 // attack13, attack19
+    HeldAttack heldAttack;  // the attack a method keeps changing after its strike (attack10)
     int32_t gridCell = 0;              // the grid cell index last fired (stream + MaxSkillStream x set)
 
     Player();
@@ -166,6 +176,23 @@ public:
     bool attack04();
     bool attack05();
     bool attack06();
+    bool attack07();
+    bool attack08();
+    bool attack09();
+    bool attack10();
+    bool attack11();
+    bool attack12();
+    bool attack13();
+    bool attack14();
+    bool attack15();
+    bool attack16();
+    bool attack17();
+    bool attack18();
+    bool attack19();
+    // Draw hooks of the aimed attacks: false while they draw, true once their method left aiming.
+    bool attack08DrawHook();
+    bool attack13DrawHook();
+    bool attack19DrawHook();
     bool attack20();
     bool attack21();
     bool attack22();

@@ -41,16 +41,17 @@ public:
 
     void selectSkill(int id) { skills.grid[0][0] = id; }
 
-    // Clicks with the selected skill and runs frames while `method` stays the current action (at
-    // most maxFrames); calls[k] is the (k + 1)-th call, the click frame being the first.
-    void clickAndRun(PlayerMethod method, int maxFrames = 400) {
+    // Clicks with the selected skill, holding the button for `heldCalls` calls, and runs frames while
+    // `method` stays the current action (at most maxFrames); calls[k] is the (k + 1)-th call, the
+    // click frame being the first.
+    void clickAndRun(PlayerMethod method, int maxFrames = 400, int heldCalls = 1) {
         calls.clear();
         TestSetMouseButtons(MouseLeft);
         for (int f = 0; f < maxFrames; ++f) {
             Call c;
             c.positionBefore = hero->position;
             frame();
-            if (f == 0) TestSetMouseButtons(0);
+            if (f + 1 >= heldCalls) TestSetMouseButtons(0);
             if (!runs(method)) break;
             c.motionTimer = hero->motionTimer;
             c.attacks = hero->attacks.size();
