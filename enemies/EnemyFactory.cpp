@@ -6,6 +6,9 @@
 #include "enemies/Enemy02.h"
 #include "enemies/Enemy03.h"
 #include "enemies/Enemy04.h"
+#include "enemies/Enemy08/Enemy08.h"
+#include "enemies/Enemy09/Enemy09.h"
+#include "enemies/Enemy09/Enemy09_Missile.h"
 #include "enemies/Enemy_Pot.h"
 #include "enemies/StageDoor.h"
 #include "enemies/EnemyFactory.h"
@@ -41,6 +44,9 @@ Enemy* makeEnemyOfId(int id, int x, int y) {
     case Made::Enemy02: return new (std::nothrow) Enemy02(at);
     case Made::Enemy03: return new (std::nothrow) Enemy03(at);
     case Made::Enemy04: return new (std::nothrow) Enemy04(at);
+    case Made::Enemy08: return new (std::nothrow) Enemy08(at);
+    case Made::Enemy09: return new (std::nothrow) Enemy09(at);
+    case Made::Enemy09_Missile: return new (std::nothrow) Enemy09_Missile(at);
     case Made::Enemy_Pot: return new (std::nothrow) Enemy_Pot(at);
     case Made::StageDoor: return new (std::nothrow) StageDoor(at);
     default:
