@@ -103,7 +103,7 @@ public:
                              {"e08_attack03_AttackID", 1083},  {"e08_attack03_Duration", 10},
                              {"e08_attack03_Damage", 12},
                              {"e08_attack04_Delay", 400},      {"e08_attack04_1", 40},
-                             {"e08_attack04_2", 30},           {"e08_attack04_3", 30},
+                             {"e08_attack04_2", 120},           {"e08_attack04_3", 30},
                              {"e08_attack04_Sp_X", 8},         {"e08_attack04_Sp2_X", -12},
                              {"e08_attack04_CoolTime", 600},   {"e08_attack04_AttackID", 1084},
                              {"e08_attack04_Duration", 200},   {"e08_attack04_Damage", 20},
