@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/Attack.h"
 #include "enemies/Enemy08/Enemy08.h"
 #include "enemies/Enemy09/Enemy09.h"
 #include "events/Event.h"
@@ -45,12 +46,21 @@ void addReactionHook(Event& event, int kind, int id, int dx, int dy, int& runs) 
     event.events.push_back(hook);
 }
 
-// The hero hits this many times harder.
-void raiseHeroDamage(int times) {
-    for (auto& [key, value] : playerAttackProperties) {
-        if (key.size() > 7 && key.compare(key.size() - 7, 7, "_Damage") == 0) value *= times;
+// The hero hits this many times harder while it lives.
+class HeroDamageRaised {
+public:
+    explicit HeroDamageRaised(int times) {
+        for (auto& [key, value] : playerAttackProperties) {
+            if (key.size() > 7 && key.compare(key.size() - 7, 7, "_Damage") == 0) value *= times;
+        }
     }
-}
+    ~HeroDamageRaised() { playerAttackProperties = saved_; }
+    HeroDamageRaised(const HeroDamageRaised&) = delete;
+    HeroDamageRaised& operator=(const HeroDamageRaised&) = delete;
+
+private:
+    IntProperties saved_ = playerAttackProperties;
+};
 
 bool isFighter(Enemy& e) { return e.getType() != KindStageDoor && e.getType() != KindEnemySoul; }
 
@@ -59,14 +69,15 @@ struct BossCase {
     int bossKind;
     int reactionId, reactionDx, reactionDy;
     const char* shotName;
+    int shotDelay;         // frames from an attack's first box to its picture
+    int heroDamageTimes;   // the scripted hero neither jumps nor dodges
 };
 
 }  // namespace
 
 TEST_F(BattleSceneFight, BossSectionsArePlayedFromEntryThroughTheBossToTheDoor) {
-    raiseHeroDamage(4);
-    const BossCase cases[] = {{1700, KindEnemy09, 48, 0, 0, "boss_saucer_attacking.png"},
-                              {2400, KindEnemy08, 6, -100, -600, "boss_giant_attacking.png"}};
+    const BossCase cases[] = {{1700, KindEnemy09, 48, 0, 0, "boss_saucer", 20, 2},
+                              {2400, KindEnemy08, 6, -100, -600, "boss_giant", 3, 4}};
     for (const BossCase& c : cases) {
         SCOPED_TRACE("section " + std::to_string(c.checkpoint));
         ScopedProperties start{battleProperties,
@@ -75,6 +86,7 @@ TEST_F(BattleSceneFight, BossSectionsArePlayedFromEntryThroughTheBossToTheDoor) 
                                 {"Event_Skip", 1},
                                 {"Talvrin_Remaining", 3},
                                 {"Load_Skill", 0}}};
+        HeroDamageRaised stronger(c.heroDamageTimes);
         Battle battle;
         battle.event->setVariable(EventVar::NoSkillSave, 1);
         int reactions = 0;
@@ -87,7 +99,10 @@ TEST_F(BattleSceneFight, BossSectionsArePlayedFromEntryThroughTheBossToTheDoor) 
         std::set<std::weak_ptr<Enemy>, std::owner_less<std::weak_ptr<Enemy>>> fighters;
         FightScript script;
         script.aim = true;
-        bool shot = false, bossFell = false, gaugeOn = false;
+        std::set<int> shotIds;  // attack ids of which a frame was saved
+        int newAttackId = 0, shootAt = -1;
+        size_t bossAttacks = 0;
+        bool bossFell = false, gaugeOn = false;
         int bossFellAt = -1, f = 0, signalsSeen = 0;
         for (; f < 20000 && battle.event->checkpoint == c.checkpoint; ++f) {
             std::shared_ptr<Enemy> nearest, door;
@@ -116,10 +131,18 @@ TEST_F(BattleSceneFight, BossSectionsArePlayedFromEntryThroughTheBossToTheDoor) 
                 bossFell = true;
                 bossFellAt = f;
             }
-            if (!shot && boss && !boss->dying && boss->noDraw == 0 && boss->attacks.size() > 0 && boss->motionTimer > 0 &&
-                boss->motionTimer < 900) {
-                shoot(battle, c.shotName);
-                shot = true;
+            // A frame a little after each kind of attack has begun, while the boss still shows.
+            if (boss && !boss->dying) {
+                if (boss->attacks.size() > bossAttacks && shootAt < 0) {
+                    newAttackId = boss->attacks.back()->hitParams.attackId;
+                    if (!shotIds.count(newAttackId)) shootAt = f + c.shotDelay;
+                }
+                bossAttacks = boss->attacks.size();
+                if (f == shootAt) {
+                    shoot(battle, std::string(c.shotName) + "_" + std::to_string(newAttackId) + ".png");
+                    shotIds.insert(newAttackId);
+                    shootAt = -1;
+                }
             }
         }
         FightScript::stop();
@@ -134,7 +157,7 @@ TEST_F(BattleSceneFight, BossSectionsArePlayedFromEntryThroughTheBossToTheDoor) 
         EXPECT_EQ(battle.event->checkpoint, c.checkpoint + 100) << "the hero never went through the door";
         EXPECT_EQ(battle.event->getVariable(EventVar::GameOver), 0);
         EXPECT_EQ(kindsSeen[c.bossKind], 1);
-        EXPECT_TRUE(shot);
+        EXPECT_FALSE(shotIds.empty());
         EXPECT_EQ(reactions, signalsSeen) << "one reaction for every signal";
         if (c.reactionId == 48) {
             EXPECT_EQ(kindsSeen[KindEnemy09_Missile], reactions);
