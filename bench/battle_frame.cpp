@@ -1,10 +1,12 @@
 // A busy battle, headless: the player clicking its attacks, 15 sword fighters around it (a defeated
 // one is replaced), their attacks and effects, soul orbs, the HUD and a stage with its backdrop.
 // Runs 1,000 frames and prints the mean time of the update half and of the drawing half of a frame
-// beside the 17 ms frame budget. Run from the project root after the data generator has made
+// beside the 17 ms frame budget, and the slowest frame. Then the same for the two boss fights of
+// their sections (the saucer calling its missiles, the giant), the player clicking at the boss. Run from the project root after the data generator has made
 // ./Graphics/ (a release build); the battle's save files go to a temporary folder.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,9 @@
 #include "core/Properties.h"
 #include "enemies/Enemy01.h"
 #include "events/Event.h"
+#include "events/EventData.h"
+#include "events/EventDataDetails_Units.h"
+#include "events/EventDataInitiation_Checks.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "player/Player.h"
@@ -61,6 +66,39 @@ void addFighter(Battle& battle, int i) {
 
 double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The boss section of `checkpoint` with its story skipped and its reaction to the boss's signal 10
+// (an enemy of factory id `id` at the boss + (dx, dy)), the player clicking toward the boss.
+void bossFight(int checkpoint, int bossKind, int id, int dx, int dy) {
+    battleProperties["debug_EventCount"] = checkpoint;
+    battleProperties["Event_Skip"] = 1;
+    Clock::duration total{}, slowest{};
+    size_t mostObjects = 0;
+    {
+        Battle battle;
+        battle.event->setVariable(EventVar::NoSkillSave, 1);
+        auto* hook = new EventData_Endless();
+        hook->triggers.push_back(new EventDataInitiation_EventCoop(bossKind, 10, battle.event));
+        hook->actions.push_back(new EventDataDetails_AddEnemy2(id, 0, dx, dy, battle.event));
+        battle.event->events.push_back(hook);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            TestSetMousePosition(frame % 200 < 100 ? 700 : 100, 400);
+            TestSetMouseButtons(frame % 6 < 3 ? 1 : 0);
+            PumpWindowMessages();
+            ClearRenderTarget(nullptr);
+            const auto t0 = Clock::now();
+            if (battle.stepFrame() != 0) break;
+            battle.drawFrame();
+            const auto t1 = Clock::now();
+            total += t1 - t0;
+            slowest = std::max(slowest, t1 - t0);
+            mostObjects = std::max(mostObjects, battle.enemies.size() + battle.players.size());
+            PresentFrame();
+        }
+    }
+    std::printf("boss fight of section %d, %d frames, up to %zu objects: mean frame %.3f ms, slowest frame %.3f ms\n",
+                checkpoint, kFrames, mostObjects, millis(total) / kFrames, millis(slowest));
+}
+
 }  // namespace
 
 int main() {
@@ -82,7 +120,7 @@ int main() {
     SelectDrawTarget(-2);
     TestSeedRandom(3);
 
-    Clock::duration updateTime{}, drawTime{};
+    Clock::duration updateTime{}, drawTime{}, slowest{};
     size_t mostObjects = 0, mostAttacks = 0;
     {
         Battle battle;
@@ -105,6 +143,7 @@ int main() {
             const auto t2 = Clock::now();
             updateTime += t1 - t0;
             drawTime += t2 - t1;
+            slowest = std::max(slowest, t2 - t0);
 
             size_t fighters = 0, attacks = 0;
             for (const auto& e : battle.enemies) {
@@ -122,8 +161,11 @@ int main() {
     }
     const double update = millis(updateTime) / kFrames;
     const double draw = millis(drawTime) / kFrames;
-    std::printf("mean update %.3f ms, mean draw %.3f ms, together %.3f ms of the 17 ms frame budget (%.1f%%)\n",
-                update, draw, update + draw, (update + draw) / 17.0 * 100.0);
+    std::printf("mean update %.3f ms, mean draw %.3f ms, together %.3f ms of the 17 ms frame budget (%.1f%%); "
+                "slowest frame %.3f ms\n",
+                update, draw, update + draw, (update + draw) / 17.0 * 100.0, millis(slowest));
+    bossFight(1700, KindEnemy09, 48, 0, 0);
+    bossFight(2400, KindEnemy08, 6, -100, -600);
     ShutdownLibrary();
     return 0;
 }
