@@ -76,7 +76,7 @@ struct BossCase {
 }  // namespace
 
 TEST_F(BattleSceneFight, BossSectionsArePlayedFromEntryThroughTheBossToTheDoor) {
-    const BossCase cases[] = {{1700, KindEnemy09, 48, 0, 0, "boss_saucer", 20, 2},
+    const BossCase cases[] = {{1700, KindEnemy09, 48, 0, 0, "boss_saucer", 6, 2},
                               {2400, KindEnemy08, 6, -100, -600, "boss_giant", 3, 4}};
     for (const BossCase& c : cases) {
         SCOPED_TRACE("section " + std::to_string(c.checkpoint));
@@ -102,7 +102,7 @@ TEST_F(BattleSceneFight, BossSectionsArePlayedFromEntryThroughTheBossToTheDoor) 
         std::set<int> shotIds;  // attack ids of which a frame was saved
         int newAttackId = 0, shootAt = -1;
         size_t bossAttacks = 0;
-        bool bossFell = false, gaugeOn = false;
+        bool bossFell = false, gaugeOn = false, missileShot = false, shootNextFrame = false;
         int bossFellAt = -1, f = 0, signalsSeen = 0;
         for (; f < 20000 && battle.event->checkpoint == c.checkpoint; ++f) {
             std::shared_ptr<Enemy> nearest, door;
@@ -111,6 +111,12 @@ TEST_F(BattleSceneFight, BossSectionsArePlayedFromEntryThroughTheBossToTheDoor) 
                 if (!isFighter(*e)) continue;
                 if (fighters.insert(e).second) kindsSeen[e->getType()] += 1;
                 if (e->getType() == c.bossKind) boss = e;
+                const FloatRect to = e->getPosition(), from = hero.getPosition();
+                const bool inView = std::abs(to.x1 - from.x1) < 300 && std::abs(to.y1 - from.y1) < 250;
+                if (e->getType() == KindEnemy09_Missile && e->frameCount > 61 && inView && !e->noDraw && !missileShot) {
+                    missileShot = true;
+                    shootNextFrame = true;
+                }
                 if (e->dying || e->noDraw) continue;  // falling, blasting or not yet shown
                 const float d = std::abs(e->getPosition().x1 - hero.getPosition().x1);
                 if (!nearest || d < std::abs(nearest->getPosition().x1 - hero.getPosition().x1)) nearest = e;
@@ -130,6 +136,10 @@ TEST_F(BattleSceneFight, BossSectionsArePlayedFromEntryThroughTheBossToTheDoor) 
             if (boss && boss->dying && !bossFell) {
                 bossFell = true;
                 bossFellAt = f;
+            }
+            if (shootNextFrame) {
+                shoot(battle, std::string(c.shotName) + "_missile.png");
+                shootNextFrame = false;
             }
             // A frame a little after each kind of attack has begun, while the boss still shows.
             if (boss && !boss->dying) {
