@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -172,5 +173,52 @@ TEST_F(BattleSceneFight, BossSectionsArePlayedFromEntryThroughTheBossToTheDoor) 
         if (c.reactionId == 48) {
             EXPECT_EQ(kindsSeen[KindEnemy09_Missile], reactions);
         }
+    }
+}
+
+// Frames of the attacks a short fight may not show: the boss is left alone in its section and its
+// next choice is scripted once it is free to choose.
+TEST_F(BattleSceneFight, BossAttacksChosenByScriptAreSavedAsFrames) {
+    struct Shot {
+        int checkpoint, bossKind;
+        std::vector<int> choice;  // the boss's next rolls
+        int framesAfter;          // from the choice to the picture (0: when it raises signal 10)
+        const char* name;
+    };
+    // Whatever draws chance first in that frame takes a scripted result, so each is offered thrice.
+    const Shot shots[] = {{1700, KindEnemy09, {0, 0, 0}, 75, "boss_saucer_beam.png"},
+                          {1700, KindEnemy09, {20, 20, 20, 0}, 10, "boss_saucer_shield.png"},
+                          {2400, KindEnemy08, {1, 95, 1, 95, 1, 95}, 0, "boss_giant_jump_slam.png"}};
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.name);
+        ScopedProperties start{battleProperties,
+                               {{"debug_EventCount", s.checkpoint},
+                                {"debug_AutoStageChange", 1},
+                                {"Event_Skip", 1},
+                                {"Load_Skill", 0}}};
+        Battle battle;
+        battle.event->setVariable(EventVar::NoSkillSave, 1);
+        std::shared_ptr<Enemy> boss;
+        int chosenAt = -1;
+        for (int f = 0; f < 600; ++f) {
+            for (const auto& e : battle.enemies) {
+                if (e->getType() == s.bossKind) boss = e;
+            }
+            // Free to choose in the next update (its timers count down first).
+            if (chosenAt < 0 && boss && boss->frameCount > 120 && boss->motionTimer <= 1 &&
+                (s.bossKind != KindEnemy09 || static_cast<Enemy09&>(*boss).walkTimer <= 1)) {
+                TestSeedRandom(7);
+                TestQueueRandom(s.choice);
+                chosenAt = f;
+            }
+            ASSERT_EQ(battle.stepFrame(), 0);
+            const bool due = s.framesAfter > 0 ? f == chosenAt + s.framesAfter : boss && boss->getEventSignal() == 10;
+            if (chosenAt >= 0 && due) {
+                shoot(battle, s.name);
+                break;
+            }
+        }
+        EXPECT_GE(chosenAt, 0) << "the boss never came free";
+        EXPECT_TRUE(boss && boss->attacks.size() + boss->effects.size() + boss->guardPoints > 0);
     }
 }
