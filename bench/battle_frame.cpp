@@ -66,6 +66,14 @@ void addFighter(Battle& battle, int i) {
 
 double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The start of a frame: the player faces one side and then the other and clicks every few frames.
+void startFrame(int frame) {
+    TestSetMousePosition(frame % 200 < 100 ? 700 : 100, 400);
+    TestSetMouseButtons(frame % 6 < 3 ? 1 : 0);
+    PumpWindowMessages();
+    ClearRenderTarget(nullptr);
+}
+
 // The boss section of `checkpoint` with its story skipped and its reaction to the boss's signal 10
 // (an enemy of factory id `id` at the boss + (dx, dy)), the player clicking toward the boss.
 void bossFight(int checkpoint, int bossKind, int id, int dx, int dy) {
@@ -81,10 +89,7 @@ void bossFight(int checkpoint, int bossKind, int id, int dx, int dy) {
         hook->actions.push_back(new EventDataDetails_AddEnemy2(id, 0, dx, dy, battle.event));
         battle.event->events.push_back(hook);
         for (int frame = 0; frame < kFrames; ++frame) {
-            TestSetMousePosition(frame % 200 < 100 ? 700 : 100, 400);
-            TestSetMouseButtons(frame % 6 < 3 ? 1 : 0);
-            PumpWindowMessages();
-            ClearRenderTarget(nullptr);
+            startFrame(frame);
             const auto t0 = Clock::now();
             if (battle.stepFrame() != 0) break;
             battle.drawFrame();
@@ -129,11 +134,7 @@ int main() {
         int spawned = kEnemies;
 
         for (int frame = 0; frame < kFrames; ++frame) {
-            // The player faces the crowd and clicks every few frames.
-            TestSetMousePosition(frame % 200 < 100 ? 700 : 100, 400);
-            TestSetMouseButtons(frame % 6 < 3 ? 1 : 0);
-            PumpWindowMessages();
-            ClearRenderTarget(nullptr);
+            startFrame(frame);
 
             const auto t0 = Clock::now();
             const int8_t r = battle.stepFrame();
