@@ -138,8 +138,8 @@ int main(int argc, char** argv) {
     FrameTimes::printHeader("whole frame");
     wall.printRow("wall clock");
     cpu.printRow("thread processor clock");
-    bossFight("saucer and missiles", 1700, KindEnemy09, 48, 0, 0);
-    bossFight("giant", 2400, KindEnemy08, 6, -100, -600);
+    bossFight("saucer fight", 1700, KindEnemy09, 48, 0, 0);
+    bossFight("giant fight", 2400, KindEnemy08, 6, -100, -600);
     ShutdownLibrary();
     return 0;
 }
