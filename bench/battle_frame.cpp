@@ -6,6 +6,8 @@
 // against the 4 ms goal. Run from the project root after the data generator has made ./Graphics/
 // (a release build, on one core: taskset -c N); the battle's save files go to a temporary folder.
 // With a path prefix as the argument, frames 150, 500 and 999 are also saved as <prefix>NNN.png.
+// Then the two boss fights of their sections (the saucer calling its missiles, the giant), timed the
+// same way, for a row beside the busy battle's.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +20,9 @@
 #include "core/Properties.h"
 #include "enemies/Enemy01.h"
 #include "events/Event.h"
+#include "events/EventData.h"
+#include "events/EventDataDetails_Units.h"
+#include "events/EventDataInitiation_Checks.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "player/Player.h"
@@ -33,6 +38,41 @@ void addFighter(Battle& battle, int i) {
     auto e = std::make_shared<Enemy01>(FloatRect{x, 700, x, 700});
     e->setTargets(OpponentList(&battle.players));
     battle.enemies.push_back(e);
+}
+
+// The player faces one side and then the other and clicks every few frames.
+void clickAround(int frame) {
+    TestSetMousePosition(frame % 200 < 100 ? 700 : 100, 400);
+    TestSetMouseButtons(frame % 6 < 3 ? 1 : 0);
+}
+
+// The boss section of `checkpoint` with its story skipped and its reaction to the boss's signal 10
+// (an enemy of factory id `id` at the boss + (dx, dy)), the player clicking around; one row per clock.
+void bossFight(const char* name, int checkpoint, int bossKind, int id, int dx, int dy) {
+    battleProperties["debug_EventCount"] = checkpoint;
+    battleProperties["Event_Skip"] = 1;
+    FrameTimes wall, cpu;
+    FrameClock clock;
+    {
+        Battle battle;
+        battle.event->setVariable(EventVar::NoSkillSave, 1);
+        auto* hook = new EventData_Endless();
+        hook->triggers.push_back(new EventDataInitiation_EventCoop(bossKind, 10, battle.event));
+        hook->actions.push_back(new EventDataDetails_AddEnemy2(id, 0, dx, dy, battle.event));
+        battle.event->events.push_back(hook);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            clickAround(frame);
+            clock.start();
+            ClearRenderTarget(nullptr);
+            const int8_t r = battle.update();
+            PresentFrame();
+            PumpWindowMessages();
+            clock.stop(wall, cpu);
+            if (r != 0) break;
+        }
+    }
+    wall.printRow((std::string(name) + ", wall clock").c_str());
+    cpu.printRow((std::string(name) + ", processor clock").c_str());
 }
 
 }  // namespace
@@ -70,9 +110,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < kEnemies; ++i) addFighter(battle, i);
 
         for (int frame = 0; frame < kFrames; ++frame) {
-            // The player faces the crowd and clicks every few frames.
-            TestSetMousePosition(frame % 200 < 100 ? 700 : 100, 400);
-            TestSetMouseButtons(frame % 6 < 3 ? 1 : 0);
+            clickAround(frame);  // toward the crowd
 
             clock.start();
             ClearRenderTarget(nullptr);
@@ -100,6 +138,8 @@ int main(int argc, char** argv) {
     FrameTimes::printHeader("whole frame");
     wall.printRow("wall clock");
     cpu.printRow("thread processor clock");
+    bossFight("saucer fight", 1700, KindEnemy09, 48, 0, 0);
+    bossFight("giant fight", 2400, KindEnemy08, 6, -100, -600);
     ShutdownLibrary();
     return 0;
 }

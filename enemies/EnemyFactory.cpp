@@ -9,6 +9,9 @@
 #include "enemies/Enemy05.h"
 #include "enemies/Enemy06.h"
 #include "enemies/Enemy07.h"
+#include "enemies/Enemy08/Enemy08.h"
+#include "enemies/Enemy09/Enemy09.h"
+#include "enemies/Enemy09/Enemy09_Missile.h"
 #include "enemies/Enemy_Pot.h"
 #include "enemies/StageDoor.h"
 #include "enemies/EnemyFactory.h"
@@ -47,6 +50,9 @@ Enemy* makeEnemyOfId(int id, int x, int y) {
     case Made::Enemy05: return new (std::nothrow) Enemy05(at);
     case Made::Enemy06: return new (std::nothrow) Enemy06(at);
     case Made::Enemy07: return new (std::nothrow) Enemy07(at);
+    case Made::Enemy08: return new (std::nothrow) Enemy08(at);
+    case Made::Enemy09: return new (std::nothrow) Enemy09(at);
+    case Made::Enemy09_Missile: return new (std::nothrow) Enemy09_Missile(at);
     case Made::Enemy_Pot: return new (std::nothrow) Enemy_Pot(at);
     case Made::StageDoor: return new (std::nothrow) StageDoor(at);
     default:

@@ -63,7 +63,7 @@ void Flare(Canvas& c, float cx, float cy, float r, int arms, float turn, float w
 // E_MoveWave 1 puff (nose-bleed wave, bomb puffs, beam sparks, heat), 2 force wave, 3 plasma bolt,
 // 4 soot, 8 ghost; E_Talvrin_Slash02 8 clip cross; E_Talvrin_Warp 3 landing wave, 4 burst puff,
 // 5 explosion flash; E_Stardust 2 door glow, 3 turning rays, 5 heavy flare, 6 laser piece, 7 laser
-// spark; E_Soul 0 pickup pillar, 1 orb, 2 soul spark, 3 healing spark, 4 guard flash, 5 saucer core;
+// spark; E_Soul 0 pickup pillar, 1 orb, 2 soul spark, 3 healing spark, 4 guard flash, 5 saucer core, 6 missile;
 // E_Bomb 7 abduction beam, 8 smoke puff.
 bool PaintOwnEffectCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     const float cx = cell.x + cell.w / 2, cy = cell.y + cell.h / 2, R = std::min(cell.w, cell.h) / 2, u = R / 150;
@@ -165,6 +165,14 @@ bool PaintOwnEffectCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         c.ring(cx, cy, 70 * u, 10 * u, Hex(0xb8e0ff));
         c.ring(cx, cy, 52 * u, 4 * u, Hex(0xffffff, 0.8f));
         Flare(c, cx, cy, 60 * u, 6, 0.2f, 7 * u, Hex(0xffffff, 0.9f));
+    } else if (is("E_Soul", {6})) {  // the saucer's missile, nose to the right (it is turned by its heading)
+        c.polygon({{cx + 40 * u, cy - 22 * u}, {cx + 40 * u, cy + 22 * u}, {cx + 10 * u, cy}}, Hex(0xd03030));
+        c.polygon({{cx - 60 * u, cy - 12 * u}, {cx - 90 * u, cy - 40 * u}, {cx - 90 * u, cy + 40 * u}, {cx - 60 * u, cy + 12 * u}},
+                  Hex(0x505868));
+        c.capsule({cx - 80 * u, cy}, {cx + 60 * u, cy}, 16 * u, 16 * u, Hex(0x1a1c24));
+        c.capsule({cx - 80 * u, cy}, {cx + 60 * u, cy}, 13 * u, 13 * u, Hex(0xc8ccd8));
+        c.polygon({{cx + 60 * u, cy - 13 * u}, {cx + 90 * u, cy}, {cx + 60 * u, cy + 13 * u}}, Hex(0xd03030));
+        c.glow(cx - 95 * u, cy, 22 * u, Hex(0xffb040, 0.9f), Blend::Add);
     } else if (is("E_Soul", {5})) {  // the saucer's core, drawn multiplied
         c.polygon(Star(cx, cy, 120 * u, 0.35f, 0), Hex(0x30d070, 0.8f));
         c.polygon(Star(cx, cy, 70 * u, 0.45f, kPi / 5), Hex(0x108040));

@@ -58,11 +58,13 @@ void PaintGiant(Canvas& c, const std::string& name) {
     c.ellipse(cx, (bodyTop + base - 130 * unit) / 2 + 40 * unit, 230 * unit, (base - bodyTop) * 0.42f, metal);
     c.ellipse(cx - 40 * unit, (bodyTop + base) / 2 - 30 * unit, 120 * unit, (base - bodyTop) * 0.2f, Shade(metal, 1.25f));
     float hx = cx + 120 * unit * (1 + lean), hy = bodyTop + 40 * unit;
-    c.circle(hx, hy, 75 * unit + 5, dark);
-    c.circle(hx, hy, 75 * unit, Shade(metal, 1.1f));
-    bool dead = fall > 0.5f;
-    c.glow(hx + 25 * unit, hy - 5 * unit, 45 * unit, dead ? Hex(0x404040, 0.5f) : Hex(0xff3020, 0.95f), Blend::Add);
-    c.circle(hx + 25 * unit, hy - 5 * unit, 12 * unit, dead ? Hex(0x202020) : Hex(0xffe0a0));
+    if (!has("Base")) {  // the assembled giant wears its face parts instead of a head
+        c.circle(hx, hy, 75 * unit + 5, dark);
+        c.circle(hx, hy, 75 * unit, Shade(metal, 1.1f));
+        bool dead = fall > 0.5f;
+        c.glow(hx + 25 * unit, hy - 5 * unit, 45 * unit, dead ? Hex(0x404040, 0.5f) : Hex(0xff3020, 0.95f), Blend::Add);
+        c.circle(hx + 25 * unit, hy - 5 * unit, 12 * unit, dead ? Hex(0x202020) : Hex(0xffe0a0));
+    }
     for (int i = 0; i < 4; ++i)
         c.rect(cx - 150 * unit + i * 75 * unit, bodyTop + 150 * unit, cx - 100 * unit + i * 75 * unit, bodyTop + 175 * unit,
                Hex(0xe0b030), 5 * unit);

@@ -242,12 +242,13 @@ void PaintDoor(Canvas& c, const Cell& cell) {
     c.circle(cx + 30 * u - 70 * u * open, ground - 100 * u, 6 * u, Hex(0xe0c040));
 }
 
-// Enemy08's loose parts: 0 right arm, 1 left arm, 2 the face plate, 3 the smaller plates.
+// Enemy08's loose parts: 0 right arm (the far one, darker), 1 left arm, 2 the face plate, 3 the smaller plates.
 void PaintGiantPart(Canvas& c, const Cell& cell) {
     float u = cell.h / 300.f * 1.2f, cx = cell.x + cell.w / 2, cy = cell.y + cell.h / 2;
     Rgba metal = Hex(0x5a6070), dark = Hex(0x1a1c24);
     if (cell.index <= 1) {
-        float d = cell.index == 0 ? 1 : -1;
+        float d = -1;  // both fists reach to the left, where the giant looks; the right arm is the far one
+        if (cell.index == 0) metal = Shade(metal, 0.8f);
         c.capsule({cx - d * 110 * u, cy - 40 * u}, {cx + d * 60 * u, cy + 30 * u}, 42 * u, 32 * u, dark);
         c.capsule({cx - d * 110 * u, cy - 40 * u}, {cx + d * 60 * u, cy + 30 * u}, 38 * u, 28 * u, metal);
         c.capsule({cx - d * 100 * u, cy - 50 * u}, {cx + d * 50 * u, cy + 12 * u}, 10 * u, 8 * u, Shade(metal, 1.3f));
