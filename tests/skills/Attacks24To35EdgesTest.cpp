@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/SkillAttacks.h"
+#include "effects/EffectsOfAttacks.h"
 #include "effects/EffectsOfMurvex.h"
 #include "effects/EffectsOfSkills.h"
 #include "effects/EffectsOfTheUFO.h"
@@ -138,6 +139,92 @@ TEST_F(Edges, TheStruckLineIsShortenedToTheThresholdAndAClickStrikesOnce) {
     const HitParams& h = hero->attacks.front()->hitParams;
     EXPECT_NEAR(std::hypot(h.blow.x1, h.blow.y1), 1.0 / 30, 1e-6);
     EXPECT_EQ(hero->attacks.front()->getPosition().x1, 300.0f);
+}
+
+TEST_F(Edges, TheLeapsMoveTheHeroAndTheCameraTheirOwnWay) {
+    ScopedProperties keys(playerAttackProperties,
+                          {{"attack24_Delay", 100}, {"attack24_Jump", 1}, {"attack24_Sp_X", 4}, {"attack24_Sp_Y", -9},
+                           {"attack26_Delay", 30}, {"attack26_1", 0}, {"attack26_Hover", 12},
+                           {"attack27_Delay", 30}, {"attack27_1", 0}, {"attack27_2", 20}, {"attack27_Sp_X", 5},
+                           {"attack27_Sp_Y", -10}, {"attack27_Sp_Y_Air", -6}, {"attack27_Hover", 7},
+                           {"attack32_Delay", 30}, {"attack32_1", 0}});
+    struct Case {
+        const char* name;
+        int skill;
+        bool facingRight;
+        bool inAir;
+        int callsToMove;  // calls from the click to the one that sets the velocity
+        float vx, vy;     // the velocity that call leaves (before gravity)
+        int noGravity;    // the no-gravity timer it leaves
+    };
+    const Case cases[] = {
+        {"attack24 leaps forward, facing left", 24, false, false, 2, -4, -9, 0},
+        {"attack26 stops and hovers only in the air", 26, true, true, 3, 0, 0, 12},
+        {"attack26 on the ground", 26, true, false, 3, 0, 0, 0},
+        {"attack27 jumps by Sp_X unmirrored, facing left", 27, false, false, 3, 5, -10, 7},
+        {"attack32 leaps at (15, -18), facing left", 35, false, false, 3, -15, -18, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hero->facing = c.facingRight ? 1 : 0;
+        if (c.inAir) lift(300);
+        selectSkill(c.skill);
+        click(MouseLeft);
+        for (int k = 1; k < c.callsToMove; ++k) {
+            PumpWindowMessages();
+            input.readFrame();
+            hero->update();
+            if (k + 1 < c.callsToMove) physics(*hero);
+        }
+        EXPECT_EQ(hero->velocity.x1, c.vx);
+        EXPECT_EQ(hero->velocity.y1, c.vy);
+        EXPECT_EQ(hero->noGravityTimer, c.noGravity);
+        if (c.skill == 24) {  // the leap's camera: zoomed in and slid the way the hero faces
+            EXPECT_EQ(camera.zoomTween.target, 220);
+            EXPECT_EQ(camera.slideXTween.target, -100);
+        }
+    }
+}
+
+TEST_F(Edges, TheLaserAimsWhileHeldAndFiresWithOrWithoutSoul) {
+    ScopedProperties keys(playerAttackProperties, {{"attack25_Delay", 40}, {"attack25_1", 1}, {"attack25_2", 4},
+                                                   {"attack25_Rapid", 3}, {"attack25_Consumption", 5}});
+    struct Case {
+        const char* name;
+        int soul;
+        int heldCalls;      // calls with the button held, the click included
+        int callsAfter;     // calls after the release until the firing phase is left
+        size_t shots;
+        int soulAfter;
+    };
+    const Case cases[] = {
+        // Aiming takes calls 2 and 3; the shots come on counters 0 and 3 of the firing phase.
+        {"enough soul", 100, 8, 1, 2, 90},
+        // The first shot waits: the count starts at 1 when the soul could not pay at the start.
+        {"no soul", 0, 8, 1, 1, 0},
+        // Let go while aiming: the firing phase is entered and left at once, without a shot.
+        {"released while aiming", 100, 2, 2, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hero->soul = c.soul;
+        selectSkill(25);
+        TestSetMousePosition(200, 300);  // behind the hero: the laser turns him round
+        holdLeft(c.heldCalls);
+        releaseAll();
+        frame(c.callsAfter);
+        EXPECT_EQ(hero->attacks.size(), c.shots * 20);
+        EXPECT_EQ(countOf<Effect_Laser>(hero->effects), static_cast<int>(c.shots));
+        EXPECT_EQ(hero->soul, c.soulAfter);
+        EXPECT_EQ(hero->actionPhase, 3);
+        EXPECT_EQ(hero->motionTimer, 4);
+        if (c.heldCalls > 3) {
+            EXPECT_EQ(hero->facing, 0);
+            EXPECT_NEAR(hero->laser.aimAngle, std::atan2(300.0 - hero->position.y1, 200.0 - hero->position.x1), 1e-5);
+        }
+    }
 }
 
 class DodgeStance : public Edges {
