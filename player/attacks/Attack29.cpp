@@ -19,11 +19,6 @@ namespace {
 
 const std::string Prefix = "attack29";
 
-// Ends the move at once in the air or when the soul cannot pay; otherwise pays.
-void startCheck(Player& p) {
-    if (!p.onGround || !p.spendSoul(key(Prefix, "_Consumption"))) p.motionTimer = 0;
-}
-
 void captureShot(Player& p) {
     p.playSoundHere(1042);
     p.invincibleTimer = key(Prefix, "_Invincible");
@@ -66,11 +61,7 @@ void blast(Player& p, const std::string& prefix, int32_t hitGroup, int amplitude
 }
 
 void finish(Player& p) {
-    camera.followMode = 0;
-    camera.slideBack(0);
-    camera.slide.x1 = camera.slide.y1 = 0;
-    camera.flashMode = 0;
-    camera.flashFrames = 0;
+    attacktimeline::restoreCameraAtOnce();
     p.releaseMoveHold();
     p.invincibleTimer = 0;
     p.motionTimer = 0;
@@ -79,7 +70,7 @@ void finish(Player& p) {
 std::vector<TimelineStep> captureSteps(Player& p) {
     std::vector<TimelineStep> s;
     auto sound = [&p = p](int32_t id) { return [&p = p, id] { p.playSoundHere(id); }; };
-    s.emplace_back(0, 0, [&p = p] { startCheck(p); });
+    s.emplace_back(0, 0, [&p = p] { attacktimeline::payOnGroundOrStop(p, Prefix); });
     s.emplace_back(10, 0, nullptr);
     s.emplace_back(0, 0, [&p = p] { captureShot(p); });
     s.emplace_back(170, 8, [&p = p] { captureWatch(p); });

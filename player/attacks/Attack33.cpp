@@ -20,10 +20,6 @@ namespace {
 
 const std::string Prefix = "attack33";
 
-void startCheck(Player& p) {
-    if (!p.onGround || !p.spendSoul(key(Prefix, "_Consumption"))) p.motionTimer = 0;
-}
-
 void darkness(Player& p) {
     p.effects.push_back(new Effect_Murvex01(p.getPosition(), p.facing != 0));
     p.noDraw = 1;
@@ -57,11 +53,7 @@ void column(Player& p, float dx, uint8_t side) {
 
 void finalBlow(Player& p) {
     p.deleteOwnEffects();
-    camera.slideBack(0);
-    camera.slide.x1 = camera.slide.y1 = 0;
-    camera.followMode = 0;
-    camera.flashMode = 0;
-    camera.flashFrames = 0;
+    attacktimeline::restoreCameraAtOnce();
     p.releaseMoveHold();
     p.noDraw = 0;
     p.invincibleTimer = 0;
@@ -75,7 +67,7 @@ void finalBlow(Player& p) {
 
 std::vector<TimelineStep> darknessSteps(Player& p) {
     std::vector<TimelineStep> s;
-    s.emplace_back(0, 0, [&p = p] { startCheck(p); });
+    s.emplace_back(0, 0, [&p = p] { attacktimeline::payOnGroundOrStop(p, Prefix); });
     s.emplace_back(10, 0, nullptr);
     s.emplace_back(10, 1, nullptr);
     s.emplace_back(15, 2, nullptr);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "combat/MovingObject.h"
@@ -18,5 +19,12 @@ void begin(Player& p, int32_t delay, std::vector<TimelineStep> steps);
 
 // One frame of the timeline; returns the picture index of the step current afterwards.
 int32_t step(Player& p);
+
+// The first step of the long moves: on the ground the soul pays prefix + "_Consumption"; in the
+// air, or when the soul cannot pay, the move ends at once (motion timer 0) and nothing is paid.
+void payOnGroundOrStop(Player& p, const std::string& prefix);
+
+// The camera back to the hero at once: no slide, follow mode 0, no screen flash (the zoom stays).
+void restoreCameraAtOnce();
 
 }  // namespace attacktimeline

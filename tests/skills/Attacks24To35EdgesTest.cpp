@@ -22,6 +22,13 @@ HitParams enemyHit(int group) {
     return h;
 }
 
+// The two ways a long move is cut off before its end.
+struct CutOff {
+    const char* name;
+    bool byCancel;  // a right click; otherwise a motion timer shorter than the move
+};
+const CutOff cutOffs[] = {{"right click", true}, {"the motion timer runs out", false}};
+
 class Edges : public AttackTest {
 public:
     // Clicks and holds the left button for `frames` frames (the click frame included).
@@ -344,11 +351,7 @@ TEST_F(Capture, AMissedCaptureEndsAfterItsWindowWithTheCameraUntouched) {
 }
 
 TEST_F(Capture, CutOffAfterTheCaptureTheHeroIsNoLongerUntouchable) {
-    struct Case {
-        const char* name;
-        bool byCancel;
-    };
-    for (const Case& c : {Case{"right click", true}, Case{"the motion timer runs out", false}}) {
+    for (const CutOff& c : cutOffs) {
         SCOPED_TRACE(c.name);
         SetUp();
         ScopedProperties shortDelay(playerAttackProperties, {{"attack29_Delay", c.byCancel ? 1000 : 100}});
@@ -403,11 +406,7 @@ TEST_F(Darkness, InTheAirItEndsAtOnceForFree) {
 }
 
 TEST_F(Darkness, CutOffInTheDarknessTheHeroIsSeenAndTouchableAgain) {
-    struct Case {
-        const char* name;
-        bool byCancel;
-    };
-    for (const Case& c : {Case{"right click", true}, Case{"the motion timer runs out", false}}) {
+    for (const CutOff& c : cutOffs) {
         SCOPED_TRACE(c.name);
         SetUp();
         ScopedProperties shortDelay(playerAttackProperties, {{"attack33_Delay", c.byCancel ? 1400 : 400}});
