@@ -76,7 +76,7 @@ TEST_F(SkillBattle, EachSkillFiredFromTheGridLandsOnEnemy01AndIsCredited) {
         int credited;     // the skill number its records carry
         float dx;         // the enemy ahead of the hero
         int holdFrames;   // the left button held from the click
-        int frames;       // how long the use is followed
+        int frames;       // the longest the use is followed
         const char* shot; // saved shotFrame frames after the click, or after the landing
         int shotFrame;
         bool afterLanding;
@@ -106,7 +106,9 @@ TEST_F(SkillBattle, EachSkillFiredFromTheGridLandsOnEnemy01AndIsCredited) {
             if (f == c.holdFrames) TestSetMouseButtons(0);
             step();
             if (landedAt < 0 && enemy->life < fullLife) landedAt = f;
+            const bool shotDue = c.shot && (landedAt < 0 || f <= (c.afterLanding ? landedAt : 0) + c.shotFrame);
             if (c.shot && f == (c.afterLanding ? landedAt : 0) + c.shotFrame) shoot(c.shot);
+            if (landedAt >= 0 && creditedHits(c.credited) > 0 && !shotDue) break;  // seen all it shows
         }
         TestReleaseAllInput();
         for (int f = 0; f < 5; ++f) step();
