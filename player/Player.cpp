@@ -93,6 +93,15 @@ void Player::playSoundHere(int32_t id) {
                      static_cast<float>(camera.centerX), static_cast<float>(camera.centerY)});
 }
 
+void Player::releaseMoveHold() {
+    if (moveHold.dodge) dodgeTimer = 0;
+    if (moveHold.hidden) {
+        invincibleTimer = 0;
+        noDraw = 0;
+    }
+    moveHold = MoveHoldScratch{};
+}
+
 bool Player::update() {
     updateCommon();
     updateBlows();
@@ -119,6 +128,7 @@ bool Player::update() {
     changeSkillSet();
     takeMouseInput();
     if (life <= 0) currentAction = &Player::deathAction;
+    if (moveHold.move && currentAction != moveHold.move) releaseMoveHold();  // the move was cut off
     if (currentAction) (this->*currentAction)();
     return false;
 }

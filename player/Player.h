@@ -99,6 +99,22 @@ public:
         uint8_t muzzleFlashAlternate = 0;  // flipped by every shot
     } gun;                                 // attack13, attack19
     HeldAttack heldAttack;  // the attack a method keeps changing after its strike (attack10)
+    struct LaserScratch {
+        double aimAngle = 0;         // radians, from the hero toward the cursor
+        uint8_t soulSufficient = 0;  // the soul covered one shot when the laser started
+    } laser;                         // attack25
+    struct LineScratch {
+        IntRect start;  // world pixels (x1, y1): the cursor when the line began
+        IntRect end;    // the cursor at the release, shortened to the longest line
+    } line;             // attack30
+    // What a long move leaves on the hero that must not outlive it: the stance's dodge flag
+    // (attack31) or the move's invincibility and no-draw (attack29, attack33). Set by the move,
+    // cleared by it when it ends and by the update as soon as the move is no longer the action.
+    struct MoveHoldScratch {
+        PlayerMethod move = nullptr;  // the move holding them; null = nothing held
+        uint8_t dodge = 0;
+        uint8_t hidden = 0;           // invincible and not drawn
+    } moveHold;
     int32_t gridCell = 0;              // the grid cell index last fired (stream + MaxSkillStream x set)
 
     Player();
@@ -145,6 +161,8 @@ public:
     void deleteOwnEffects();
     // Sound id at the player's position, heard from the camera centre.
     void playSoundHere(int32_t id);
+    // Clears what the long move in moveHold set (dodge flag, or invincibility and no-draw).
+    void releaseMoveHold();
 
     // Default draw hook and the action of skill id -1: does nothing, true.
     bool noAction();
@@ -197,6 +215,18 @@ public:
     bool attack21();
     bool attack22();
     bool attack23();
+    bool attack24();
+    bool attack25();
+    bool attack26();
+    bool attack27();
+    bool attack29();
+    bool attack30();
+    bool attack31();
+    bool attack32();
+    bool attack33();
+    // Draw hooks: attack25's aiming arm, attack30's aiming line.
+    bool drawAttack25();
+    bool drawAttack30();
 
 protected:
     // True while the key (a scan code) is held and keys are enabled.

@@ -27,9 +27,18 @@ PlayerMethod Player::getAttackMethod(int32_t skillId) {
         case 21: return &Player::attack21;
         case 22: return &Player::attack22;
         case 23: return &Player::attack23;
+        case 24: return &Player::attack24;
+        case 25: return &Player::attack25;
+        case 26: return &Player::attack26;
+        case 27: return &Player::attack27;
+        case 28: return &Player::attack33;
+        case 29: return &Player::attack29;
+        case 30: return &Player::attack30;
         case 31: return &Player::shortWarp;
         case 32: return &Player::normalWarp;
         case 33: return &Player::exWarp;
+        case 34: return &Player::attack31;
+        case 35: return &Player::attack32;
         case 201: return &Player::eventMethod201;
         case 202: return &Player::eventMethod202;
         case 203: return &Player::eventMethod203;
