@@ -17,3 +17,9 @@ bool SkillBase::draw(int image) {
     }
     return true;
 }
+
+bool SkillBase::drawRectOutline(uint32_t colour) {
+    const FloatRect r = getRect();
+    DrawRectangle(int(r.x1), int(r.y1), int(r.x1 + r.x2), int(r.y1 + r.y2), colour, 0);
+    return true;
+}

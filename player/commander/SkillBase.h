@@ -42,4 +42,7 @@ public:
     virtual bool drawImage(int x1, int y1, int x2, int y2, int image);
     // The picture stretched over the own rectangle; highlighted, a white double outline on it.
     virtual bool draw(int image);
+
+    // The own rectangle as a one-pixel outline in this colour (the tabs' and sets' outline).
+    bool drawRectOutline(uint32_t colour);
 };

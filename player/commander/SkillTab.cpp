@@ -10,13 +10,6 @@ int key(const std::string& name) { return getProperty(skillCommanderProperties, 
 
 void screenSound(int id) { playSE(id, 255, FloatRect{}, FloatRect{}); }
 
-// The tab outline both tabs draw.
-bool drawTabOutline(SkillTab& tab) {
-    const FloatRect r = tab.getRect();
-    DrawRectangle(int(r.x1), int(r.y1), int(r.x1 + r.x2), int(r.y1 + r.y2), MakeColorValue(255, 30, 70), 0);
-    return true;
-}
-
 }  // namespace
 
 bool SkillTab::handleCursor(FloatRect) { return true; }
@@ -69,7 +62,7 @@ void SkillTab::returnPickedBlock() {
 
 ActiveSkillTab::ActiveSkillTab(FloatRect setRect) { layOut(setRect, "ActiveSkillTab", "ActiveSkillBlock"); }
 
-bool ActiveSkillTab::drawOutline() { return drawTabOutline(*this); }
+bool ActiveSkillTab::drawOutline() { return drawRectOutline(MakeColorValue(255, 30, 70)); }
 
 bool ActiveSkillTab::handleCursor(FloatRect cursor) {
     hoveredSkillId = -1;
@@ -118,7 +111,7 @@ bool ActiveSkillTab::handleCursor(FloatRect cursor) {
 
 PassiveSkillTab::PassiveSkillTab(FloatRect setRect) { layOut(setRect, "PassiveSkillTab", "PassiveSkillBlock"); }
 
-bool PassiveSkillTab::drawOutline() { return drawTabOutline(*this); }
+bool PassiveSkillTab::drawOutline() { return drawRectOutline(MakeColorValue(255, 30, 70)); }
 
 bool PassiveSkillTab::handleCursor(FloatRect cursor) {
     hoveredSkillId = -1;

@@ -7,16 +7,6 @@
 #include "platform/platform.h"
 #include "player/skills/SkillData.h"
 
-namespace {
-
-bool drawSetOutline(SkillTabSet& set) {
-    const FloatRect r = set.getRect();
-    DrawRectangle(int(r.x1), int(r.y1), int(r.x1 + r.x2), int(r.y1 + r.y2), MakeColorValue(255, 255, 255), 0);
-    return true;
-}
-
-}  // namespace
-
 bool SkillTabSet::handleCursor(FloatRect) { return true; }
 
 bool SkillTabSet::drawOutline() { return true; }
@@ -86,7 +76,7 @@ bool SkillTabSet::passToTabs(FloatRect c, bool handsHeldOnRemove) {
 
 ActiveSkillTabSet::ActiveSkillTabSet(FloatRect rect) { setUp(rect, std::make_shared<ActiveSkillTab>(rect)); }
 
-bool ActiveSkillTabSet::drawOutline() { return drawSetOutline(*this); }
+bool ActiveSkillTabSet::drawOutline() { return drawRectOutline(MakeColorValue(255, 255, 255)); }
 
 bool ActiveSkillTabSet::handleCursor(FloatRect cursor) {
     const bool hit = passToTabs(cursor, true);
@@ -104,7 +94,7 @@ bool ActiveSkillTabSet::handleCursor(FloatRect cursor) {
 
 PassiveSkillTabSet::PassiveSkillTabSet(FloatRect rect) { setUp(rect, std::make_shared<PassiveSkillTab>(rect)); }
 
-bool PassiveSkillTabSet::drawOutline() { return drawSetOutline(*this); }
+bool PassiveSkillTabSet::drawOutline() { return drawRectOutline(MakeColorValue(255, 255, 255)); }
 
 bool PassiveSkillTabSet::handleCursor(FloatRect cursor) {
     const bool hit = passToTabs(cursor, false);
