@@ -57,6 +57,12 @@ TEST(CommanderInBattle, ASkillDraggedOntoTheGridFiresAfterTabAndIsSaved) {
     ASSERT_TRUE(data.isReleased(int8_t(skill)));
     ASSERT_NE(hero.getAttackMethod(skill), hero.getAttackMethod(before));
 
+    // The battle's skill strip: the first icon of the selected set, enlarged (the stream is 0).
+    const int iconX = key("Block_LifeGage_X") + key("SkillBlock_Width") / 2;
+    const int iconY = key("Block_LifeGage_Y") + key("SkillBlock_Height") / 4;
+    step();
+    const uint32_t iconBefore = TestReadPixel(iconX, iconY);
+
     // Tab opens the commander over the frozen battle.
     TestSetKey(kTab, true);
     step();
@@ -106,8 +112,10 @@ TEST(CommanderInBattle, ASkillDraggedOntoTheGridFiresAfterTabAndIsSaved) {
     EXPECT_EQ(data.grid[0][0], skill);
 
     // The battle's skill strip shows the new skill at the front of the selected set.
+    data.streamIndex = 0;
     step();
     shoot("battle_skill_gauges.png");
+    EXPECT_NE(TestReadPixel(iconX, iconY), iconBefore) << "the strip shows the new skill's icon";
 
     // The next click fires it.
     data.streamIndex = 0;
