@@ -38,8 +38,19 @@ uint8_t KeyStep(int i, uint8_t v) {
 }
 constexpr uint8_t kFallbackKey[12] = {0x6D, 0x1F, 0xC2, 0x38, 0x9A, 0x47, 0xE5, 0x0B, 0x71, 0xD4, 0x2E, 0xB9};
 
-// The value of the character at p when it is one unit of the code page; 0x110000 for anything wider.
-uint32_t CharValue(int codePage, const uint8_t* p, size_t bytes) {
+// Upper-cases the character at p (of `bytes` bytes) when it is a to z.
+void UpperChar(int codePage, uint8_t* p, size_t bytes) {
+    uint32_t v = ArchiveCharValue(codePage, p, bytes);
+    if (v < 'a' || v > 'z') return;
+    switch (codePage) {
+    case 1201: p[1] = static_cast<uint8_t>(p[1] - 0x20); break;
+    case 32767: p[3] = static_cast<uint8_t>(p[3] - 0x20); break;
+    default: p[0] = static_cast<uint8_t>(p[0] - 0x20); break;
+    }
+}
+}  // namespace
+
+uint32_t ArchiveCharValue(int codePage, const uint8_t* p, size_t bytes) {
     switch (codePage) {
     case 1200: return bytes == 2 ? Le16(p) : 0x110000;
     case 1201: return bytes == 2 ? static_cast<uint32_t>((p[0] << 8) | p[1]) : 0x110000;
@@ -52,17 +63,17 @@ uint32_t CharValue(int codePage, const uint8_t* p, size_t bytes) {
     }
 }
 
-// Upper-cases the character at p (of `bytes` bytes) when it is a to z.
-void UpperChar(int codePage, uint8_t* p, size_t bytes) {
-    uint32_t v = CharValue(codePage, p, bytes);
-    if (v < 'a' || v > 'z') return;
-    switch (codePage) {
-    case 1201: p[1] = static_cast<uint8_t>(p[1] - 0x20); break;
-    case 32767: p[3] = static_cast<uint8_t>(p[3] - 0x20); break;
-    default: p[0] = static_cast<uint8_t>(p[0] - 0x20); break;
+size_t ArchiveAsciiText(int codePage, const char* ascii, uint8_t* out) {
+    const size_t unit = static_cast<size_t>(CodePageUnitSize(codePage));
+    const bool bigEndian = codePage == 1201 || codePage == 32767;
+    size_t n = 0;
+    for (; *ascii; ++ascii) {
+        std::memset(out + n, 0, unit);
+        out[n + (bigEndian ? unit - 1 : 0)] = static_cast<uint8_t>(*ascii);
+        n += unit;
     }
+    return n;
 }
-}  // namespace
 
 void BuildArchiveKey(const char* keyString, ArchiveKey* key) {
     size_t n = keyString ? std::strlen(keyString) : 0;
@@ -188,7 +199,7 @@ bool ReadArcName(const ArcBlock& block, uint64_t nameOffset, ArcNameRef* out) {
 
 bool IsArchiveSeparator(int codePage, const uint8_t* text, size_t left, bool withColon) {
     size_t bytes = CodePageCharBytes(codePage, text, text + left);
-    uint32_t v = CharValue(codePage, text, bytes);
+    uint32_t v = ArchiveCharValue(codePage, text, bytes);
     return v == '\\' || v == '/' || (withColon && v == ':');
 }
 
@@ -197,7 +208,7 @@ long MakeArchiveSearchName(int codePage, const uint8_t* text, size_t size, Archi
     uint16_t parity = 0;
     while (n < size) {
         size_t bytes = CodePageCharBytes(codePage, text + n, text + size);
-        uint32_t v = CharValue(codePage, text + n, bytes);
+        uint32_t v = ArchiveCharValue(codePage, text + n, bytes);
         if (v == '\\' || v == '/') break;
         if (n + bytes + 4 > kSearchNameRoom) return -1;
         std::memcpy(out->upper + n, text + n, bytes);

@@ -101,6 +101,11 @@ bool ArcNamesEqual(const ArcNameRef& stored, const ArcNameRef& wanted);
 void UpperCaseArchiveText(int codePage, uint8_t* text, size_t size);
 // The byte length of a terminated string in the code page (a zero unit ends it).
 size_t ArchiveTextLength(int codePage, const uint8_t* text, size_t room);
+// The value of the character of `bytes` bytes at text: the unit's value for a one-unit character,
+// 0x110000 for a character of several units (a double-byte or multi-byte character).
+uint32_t ArchiveCharValue(int codePage, const uint8_t* text, size_t bytes);
+// ASCII text written in the code page's units; the bytes written (at most 4 x its length).
+size_t ArchiveAsciiText(int codePage, const char* ascii, uint8_t* out);
 // Whether the character at text is "\" or "/" (or ":" when withColon).
 bool IsArchiveSeparator(int codePage, const uint8_t* text, size_t left, bool withColon = false);
 

@@ -24,9 +24,14 @@ size_t LastSeparatorEnd(const ArchiveState* s, const uint8_t* path, size_t size,
     return after;
 }
 
-bool IsText(const uint8_t* p, size_t size, const char* ascii) {
-    return size == std::strlen(ascii) && std::memcmp(p, ascii, size) == 0;
+// Whether the path is exactly the ASCII text, written in the archive's code page.
+bool IsText(const ArchiveState* s, const uint8_t* p, size_t size, const char* ascii) {
+    uint8_t text[16];
+    const size_t n = ArchiveAsciiText(s->codePage, ascii, text);
+    return size == n && std::memcmp(p, text, n) == 0;
 }
+
+uint32_t ValueAt(const ArchiveState* s, const uint8_t* p, size_t bytes) { return ArchiveCharValue(s->codePage, p, bytes); }
 
 // Reads the header and the header block of a state whose source (stream or image) is set.
 int OpenCommon(ArchiveState* s, const char* keyString) {
@@ -158,37 +163,29 @@ int FindArchiveSubdirectory(ArchiveState* s, const ArchiveSearchName& name) {
     return 0;
 }
 
-int ChangeArchiveDirectory(ArchiveState* s, const uint8_t* path, size_t size, int restoreOnFailure,
-                           ArchiveSearchName* searchName) {
-    if (!s->headerBlock) return -1;
-    const uint64_t start = s->currentDirectory;
-    if (IsText(path, size, ".")) return 0;
-    if (IsText(path, size, "\\") || IsText(path, size, "/")) {
-        s->currentDirectory = 0;
-        return 0;
-    }
-    if (IsText(path, size, "..")) {
-        ArcDirectoryRecord record, parent;
-        if (!s->block().directoryRecord(s->currentDirectory, &record) || record.parentOffset == kAllOnes64 ||
-            !s->block().directoryRecord(record.parentOffset, &parent))
-            return -1;
-        s->currentDirectory = record.parentOffset;
-        return 0;
-    }
-    ArchiveSearchName local;
-    ArchiveSearchName* name = searchName ? searchName : &local;
+namespace {
+// Walks the components of a path in order from the current directory: an empty component followed by
+// a separator (a leading one, or two in a row) moves to the root, any other moves into its
+// sub-directory. 0 when every component named a directory; else -1 with the current directory where
+// the walk stopped, the search name of the component that is no directory, and the offset just past
+// that component in *stoppedEnd (the path's size plus one when the component's name does not fit).
+int WalkComponents(ArchiveState* s, const uint8_t* path, size_t size, ArchiveSearchName* name, size_t* stoppedEnd) {
     const uint8_t* end = path + size;
     size_t pos = 0;
     while (pos < size) {
         size_t bytes = CharBytes(s, path + pos, end);
-        if (IsSeparatorAt(s, path + pos, end)) {  // an empty component: back to the root
+        if (IsSeparatorAt(s, path + pos, end)) {
             s->currentDirectory = 0;
             pos += bytes;
             continue;
         }
         long consumed = MakeArchiveSearchName(s->codePage, path + pos, size - pos, name);
-        if (consumed < 0 || FindArchiveSubdirectory(s, *name) != 0) {
-            if (restoreOnFailure) s->currentDirectory = start;
+        if (consumed < 0) {
+            *stoppedEnd = size + 1;
+            return -1;
+        }
+        if (FindArchiveSubdirectory(s, *name) != 0) {
+            *stoppedEnd = pos + static_cast<size_t>(consumed);
             return -1;
         }
         pos += static_cast<size_t>(consumed);
@@ -197,20 +194,52 @@ int ChangeArchiveDirectory(ArchiveState* s, const uint8_t* path, size_t size, in
     return 0;
 }
 
-bool FindArchiveEntry(ArchiveState* s, const uint8_t* path, size_t size, ArcFileEntry* entry) {
-    if (!s->headerBlock) return false;
+bool HasSeparator(const ArchiveState* s, const uint8_t* path, size_t size) {
+    return LastSeparatorEnd(s, path, size, false) != 0;
+}
+}  // namespace
+
+int ChangeArchiveDirectory(ArchiveState* s, const uint8_t* path, size_t size, int restoreOnFailure,
+                           ArchiveSearchName* searchName) {
+    if (!s->headerBlock) return -1;
     const uint64_t start = s->currentDirectory;
-    size_t fileStart = LastSeparatorEnd(s, path, size, false);
-    bool ok = true;
-    if (fileStart > 0) {
-        // The directory part with its last separator: a leading separator, or two in a row, lead to the root.
-        ok = ChangeArchiveDirectory(s, path, fileStart, 0, nullptr) == 0;
+    if (IsText(s, path, size, ".")) return 0;
+    if (IsText(s, path, size, "\\") || IsText(s, path, size, "/")) {
+        s->currentDirectory = 0;
+        return 0;
     }
+    if (IsText(s, path, size, "..")) {
+        ArcDirectoryRecord record, parent;
+        if (!s->block().directoryRecord(s->currentDirectory, &record) || record.parentOffset == kAllOnes64 ||
+            !s->block().directoryRecord(record.parentOffset, &parent))
+            return -1;
+        s->currentDirectory = record.parentOffset;
+        return 0;
+    }
+    ArchiveSearchName local;
+    size_t stoppedEnd = 0;
+    if (WalkComponents(s, path, size, searchName ? searchName : &local, &stoppedEnd) == 0) return 0;
+    if (restoreOnFailure) s->currentDirectory = start;
+    return -1;
+}
+
+bool FindArchiveEntry(ArchiveState* s, const uint8_t* path, size_t size, ArcFileEntry* entry) {
+    if (!s->headerBlock || size == 0) return false;
+    const uint64_t start = s->currentDirectory;
     ArchiveSearchName name;
-    if (ok) {
-        long consumed = MakeArchiveSearchName(s->codePage, path + fileStart, size - fileStart, &name);
-        ok = consumed > 0 && static_cast<size_t>(consumed) == size - fileStart && FindInCurrent(s, name, false, entry);
+    bool ok = false;
+    if (!HasSeparator(s, path, size)) {
+        // A name in the current directory.
+        ok = MakeArchiveSearchName(s->codePage, path, size, &name) == static_cast<long>(size);
+    } else {
+        // When every component, the last included, names a directory, the path names a directory.
+        // Otherwise the walk stopped at the first component that is no directory, and that component
+        // is the member. It must end the path: a file named in the middle of a path (or before a
+        // closing separator) is no member of it.
+        size_t stoppedEnd = 0;
+        ok = WalkComponents(s, path, size, &name, &stoppedEnd) != 0 && stoppedEnd == size;
     }
+    ok = ok && FindInCurrent(s, name, false, entry);
     s->currentDirectory = start;
     return ok;
 }
@@ -235,8 +264,9 @@ int MatchWildcard(const ArchiveState* s, const uint8_t* name, size_t nameSize, c
     for (;;) {
         if (name >= nameEnd || pattern >= patternEnd) return 0;
         size_t pb = CharBytes(s, pattern, patternEnd);
-        if (pb == 1 && *pattern == '*') {
-            while (pattern < patternEnd && *pattern == '*') ++pattern;
+        if (ValueAt(s, pattern, pb) == '*') {
+            while (pattern < patternEnd && ValueAt(s, pattern, pb = CharBytes(s, pattern, patternEnd)) == '*')
+                pattern += pb;
             if (pattern >= patternEnd) return 0;
             pb = CharBytes(s, pattern, patternEnd);
             for (;;) {
@@ -248,7 +278,7 @@ int MatchWildcard(const ArchiveState* s, const uint8_t* name, size_t nameSize, c
             continue;
         }
         size_t nb = CharBytes(s, name, nameEnd);
-        if (!(pb == 1 && *pattern == '?') && (nb != pb || std::memcmp(name, pattern, pb) != 0)) return -1;
+        if (ValueAt(s, pattern, pb) != '?' && (nb != pb || std::memcmp(name, pattern, pb) != 0)) return -1;
         name += nb;
         pattern += pb;
     }
@@ -289,9 +319,9 @@ int FindNextInArchive(ArchiveFindState* f, FindData* out) {
     for (; f->next < candidates; ++f->next) {
         uint64_t i = f->next;
         if (i >= dir.fileCount) {
-            const char* dot = i == dir.fileCount ? "." : "..";
-            if (MatchWildcard(s, reinterpret_cast<const uint8_t*>(dot), std::strlen(dot), f->pattern, f->patternSize) != 0)
-                continue;
+            uint8_t dot[8];
+            const size_t dotSize = ArchiveAsciiText(s->codePage, i == dir.fileCount ? "." : "..", dot);
+            if (MatchWildcard(s, dot, dotSize, f->pattern, f->patternSize) != 0) continue;
             FillDot(i == dir.fileCount ? u"." : u"..", out);
         } else {
             ArcFileEntry e;

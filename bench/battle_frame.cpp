@@ -1,11 +1,11 @@
 // A busy battle, headless: the player clicking its attacks, 15 sword fighters around it (a defeated
 // one is replaced), their attacks and effects, soul orbs, the HUD and a stage with its backdrop.
-// Runs 1,000 frames and prints the mean time of the update half and of the drawing half of a frame
-// beside the 17 ms frame budget. Run from the project root after the data generator has made
-// ./Graphics/ (a release build); the battle's save files go to a temporary folder.
-#include <unistd.h>
-
-#include <chrono>
+// The platform is set up as the game sets it (bilinear texture filter, colour key), and each of the
+// 1,000 frames is timed as the game loop runs it: clear, the battle's update and drawing, present
+// and the event pump. Prints the mean, the median, the 99th percentile and the slowest frame
+// against the 4 ms goal. Run from the project root after the data generator has made ./Graphics/
+// (a release build, on one core: taskset -c N); the battle's save files go to a temporary folder.
+// With a path prefix as the argument, frames 150, 500 and 999 are also saved as <prefix>NNN.png.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/Game.h"
+#include "bench/FrameTimes.h"
+#include "bench/ScratchFolder.h"
 #include "core/Properties.h"
 #include "enemies/Enemy01.h"
 #include "events/Event.h"
@@ -23,34 +25,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
 constexpr int kFrames = 1000;
 constexpr int kEnemies = 15;
-
-// A working folder with links to the data folders, removed at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        root_ = fs::current_path();
-        char pattern[] = "/tmp/talvrin-bench-XXXXXX";
-        path_ = mkdtemp(pattern);
-        for (const char* dir : {"Properties", "Graphics", "Sounds", "Musics"}) {
-            std::error_code ignored;
-            fs::create_directory_symlink(root_ / dir, path_ / dir, ignored);
-        }
-        fs::current_path(path_);
-    }
-    ~ScratchFolder() {
-        fs::current_path(root_);
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-
-private:
-    fs::path root_, path_;
-};
 
 void addFighter(Battle& battle, int i) {
     const float x = 200.0f + static_cast<float>((i * 67) % 850);
@@ -59,13 +35,12 @@ void addFighter(Battle& battle, int i) {
     battle.enemies.push_back(e);
 }
 
-double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::string shots = argc > 1 ? std::filesystem::absolute(argv[1]).string() : "";
     ScratchFolder folder;
     try {
         loadAllProperties();
@@ -78,33 +53,36 @@ int main() {
     battleProperties["Sound_On"] = 0;
     battleProperties["Music_On"] = 0;
     if (InitializeLibrary() != 0) return 1;
-    SetColorKey(255, 103, 139);
+    // As the game's entry sets the platform up.
+    SetTextureFilter(1);
+    SetImageLoadFlag(1);
     SelectDrawTarget(-2);
+    SetColorKey(255, 103, 139);
     TestSeedRandom(3);
 
-    Clock::duration updateTime{}, drawTime{};
+    FrameTimes wall, cpu;
+    FrameClock clock;
     size_t mostObjects = 0, mostAttacks = 0;
+    int spawned = kEnemies;
     {
         Battle battle;
         battle.event->setVariable(EventVar::NoSkillSave, 1);
         for (int i = 0; i < kEnemies; ++i) addFighter(battle, i);
-        int spawned = kEnemies;
 
         for (int frame = 0; frame < kFrames; ++frame) {
             // The player faces the crowd and clicks every few frames.
             TestSetMousePosition(frame % 200 < 100 ? 700 : 100, 400);
             TestSetMouseButtons(frame % 6 < 3 ? 1 : 0);
-            PumpWindowMessages();
-            ClearRenderTarget(nullptr);
 
-            const auto t0 = Clock::now();
-            const int8_t r = battle.stepFrame();
-            const auto t1 = Clock::now();
+            clock.start();
+            ClearRenderTarget(nullptr);
+            const int8_t r = battle.update();
+            PresentFrame();
+            PumpWindowMessages();
+            clock.stop(wall, cpu);
+            if (!shots.empty() && (frame == 150 || frame == 500 || frame == kFrames - 1))
+                TestSaveBackBufferPng((shots + std::to_string(frame) + ".png").c_str());
             if (r != 0) break;
-            battle.drawFrame();
-            const auto t2 = Clock::now();
-            updateTime += t1 - t0;
-            drawTime += t2 - t1;
 
             size_t fighters = 0, attacks = 0;
             for (const auto& e : battle.enemies) {
@@ -115,15 +93,13 @@ int main() {
             while (fighters++ < kEnemies) addFighter(battle, spawned++);
             mostObjects = std::max(mostObjects, battle.enemies.size() + battle.players.size());
             mostAttacks = std::max(mostAttacks, attacks);
-            PresentFrame();
         }
-        std::printf("battle frame, %d frames, %d fighters (%d spawned in all), up to %zu objects and %zu attacks\n",
-                    kFrames, kEnemies, spawned, mostObjects, mostAttacks);
     }
-    const double update = millis(updateTime) / kFrames;
-    const double draw = millis(drawTime) / kFrames;
-    std::printf("mean update %.3f ms, mean draw %.3f ms, together %.3f ms of the 17 ms frame budget (%.1f%%)\n",
-                update, draw, update + draw, (update + draw) / 17.0 * 100.0);
+    std::printf("busy battle: %d fighters (%d spawned in all), up to %zu objects and %zu attacks, bilinear filter\n",
+                kEnemies, spawned, mostObjects, mostAttacks);
+    FrameTimes::printHeader("whole frame");
+    wall.printRow("wall clock");
+    cpu.printRow("thread processor clock");
     ShutdownLibrary();
     return 0;
 }

@@ -1,5 +1,8 @@
 // Drawing speed of the platform on 800 x 600 frames, against the same work done straight with
-// pixman and against a memcpy of the frame (the floor). Prints one table; run a release build.
+// pixman and against a memcpy of the frame (the floor). Each row is timed round by round, the
+// platform and its pixman reference one after the other in every round, so that the machine's load
+// weighs on both alike; the table gives the medians and the median of the per-round ratios, and the
+// turned bilinear rows also print every round. Run a release build, on one core (taskset -c N).
 #include <pixman.h>
 
 #include <algorithm>
@@ -47,21 +50,37 @@ Picture MakePicture(int w, int h, bool opaque, int seed) {
     return p;
 }
 
-// Best of several rounds, in microseconds per call.
-double Time(const std::function<void()>& work) {
-    double best = 1e30;
-    for (int round = 0; round < 15; ++round) {
-        int reps = 0;
-        auto start = std::chrono::steady_clock::now();
-        double elapsed = 0;
-        do {
-            work();
-            ++reps;
-            elapsed = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        } while (elapsed < 20000);
-        best = std::min(best, elapsed / reps);
+constexpr int kRounds = 11;
+
+// Microseconds per call of `work`, repeated for at least 10 ms.
+double TimeOnce(const std::function<void()>& work) {
+    int reps = 0;
+    auto start = std::chrono::steady_clock::now();
+    double elapsed = 0;
+    do {
+        work();
+        ++reps;
+        elapsed = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    } while (elapsed < 10000);
+    return elapsed / reps;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The platform and its reference, alternating round by round.
+struct Timing {
+    std::vector<double> platform, reference;
+};
+Timing TimeSideBySide(const std::function<void()>& platform, const std::function<void()>& reference) {
+    Timing t;
+    for (int round = 0; round < kRounds; ++round) {
+        t.platform.push_back(TimeOnce(platform));
+        if (reference) t.reference.push_back(TimeOnce(reference));
     }
-    return best;
+    return t;
 }
 
 pixman_image_t* Solid(int alpha) {
@@ -108,45 +127,60 @@ int main() {
     pixman_image_t* effectAlpha = Solid(200);
     pixman_image_t* hudAlpha = Solid(220);
 
-    double floor = Time([&] { std::memcpy(copy.data(), ref.data(), ref.size() * 4); });
+    double floor = Median(TimeSideBySide([&] { std::memcpy(copy.data(), ref.data(), ref.size() * 4); }, {}).platform);
 
     struct Row {
-        const char* name;
-        std::function<void()> platform, pixman;
+        std::string name;
+        std::function<void()> platform, pixman;  // no pixman reference: nothing to compare with
+        bool framePart = false, eachRound = false;
     };
-    pixman_transform_t rotation = Turned(turned, 1.5, 0.5, kW / 2.0, kH / 2.0);
     pixman_transform_t halfScale, halfScaleMirrored;
     pixman_transform_init_scale(&halfScale, pixman_double_to_fixed(2.0), pixman_double_to_fixed(2.0));
     // Mirrored: picture x = 300 - 2 * (target x).
     pixman_transform_init_scale(&halfScaleMirrored, pixman_double_to_fixed(-2.0), pixman_double_to_fixed(2.0));
     halfScaleMirrored.matrix[0][2] = pixman_int_to_fixed(300);
 
-    Row rows[] = {
+    // A picture turned by `angle` and scaled by `scale` about its centre, placed on (cx, cy), with the
+    // game's filter; pixman alone draws it over the bounding box of the turned picture.
+    auto turnedRow = [&](const char* name, Picture& p, double scale, double angle, int cx, int cy) {
+        pixman_transform_t transform = Turned(p, scale, angle, cx, cy);
+        double hw = scale * (p.w / 2.0 * std::fabs(std::cos(angle)) + p.h / 2.0 * std::fabs(std::sin(angle)));
+        double hh = scale * (p.w / 2.0 * std::fabs(std::sin(angle)) + p.h / 2.0 * std::fabs(std::cos(angle)));
+        int x1 = std::max(0, int(std::floor(cx - hw))), y1 = std::max(0, int(std::floor(cy - hh)));
+        int x2 = std::min(kW, int(std::ceil(cx + hw))), y2 = std::min(kH, int(std::ceil(cy + hh)));
+        Row row{name,
+                [&p, scale, angle, cx, cy] {
+                    SetBlendState(1, 255);
+                    DrawImageRotated(cx, cy, scale, angle, p.handle, 1, 0);
+                },
+                [&p, &dst, transform, x1, y1, x2, y2] {
+                    pixman_image_set_transform(p.image, &transform);
+                    pixman_image_set_filter(p.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+                    pixman_image_composite32(PIXMAN_OP_OVER, p.image, nullptr, dst, x1, y1, 0, 0, x1, y1, x2 - x1,
+                                             y2 - y1);
+                    pixman_image_set_transform(p.image, nullptr);
+                }};
+        row.eachRound = true;
+        return row;
+    };
+
+    std::vector<Row> rows = {
         {"alpha blit 800x600 (mode 1, 128)",
          [&] { SetBlendState(1, 128); DrawImageAt(0, 0, full.handle, 1); },
          [&] { pixman_image_composite32(PIXMAN_OP_OVER, full.image, half, dst, 0, 0, 0, 0, 0, 0, kW, kH); }},
         {"additive blit 800x600 (mode 2, 255)",
          [&] { SetBlendState(2, 255); DrawImageAt(0, 0, full.handle, 1); },
          [&] { pixman_image_composite32(PIXMAN_OP_ADD, full.image, nullptr, dst, 0, 0, 0, 0, 0, 0, kW, kH); }},
-        // pixman has no subtraction: its additive blit of the same pixels is the reference.
         {"subtractive blit 800x600 (mode 3, 255)",
          [&] { SetBlendState(3, 255); DrawImageAt(0, 0, full.handle, 1); },
-         [&] { pixman_image_composite32(PIXMAN_OP_ADD, full.image, nullptr, dst, 0, 0, 0, 0, 0, 0, kW, kH); }},
-        {"bilinear 1.5x, 0.5 rad, 400x300",
-         [&] { SetBlendState(1, 255); DrawImageRotated(kW / 2, kH / 2, 1.5, 0.5, turned.handle, 1, 0); },
-         [&] {
-             pixman_image_set_transform(turned.image, &rotation);
-             pixman_image_set_filter(turned.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-             // The same bounding box the platform composites.
-             double hw = 300 * std::cos(0.5) + 225 * std::sin(0.5), hh = 300 * std::sin(0.5) + 225 * std::cos(0.5);
-             int x = int(std::floor(kW / 2.0 - hw)), y = int(std::floor(kH / 2.0 - hh));
-             pixman_image_composite32(PIXMAN_OP_OVER, turned.image, nullptr, dst, x, y, 0, 0, x, y,
-                                      int(std::ceil(2 * hw)) + 1, int(std::ceil(2 * hh)) + 1);
-             pixman_image_set_transform(turned.image, nullptr);
-         }},
+         {}},
+        turnedRow("turned 400x300 at 1.5x, 0.5 rad", turned, 1.5, 0.5, kW / 2, kH / 2),
+        turnedRow("turned 300x300 at 3.0x, 1.0 rad", character, 3.0, 1.0, kW / 2, kH / 2),
+        turnedRow("turned 300x300 at 0.6x, 2.2 rad", character, 0.6, 2.2, 300, 250),
         {"frame part: backdrop 800x600",
          [&] { SetBlendState(0, 0); DrawImageAt(0, 0, backdrop.handle, 1); },
-         [&] { pixman_image_composite32(PIXMAN_OP_OVER, backdrop.image, nullptr, dst, 0, 0, 0, 0, 0, 0, kW, kH); }},
+         [&] { pixman_image_composite32(PIXMAN_OP_OVER, backdrop.image, nullptr, dst, 0, 0, 0, 0, 0, 0, kW, kH); },
+         true},
         {"frame part: 768 chips 25x25",
          [&] {
              SetBlendState(0, 0);
@@ -156,7 +190,8 @@ int main() {
              for (int i = 0; i < 768; ++i)
                  pixman_image_composite32(PIXMAN_OP_OVER, chip.image, nullptr, dst, 0, 0, 0, 0, (i % 32) * 25,
                                           (i / 32) * 25, 25, 25);
-         }},
+         },
+         true},
         {"frame part: 30 cells 300x300 at 0.5",
          [&] {
              SetBlendState(0, 0);
@@ -177,7 +212,8 @@ int main() {
              }
              pixman_image_set_transform(character.image, nullptr);
              pixman_image_set_repeat(character.image, PIXMAN_REPEAT_NONE);
-         }},
+         },
+         true},
         {"frame part: 20 additive 200x200",
          [&] {
              SetBlendState(2, 200);
@@ -187,7 +223,8 @@ int main() {
              for (int i = 0; i < 20; ++i)
                  pixman_image_composite32(PIXMAN_OP_ADD, effect.image, effectAlpha, dst, 0, 0, 0, 0, i * 35,
                                           200 + (i % 4) * 60, 200, 200);
-         }},
+         },
+         true},
         {"frame part: 10 HUD 100x60",
          [&] {
              SetBlendState(1, 220);
@@ -197,30 +234,48 @@ int main() {
              for (int i = 0; i < 10; ++i)
                  pixman_image_composite32(PIXMAN_OP_OVER, hud.image, hudAlpha, dst, 0, 0, 0, 0, 10 + i * 78, 530,
                                           100, 60);
-         }},
+         },
+         true},
     };
-
-    std::printf("frame memcpy (800x600x4 bytes): %.1f us\n\n", floor);
-    std::printf("%-40s %12s %12s %10s %12s\n", "operation", "platform us", "pixman us", "ratio", "x memcpy");
-    auto print = [&](const char* name, double p, double x) {
-        std::printf("%-40s %12.1f %12.1f %10.2f %12.1f\n", name, p, x, p / x, p / floor);
-    };
-    double frame = 0, frameRef = 0;
-    for (const Row& r : rows) {
-        double p = Time(r.platform), x = Time(r.pixman);
-        print(r.name, p, x);
-        if (std::strncmp(r.name, "frame part", 10) == 0) {
-            frame += p;
-            frameRef += x;
-        }
-    }
     // The whole frame, drawn in one go.
-    double whole = Time([&] { for (const Row& r : rows) if (std::strncmp(r.name, "frame part", 10) == 0) r.platform(); });
-    double wholeRef = Time([&] { for (const Row& r : rows) if (std::strncmp(r.name, "frame part", 10) == 0) r.pixman(); });
-    print("typical frame (all parts above)", whole, wholeRef);
-    std::printf("  (sum of the parts: platform %.1f us, pixman %.1f us)\n", frame, frameRef);
-    std::printf("\n(cells at 0.5: bilinear, every other one mirrored; subtractive is compared with pixman's\n"
-                " additive blit, pixman has no subtraction)\n");
+    Row whole{"typical frame (all frame parts)",
+              [&] {
+                  for (const Row& r : rows)
+                      if (r.framePart) r.platform();
+              },
+              [&] {
+                  for (const Row& r : rows)
+                      if (r.framePart) r.pixman();
+              }};
+    rows.push_back(whole);
+
+    std::printf("frame memcpy (800x600x4 bytes): %.1f us; %d rounds, medians\n\n", floor, kRounds);
+    std::printf("%-36s %12s %12s %10s %10s %10s\n", "operation", "platform us", "pixman us", "ratio", "worst", "x memcpy");
+    std::vector<std::string> roundLines;
+    for (const Row& r : rows) {
+        Timing t = TimeSideBySide(r.platform, r.pixman);
+        double p = Median(t.platform);
+        if (t.reference.empty()) {
+            std::printf("%-36s %12.1f %12s %10s %10s %10.1f\n", r.name.c_str(), p, "-", "-", "-", p / floor);
+            continue;
+        }
+        std::vector<double> ratios;
+        for (int i = 0; i < kRounds; ++i) ratios.push_back(t.platform[size_t(i)] / t.reference[size_t(i)]);
+        std::printf("%-36s %12.1f %12.1f %10.2f %10.2f %10.1f\n", r.name.c_str(), p, Median(t.reference),
+                    Median(ratios), *std::max_element(ratios.begin(), ratios.end()), p / floor);
+        if (!r.eachRound) continue;
+        std::string line = r.name + ", platform / pixman us, round by round:";
+        for (int i = 0; i < kRounds; ++i) {
+            char pair[48];
+            std::snprintf(pair, sizeof pair, "%s%.0f/%.0f", i % 6 == 0 ? "\n   " : "  ", t.platform[size_t(i)],
+                          t.reference[size_t(i)]);
+            line += pair;
+        }
+        roundLines.push_back(line);
+    }
+    std::printf("\n(ratio: median of the per-round ratios, worst: the largest; cells at 0.5: bilinear, every other\n"
+                " one mirrored; pixman has no subtraction, so the subtractive blit has no reference)\n\n");
+    for (const std::string& line : roundLines) std::printf("%s\n", line.c_str());
     ShutdownLibrary();
     DeleteAllImages(0);
     std::filesystem::current_path("/");

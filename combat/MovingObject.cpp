@@ -1,6 +1,7 @@
 #include "combat/MovingObject.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "combat/Attack.h"
@@ -77,9 +78,12 @@ void MovingObject::accelerate(int32_t direction) {
 
 namespace {
 
+// A wide result held inside int32: life, stamina and hit values from extreme keys saturate, never wrap.
+int32_t saturated(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
 // value x magnification / 10, truncated toward zero (the product cannot overflow).
 int32_t magnify(int32_t value, const char* key) {
-    return static_cast<int32_t>(static_cast<int64_t>(value) * getProperty(battleProperties, key) / 10);
+    return saturated(static_cast<int64_t>(value) * getProperty(battleProperties, key) / 10);
 }
 
 }  // namespace
@@ -134,8 +138,8 @@ HitResult MovingObject::receiveHit(HitParams hit) {
         hit.stunTime = magnify(hit.stunTime, "CriticalMagnification_Stun");
         criticalTimer = 0;
     }
-    life -= hit.damage;
-    stamina -= hit.fatigue;
+    life = saturated(int64_t{life} - hit.damage);
+    stamina = saturated(int64_t{stamina} - hit.fatigue);
     recordBlow(hit);
     onDamaged();
     return critical ? HitCritical : HitTaken;

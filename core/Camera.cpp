@@ -1,14 +1,23 @@
 #include "core/Camera.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/Properties.h"
 
 Camera camera;
 
 namespace {
 
-int battleKey(const char* key) { return getProperty(battleProperties, key); }
+// Every camera key is a distance, a speed or a percent: held to the coordinate bound.
+int battleKey(const char* key) { return getBoundedProperty(battleProperties, key); }
 
 float asFloat(int v) { return static_cast<float>(v); }
+
+// A position moved by a step, held inside the coordinate bound.
+int moved(int from, int by) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{from} + by, -kCoordinateIntLimit, kCoordinateIntLimit));
+}
 
 }  // namespace
 
@@ -110,7 +119,7 @@ void Camera::update() {
     shakeTween.advance();
     const int a = static_cast<int>(shakeTween.current);
     if (a >= 1) {
-        const int rapid = getPropertyAtLeast1(battleProperties, "Camera_ShakeRapid");
+        const int rapid = getPropertyInRange(battleProperties, "Camera_ShakeRapid", 1, kBoundedKeyLimit);
         shakeOffset.x1 = (shakeTween.counter % (2 * rapid)) < rapid ? a : -a;
     } else {
         shakeOffset.x1 = 0;
@@ -128,25 +137,25 @@ void Camera::update() {
         if (limitX) {
             const int range = battleKey("Camera_MoveRange_X");
             if (tx > asFloat(position.x1 + range)) {
-                position.x1 += static_cast<int>(maxSpeed.x1);
+                position.x1 = moved(position.x1, coordinateToInt(maxSpeed.x1));
             } else if (asFloat(position.x1 - range) > tx) {
-                position.x1 -= static_cast<int>(maxSpeed.x1);
+                position.x1 = moved(position.x1, -coordinateToInt(maxSpeed.x1));
             } else {
-                position.x1 = static_cast<int>(fx) - 400;
+                position.x1 = coordinateToInt(fx) - 400;
             }
         }
         if (limitY) {
             const int range = battleKey("Camera_MoveRange_Y");
             if (ty > asFloat(position.y1 + range)) {
-                position.y1 = static_cast<int>(asFloat(position.y1) + maxSpeed.y1);
+                position.y1 = coordinateToInt(asFloat(position.y1) + maxSpeed.y1);
             } else if (asFloat(position.y1 - range) > ty) {
-                position.y1 -= static_cast<int>(maxSpeed.y1);
+                position.y1 = moved(position.y1, -coordinateToInt(maxSpeed.y1));
             } else {
-                position.y1 = static_cast<int>(fy) - 300;
+                position.y1 = coordinateToInt(fy) - 300;
             }
         }
-        if (snapX) position.x1 = static_cast<int>(fx) - 400;
-        if (snapY) position.y1 = static_cast<int>(fy) - 300;
+        if (snapX) position.x1 = coordinateToInt(fx) - 400;
+        if (snapY) position.y1 = coordinateToInt(fy) - 300;
     }
 
     viewRect = getViewRect();

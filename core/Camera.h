@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/Coordinate.h"
 #include "core/FloatRect.h"
 #include "core/IntRect.h"
 #include "core/Tween.h"

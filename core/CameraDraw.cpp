@@ -6,8 +6,8 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 
-int screenX(float worldX) { return static_cast<int>(camera.toScreenX(worldX)); }
-int screenY(float worldY) { return static_cast<int>(camera.toScreenY(worldY)); }
+int screenX(float worldX) { return coordinateToInt(camera.toScreenX(worldX)); }
+int screenY(float worldY) { return coordinateToInt(camera.toScreenY(worldY)); }
 
 // Silhouettes while a mode-1 flash runs.
 void applyFlashTint() {
@@ -22,8 +22,10 @@ void restoreDrawState() {
 
 bool logFailures() { return getProperty(battleProperties, "debug_LogPrint") == 1; }
 
+int effectMagnification() { return getBoundedProperty(battleProperties, "Camera_EffectMagnification"); }
+
 float effectZoom() {
-    return (static_cast<float>(getProperty(battleProperties, "Camera_EffectMagnification")) / 100.0f) *
+    return (static_cast<float>(effectMagnification()) / 100.0f) *
            (static_cast<float>(camera.magnification) / 100.0f);
 }
 
@@ -85,7 +87,7 @@ void drawMyGraph2_2(FloatRect point, int handle, bool facing, float angleRadians
 void drawMyGraph3(int handle, bool facing, FloatRect point, FloatRect pivot, float scaleX, float scaleY,
                   float angleRadians) {
     const float zoom =
-        static_cast<float>(getProperty(battleProperties, "Camera_EffectMagnification") + camera.magnification) /
+        (static_cast<float>(effectMagnification()) + static_cast<float>(camera.magnification)) /
         200.0f;
     const float sx = zoom * scaleX, sy = zoom * scaleY;
     if (!(sx > 0.0f && sy > 0.0f)) {

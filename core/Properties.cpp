@@ -6,6 +6,8 @@
 #include <fstream>
 #include <set>
 
+#include "core/DeveloperLog.h"
+
 IntProperties loadedIntProperties;
 StringProperties loadedStringProperties;
 
@@ -34,6 +36,12 @@ void noteMissing(const void* map, const std::string& key) {
     if (recordingMissing) missingKeys().insert(std::string(propertiesFileName(map)) + ":" + key);
 }
 
+// The refusals written to Log.txt since the last file was loaded.
+std::set<std::string>& loggedRefusals() {
+    static std::set<std::string> lines;
+    return lines;
+}
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -59,6 +67,7 @@ int parseIntValue(const std::string& text) {
 
 // Opens the file and hands every key=value line to `store(key, valueText)`.
 // Lines are read whole whatever their length; a last line without a line break counts too.
+// A path that opens but cannot be read (a folder) fails like one that does not open.
 template <typename Store>
 void readPropertiesFile(const std::string& path, Store store) {
     std::ifstream in(path, std::ios::binary);
@@ -71,6 +80,7 @@ void readPropertiesFile(const std::string& path, Store store) {
         if (eq == std::string::npos) continue;
         store(line.substr(0, eq), line.substr(eq + 1));
     }
+    if (in.bad()) throw PropertiesFileError(path);
 }
 
 }  // namespace
@@ -81,6 +91,7 @@ void loadIntProperties(std::string path) {
         loaded.emplace(std::move(key), parseIntValue(value));
     });
     loadedIntProperties = std::move(loaded);
+    loggedRefusals().clear();
 }
 
 void loadStringProperties(std::string path) {
@@ -103,6 +114,24 @@ int getProperty(const IntProperties& map, const char* key) {
 
 int getPropertyAtLeast1(const IntProperties& map, const char* key) {
     return std::max(1, getProperty(map, key));
+}
+
+int getPropertyInRange(const IntProperties& map, const char* key, int low, int high) {
+    const int value = getProperty(map, key);
+    const int used = std::clamp(value, low, high);
+    if (used != value) logRefusedProperty(map, key, value, std::to_string(used) + " is used");
+    return used;
+}
+
+int getBoundedProperty(const IntProperties& map, const char* key) {
+    return getPropertyInRange(map, key, -kBoundedKeyLimit, kBoundedKeyLimit);
+}
+
+void logRefusedProperty(const IntProperties& map, const char* key, int value, const std::string& instead) {
+    std::set<std::string>& logged = loggedRefusals();
+    const std::string line = std::string(propertiesFileName(&map)) + ": " + key + "=" + std::to_string(value);
+    if (!logged.insert(line).second) return;
+    logForDevelopers("%s is out of range; %s\n", line.c_str(), instead.c_str());
 }
 
 std::string& getTextProperty(StringProperties& map, const std::string& key) {

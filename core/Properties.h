@@ -40,7 +40,8 @@ private:
 // Lines: "#" in column 1 is a comment; a line without "=" is ignored; the key is the text before
 // the first "=" as written, the value everything after it; the first of two equal keys wins.
 // Integer values read like a stream extraction of an int (blanks, sign, digits; the rest ignored).
-// Throws PropertiesFileError when the file cannot be opened (the scratch map is then untouched).
+// Throws PropertiesFileError when the file cannot be opened or read, as a folder cannot (the
+// scratch map is then untouched).
 void loadIntProperties(std::string path);
 void loadStringProperties(std::string path);
 
@@ -50,6 +51,24 @@ int getProperty(const IntProperties& map, const char* key);
 // The same for keys the code divides by (or uses as a step or loop bound): a missing key, 0 or a
 // negative value reads as 1.
 int getPropertyAtLeast1(const IntProperties& map, const char* key);
+
+// The value of a key whose use must stay inside [low, high]: a count or size that a loop or an
+// allocation follows, or a number whose arithmetic would otherwise leave the int range. A value
+// outside is clamped into the range, and Log.txt gets a line naming the file, the key, the value
+// and the value used (once per key and value until the next file is loaded, so a key read every
+// frame writes one line).
+int getPropertyInRange(const IntProperties& map, const char* key, int low, int high);
+
+// The bound of keys that hold a coordinate, a distance, a speed or a size in pixels, a percent, an
+// angle or a count: sums of such values and their products with byte-sized factors stay far inside
+// the int range, and a loop or a list they size stays short.
+constexpr int kBoundedKeyLimit = 1000000;
+// getPropertyInRange(map, key, -kBoundedKeyLimit, kBoundedKeyLimit).
+int getBoundedProperty(const IntProperties& map, const char* key);
+
+// Writes the line of a refused key value to the developers' log ("File.properties: key=value is out
+// of range; " and `instead`), once per file, key and value until the next file is loaded.
+void logRefusedProperty(const IntProperties& map, const char* key, int value, const std::string& instead);
 
 // Text lookup by key: a missing key yields an empty text and is added to the map with it.
 std::string& getTextProperty(StringProperties& map, const std::string& key);

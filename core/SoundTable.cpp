@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/Coordinate.h"
 #include "core/Properties.h"
 #include "platform/platform.h"
 
@@ -172,8 +173,8 @@ static_assert(std::size(SoundFiles) == 144);
 
 // Stereo pan of a sound heard at horizontal distance d (source minus listener, pixels).
 int panFor(int d) {
-    const int base = getProperty(battleProperties, "Sound_Pan_Base");
-    const int limit = getProperty(battleProperties, "Sound_Pan_Limit");
+    const int base = getBoundedProperty(battleProperties, "Sound_Pan_Base");
+    const int limit = getBoundedProperty(battleProperties, "Sound_Pan_Limit");
     if (base <= 0) return 0;  // no distance scale configured: centred
     if (d > base) return limit;
     if (d < -base) return -limit;
@@ -204,7 +205,7 @@ void loadSETable() {
 
 void playSE(int id, int volume, FloatRect source, FloatRect listener) {
     if (getProperty(battleProperties, "Sound_On") != 1 || !soundEffectTable.enabled) return;
-    const int d = static_cast<int>(source.x1 - listener.x1);
+    const int d = coordinateToInt(source.x1 - listener.x1);
     const int pan = panFor(d);
     auto found = soundEffectTable.handleById.find(id);
     if (found == soundEffectTable.handleById.end()) return;

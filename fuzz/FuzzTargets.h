@@ -60,9 +60,10 @@ inline int Archive(const uint8_t* data, size_t size) {
         }
     }
     FindData found;
-    for (const char* pattern : {"*", "*\\*", "..\\*.*"}) {
-        std::string p = pattern;
-        if (ArchiveFindState* f = FindFirstInArchive(&state, reinterpret_cast<const uint8_t*>(p.data()), p.size(), &found)) {
+    for (const char* pattern : {"*", "*\\*", "..\\*.*", "?*.P*G"}) {
+        uint8_t p[64];  // the pattern in the archive's code page
+        const size_t n = ArchiveAsciiText(state.codePage, pattern, p);
+        if (ArchiveFindState* f = FindFirstInArchive(&state, p, n, &found)) {
             while (FindNextInArchive(f, &found) == 0) {
             }
             FindCloseInArchive(f);

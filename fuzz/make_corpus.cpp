@@ -22,6 +22,14 @@ int main(int argc, char** argv) {
             ab::WriteFile(name, ab::Build(root2, {version, version == 4 ? 1252u : 932u, version == 3}));
         }
     }
+    // Names in the two-byte and four-byte code pages.
+    const int wide[] = {1200, 1201, 32766, 32767};
+    for (int i = 0; i < 4; ++i) {
+        ab::Dir sub{"Sub", {{"b.wav", std::vector<uint8_t>(200, 0x41), true}}, {}};
+        ab::Dir tree{"", {{"a.png", text, i % 2 == 0}, {"テスト.txt", {1, 2, 3}, false}}, {sub}};
+        ab::WriteFile(root + "/archive/cp" + std::to_string(wide[i]),
+                      ab::Build(ab::Encoded(tree, wide[i]), {4 + i % 3, static_cast<uint64_t>(wide[i]), false}));
+    }
     ab::WriteFile(root + "/lz/text", ab::LzEncode(text));
     ab::WriteFile(root + "/lz/run", ab::LzEncode(std::vector<uint8_t>(5000, 0x41)));
     std::vector<uint8_t> mixed;

@@ -98,6 +98,67 @@ PLAT_SSE2 int tintPixelsSse2(uint32_t* dst, const uint32_t* src, int n, const Dr
     return i;
 }
 
+// Per 16-bit lane of 256 bits: v * m / 255 rounded (v, m in 0..255).
+PLAT_AVX2 inline __m256i mulLanesAvx2(__m256i v, __m256i m) {
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(v, m), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// Eight pixels of blendPixels (OVER, or ADD when `add`), opacity a.
+PLAT_AVX2 int blendPixelsAvx2(uint32_t* dst, const uint32_t* src, int n, bool add, int a, uint32_t targetAlpha) {
+    const __m256i zero = _mm256_setzero_si256(), mult = _mm256_set1_epi16(short(a));
+    const __m256i full = _mm256_set1_epi16(255), alpha = _mm256_set1_epi32(int(targetAlpha));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        __m256i d = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i)), alpha);
+        __m256i slo = _mm256_unpacklo_epi8(sv, zero), shi = _mm256_unpackhi_epi8(sv, zero);
+        if (a != 255) {
+            slo = mulLanesAvx2(slo, mult);
+            shi = mulLanesAvx2(shi, mult);
+        }
+        __m256i out;
+        if (add) {
+            out = _mm256_adds_epu8(_mm256_packus_epi16(slo, shi), d);
+        } else {
+            __m256i ilo = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(slo, 0xFF), 0xFF));
+            __m256i ihi = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(shi, 0xFF), 0xFF));
+            __m256i dlo = mulLanesAvx2(_mm256_unpacklo_epi8(d, zero), ilo);
+            __m256i dhi = mulLanesAvx2(_mm256_unpackhi_epi8(d, zero), ihi);
+            out = _mm256_adds_epu8(_mm256_packus_epi16(slo, shi), _mm256_packus_epi16(dlo, dhi));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+    }
+    return i;
+}
+
+PLAT_SSE2 int blendPixelsSse2(uint32_t* dst, const uint32_t* src, int n, bool add, int a, uint32_t targetAlpha) {
+    const __m128i zero = _mm_setzero_si128(), mult = _mm_set1_epi16(short(a));
+    const __m128i full = _mm_set1_epi16(255), alpha = _mm_set1_epi32(int(targetAlpha));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i d = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i)), alpha);
+        __m128i slo = _mm_unpacklo_epi8(sv, zero), shi = _mm_unpackhi_epi8(sv, zero);
+        if (a != 255) {
+            slo = mulLanes(slo, mult);
+            shi = mulLanes(shi, mult);
+        }
+        __m128i out;
+        if (add) {
+            out = _mm_adds_epu8(_mm_packus_epi16(slo, shi), d);
+        } else {
+            __m128i ilo = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xFF), 0xFF));
+            __m128i ihi = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xFF), 0xFF));
+            __m128i dlo = mulLanes(_mm_unpacklo_epi8(d, zero), ilo);
+            __m128i dhi = mulLanes(_mm_unpackhi_epi8(d, zero), ihi);
+            out = _mm_adds_epu8(_mm_packus_epi16(slo, shi), _mm_packus_epi16(dlo, dhi));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    }
+    return i;
+}
+
 PLAT_AVX2 int subtractPixelsAvx2(uint32_t* dst, const uint32_t* src, int n, int a) {
     const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF);
     const __m256i mult = _mm256_set1_epi16(short(a));
@@ -136,6 +197,35 @@ PLAT_SSE2 int subtractPixelsSse2(uint32_t* dst, const uint32_t* src, int n, int 
     return i;
 }
 
+PLAT_AVX2 int fogPixelsAvx2(uint32_t* px, int n, int keep, const uint32_t* added) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i mult = _mm256_set_epi16(255, short(keep), short(keep), short(keep), 255, short(keep), short(keep),
+                                          short(keep), 255, short(keep), short(keep), short(keep), 255, short(keep),
+                                          short(keep), short(keep));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(px + i));
+        __m256i fog = _mm256_i32gather_epi32(reinterpret_cast<const int*>(added), _mm256_srli_epi32(p, 24), 4);
+        __m256i lo = mulLanesAvx2(_mm256_unpacklo_epi8(p, zero), mult);
+        __m256i hi = mulLanesAvx2(_mm256_unpackhi_epi8(p, zero), mult);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + i), _mm256_add_epi8(_mm256_packus_epi16(lo, hi), fog));
+    }
+    return i;
+}
+
+PLAT_SSE2 int fogPixelsSse2(uint32_t* px, int n, int keep, const uint32_t* added) {
+    __m128i mult = _mm_set_epi16(255, short(keep), short(keep), short(keep), 255, short(keep), short(keep),
+                                 short(keep));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i));
+        __m128i fog = _mm_set_epi32(int(added[px[i + 3] >> 24]), int(added[px[i + 2] >> 24]),
+                                    int(added[px[i + 1] >> 24]), int(added[px[i] >> 24]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), _mm_add_epi8(mulPixels(p, mult), fog));
+    }
+    return i;
+}
+
 PLAT_SSE2 int subtractColorSse2(uint32_t* dst, int n, uint32_t premultipliedRgb) {
     __m128i s = _mm_set1_epi32(int(premultipliedRgb & 0x00FFFFFF));
     int i = 0;
@@ -147,7 +237,8 @@ PLAT_SSE2 int subtractColorSse2(uint32_t* dst, int n, uint32_t premultipliedRgb)
 }
 #endif
 
-// Multiplies the colour channels of premultiplied pixels by the tint, alpha unchanged.
+}  // namespace
+
 void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st) {
     int i = 0;
 #ifdef PLAT_X86_VECTORS
@@ -156,7 +247,43 @@ void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st) 
     for (; i < n; ++i) dst[i] = mulPixel(src[i], st.tintR, st.tintG, st.tintB, 255);
 }
 
-// d = max(0, d - s * a) per colour channel; the target's alpha is left alone.
+void blendPixels(uint32_t* dst, const uint32_t* src, int n, bool add, int a, bool opaqueTarget) {
+    // An opaque target's alpha bits are not kept: it reads as 255.
+    const uint32_t targetAlpha = opaqueTarget ? 0xFF000000u : 0u;
+    int i = 0;
+#ifdef PLAT_X86_VECTORS
+    if (pixelPath() == PixelPath::Avx2 && n >= 8) i = blendPixelsAvx2(dst, src, n, add, a, targetAlpha);
+    if (pixelPath() >= PixelPath::Sse2) i += blendPixelsSse2(dst + i, src + i, n - i, add, a, targetAlpha);
+#endif
+    for (; i < n; ++i) {
+        uint32_t s = a == 255 ? src[i] : mulPixel(src[i], uint32_t(a), uint32_t(a), uint32_t(a), uint32_t(a));
+        uint32_t d = dst[i] | targetAlpha, keep = 255 - (s >> 24), out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            uint32_t dc = d >> shift & 255;
+            uint32_t c = (s >> shift & 255) + (add ? dc : mul255(dc, keep));
+            out |= std::min(c, 255u) << shift;
+        }
+        dst[i] = out;
+    }
+}
+
+void fogPixels(uint32_t* px, int n, uint32_t fogRgb, int f) {
+    // What the fog adds to a pixel of each alpha: fog a f / 255^2 per channel, rounded down.
+    uint32_t added[256];
+    for (uint32_t a = 0; a < 256; ++a) {
+        uint32_t out = 0;
+        for (int shift = 0; shift < 24; shift += 8) out |= ((fogRgb >> shift & 255) * a * uint32_t(f) / 65025) << shift;
+        added[a] = out;
+    }
+    const int keep = 255 - f;
+    int i = 0;
+#ifdef PLAT_X86_VECTORS
+    if (pixelPath() == PixelPath::Avx2) i = fogPixelsAvx2(px, n, keep, added);
+    if (pixelPath() >= PixelPath::Sse2) i += fogPixelsSse2(px + i, n - i, keep, added);
+#endif
+    for (; i < n; ++i) px[i] = mulPixel(px[i], uint32_t(keep), uint32_t(keep), uint32_t(keep), 255) + added[px[i] >> 24];
+}
+
 void subtractPixels(uint32_t* dst, const uint32_t* src, int n, int a) {
     int i = 0;
 #ifdef PLAT_X86_VECTORS
@@ -166,6 +293,8 @@ void subtractPixels(uint32_t* dst, const uint32_t* src, int n, int a) {
     for (; i < n; ++i) dst[i] = subtractPixel(dst[i], mulPixel(src[i], a, a, a, 0));
 }
 
+namespace {
+
 void subtractColor(uint32_t* dst, int n, uint32_t premultipliedRgb) {
     int i = 0;
 #ifdef PLAT_X86_VECTORS
@@ -173,6 +302,8 @@ void subtractColor(uint32_t* dst, int n, uint32_t premultipliedRgb) {
 #endif
     for (; i < n; ++i) dst[i] = subtractPixel(dst[i], premultipliedRgb);
 }
+
+}  // namespace
 
 pixman_op_t pixmanOp(int mode) {
     switch (mode) {
@@ -182,7 +313,6 @@ pixman_op_t pixmanOp(int mode) {
     }
 }
 
-// A solid mask of opacity a, or nullptr for full opacity. Kept for the whole run.
 pixman_image_t* opacityMask(int a) {
     static std::array<pixman_image_t*, 256>* masks = new std::array<pixman_image_t*, 256>{};
     if (a >= 255) return nullptr;
@@ -194,11 +324,15 @@ pixman_image_t* opacityMask(int a) {
     return m;
 }
 
+namespace {
+
 // The colour (0xRRGGBB) tinted and premultiplied by opacity a, as pixman wants it.
 pixman_color_t solidColor(uint32_t rgb, const DrawState& st, int a) {
     auto ch = [&](int shift, int t) { return uint16_t(mul255(mul255(rgb >> shift & 255, uint32_t(t)), a) * 257); };
     return pixman_color_t{ch(16, st.tintR), ch(8, st.tintG), ch(0, st.tintB), uint16_t(a * 257)};
 }
+
+}  // namespace
 
 std::vector<uint32_t>& scratch(size_t n) {
     static std::vector<uint32_t>* buffer = new std::vector<uint32_t>;
@@ -206,11 +340,6 @@ std::vector<uint32_t>& scratch(size_t n) {
     return *buffer;
 }
 
-struct Rect {
-    int x, y, w, h;
-};
-
-// Clips (x, y, w, h) to the target; false when nothing is left.
 bool clipToTarget(const Image& t, int x, int y, int w, int h, Rect& out) {
     int64_t x1 = std::max<int64_t>(x, 0), y1 = std::max<int64_t>(y, 0);
     int64_t x2 = std::min<int64_t>(int64_t(x) + w, t.width), y2 = std::min<int64_t>(int64_t(y) + h, t.height);
@@ -219,12 +348,16 @@ bool clipToTarget(const Image& t, int x, int y, int w, int h, Rect& out) {
     return true;
 }
 
-// Blends premultiplied, already tinted and clipped pixels onto the target.
-void blendOnto(Image& t, const uint32_t* pixels, int stride, const Rect& r) {
+void blendOnto(Image& t, const uint32_t* pixels, int stride, const Rect& r, bool byPixman) {
     const DrawState& st = drawState();
     int a = st.opacity();
     if (st.blendMode == 3) {
         for (int y = 0; y < r.h; ++y) subtractPixels(t.row(r.y + y) + r.x, pixels + size_t(y) * stride, r.w, a);
+        return;
+    }
+    if (st.blendMode != 11 && !byPixman) {
+        for (int y = 0; y < r.h; ++y)
+            blendPixels(t.row(r.y + y) + r.x, pixels + size_t(y) * stride, r.w, st.blendMode == 2, a, !t.hasAlpha);
         return;
     }
     pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, r.h, const_cast<uint32_t*>(pixels),
@@ -234,9 +367,6 @@ void blendOnto(Image& t, const uint32_t* pixels, int stride, const Rect& r) {
     pixman_image_unref(src);
 }
 
-double clampCoord(double v) { return std::clamp(v, -1.0e6, 1.0e6); }
-
-}  // namespace
 
 int compositePixels(const uint32_t* pixels, int stride, int w, int h, int x, int y) {
     Image* t = drawTarget();
@@ -320,122 +450,6 @@ int compositeFill(int x, int y, int w, int h, uint32_t rgb) {
     pixman_op_t op = (st.blendMode == 0 || st.blendMode == 1) && a == 255 ? PIXMAN_OP_SRC : pixmanOp(st.blendMode);
     pixman_box32_t box = {r.x, r.y, r.x + r.w, r.y + r.h};
     pixman_image_fill_boxes(op, t->view, &c, 1, &box);
-    return 0;
-}
-
-namespace {
-
-// A map that only moves the picture by whole pixels.
-bool wholePixelMove(const double m[6]) {
-    return m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1 && std::fabs(m[2]) < 1e9 && std::fabs(m[5]) < 1e9 &&
-           m[2] == std::floor(m[2]) && m[5] == std::floor(m[5]);
-}
-
-}  // namespace
-
-int compositeImage(Image& image, const double mIn[6], bool opaque) {
-    Image* t = drawTarget();
-    if (!t) return -1;
-    for (int i = 0; i < 6; ++i)
-        if (!std::isfinite(mIn[i])) return -1;
-    const DrawState& st = drawState();
-    int a = st.opacity();
-    if (a == 0) return 0;
-    double m[6] = {mIn[0], mIn[1], mIn[2], mIn[3], mIn[4], mIn[5]};
-    // pixman has no fast path for an upright picture turned around: draw a flipped copy instead.
-    const Image* source = &image;
-    if (m[0] < 0 && m[1] == 0 && m[3] == 0) {
-        if (const Image* flipped = mirroredImage(image)) {
-            source = flipped;
-            m[2] += m[0] * image.width;
-            m[0] = -m[0];
-        }
-    }
-    // An unscaled upright picture centred on a point lands on whole pixels, so it stays sharp.
-    if (m[1] == 0 && m[3] == 0 && std::fabs(m[0]) == 1 && std::fabs(m[4]) == 1) {
-        m[2] = std::floor(m[2] + 0.5);
-        m[5] = std::floor(m[5] + 0.5);
-    }
-    double det = m[0] * m[4] - m[1] * m[3];
-    if (std::fabs(det) < 1e-9) return 0;
-
-    Rect r;
-    pixman_image_t* src = opaque ? source->opaqueView : source->view;
-    int srcX = 0, srcY = 0;
-    bool translation = wholePixelMove(m);
-    if (translation) {
-        if (!clipToTarget(*t, int(m[2]), int(m[5]), image.width, image.height, r)) return 0;
-        srcX = r.x - int(m[2]);
-        srcY = r.y - int(m[5]);
-    } else {
-        // The drawn area: the bounding box of the picture's corners, clipped to the target. An upright
-        // picture covers the pixels whose centres it covers, and its edges sample their own edge
-        // pixels; a turned one covers every pixel it touches and fades out at its edges.
-        double w = image.width, h = image.height;
-        double xs[4] = {m[2], m[0] * w + m[2], m[1] * h + m[2], m[0] * w + m[1] * h + m[2]};
-        double ys[4] = {m[5], m[3] * w + m[5], m[4] * h + m[5], m[3] * w + m[4] * h + m[5]};
-        bool upright = m[1] == 0 && m[3] == 0;
-        double shift = upright ? -0.5 : 0.0;
-        auto lower = [&](const double* v) {
-            double least = clampCoord(*std::min_element(v, v + 4));
-            return int(upright ? std::ceil(least + shift) : std::floor(least));
-        };
-        auto upper = [&](const double* v) { return int(std::ceil(clampCoord(*std::max_element(v, v + 4)) + shift)); };
-        int bx1 = lower(xs), by1 = lower(ys), bx2 = upper(xs), by2 = upper(ys);
-        if (!clipToTarget(*t, bx1, by1, bx2 - bx1, by2 - by1, r)) return 0;
-
-        // pixman maps target pixels back to picture pixels: the inverse of m. The whole pixels of
-        // the placement go into the source offset, which keeps pixman on its fast paths.
-        double ox = std::round(clampCoord(m[2])), oy = std::round(clampCoord(m[5]));
-        double tx = m[2] - ox, ty = m[5] - oy;
-        srcX = r.x - int(ox);
-        srcY = r.y - int(oy);
-        pixman_f_transform f;
-        f.m[0][0] = m[4] / det;
-        f.m[0][1] = -m[1] / det;
-        f.m[0][2] = (m[1] * ty - m[4] * tx) / det;
-        f.m[1][0] = -m[3] / det;
-        f.m[1][1] = m[0] / det;
-        f.m[1][2] = (m[3] * tx - m[0] * ty) / det;
-        f.m[2][0] = 0;
-        f.m[2][1] = 0;
-        f.m[2][2] = 1;
-        pixman_transform_t fixed;
-        if (!pixman_transform_from_pixman_f_transform(&fixed, &f)) return -1;
-        pixman_image_set_transform(src, &fixed);
-        pixman_image_set_filter(src, st.bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
-        pixman_image_set_repeat(src, upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    }
-
-    if (!st.tinted() && st.blendMode != 3) {
-        pixman_image_composite32(pixmanOp(st.blendMode), src, opacityMask(a), t->view, srcX, srcY, 0, 0, r.x, r.y,
-                                 r.w, r.h);
-    } else {
-        // Tint and blend the picture's own pixels; a scaled, turned or opaque-drawn picture is
-        // sampled into a scratch block first.
-        std::vector<uint32_t>& buf = scratch(size_t(r.w) * r.h);
-        const uint32_t* pixels = buf.data();
-        int stride = r.w;
-        if (translation && !opaque) {
-            pixels = source->row(srcY) + srcX;
-            stride = source->stride();
-        } else if (pixman_image_t* tmp = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, r.h, buf.data(), r.w * 4)) {
-            pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, tmp, srcX, srcY, 0, 0, 0, 0, r.w, r.h);
-            pixman_image_unref(tmp);
-        }
-        if (st.tinted()) {
-            for (int row = 0; row < r.h; ++row)
-                tintPixels(buf.data() + size_t(row) * r.w, pixels + size_t(row) * stride, r.w, st);
-            pixels = buf.data();
-            stride = r.w;
-        }
-        blendOnto(*t, pixels, stride, r);
-    }
-    if (!translation) {
-        pixman_image_set_transform(src, nullptr);
-        pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
-    }
     return 0;
 }
 

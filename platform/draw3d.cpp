@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -65,6 +66,32 @@ int FogAmount(double z) {
     return f >= 1 ? 255 : int(f * 255 + 0.5);
 }
 
+// The fog amounts along a row of a filled polygon. An amount holds over a range of 1 / z, checked at
+// both ends (the amount never rises as 1 / z grows), so most lookups need no division: each answer
+// is the amount FogAmount(1 / invZ) gives.
+class FogAlongRow {
+public:
+    int at(double invZ) {
+        if (invZ >= lo_ && invZ <= hi_) return f_;
+        f_ = FogAmount(1 / invZ);
+        lo_ = hi_ = invZ;
+        const double span = space.fogEnd - space.fogStart;
+        if (!space.fog || !(span > 0) || !(invZ > 0)) return f_;
+        // The depths of this amount: zNear <= z < zFar.
+        const double zNear = f_ == 0 ? -HUGE_VAL : space.fogStart + (f_ - 0.5) / 255 * span;
+        const double zFar = f_ == 255 ? HUGE_VAL : space.fogStart + (f_ + 0.5) / 255 * span;
+        const double lo = std::isfinite(zFar) ? (1 / zFar) * (1 + 1e-9) : DBL_MIN;
+        const double hi = zNear > 0 ? (1 / zNear) * (1 - 1e-9) : HUGE_VAL;
+        if (lo > 0 && lo < invZ && FogAmount(1 / lo) == f_) lo_ = lo;
+        if (hi > invZ && (hi == HUGE_VAL || FogAmount(1 / hi) == f_)) hi_ = hi;
+        return f_;
+    }
+
+private:
+    double lo_ = 1, hi_ = 0;
+    int f_ = 0;
+};
+
 uint32_t Lerp8(uint32_t a, uint32_t b, int f) { return uint32_t((int(a) * (255 - f) + int(b) * f + 127) / 255); }
 
 // An opaque straight colour pulled toward the fog colour by f (0..255).
@@ -74,26 +101,6 @@ uint32_t Fogged(uint32_t rgb, int f) {
     for (int shift = 0; shift < 24; shift += 8)
         out |= Lerp8(rgb >> shift & 255, space.fogRgb >> shift & 255, f) << shift;
     return out;
-}
-
-// Pulls premultiplied pixels toward the fog colour by f (0..255), each in proportion to its own
-// alpha, which stays as it is: c' = c (255 - f) / 255 + fog a f / 255^2.
-void FogPremultiplied(uint32_t* px, size_t n, int f) {
-    uint32_t keep = uint32_t(255 - f), added[256];
-    for (uint32_t a = 0; a < 256; ++a) {
-        uint32_t out = 0;
-        for (int shift = 0; shift < 24; shift += 8) out |= ((space.fogRgb >> shift & 255) * a * uint32_t(f) / 65025) << shift;
-        added[a] = out;
-    }
-    for (size_t i = 0; i < n; ++i) {
-        uint32_t p = px[i];
-        if (!p) continue;
-        uint32_t rb = (p & 0xFF00FFu) * keep + 0x800080u;
-        rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-        uint32_t g = (p & 0xFF00u) * keep + 0x8000u;
-        g = ((g + ((g >> 8) & 0xFF00u)) >> 8) & 0xFF00u;
-        px[i] = (p & 0xFF000000u) + rb + g + added[p >> 24];
-    }
 }
 
 // The colour pulled toward the fog colour for every fog amount, opaque.
@@ -152,6 +159,26 @@ void ComposeRun(int x, int y, const uint32_t* pixels, int n, bool vertical) {
         plat::compositePixels(pixels, n, n, 1, x, y);
 }
 
+// Whether the blend state lets an opaque colour simply replace the target's pixels (the tint is
+// applied already): then the 3D code writes its pixels straight into the target, as composing
+// would have left them.
+bool ColourReplacesTarget() {
+    const plat::DrawState& st = plat::drawState();
+    return (st.blendMode == 0 || (st.blendMode == 1 && st.blendParam == 255)) && !st.tinted();
+}
+
+// Fills n pixels of row y from x in an opaque colour (0xAARRGGBB, alpha 255) under the blend state.
+void FillRow(int x, int y, int n, uint32_t colour) {
+    plat::Image* t = plat::drawTarget();
+    if (!t || !ColourReplacesTarget()) {
+        plat::compositeFill(x, y, n, 1, colour & 0xFFFFFF);
+        return;
+    }
+    if (y < 0 || y >= t->height) return;
+    int from = std::max(x, 0), to = std::min(x + n, t->width);
+    if (from < to) std::fill(t->row(y) + from, t->row(y) + to, colour);
+}
+
 // Fills a convex screen polygon, one row of pixel centres at a time, with per-pixel fog.
 void FillConvex(const std::vector<ScreenPoint>& pts, uint32_t rgb) {
     const FogRamp ramp(rgb);
@@ -175,7 +202,6 @@ void FillConvex(const std::vector<ScreenPoint>& pts, uint32_t rgb) {
     for (const ScreenPoint& p : pts) ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
     int rowFirst = std::max(0, int(std::ceil(ymin - 0.5)));
     int rowEnd = std::min(int(kScreenH), int(std::ceil(ymax - 0.5)));
-    std::vector<uint32_t> row(static_cast<size_t>(kScreenW));
     for (int py = rowFirst; py < rowEnd; ++py) {
         double yc = py + 0.5, xl = 1e300, xr = -1e300;
         for (size_t i = 0; i < pts.size(); ++i) {
@@ -193,12 +219,26 @@ void FillConvex(const std::vector<ScreenPoint>& pts, uint32_t rgb) {
         auto fogAt = [&](int px) { return FogAmount(1 / (A * (px + 0.5) + B * yc + C)); };
         int f0 = fogAt(x0), f1 = fogAt(x1 - 1);
         if (f0 == f1 && (f0 == 0 || f0 == 255)) {  // depth is monotonic along a row: one colour
-            plat::compositeFill(x0, py, x1 - x0, 1, ramp.colour[f0] & 0xFFFFFF);
+            FillRow(x0, py, x1 - x0, ramp.colour[f0]);
             continue;
         }
-        double invZ = A * (x0 + 0.5) + B * yc + C;
-        for (int px = x0; px < x1; ++px, invZ += A) row[size_t(px - x0)] = ramp.colour[FogAmount(1 / invZ)];
-        ComposeRun(x0, py, row.data(), x1 - x0, false);
+        // Runs of pixels with the same fog amount, each filled in its colour. The amount only
+        // changes one way along a row, so each run's end is found by halving.
+        FogAlongRow fog;
+        auto fogAtPixel = [&](int px) { return fog.at(A * (px + 0.5) + B * yc + C); };
+        for (int runStart = x0; runStart < x1;) {
+            const int f = fogAtPixel(runStart);
+            int lo = runStart + 1, hi = x1;
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (fogAtPixel(mid) == f)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            FillRow(runStart, py, lo - runStart, ramp.colour[f]);
+            runStart = lo;
+        }
     }
 }
 
@@ -235,6 +275,8 @@ void DrawViewLine(V3 a, V3 b, uint32_t rgb) {
     int x0 = int(std::floor(s.x)), y0 = int(std::floor(s.y)), x1 = int(std::floor(e.x)), y1 = int(std::floor(e.y));
     int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
     bool vertical = std::abs(y1 - y0) > std::abs(x1 - x0);
+    plat::Image* target = plat::drawTarget();
+    const bool replace = target && ColourReplacesTarget();
     std::vector<uint32_t> run;
     int runX = 0, runY = 0;
     auto flush = [&] {
@@ -245,6 +287,10 @@ void DrawViewLine(V3 a, V3 b, uint32_t rgb) {
         double t = steps ? double(i) / steps : 0;
         int x = int(std::lround(x0 + (x1 - x0) * t)), y = int(std::lround(y0 + (y1 - y0) * t));
         uint32_t px = ramp.colour[FogAmount(1 / (s.invZ + (e.invZ - s.invZ) * t))];
+        if (replace) {
+            if (x >= 0 && x < target->width && y >= 0 && y < target->height) target->row(y)[x] = px;
+            continue;
+        }
         bool continues = !run.empty() && (vertical ? x == runX && y == runY + int(run.size())
                                                    : y == runY && x == runX + int(run.size()));
         if (!continues) {
@@ -256,10 +302,11 @@ void DrawViewLine(V3 a, V3 b, uint32_t rgb) {
     flush();
 }
 
-// Samples the picture through the map m into a block of its own, tints and fogs that block,
-// then composes it under the blend state.
+// Samples the picture through the map m into a block of its own, a band of rows at a time, tints
+// and fogs the band, then composes it under the blend state. A draw that honours the alpha samples
+// only where the picture's visible box lands.
 int DrawFoggedImage(const plat::Image& img, const double m[6], bool opaque, int fog) {
-    const plat::Image* t = plat::drawTarget();
+    plat::Image* t = plat::drawTarget();
     double det = m[0] * m[4] - m[1] * m[3];
     if (!t || !std::all_of(m, m + 6, [](double v) { return std::isfinite(v); })) return -1;
     if (std::fabs(det) < 1e-9) return 0;
@@ -272,37 +319,43 @@ int DrawFoggedImage(const plat::Image& img, const double m[6], bool opaque, int 
     int x2 = clampTo(std::ceil(*std::max_element(xs, xs + 4)), t->width);
     int y2 = clampTo(std::ceil(*std::max_element(ys, ys + 4)), t->height);
     if (x1 >= x2 || y1 >= y2) return 0;
-    int bw = x2 - x1, bh = y2 - y1;
+    plat::Rect r{x1, y1, x2 - x1, y2 - y1}, visible;
+    if (!opaque && (img.boxW == 0 || !plat::boxReach(*t, m, img.boxX, img.boxY, img.boxW, img.boxH, visible) ||
+                    !plat::intersect(r, visible)))
+        return 0;
 
-    static std::vector<uint32_t> block;  // every pixel is written by the sampling below
-    block.resize(size_t(bw) * bh);
-    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, bw, bh, block.data(), bw * 4);
-    if (!dst) return -1;
-    // pixman maps block pixels back to picture pixels: the inverse of m, shifted to the block.
+    // pixman maps block pixels back to picture pixels: the inverse of m, shifted to (x1, y1); each
+    // band is read at its offset from there, so every band reads what one whole block would.
     pixman_f_transform f;
     double ex = m[2] - x1, ey = m[5] - y1;
     f.m[0][0] = m[4] / det, f.m[0][1] = -m[1] / det, f.m[0][2] = (m[1] * ey - m[4] * ex) / det;
     f.m[1][0] = -m[3] / det, f.m[1][1] = m[0] / det, f.m[1][2] = (m[3] * ex - m[0] * ey) / det;
     f.m[2][0] = 0, f.m[2][1] = 0, f.m[2][2] = 1;
     pixman_transform_t fixed;
+    if (!pixman_transform_from_pixman_f_transform(&fixed, &f)) return 0;
+    constexpr int kBand = 16;
+    static std::vector<uint32_t> block;  // every pixel of a band is written by the sampling below
+    block.resize(size_t(r.w) * kBand);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, kBand, block.data(), r.w * 4);
+    if (!dst) return -1;
     pixman_image_t* src = opaque ? img.opaqueView : img.view;
-    if (pixman_transform_from_pixman_f_transform(&fixed, &f)) {
-        pixman_image_set_transform(src, &fixed);
-        pixman_image_set_filter(src, plat::drawState().bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
-                                nullptr, 0);
-        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, 0, 0, 0, 0, 0, 0, bw, bh);
-        pixman_image_set_transform(src, nullptr);
-        pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
-    }
-    pixman_image_unref(dst);
-
-    const plat::DrawState& st = plat::drawState();
-    size_t n = size_t(bw) * bh;
-    if (st.tinted())
-        for (size_t i = 0; i < n; ++i) block[i] = (block[i] & 0xFF000000u) | Tinted(block[i] & 0xFFFFFF, st);
-    FogPremultiplied(block.data(), n, fog);
+    pixman_image_set_transform(src, &fixed);
+    pixman_image_set_filter(src, plat::drawState().bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
+                            nullptr, 0);
+    const plat::DrawState st = plat::drawState();
     TintApplied tint;
-    return plat::compositePixels(block.data(), bw, bw, bh, x1, y1);
+    for (int top = r.y; top < r.y + r.h; top += kBand) {
+        const int rows = std::min(kBand, r.y + r.h - top);
+        const int n = r.w * rows;
+        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, r.x - x1, top - y1, 0, 0, 0, 0, r.w, rows);
+        if (st.tinted()) plat::tintPixels(block.data(), block.data(), n, st);
+        plat::fogPixels(block.data(), n, space.fogRgb, fog);
+        plat::compositePixels(block.data(), r.w, r.w, rows, r.x, top);
+    }
+    pixman_image_set_transform(src, nullptr);
+    pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pixman_image_unref(dst);
+    return 0;
 }
 
 }  // namespace

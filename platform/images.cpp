@@ -32,6 +32,8 @@ std::unique_ptr<Image> makeImage(std::shared_ptr<PixelStore> store, int x, int y
     img->width = w;
     img->height = h;
     img->hasAlpha = hasAlpha;
+    img->boxW = w;
+    img->boxH = h;
     uint32_t* bits = img->row(0);
     int strideBytes = img->stride() * 4;
     img->view = pixman_image_create_bits(hasAlpha ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, w, h, bits, strideBytes);
@@ -105,18 +107,46 @@ int addImage(std::shared_ptr<PixelStore> store, int x, int y, int w, int h, bool
 }
 
 std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int h) {
-    return makeImage(image.store, image.x + x, image.y + y, w, h, image.hasAlpha);
+    auto part = makeImage(image.store, image.x + x, image.y + y, w, h, image.hasAlpha);
+    if (!part) return nullptr;
+    // The part's box: the picture's box where it overlaps the part.
+    int x1 = std::max(image.boxX - x, 0), y1 = std::max(image.boxY - y, 0);
+    int x2 = std::min(image.boxX + image.boxW - x, w), y2 = std::min(image.boxY + image.boxH - y, h);
+    part->boxX = x1;
+    part->boxY = y1;
+    part->boxW = std::max(x2 - x1, 0);
+    part->boxH = std::max(y2 - y1, 0);
+    if (part->boxW == 0 || part->boxH == 0) part->boxW = part->boxH = 0;
+    return part;
 }
 
-const Image* mirroredImage(Image& image) {
-    if (image.isTarget) return nullptr;
-    if (!image.mirrored) {
-        auto store = newStore(image.width, image.height, 0);
-        for (int y = 0; y < image.height; ++y)
-            std::reverse_copy(image.row(y), image.row(y) + image.width, store->pixels.data() + size_t(y) * image.width);
-        image.mirrored = makeImage(std::move(store), 0, 0, image.width, image.height, image.hasAlpha);
+void trimToVisiblePixels(Image& image) {
+    // Each row's first and last pixel that is not fully transparent; an empty row keeps (0, 0).
+    auto rows = std::make_shared<std::vector<RowSpan>>(size_t(image.height), RowSpan{0, 0});
+    int top = image.height, bottom = 0, left = image.width, right = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const uint32_t* p = image.row(y);
+        int first = 0, end = image.width;
+        while (first < end && (p[first] >> 24) == 0) ++first;
+        if (first == end) continue;
+        while ((p[end - 1] >> 24) == 0) --end;
+        (*rows)[size_t(y)] = RowSpan{int16_t(first), int16_t(end)};
+        top = std::min(top, y), bottom = y + 1;
+        left = std::min(left, first), right = std::max(right, end);
     }
-    return image.mirrored.get();
+    if (top >= bottom) {
+        image.boxX = image.boxY = image.boxW = image.boxH = 0;
+        return;
+    }
+    image.boxX = left;
+    image.boxY = top;
+    image.boxW = right - left;
+    image.boxH = bottom - top;
+    // Row by row only where the rows' visible pixels differ from the box's columns.
+    bool boxShaped = true;
+    for (int y = top; y < bottom && boxShaped; ++y)
+        boxShaped = (*rows)[size_t(y)].first == left && (*rows)[size_t(y)].end == right;
+    if (!boxShaped && image.width <= INT16_MAX) image.rowSpans = std::move(rows);
 }
 
 Image* backBuffer() { return table().back.get(); }
@@ -156,7 +186,10 @@ int LoadImageFile(const char* path, int) {
     if (!store) return -1;
     int w = store->width, h = store->height;
     int handle = addImage(std::move(store), 0, 0, w, h, true);
-    if (handle == -1) platformLog("LoadImageFile: no room for \"%s\"", path);
+    if (handle == -1)
+        platformLog("LoadImageFile: no room for \"%s\"", path);
+    else
+        trimToVisiblePixels(*findImage(handle));
     return handle;
 }
 
@@ -184,6 +217,7 @@ int LoadImageGrid(const char* path, int total, int countX, int countY, int cellW
             platformLog("LoadImageGrid: no room for \"%s\"", path);
             return -1;
         }
+        trimToVisiblePixels(*findImage(handle));
         out[i] = handle;
     }
     return 0;

@@ -19,6 +19,11 @@ struct PixelStore {
     std::vector<uint32_t> pixels;  // width * height, row after row
 };
 
+// The visible pixels of one row of a picture: first <= x < end (empty when equal).
+struct RowSpan {
+    int16_t first, end;
+};
+
 // An image: a rectangle of a pixel store, with pixman views over exactly that rectangle.
 // `view` honours the alpha; `opaqueView` reads every pixel as opaque (the transparent flag 0).
 struct Image {
@@ -26,9 +31,13 @@ struct Image {
     int x = 0, y = 0, width = 0, height = 0;  // the rectangle in the store
     bool hasAlpha = true;                      // false: an opaque draw target (alpha always 255)
     bool isTarget = false;                     // made by CreateRenderTargetImage: its pixels change
+    // The box of the pixels that are not fully transparent, in the image's own pixels; a draw that
+    // honours the alpha changes nothing outside it. Empty (0 x 0) when every pixel is transparent.
+    int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+    // For pictures, the visible pixels of each row (nullptr: every row's are those of the box).
+    std::shared_ptr<const std::vector<RowSpan>> rowSpans;
     pixman_image_t* view = nullptr;
     pixman_image_t* opaqueView = nullptr;
-    std::unique_ptr<Image> mirrored;           // a left-right flipped copy, made on the first mirrored draw
 
     Image() = default;
     Image(const Image&) = delete;
@@ -45,9 +54,9 @@ Image* findImage(int handle);
 int addImage(std::shared_ptr<PixelStore> store, int x, int y, int w, int h, bool hasAlpha);
 // An unregistered image over a rectangle of `image` (already clipped to it), for a draw of a part.
 std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int h);
-// The picture flipped left-right (kept with the picture), or nullptr for draw targets, whose
-// pixels change, and when out of memory.
-const Image* mirroredImage(Image& image);
+// Shrinks the image's box to its pixels that are not fully transparent and notes the visible pixels
+// of each row (pictures, whose pixels never change after loading).
+void trimToVisiblePixels(Image& image);
 
 // ---- Draw target ------------------------------------------------------------------------------
 // The back buffer (opaque, the screen's size) exists between InitializeLibrary and ShutdownLibrary.
@@ -104,6 +113,21 @@ PixelPath pixelPath();
 // Uses `wanted`, or the best level below it that the processor has; returns the level now in use.
 PixelPath setPixelPath(PixelPath wanted);
 
+// ---- Sampling pictures ----------------------------------------------------------------------------
+// How a picture is read: positions are 16.16 fixed-point picture coordinates, as pixman computes them
+// for target pixel centres, and a row read here gives what pixman's nearest or bilinear filter gives.
+struct SampleSource {
+    const Image* image = nullptr;
+    bool bilinear = false;
+    bool pad = false;     // outside the picture reads its nearest edge pixel; otherwise transparent
+    bool mirror = false;  // the picture is read as if flipped left-right
+    bool opaque = false;  // every pixel of the picture reads alpha 255
+};
+// Writes n premultiplied pixels: pixel i samples the picture at (u + i du, v + i dv).
+void sampleRow(const SampleSource& source, int64_t u, int64_t v, int64_t du, int64_t dv, uint32_t* out, int n);
+// Narrows [x1, x2) to the x where p + x dp lies in [lo, hi).
+void narrowToRange(int64_t p, int64_t dp, int64_t lo, int64_t hi, int& x1, int& x2);
+
 // ---- Compositing onto the current target under the blend state and tint ------------------------
 // All coordinates are target pixels; everything is clipped to the target. Each returns 0, or -1
 // when no target is selected.
@@ -114,6 +138,39 @@ int compositePixels(const uint32_t* pixels, int stride, int w, int h, int x, int
 int compositeCoverage(const uint8_t* coverage, int stride, int w, int h, int x, int y, uint32_t rgb);
 // A filled rectangle x <= px < x + w, y <= py < y + h in an opaque colour (0xRRGGBB).
 int compositeFill(int x, int y, int w, int h, uint32_t rgb);
+
+// ---- Blending helpers shared by the compositing files ----------------------------------------
+struct Rect {
+    int x, y, w, h;
+};
+// Clips (x, y, w, h) to the target; false when nothing is left.
+bool clipToTarget(const Image& target, int x, int y, int w, int h, Rect& out);
+// Blends premultiplied, already tinted and clipped pixels onto the target under the blend state:
+// by the platform's own loops, or by pixman where it has the blend (the multiplicative one always).
+void blendOnto(Image& target, const uint32_t* pixels, int stride, const Rect& r, bool byPixman = false);
+// Multiplies the colour channels of premultiplied pixels by the tint, alpha unchanged.
+void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st);
+// Blends premultiplied pixels of opacity a onto a target row: OVER (d = s + d (255 - sa) / 255) or,
+// with `add`, ADD (d = d + s, at most 255), s first multiplied by a / 255; rounded as pixman rounds.
+// An opaque target reads alpha 255.
+void blendPixels(uint32_t* dst, const uint32_t* src, int n, bool add, int a, bool opaqueTarget);
+// Pulls premultiplied pixels toward the fog colour (0xRRGGBB) by f (0..255), each in proportion to
+// its own alpha, which stays as it is: c' = c (255 - f) / 255 (rounded) + fog a f / 255^2 (rounded down).
+void fogPixels(uint32_t* px, int n, uint32_t fogRgb, int f);
+// d = max(0, d - s * a) per colour channel; the target's alpha is left alone.
+void subtractPixels(uint32_t* dst, const uint32_t* src, int n, int a);
+// pixman's operator for a blend mode other than 3.
+pixman_op_t pixmanOp(int mode);
+// A solid mask of opacity a, or nullptr for full opacity. Kept for the whole run.
+pixman_image_t* opacityMask(int a);
+// One scratch block of at least n pixels, shared by the draws (each uses it only while it runs).
+std::vector<uint32_t>& scratch(size_t n);
+
+// The target pixels that the box (bx, by, bw, bh) of a picture may reach through the map m (see
+// compositeImage), with a pixel to spare on each side for the filter; false when none.
+bool boxReach(const Image& target, const double m[6], int bx, int by, int bw, int bh, Rect& out);
+// Narrows r to its overlap with `with`; false when nothing is left.
+bool intersect(Rect& r, const Rect& with);
 
 // An image drawn through an affine map from picture pixels to target pixels:
 //   target = (m[0] * px + m[1] * py + m[2], m[3] * px + m[4] * py + m[5]).

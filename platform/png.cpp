@@ -2,6 +2,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "platform/internal.h"
@@ -47,18 +48,26 @@ bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::
         *reason = kTooLarge;
         return false;
     }
-    // BGRA in memory is 0xAARRGGBB on a little-endian machine.
+    // BGRA in memory is 0xAARRGGBB on a little-endian machine. The rows are decoded into memory that
+    // is not filled first, so a short file that claims a large picture fails as soon as its data
+    // ends, without touching the whole claimed size; only a decoded picture is handed on.
     image.format = PNG_FORMAT_BGRA;
-    try {
-        straight.assign(size_t(image.width) * image.height, 0);
-    } catch (const std::bad_alloc&) {
+    const size_t count = size_t(image.width) * image.height;
+    std::unique_ptr<uint32_t[]> decoded(new (std::nothrow) uint32_t[count]);
+    if (!decoded) {
         png_image_free(&image);
         *reason = kTooLarge;
         return false;
     }
-    if (!png_image_finish_read(&image, nullptr, straight.data(), 0, nullptr)) {
+    if (!png_image_finish_read(&image, nullptr, decoded.get(), 0, nullptr)) {
         png_image_free(&image);
         *reason = kBroken;
+        return false;
+    }
+    try {
+        straight.assign(decoded.get(), decoded.get() + count);
+    } catch (const std::bad_alloc&) {
+        *reason = kTooLarge;
         return false;
     }
     width = int(image.width);

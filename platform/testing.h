@@ -28,3 +28,6 @@ int TestWritePng(const char* path, const uint32_t* straight, int width, int heig
 // The platform's own pixel loops: 0 the plain loops, 1 SSE2, 2 AVX2, capped at what the processor
 // has; returns the level now in use. Every level draws the same pixels.
 int TestSetPixelPath(int level);
+// Scaled and turned pictures drawn with the bilinear filter are read and blended by pixman (1)
+// instead of the platform's own loops (0, the default): the reference that those loops are held to.
+int TestDrawPicturesWithPixman(int on);

@@ -8,6 +8,7 @@
 #include "core/InputState.h"
 #include "core/Properties.h"
 #include "core/SettingRecord.h"
+#include "core/SkillGridSize.h"
 #include "core/SoundTable.h"
 #include "platform/platform.h"
 #include "player/Player.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-int streamsPerSet() { return getProperty(skillCommanderProperties, "MaxSkillStream"); }
+int streamsPerSet() { return skillGridSize().streams; }
 
 // The skill id of a cell; an empty cell (-1) for a cell outside the grid.
 int32_t cellValue(const SkillData& data, int64_t cell) {
@@ -70,7 +71,7 @@ void Player::changeSkillSet() {
     }
     const int notches = (input && input->keysEnabled) ? input->wheelNotches : 0;
     data.setIndex -= notches;
-    const int lastSet = getProperty(skillCommanderProperties, "MaxSkillSet") - 1;
+    const int lastSet = skillGridSize().sets - 1;
     if (data.setIndex > lastSet) data.setIndex = lastSet;
     if (data.setIndex < 0) data.setIndex = 0;
     if (notches != 0) {

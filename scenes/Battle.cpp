@@ -1,6 +1,8 @@
 #include "scenes/Battle.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "combat/Attack.h"
 #include "effects/Effect.h"
@@ -25,6 +27,9 @@
 
 namespace {
 int battleKey(const char* name) { return getProperty(battleProperties, name); }
+// The lives at the start: the continue screen keeps them in a signed byte, and the scripts count
+// them down one by one.
+int startLives() { return getPropertyInRange(battleProperties, "Talvrin_Remaining", INT8_MIN, INT8_MAX); }
 }  // namespace
 
 Battle::Battle() {
@@ -36,7 +41,8 @@ Battle::Battle() {
     stageNumber = static_cast<int8_t>(battleKey("debug_Stage"));
     setStage(stageNumber);
     camera.init3D();
-    camera.setMagnification(battleKey("Camera_DefaultMagnification"));
+    // At most 60000 percent, so the view keeps at least one world pixel each way; 0 or less is ignored.
+    camera.setMagnification(getPropertyInRange(battleProperties, "Camera_DefaultMagnification", INT_MIN, 60000));
     refreshCameraStage();
 
     commanderOpen = 0;
@@ -65,7 +71,7 @@ Battle::Battle() {
     eventScript = new EventScript(event);
     eventScript->buildStageEvents();
 
-    const int lives = battleKey("Talvrin_Remaining");
+    const int lives = startLives();
     event->setVariable(EventVar::Lives, lives);
     continueScreen->event->setVariable(EventVar::Lives, static_cast<int8_t>(lives));
 }
@@ -124,7 +130,7 @@ void Battle::keepBestScore() {
 
 void Battle::resetEvents() {
     eventScript->buildStageEvents();
-    event->setVariable(EventVar::Lives, battleKey("Talvrin_Remaining"));
+    event->setVariable(EventVar::Lives, startLives());
 }
 
 void Battle::setStage(int32_t n) {

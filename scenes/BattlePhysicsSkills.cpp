@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Data_Accessor.h"
-#include "core/Properties.h"
+#include "core/SkillGridSize.h"
 #include "events/Event.h"
 #include "events/scripts/EventScript.h"
 #include "player/Player.h"
@@ -106,8 +106,7 @@ void Battle::loadSkyModeGrid() {
     if (!skillData) return;
     if (skillData->grid.empty()) skillData->grid.emplace_back();
     auto& grid = skillData->grid[0];
-    const int cells = getProperty(skillCommanderProperties, "MaxSkillSet") *
-                      getProperty(skillCommanderProperties, "MaxSkillStream");
+    const int cells = skillGridSize().cells();
     // Only the cells the grid has are written.
     for (int i = 0; i < cells && i < static_cast<int>(grid.size()); ++i) grid[static_cast<std::size_t>(i)] = -1;
     const int skyCells[3][2] = {{0, 36}, {8, 37}, {16, 38}};

@@ -10,7 +10,8 @@
 #include "platform/platform.h"
 
 namespace {
-int key(const char* name) { return getProperty(battleProperties, name); }
+// Every gauge key is a position, a size, a percent or an angle step: held to the coordinate bound.
+int key(const char* name) { return getBoundedProperty(battleProperties, name); }
 }  // namespace
 
 StatusGauge::StatusGauge() : blink(new PingPongCounter(true, 80, 0)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/GraphCache.h"
 #include "core/Properties.h"
@@ -9,6 +10,10 @@
 
 namespace {
 int key(const char* name) { return getProperty(battleProperties, name); }
+// Positions, gaps and shifts of the drawn score.
+int layoutKey(const char* name) { return getBoundedProperty(battleProperties, name); }
+// Frame counts compared with the byte-sized display timer.
+int timerKey(const char* name) { return getPropertyInRange(battleProperties, name, INT8_MIN, INT8_MAX); }
 float keyTenths(const char* name) { return static_cast<float>(key(name)) / 10.0f; }
 }  // namespace
 
@@ -23,12 +28,13 @@ Score::~Score() {
     if (font != -1) ReleaseHandle(font);
 }
 
-int32_t Score::maxDigitIndex() { return std::clamp(key("Score_MaxDigit"), 0, kDigitSlots - 1); }
+int32_t Score::maxDigitIndex() { return getPropertyInRange(battleProperties, "Score_MaxDigit", 0, kDigitSlots - 1); }
 
 void Score::addHit(int32_t attackId, int32_t points, bool critical) {
     const auto repeats = std::count(memory.begin(), memory.end(), attackId);
     memory.push_front(attackId);
-    while (static_cast<int64_t>(memory.size()) > std::max(key("Score_MaxMemory"), 0)) memory.pop_back();
+    const auto most = static_cast<size_t>(getPropertyInRange(battleProperties, "Score_MaxMemory", 0, kBoundedKeyLimit));
+    while (memory.size() > most) memory.pop_back();
 
     float gain = keyTenths("Score_AddCoolRankBase") - keyTenths("Score_AddCoolRankSub") * static_cast<float>(repeats);
     if (critical) gain += keyTenths("Score_AddCoolRankCritical");
@@ -49,7 +55,7 @@ void Score::addHit(int32_t attackId, int32_t points, bool critical) {
     } else {
         score = static_cast<int32_t>(std::max(std::trunc(total), static_cast<double>(INT32_MIN)));
     }
-    displayTimer = static_cast<int8_t>(key("Score_BaseScoreDisplay"));
+    displayTimer = static_cast<int8_t>(timerKey("Score_BaseScoreDisplay"));
 }
 
 void Score::tick() {
@@ -61,7 +67,9 @@ void Score::tick() {
 }
 
 void Score::applyContinuePenalty() {
-    score = static_cast<int32_t>(static_cast<int64_t>(score) * key("Score_ContinuePenalty") / 100);
+    // The percent of the score kept.
+    score = static_cast<int32_t>(static_cast<int64_t>(score) *
+                                 getPropertyInRange(battleProperties, "Score_ContinuePenalty", 0, 100) / 100);
     lastPoints = 0;
     coolRank = 0.0f;
     shownScore = 0;
@@ -70,7 +78,7 @@ void Score::applyContinuePenalty() {
 }
 
 void Score::draw() {
-    const int gap = key("Score_PoS_Gap");
+    const int gap = layoutKey("Score_PoS_Gap");
     if (shownScore != score) {
         int64_t rest = score < 0 ? 0 : score;
         int i = 0;
@@ -83,8 +91,8 @@ void Score::draw() {
     if (displayTimer > 0) displayTimer -= 1;
 
     const int maxDigit = maxDigitIndex();
-    const int x = key("Score_Pos_X");
-    const int y = key("Score_Pos_Y");
+    const int x = layoutKey("Score_Pos_X");
+    const int y = layoutKey("Score_Pos_Y");
     for (int i = maxDigit; i >= 0; --i) {
         const int d = std::clamp(digits[i], 0, 9);
         DrawImageRotated(x + (maxDigit - i) * gap, y, 0.5, 0.0, digitGraphs[d], 1, 0);
@@ -92,14 +100,15 @@ void Score::draw() {
 
     if (displayTimer > 0) {
         const ColorValue white = MakeColorValue(255, 255, 255);
-        const int moveEnd = key("Score_BaseScoreDisplay_MoveEnd");
-        const int addY = key("Score_Pos_Add_Y");
+        const int moveEnd = timerKey("Score_BaseScoreDisplay_MoveEnd");
+        const int addY = layoutKey("Score_Pos_Add_Y");
         if (displayTimer > moveEnd) {
-            const int addX = key("Score_Pos_Add_X") + key("Score_BaseScoreDisplay_Correct") * (displayTimer - moveEnd);
+            const int addX =
+                layoutKey("Score_Pos_Add_X") + layoutKey("Score_BaseScoreDisplay_Correct") * (displayTimer - moveEnd);
             DrawFormattedTextWithFont(addX, addY, white, font, "%5d X %2.2f", lastPoints,
                                       static_cast<double>(lastMultiplier));
         } else {
-            DrawFormattedTextWithFont(key("Score_Pos_Add_X"), addY, white, font, "%10d X %2.2f", lastPoints,
+            DrawFormattedTextWithFont(layoutKey("Score_Pos_Add_X"), addY, white, font, "%10d X %2.2f", lastPoints,
                                       static_cast<double>(lastMultiplier));
         }
     }

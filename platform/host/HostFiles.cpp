@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <new>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -63,9 +70,109 @@ std::string ResolvePathCase(const std::string& path) {
     return result;
 }
 
-int OpenDiskReader(DiskReader* reader, const char* path) {
-    reader->fd = -1;
-    reader->size = 0;
+namespace {
+size_t ReadAll(int fd, uint8_t* out, size_t bytes, uint64_t offset) {
+    size_t done = 0;
+    while (done < bytes) {
+        ssize_t n = pread(fd, out + done, bytes - done, static_cast<off_t>(offset + done));
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+
+// The test hold of every reader thread.
+std::mutex holdMutex;
+std::condition_variable holdReleased;
+bool held = false;
+
+void WaitWhileHeld() {
+    std::unique_lock<std::mutex> lock(holdMutex);
+    holdReleased.wait(lock, [] { return !held; });
+}
+}  // namespace
+
+struct DiskReaderThread {
+    int fd = -1;
+    uint64_t size = 0;
+    bool readAhead = false;
+
+    std::mutex mutex;
+    std::condition_variable wake;      // something for the thread to do
+    std::condition_variable finished;  // a read has finished
+    bool quit = false;
+    bool pending = false;  // a read is posted and not finished
+    uint8_t* destination = nullptr;
+    size_t bytes = 0;
+    uint64_t offset = 0;
+    size_t got = 0;
+    bool aheadWanted = false;
+    uint64_t aheadFrom = 0;
+
+    // The read-ahead cache: touched by the thread alone.
+    std::vector<uint8_t> cache;
+    uint64_t cacheOffset = 0;
+    size_t cacheLength = 0;
+
+    std::thread thread;
+
+    size_t serve(uint8_t* out, size_t n, uint64_t at) {
+        size_t done = 0;
+        if (readAhead && at >= cacheOffset && at < cacheOffset + cacheLength) {
+            done = std::min<uint64_t>(n, cacheOffset + cacheLength - at);
+            std::memcpy(out, cache.data() + (at - cacheOffset), done);
+        }
+        if (done < n) done += ReadAll(fd, out + done, n - done, at + done);
+        return done;
+    }
+
+    // Whether the cache lacks half a read-ahead (or the rest of the file) after `from`.
+    bool cacheRunsShort(uint64_t from) const {
+        if (from >= size) return false;
+        const uint64_t wanted = std::min<uint64_t>(kReadAheadBytes / 2, size - from);
+        return !(from >= cacheOffset && from + wanted <= cacheOffset + cacheLength);
+    }
+
+    void fillCache(uint64_t from) {
+        cache.resize(kReadAheadBytes);
+        cacheLength = 0;
+        cacheOffset = from;
+        cacheLength = ReadAll(fd, cache.data(), static_cast<size_t>(std::min<uint64_t>(kReadAheadBytes, size - from)), from);
+    }
+
+    void run() {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);  // the lowest priority
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return quit || pending || aheadWanted; });
+            if (pending) {
+                uint8_t* out = destination;
+                const size_t n = bytes;
+                const uint64_t at = offset;
+                lock.unlock();
+                WaitWhileHeld();
+                const size_t done = serve(out, n, at);
+                const bool ahead = readAhead && cacheRunsShort(at + done);
+                lock.lock();
+                got = done;
+                pending = false;
+                aheadWanted = ahead;
+                aheadFrom = at + done;
+                finished.notify_all();
+                continue;
+            }
+            if (quit) return;
+            aheadWanted = false;
+            const uint64_t from = aheadFrom;
+            lock.unlock();
+            fillCache(from);
+            lock.lock();
+        }
+    }
+};
+
+int OpenDiskReader(DiskReader* reader, const char* path, int readAhead, int async) {
+    *reader = DiskReader{};
     if (!path) return -1;
     int fd = open(ResolvePathCase(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return -1;
@@ -76,27 +183,75 @@ int OpenDiskReader(DiskReader* reader, const char* path) {
     }
     reader->fd = fd;
     reader->size = static_cast<uint64_t>(st.st_size);
+    reader->async = async ? 1 : 0;
+    if (!readAhead && !async) return 0;
+    auto* t = new (std::nothrow) DiskReaderThread;
+    if (!t) {
+        close(fd);
+        *reader = DiskReader{};
+        return -1;
+    }
+    t->fd = fd;
+    t->size = reader->size;
+    t->readAhead = readAhead != 0;
+    if (t->readAhead) t->aheadWanted = true;  // the first 128 KB, before they are asked for
+    try {
+        t->thread = std::thread([t] { t->run(); });
+    } catch (const std::system_error&) {
+        delete t;
+        close(fd);
+        *reader = DiskReader{};
+        return -1;
+    }
+    reader->thread = t;
     return 0;
 }
 
 size_t ReadDiskReader(DiskReader* reader, void* buffer, size_t bytes, uint64_t offset) {
-    size_t done = 0;
-    auto* out = static_cast<uint8_t*>(buffer);
-    while (done < bytes) {
-        ssize_t n = pread(reader->fd, out + done, bytes - done, static_cast<off_t>(offset + done));
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    return done;
+    DiskReaderThread* t = reader->thread;
+    if (!t) return ReadAll(reader->fd, static_cast<uint8_t*>(buffer), bytes, offset);
+    std::unique_lock<std::mutex> lock(t->mutex);
+    t->finished.wait(lock, [t] { return !t->pending; });
+    t->destination = static_cast<uint8_t*>(buffer);
+    t->bytes = bytes;
+    t->offset = offset;
+    t->pending = true;
+    t->wake.notify_one();
+    if (reader->async) return bytes;
+    t->finished.wait(lock, [t] { return !t->pending; });
+    return t->got;
 }
 
-int DiskReaderIdle(DiskReader*) { return 1; }
+int DiskReaderIdle(DiskReader* reader) {
+    DiskReaderThread* t = reader->thread;
+    if (!t) return 1;
+    std::lock_guard<std::mutex> lock(t->mutex);
+    return t->pending ? 0 : 1;
+}
 
 int CloseDiskReader(DiskReader* reader) {
     if (reader->fd < 0) return 0;
+    if (DiskReaderThread* t = reader->thread) {
+        {
+            std::lock_guard<std::mutex> lock(t->mutex);
+            t->quit = true;  // a read still posted is served first
+            t->wake.notify_one();
+        }
+        t->thread.join();
+        delete t;
+        reader->thread = nullptr;
+    }
     int r = close(reader->fd);
     reader->fd = -1;
     return r == 0 ? 0 : -1;
+}
+
+void HoldDiskReadersForTest(bool hold) {
+    {
+        std::lock_guard<std::mutex> lock(holdMutex);
+        held = hold;
+    }
+    holdReleased.notify_all();
 }
 
 // ---- Directory search -------------------------------------------------------------------------------

@@ -130,26 +130,35 @@ bool ConvertAscii(const void* source, size_t size, int from, void* destination, 
     return false;
 }
 
-// Conversion descriptors stay open: opening one loads the code page's tables.
+// Conversion descriptors stay open: opening one loads the code page's tables. At most
+// kOpenConverters stay open; the one used longest ago is closed to make room for a new pair, so any
+// number of code pages can be converted in one process.
+constexpr size_t kOpenConverters = 16;
 struct Converter {
     int from = 0, to = 0;
     iconv_t cd = reinterpret_cast<iconv_t>(-1);
+    uint64_t lastUse = 0;
 };
 std::mutex converterMutex;
-Converter converters[16];
+Converter converters[kOpenConverters];
+uint64_t converterClock = 0;
 
+// The open descriptor of a pair, opened (and an old one closed) when needed; -1 when iconv has none.
 iconv_t ConverterFor(int from, int to) {
+    const iconv_t none = reinterpret_cast<iconv_t>(-1);
+    Converter* slot = nullptr;
     for (Converter& c : converters) {
-        if (c.from == from && c.to == to) return c.cd;
-        if (c.from == 0) {
-            c.cd = iconv_open(IconvName(to), IconvName(from));
-            if (c.cd == reinterpret_cast<iconv_t>(-1)) return c.cd;
-            c.from = from;
-            c.to = to;
+        if (c.cd != none && c.from == from && c.to == to) {
+            c.lastUse = ++converterClock;
             return c.cd;
         }
+        if (!slot || (slot->cd != none && (c.cd == none || c.lastUse < slot->lastUse))) slot = &c;
     }
-    return reinterpret_cast<iconv_t>(-1);
+    iconv_t cd = iconv_open(IconvName(to), IconvName(from));
+    if (cd == none) return none;
+    if (slot->cd != none) iconv_close(slot->cd);
+    *slot = Converter{from, to, cd, ++converterClock};
+    return cd;
 }
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "platform/host/Handles.h"
+
 namespace {
 StreamHandle DiskOpenSlot(const char16_t* path, int readAhead, int flag, int async) {
     return reinterpret_cast<StreamHandle>(OpenDiskFile(path, readAhead, flag, async));
@@ -83,6 +85,7 @@ int StartFileLayer() {
     if (layerStarted) return -1;
     if (provider && provider->init) provider->init();
     InstallFileAccessFunctions(nullptr);
+    RegisterFileHandleType();
     savedDirectory[0] = 0;
     StreamGetDirectory(savedDirectory, sizeof savedDirectory);
     layerStarted = true;
@@ -92,8 +95,48 @@ int StartFileLayer() {
 int EndFileLayer() {
     if (!layerStarted) return -1;
     if (savedDirectory[0]) StreamChangeDirectory(savedDirectory);
+    TermFileHandleType();
     if (provider && provider->term) provider->term();
     layerStarted = false;
+    return 0;
+}
+
+// ---- "File" handle type ----------------------------------------------------------------------------
+
+namespace {
+bool fileHandleTypeRegistered = false;
+int InitFileHandleRecord(void*) { return 0; }
+}  // namespace
+
+int RegisterFileHandleType() {
+    if (fileHandleTypeRegistered) return -1;
+    HandleTypeSpec spec;
+    spec.name = "File";
+    spec.recordSize = 104;
+    spec.maxHandles = 32768;
+    spec.init = InitFileHandleRecord;
+    spec.close = CloseFileHandleStream;
+    if (RegisterHandleType(kFileHandleType, spec) != 0) return -1;
+    fileHandleTypeRegistered = true;
+    return 0;
+}
+
+int TermFileHandleType() {
+    if (!fileHandleTypeRegistered) return -1;
+    UnregisterHandleType(kFileHandleType);
+    fileHandleTypeRegistered = false;
+    return 0;
+}
+
+int CloseFileHandleStream(void* record) {
+    auto* r = static_cast<FileHandleRecord*>(record);
+    if (r->stream) table.close(r->stream);
+    if (r->sourceClose) r->sourceClose(r->sourceArgument);
+    KitFree(r->ownedBuffer);
+    r->stream = 0;
+    r->sourceClose = nullptr;
+    r->sourceArgument = nullptr;
+    r->ownedBuffer = nullptr;
     return 0;
 }
 
@@ -168,11 +211,12 @@ int MemoryStreamClose(StreamHandle h) {
 
 // ---- Disk file set ------------------------------------------------------------------------------------
 
-DiskFileStream* OpenDiskFileUtf8(const char* path) {
+DiskFileStream* OpenDiskFileUtf8(const char* path, int readAhead, int async) {
     void* block = KitAlloc(sizeof(DiskFileStream));
     if (!block) return nullptr;
     auto* s = new (block) DiskFileStream;
-    if (OpenDiskReader(&s->reader, path) != 0) {
+    s->async = async;
+    if (OpenDiskReader(&s->reader, path, readAhead, async) != 0) {
         s->~DiskFileStream();
         KitFree(s);
         return nullptr;
@@ -181,14 +225,12 @@ DiskFileStream* OpenDiskFileUtf8(const char* path) {
     return s;
 }
 
-DiskFileStream* OpenDiskFile(const char16_t* path, int, int, int async) {
+DiskFileStream* OpenDiskFile(const char16_t* path, int readAhead, int, int async) {
     if (!path) return nullptr;
     std::string narrow = WideToUtf8(path);
     for (char& ch : narrow)
         if (ch == '\\') ch = '/';
-    DiskFileStream* s = OpenDiskFileUtf8(narrow.c_str());
-    if (s) s->async = async;
-    return s;
+    return OpenDiskFileUtf8(narrow.c_str(), readAhead, async);
 }
 
 int CloseDiskFile(DiskFileStream* s) {

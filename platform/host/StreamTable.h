@@ -67,6 +67,24 @@ int StreamGetDirectory(char16_t* buffer, size_t roomBytes);
 int StartFileLayer();
 int EndFileLayer();
 
+// ---- "File" handle type -------------------------------------------------------------------------
+// The platform's file handles: type 17, named "File", 104-byte records, at most 32768 handles.
+constexpr int kFileHandleType = 17;
+struct FileHandleRecord {
+    StreamHandle stream;                // a stream opened through the stream table; 0: none
+    int (*sourceClose)(void* argument);  // a source with a close function of its own; null: none
+    void* sourceArgument;
+    void* ownedBuffer;  // a buffer the record owns (from KitAlloc); null: none
+};
+static_assert(sizeof(FileHandleRecord) <= 104);
+// Registers the type with the handle manager; 0, or -1 when it is registered already.
+int RegisterFileHandleType();
+// Unregisters it, closing what every live handle still holds; 0, or -1 when it is not registered.
+int TermFileHandleType();
+// Closes what a record still holds: its stream through the table's close slot, its source through the
+// source's close function, and frees its buffer; 0.
+int CloseFileHandleStream(void* record);
+
 // ---- Memory stream -------------------------------------------------------------------------------
 struct MemoryStream {
     const uint8_t* data = nullptr;
@@ -89,10 +107,12 @@ struct DiskFileStream {
     int async = 0;
     DiskReader reader;
 };
+// The reader runs as a thread of its own when readAhead or async is set (HostFiles.h).
 DiskFileStream* OpenDiskFile(const char16_t* path, int readAhead, int flag, int async);
-DiskFileStream* OpenDiskFileUtf8(const char* path);
+DiskFileStream* OpenDiskFileUtf8(const char* path, int readAhead = 0, int async = 0);
 int CloseDiskFile(DiskFileStream* stream);
-// Whole elements only; 0 at the end (and at-end set).
+// Whole elements only; 0 at the end (and at-end set). In asynchronous mode the read is started and its
+// element count returned at once; DiskFileIdle reports when the buffer is filled.
 int64_t ReadDiskFile(void* buffer, size_t elementSize, size_t count, DiskFileStream* stream);
 int SeekDiskFile(DiskFileStream* stream, int64_t offset, int origin);
 int64_t TellDiskFile(DiskFileStream* stream);

@@ -7,6 +7,7 @@
 
 #include "core/Data_Accessor.h"
 #include "core/Properties.h"
+#include "core/SkillGridSize.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ void SkillData::loadDefaults() {
     releaseStates.push_back(std::move(states));
 
     std::vector<int32_t> cells;
-    for (int s = 0; s < skillKey("MaxSkillSet"); ++s) {
-        for (int t = 0; t < skillKey("MaxSkillStream"); ++t) {
+    const SkillGridSize size = skillGridSize();
+    for (int s = 0; s < size.sets; ++s) {
+        for (int t = 0; t < size.streams; ++t) {
             const std::string key = "attacklist" + std::to_string(s) + "_" + std::to_string(t);
             cells.push_back(getProperty(playerAttackProperties, key.c_str()));
         }
@@ -54,10 +56,10 @@ bool SkillData::load() {
             std::vector<SkillReleaseState> states(records.begin(), records.end());
             states.resize(SkillCount);  // the file holds exactly 38; keep the model's size regardless
             releaseStates.push_back(std::move(states));
-            const long long limit = static_cast<long long>(skillKey("MaxSkillStream")) * skillKey("MaxSkillSet");
+            const std::size_t limit = static_cast<std::size_t>(skillGridSize().cells());
             std::vector<int32_t> loaded;
             for (int id : cells) {
-                if (static_cast<long long>(loaded.size()) >= limit) break;
+                if (loaded.size() >= limit) break;
                 loaded.push_back(id);
             }
             grid.push_back(std::move(loaded));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "archive/ArchiveFormat.h"
+#include "platform/host/KitHost.h"
 
 namespace archive_builder {
 
@@ -19,12 +20,14 @@ struct File {
     bool compress = false;
     uint64_t creationTime = 0;
     uint64_t lastWriteTime = 0;
+    std::string upper{};  // the stored upper-cased copy; empty: made from name by the reader's rule
 };
 
 struct Dir {
     std::string name;
     std::vector<File> files;
     std::vector<Dir> dirs;
+    std::string upper{};  // as for File
 };
 
 struct Options {
@@ -34,6 +37,35 @@ struct Options {
 };
 
 inline std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+// UTF-8 text in a code page (UTF-16 and UTF-32 in either byte order included); empty when it has no form there.
+inline std::string Encode(const std::string& utf8, int codePage) {
+    std::string out(utf8.size() * 4 + 4, '\0');
+    size_t written = 0;
+    if (!ConvertCodePage(utf8.data(), utf8.size(), kNarrowCodePage, out.data(), out.size(), codePage, &written))
+        return std::string();
+    out.resize(written);
+    return out;
+}
+
+inline std::string UpperAscii(std::string utf8) {
+    for (char& c : utf8)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return utf8;
+}
+
+// A tree written with UTF-8 names, carried into a code page: each name and its upper-cased copy (a to z
+// changed in the UTF-8 text, apart from the reader) are encoded separately.
+inline Dir Encoded(const Dir& utf8, int codePage) {
+    Dir out{Encode(utf8.name, codePage), {}, {}, Encode(UpperAscii(utf8.name), codePage)};
+    for (File f : utf8.files) {
+        f.upper = Encode(UpperAscii(f.name), codePage);
+        f.name = Encode(f.name, codePage);
+        out.files.push_back(std::move(f));
+    }
+    for (const Dir& d : utf8.dirs) out.dirs.push_back(Encoded(d, codePage));
+    return out;
+}
 
 // Encodes data as a compressed member: the 9-byte head, then the LZ stream (greedy matches of 4 or more).
 inline std::vector<uint8_t> LzEncode(const std::vector<uint8_t>& data) {
@@ -114,7 +146,7 @@ public:
             for (const File& f : p.dir->files) addFile(f);
             for (const Dir& d : p.dir->dirs) {
                 queue.push_back({&d, nextRecord, p.record});
-                entries_.push_back(Entry{name(d.name), 0x10, 0, 0, nextRecord, 0, ~0ull});
+                entries_.push_back(Entry{name(d.name, d.upper), 0x10, 0, 0, nextRecord, 0, ~0ull});
                 nextRecord += recordSize;
             }
             uint64_t count = p.dir->files.size() + p.dir->dirs.size();
@@ -194,10 +226,13 @@ private:
         for (int k = 0; k < bytes; ++k) out.push_back(static_cast<uint8_t>(v >> (8 * k)));
     }
 
-    uint64_t name(const std::string& text) {
+    uint64_t name(const std::string& text, const std::string& upperText) {
         const int cp = o_.version >= 4 ? EffectiveCodePage(ArcHeader{kArcMagic, static_cast<uint16_t>(o_.version), 0, 0, 0, 0, 0, o_.codePage}) : 932;
         std::vector<uint8_t> upper(text.begin(), text.end());
-        UpperCaseArchiveText(cp, upper.data(), upper.size());
+        if (upperText.empty())
+            UpperCaseArchiveText(cp, upper.data(), upper.size());
+        else
+            upper.assign(upperText.begin(), upperText.end());
         uint16_t parity = 0;
         for (uint8_t b : upper) parity = static_cast<uint16_t>(parity + b);
         size_t units = text.size() / 4 + 1;
@@ -215,7 +250,7 @@ private:
     void addFile(const File& f) {
         bool compress = f.compress && o_.version >= 2;
         std::vector<uint8_t> bytes = compress ? LzEncode(f.data) : f.data;
-        entries_.push_back(Entry{name(f.name), 0x20, f.creationTime, f.lastWriteTime, dataSize_, f.data.size(),
+        entries_.push_back(Entry{name(f.name, f.upper), 0x20, f.creationTime, f.lastWriteTime, dataSize_, f.data.size(),
                                  compress ? bytes.size() : ~0ull});
         dataSize_ += bytes.size();
         stored_.push_back(Stored{std::move(bytes), f.data.size()});

@@ -162,6 +162,51 @@ TEST(ArchiveReader, DirectoryWalks) {
     EXPECT_EQ(s->currentDirectory, 0u) << "restored after a failed walk";
 }
 
+TEST(ArchiveReader, MemberLookupCorners) {
+    // The root holds a file and a directory both named Same; Same holds x.bin and, again, a file and a
+    // directory both named Both.
+    ab::Dir same{"Same", {{"x.bin", ab::Bytes("x in Same")}, {"Both", ab::Bytes("file Both")}}, {ab::Dir{"Both", {}, {}}}};
+    ab::Dir root{"", {{"abc", ab::Bytes("file abc")}, {"Same", ab::Bytes("file Same")}}, {same}};
+    root.dirs.push_back(ab::Dir{"Sub", {{"Deep.wav", ab::Bytes("deep")}}, {}});
+    for (int version : {5, 6}) {
+        MemoryArchive a(ab::Build(root, {version, 932, false}));
+        ASSERT_EQ(a.result, 0);
+        struct Case {
+            const char* path;
+            const char* member;  // nullptr: no member
+            const char* why;
+        };
+        const Case cases[] = {
+            {"abc", "file abc", "a name without separator is a file of the current directory"},
+            {"Same", "file Same", "a lone name looks at files only, so the file beside the directory"},
+            {"Same\\x.bin", "x in Same", "a leading component walks into the directory of that name"},
+            {"Same\\Both", nullptr, "every component names a directory, so the path names a directory"},
+            {"Sub", nullptr, "a directory is no member"},
+            {"Sub\\", nullptr, "every component names a directory"},
+            {"\\", nullptr, "the root"},
+            // The walk stops at a file in the middle of the path; that file is not what the path names.
+            {"abc\\x", nullptr, "a file named as a middle component"},
+            {"Sub\\Deep.wav\\more", nullptr, "a file named as a middle component"},
+            {"Sub\\Deep.wav\\", nullptr, "a file before a closing separator"},
+            {"Missing\\abc", nullptr, "no directory of that name"},
+            {"\\Sub\\Deep.wav", "deep", "a leading separator walks from the root"},
+            {"Sub\\\\abc", "file abc", "an empty component returns to the root"},
+            {"sub/deep.WAV", "deep", "slashes and any case"},
+            {"", nullptr, "an empty path"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.path) + ": " + c.why + " (version " + std::to_string(version) + ")");
+            std::vector<uint8_t> got;
+            const bool found = ReadMember(&a.state, c.path, &got);
+            EXPECT_EQ(found, c.member != nullptr);
+            if (c.member) {
+                EXPECT_EQ(got, ab::Bytes(c.member));
+            }
+            EXPECT_EQ(a.state.currentDirectory, 0u) << "a lookup puts the current directory back";
+        }
+    }
+}
+
 TEST(ArchiveReader, SearchesYieldEntriesThenDots) {
     MemoryArchive a(ab::Build(SampleTree(false), {6, 932, false}));
     ASSERT_EQ(a.result, 0);

@@ -8,6 +8,7 @@
 #include "archive/FullPath.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "tests/archive/ArchiveLayerTest.h"
 #include "tests/archive/ArchiveTestSupport.h"
 #include "tests/support/TestEnv.h"
 
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A game folder with Graphics.dat (member A.png) beside a loose Graphics/ folder.
-class FileLayer : public ::testing::Test {
+class FileLayer : public ArchiveLayerTest {
 protected:
     void SetUp() override {
         fs::create_directory(dir.file("Graphics"));
@@ -25,29 +26,10 @@ protected:
         loose("Graphics/B.png", "loose B");
         ab::Dir root{"", {{"A.png", ab::Bytes("archived A"), true}}, {ab::Dir{"Sub", {{"C.png", ab::Bytes("archived C")}}, {}}}};
         ab::WriteFile(dir.file("Graphics.dat"), ab::Build(root, {5, 932, false}));
-        SetArchiveExtension("dat");
-        InstallFileAccessFunctions(nullptr);
-        ASSERT_EQ(InitArchiveDirectoryLayer(), 0);
-    }
-    void TearDown() override {
-        EXPECT_EQ(OpenPathFileCount(), 0);
-        TermArchiveDirectoryLayer();
-        EXPECT_EQ(LiveArchiveCount(), 0);
+        ArchiveLayerTest::SetUp();
     }
 
     void loose(const std::string& name, const std::string& text) { std::ofstream(dir.file(name), std::ios::binary) << text; }
-
-    // The whole file read through the stream table, or "<none>".
-    static std::string Read(const char16_t* path) {
-        StreamHandle h = StreamOpen(path, 0, 1, 0);
-        if (!h) return "<none>";
-        std::string out;
-        char buf[7];
-        int64_t n;
-        while ((n = StreamRead(buf, 1, sizeof buf, h)) > 0) out.append(buf, static_cast<size_t>(n));
-        EXPECT_EQ(StreamClose(h), 0);
-        return out;
-    }
 
     static int ArchiveIndex() {
         int index = -1;
@@ -55,8 +37,6 @@ protected:
         ReleaseArchiveReference(index);
         return index;
     }
-
-    TempGameDir dir{false};
 };
 
 TEST_F(FileLayer, ArchiveFirstThenLooseFile) {
@@ -183,20 +163,10 @@ TEST_F(FileLayer, OverlongPathsFail) {
 }
 
 TEST_F(FileLayer, SearchesInArchivesAndOnDisk) {
-    auto names = [](const char16_t* pattern) {
-        std::vector<std::u16string> out;
-        FindData d;
-        SearchHandle s = FindFirstPath(pattern, &d);
-        if (s == -1) return out;
-        do out.push_back(d.name);
-        while (FindNextPath(s, &d) == 0);
-        FindClosePath(s);
-        return out;
-    };
-    EXPECT_EQ(names(u"./Graphics/*.png"), (std::vector<std::u16string>{u"A.png", u"."}));
-    EXPECT_EQ(names(u"./Graphics/Sub/*"), (std::vector<std::u16string>{u"C.png", u".", u".."}));
+    EXPECT_EQ(Names(u"./Graphics/*.png"), (std::vector<std::u16string>{u"A.png", u"."}));
+    EXPECT_EQ(Names(u"./Graphics/Sub/*"), (std::vector<std::u16string>{u"C.png", u".", u".."}));
     EXPECT_EQ(ArchiveReferenceCount(ArchiveIndex()), 0);
-    EXPECT_EQ(names(u"./*.dat"), (std::vector<std::u16string>{u"Graphics.dat"}));
+    EXPECT_EQ(Names(u"./*.dat"), (std::vector<std::u16string>{u"Graphics.dat"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/host/Handles.h"
 #include "platform/host/StreamTable.h"
 #include "tests/support/TestEnv.h"
 
@@ -87,6 +88,39 @@ TEST(StreamTable, GetDirectoryPrefersTheSizedQuery) {
     EXPECT_EQ(StreamGetDirectory(buffer, sizeof buffer), 0);
     EXPECT_EQ(sizedCalls, 1);
     InstallFileAccessFunctions(&saved);
+}
+
+TEST(FileHandleType, RegistersOnceAndClosesWhatItsHandlesHoldWhenTornDown) {
+    TempGameDir dir(false);
+    std::ofstream(dir.file("held.bin"), std::ios::binary) << "held";
+    InstallFileAccessFunctions(nullptr);
+    const size_t blocksBefore = KitLiveBlocks();
+    ASSERT_EQ(RegisterFileHandleType(), 0);
+    EXPECT_EQ(RegisterFileHandleType(), -1) << "registered already";
+
+    // One handle holds a stream of the table, one a source with its own close, one a buffer.
+    static void* closedWith = nullptr;
+    int sourceTag = 0;
+    const int streamHandle = CreateHandle(kFileHandleType);
+    const int sourceHandle = CreateHandle(kFileHandleType);
+    const int bufferHandle = CreateHandle(kFileHandleType);
+    ASSERT_GT(streamHandle, 0);
+    auto record = [](int h) { return static_cast<FileHandleRecord*>(HandleRecord(kFileHandleType, h)); };
+    record(streamHandle)->stream = StreamOpen(u"held.bin", 0, 1, 0);
+    ASSERT_NE(record(streamHandle)->stream, 0u);
+    record(sourceHandle)->sourceClose = [](void* argument) {
+        closedWith = argument;
+        return 0;
+    };
+    record(sourceHandle)->sourceArgument = &sourceTag;
+    record(bufferHandle)->ownedBuffer = KitAlloc(1000);
+
+    EXPECT_EQ(DeleteHandle(kFileHandleType, sourceHandle), 0);
+    EXPECT_EQ(closedWith, &sourceTag) << "deleting a handle closes its source";
+    EXPECT_EQ(TermFileHandleType(), 0);
+    EXPECT_EQ(TermFileHandleType(), -1) << "not registered any more";
+    EXPECT_EQ(KitLiveBlocks(), blocksBefore) << "the stream, the buffer and the records are all freed";
+    EXPECT_EQ(CreateHandle(kFileHandleType), -1);
 }
 
 }  // namespace

@@ -14,6 +14,24 @@ int LoadPicture(const std::string& name, int width, int height, const std::vecto
     return LoadImageFile(name.c_str(), 0);
 }
 
+int NoisyPicture(int width, int height, int seed) {
+    std::vector<uint32_t> px;
+    for (int i = 0; i < width * height; ++i) {
+        uint32_t v = uint32_t(i + 1) * 2654435761u + uint32_t(seed) * 40503u;
+        int a = (i % 5 == 0) ? 0 : int(v >> 24 | 0x20);
+        px.push_back(Argb(a, int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)));
+    }
+    return LoadPicture("noisy" + std::to_string(seed) + ".png", width, height, px);
+}
+
+std::vector<uint32_t> ReadScreen() {
+    std::vector<uint32_t> screen;
+    screen.reserve(800 * 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) screen.push_back(TestReadPixel(x, y));
+    return screen;
+}
+
 std::string ReadLog() {
     std::ifstream in("Log.txt");
     std::stringstream s;

@@ -22,6 +22,11 @@ inline int ChannelOf(uint32_t c, int shift) { return int(c >> shift & 255); }
 void WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels);
 // Writes a PNG and loads it; the handle.
 int LoadPicture(const std::string& name, int width, int height, const std::vector<uint32_t>& pixels);
+// A picture whose colour and alpha change from pixel to pixel (every fifth pixel fully transparent),
+// made from `seed`; written as a PNG and loaded. The handle.
+int NoisyPicture(int width, int height, int seed);
+// The whole back buffer, straight 0xAARRGGBB, row after row.
+std::vector<uint32_t> ReadScreen();
 // The whole text of Log.txt in the working folder.
 std::string ReadLog();
 

@@ -22,19 +22,9 @@ struct Blend {
 constexpr Blend kBlends[] = {{0, 0}, {1, 128}, {2, 200}, {3, 255}, {3, 77}, {11, 180}};
 constexpr int kTints[][3] = {{255, 255, 255}, {200, 100, 30}, {0, 255, 128}};
 
-// A picture whose colour and alpha change from pixel to pixel, fully transparent pixels included.
-int NoisyPicture(int w, int h, int seed) {
-    std::vector<uint32_t> px;
-    for (int i = 0; i < w * h; ++i) {
-        uint32_t v = uint32_t(i + 1) * 2654435761u + uint32_t(seed) * 40503u;
-        int a = (i % 5 == 0) ? 0 : int(v >> 24 | 0x20);
-        px.push_back(Argb(a, int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)));
-    }
-    return LoadPicture("noisy" + std::to_string(seed) + ".png", w, h, px);
-}
-
-// Every blend and tint on every size, drawn plain, turned and as a filled rectangle, in the open
-// and across each edge of the screen; returns the whole screen.
+// Every blend and tint on every size, drawn plain, turned (nearest and bilinear), mirrored and as a
+// filled rectangle, in the open and across each edge of the screen, then in fog; returns the whole
+// screen.
 std::vector<uint32_t> DrawScene(const std::vector<int>& pictures, int backdrop) {
     ClearRenderTarget(nullptr);
     SetBlendState(0, 0);
@@ -49,7 +39,9 @@ std::vector<uint32_t> DrawScene(const std::vector<int>& pictures, int backdrop) 
                 SetDrawTint(t[0], t[1], t[2]);
                 int x = 10 + (slot % 16) * 48, y = 10 + (slot / 16) * 24;
                 DrawImageAt(x, y, pictures[s], 1);
+                SetTextureFilter(slot % 3 != 0);
                 DrawImageRotated(x + 30, y + 8, 1.5, 0.3 * (slot % 7), pictures[s], 1, slot & 1);
+                DrawImageStretched(x + 45, y, x + 33, y + 13, pictures[s], 1);
                 DrawRectangle(x, y + 14, x + size.w, y + 14 + size.h, MakeColorValue(90, 160, 230), 1);
                 // Across the left, right, top and bottom edges.
                 DrawImageAt(-size.w / 2, 300 + int(s) * 10, pictures[s], 1);
@@ -58,11 +50,22 @@ std::vector<uint32_t> DrawScene(const std::vector<int>& pictures, int backdrop) 
                 DrawRectangle(200 + slot, 600 - size.h / 2, 200 + slot + size.w, 600 + size.h, MakeColorValue(250, 40, 9),
                               1);
             }
-    std::vector<uint32_t> screen;
-    screen.reserve(800 * 600);
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) screen.push_back(TestReadPixel(x, y));
-    return screen;
+    // Fog on camera-facing pictures, tinted and not, in front of a fogged ground.
+    SetCameraDepthRange(1, 2000);
+    PlaceCamera({0, 60, -300}, {0, 0, 0});
+    SetFogRgb(200, 120, 40);
+    SetFogDistanceRange(100, 700);
+    EnableFog(1);
+    SetTextureFilter(1);
+    SetBlendState(1, 230);
+    DrawSpaceTriangle({-900, 0, -200}, {900, 0, -200}, {0, 0, 1500}, MakeColorValue(40, 160, 90), 1);
+    for (size_t s = 0; s < std::size(kSizes); ++s) {
+        SetDrawTint(255, 200 - int(s) * 20, 255);
+        DrawCameraFacingImage({-300.0f + float(s) * 80, 20, 50.0f + float(s) * 70}, 0.5f, 0.5f, 60, 0, pictures[s],
+                              s % 3 ? 1 : 0, 0);
+    }
+    EnableFog(0);
+    return ReadScreen();
 }
 
 }  // namespace

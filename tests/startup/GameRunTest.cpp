@@ -112,11 +112,15 @@ TEST(GameStart, MissingPropertiesFileIsReportedAndEndsWithAnError) {
     struct Case {
         std::string missing;
         std::string path;
-    } cases[] = {{"Game", "./Properties/Game.properties"}, {"Others", "./Properties/Others.properties"}};
+        bool folder;  // a folder stands where the file should be
+    } cases[] = {{"Game", "./Properties/Game.properties", false},
+                 {"Others", "./Properties/Others.properties", false},
+                 {"Battle", "./Properties/Battle.properties", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
         TempGameDir dir(false);
         writePropertiesFolder(-1, c.missing);
+        if (c.folder) std::filesystem::create_directory(c.path);
         std::string expected = "Can't open file: " + c.path;
         EXPECT_EQ(runProgramInFreshProcess(), 1);
         EXPECT_NE(readFile("stderr.txt").find(expected), std::string::npos) << readFile("stderr.txt");

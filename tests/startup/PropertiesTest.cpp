@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -70,6 +71,9 @@ TEST(PropertiesReader, MissingFileRaisesBeforeTouchingTheScratchMap) {
     }
     EXPECT_EQ(loadedIntProperties, (IntProperties{{"kept", 1}}));
     EXPECT_THROW(loadStringProperties("missing.properties"), PropertiesFileError);
+    std::filesystem::create_directory("folder.properties");
+    EXPECT_THROW(loadIntProperties("folder.properties"), PropertiesFileError) << "a folder is no file";
+    EXPECT_EQ(loadedIntProperties, (IntProperties{{"kept", 1}}));
 }
 
 TEST(PropertiesLookup, MissingKeysReadZeroOrEmptyAndAreRecorded) {
