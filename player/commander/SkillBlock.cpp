@@ -7,7 +7,8 @@
 
 namespace {
 
-int key(const char* name) { return getProperty(skillCommanderProperties, name); }
+// Screen coordinates and sizes: bounded, so that their sums stay inside the int range.
+int key(const char* name) { return getBoundedProperty(skillCommanderProperties, name); }
 
 }  // namespace
 

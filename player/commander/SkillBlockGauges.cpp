@@ -3,12 +3,14 @@
 #include <cstddef>
 
 #include "core/Properties.h"
+#include "core/SkillGridSize.h"
 #include "player/commander/SkillBlock.h"
 #include "player/skills/SkillData.h"
 
 namespace {
 
-int key(const char* name) { return getProperty(skillCommanderProperties, name); }
+// Screen coordinates and sizes: bounded, so that their sums stay inside the int range.
+int key(const char* name) { return getBoundedProperty(skillCommanderProperties, name); }
 
 // The skill id of set s, stream t; -1 (empty) for a cell the grid does not have.
 int cellOf(const SkillData* data, int streams, int s, int t) {
@@ -28,7 +30,8 @@ bool SkillBlock::drawSkillBlockGauges(int set, int stream, const SkillData* data
     const int sw = key("Block_LifeGage_Sub_Width"), sh = key("Block_LifeGage_Sub_Height");
     const int si = key("Block_LifeGage_Interval_Sub"), si2 = key("Block_LifeGage_Interval_Sub2");
     const int bright = key("Block_LifeGage_Bright");
-    const int sets = key("MaxSkillSet"), streams = key("MaxSkillStream");
+    const SkillGridSize grid = skillGridSize();
+    const int sets = grid.sets, streams = grid.streams;
 
     // Ids 1 to 49 show their icon; release is not consulted. Any other id is an empty slot.
     auto icon = [&](int id, int x1, int y1, int x2, int y2) {

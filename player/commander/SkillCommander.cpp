@@ -5,6 +5,7 @@
 #include "core/GraphCache.h"
 #include "core/InputState.h"
 #include "core/Properties.h"
+#include "core/SkillGridSize.h"
 #include "core/SoundTable.h"
 #include "platform/platform.h"
 #include "player/skills/SkillData.h"
@@ -15,7 +16,8 @@ constexpr int kTabKey = 0x0F;
 constexpr int kSpaceKey = 0x39;
 constexpr double kPi = 3.14159265358979323846;
 
-int key(const char* name) { return getProperty(skillCommanderProperties, name); }
+// Screen coordinates, sizes, opacities and frame counts: bounded, so that sums stay inside the int range.
+int key(const char* name) { return getBoundedProperty(skillCommanderProperties, name); }
 
 FloatRect keyRect(const char* x, const char* y, const char* w, const char* h) {
     return {float(key(x)), float(key(y)), float(key(w)), float(key(h))};
@@ -148,7 +150,7 @@ void SkillCommander::changeSkillSet() {
     }
     const int notches = input->wheelNotches;
     data->setIndex -= notches;
-    const int lastSet = key("MaxSkillSet") - 1;
+    const int lastSet = skillGridSize().sets - 1;
     if (data->setIndex > lastSet) data->setIndex = lastSet;
     if (data->setIndex < 0) data->setIndex = 0;
     if (notches != 0) {

@@ -14,7 +14,7 @@ namespace {
 
 const char* const kConditionsHeading = "解放条件";
 
-int key(const char* name) { return getProperty(skillCommanderProperties, name); }
+int key(const char* name) { return getBoundedProperty(skillCommanderProperties, name); }
 
 }  // namespace
 

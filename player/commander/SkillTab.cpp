@@ -1,12 +1,19 @@
 #include "player/commander/SkillTab.h"
 
 #include "core/Properties.h"
+#include "core/SkillGridSize.h"
 #include "core/SoundTable.h"
 #include "platform/platform.h"
 
 namespace {
 
-int key(const std::string& name) { return getProperty(skillCommanderProperties, name.c_str()); }
+// Screen coordinates and sizes: bounded, so that their sums stay inside the int range.
+int key(const std::string& name) { return getBoundedProperty(skillCommanderProperties, name.c_str()); }
+
+// A count of blocks: no tab holds more than the largest grid has cells in a row or a column.
+int count(const std::string& name) {
+    return getPropertyInRange(skillCommanderProperties, name.c_str(), 0, kMaxSkillGridCells);
+}
 
 void screenSound(int id) { playSE(id, 255, FloatRect{}, FloatRect{}); }
 
@@ -28,7 +35,7 @@ void SkillTab::layOut(FloatRect area, const std::string& tabKeys, const std::str
     const FloatRect r = getRect();
     const int w = key("SkillBlock_Width"), h = key("SkillBlock_Height");
     const int baseX = key(blockKeys + "_BaseX"), baseY = key(blockKeys + "_BaseY");
-    const int cols = key(blockKeys + "_ColNum"), rows = key(blockKeys + "_RowNum");
+    const int cols = count(blockKeys + "_ColNum"), rows = count(blockKeys + "_RowNum");
     const int colGap = key(blockKeys + "_ColInterval"), rowGap = key(blockKeys + "_RowInterval");
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
@@ -40,8 +47,7 @@ void SkillTab::layOut(FloatRect area, const std::string& tabKeys, const std::str
 }
 
 int SkillTab::blockUnderCursor(FloatRect c) {
-    const float limit = float(getProperty(skillCommanderProperties, "OverlapRatio")) *
-                        float(key("SkillBlock_Height") * key("SkillBlock_Width")) / 100.0f;
+    const float limit = float(key("OverlapRatio")) * float(key("SkillBlock_Height")) * float(key("SkillBlock_Width")) / 100.0f;
     int found = -1;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         SkillBlock& b = *blocks[i];
