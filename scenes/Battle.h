@@ -130,15 +130,14 @@ protected:
     // Wires a new player like the first one: targets, skill selection, skill uses, input, score.
     void wirePlayer(Player& p);
 
-    // The skill parts (skill data, descriptions, block display, commander); each does nothing for
-    // a part whose class has not landed yet.
+    // The skill parts: skill data, descriptions, the block display (icon holder) and the commander.
     void createSkillParts();
     void destroySkillParts();
     void saveSkills();
     void loadSkills();
     void drawSkillBlockGauges();
     int32_t skillSetCursor() const;
-    // Opens the commander when it exists; false when there is none.
+    // True when there is a commander to open.
     bool commanderAvailable() const;
     // One frame of the open commander: 0 when it closes.
     int32_t runCommander();

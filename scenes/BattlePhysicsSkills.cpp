@@ -1,9 +1,5 @@
 // Skill progress (the hits of the player's skills release further skills), scripted releases, and
 // the battle's use of the skill data, the skill block display and the skill commander.
-//
-// INTERIM: the skill block display and the skill commander come later. Until they are built the
-// battle makes neither, so no skill gauges are drawn and Tab opens nothing; the places that create,
-// delete, draw and run them are the functions below marked "skill block" and "skill commander".
 #include <string>
 
 #include "core/Data_Accessor.h"
@@ -11,6 +7,8 @@
 #include "events/Event.h"
 #include "events/scripts/EventScript.h"
 #include "player/Player.h"
+#include "player/commander/SkillBlock.h"
+#include "player/commander/SkillCommander.h"
 #include "player/skills/SkillData.h"
 #include "player/skills/SkillInfo.h"
 #include "player/skills/SkillRelease.h"
@@ -57,16 +55,20 @@ void Battle::releaseSkill(int8_t skillNumber) {
 void Battle::createSkillParts() {
     skillData = new SkillData();
     skillInfos = buildSkillInfoList();
+    skillBlock = new SkillBlock();
     skillData->load();
-    // skill block and skill commander: made here once they exist.
+    skillCommander = new SkillCommander(skillData, skillInfos, skillBlock, input);
 }
 
 void Battle::destroySkillParts() {
-    // skill commander and skill block: deleted here, first, once they exist.
+    delete skillCommander;
+    skillCommander = nullptr;
     delete skillData;
     skillData = nullptr;
     delete skillInfos;
     skillInfos = nullptr;
+    delete skillBlock;
+    skillBlock = nullptr;
 }
 
 void Battle::saveSkills() {
@@ -82,19 +84,23 @@ int32_t Battle::skillSetCursor() const {
     return 0;
 }
 
-// skill block: draws the first player's skill gauges once it exists.
-void Battle::drawSkillBlockGauges() {}
+void Battle::drawSkillBlockGauges() {
+    if (skillBlock == nullptr || players.empty()) return;
+    Player& p = *players.front();
+    skillBlock->drawSkillBlockGauges(p.getSkillSetIndex(), p.getSkillStreamIndex(), skillData);
+}
 
 bool Battle::commanderAvailable() const { return skillCommander != nullptr; }
 
-// skill commander: runs its frame once it exists.
-int32_t Battle::runCommander() { return 0; }
+int32_t Battle::runCommander() { return skillCommander ? skillCommander->update() : 0; }
 
-// skill commander: takes the Tab delay once it exists.
-void Battle::setCommanderTabDelay(int32_t) {}
+void Battle::setCommanderTabDelay(int32_t frames) {
+    if (skillCommander) skillCommander->tabCooldown = frames;
+}
 
-// skill commander: switched to sky mode once it exists.
-void Battle::setCommanderSkyMode() {}
+void Battle::setCommanderSkyMode() {
+    if (skillCommander) skillCommander->editLocked = 1;
+}
 
 void Battle::loadSkyModeGrid() {
     if (!skillData) return;
@@ -109,5 +115,5 @@ void Battle::loadSkyModeGrid() {
     }
     skillData->streamIndex = 0;
     skillData->setIndex = 0;
-    // skill commander: its active tab set reloads this grid once it exists.
+    if (skillCommander) SkillTabSet::loadGrid(*skillCommander->activeTabSet, skillData);
 }

@@ -10,8 +10,8 @@
 // next starts when this one ends.
 //
 // The story builders (opening, enemy introductions, boss sections, prayer sequence, final boss,
-// ending) and the skill-release notice are declared here too; until their own code lands they are
-// built in interim form (see EventScriptInterim.cpp). The title, continue and settings screens have
+// ending) are declared here too; until their own code lands they are built in interim form (see
+// EventScriptInterim.cpp). The title, continue and settings screens have
 // a builder each.
 #pragma once
 
@@ -35,6 +35,9 @@ public:
     static constexpr int kCurtainSlot = 20;
     static constexpr int kCardWordSlot = 18;
     static constexpr int kCardNumberSlot = 19;
+    // Layer-1 slots of the skill-release notice: the banner and the skill's name.
+    static constexpr int kNoticeBannerSlot = 28;
+    static constexpr int kNoticeNameSlot = 30;
     // Layer-2 slots of the pause menu, and the values of its state variable (EventVar::PauseMenuState).
     static constexpr int kResumeSlot = 40;
     static constexpr int kQuitSlot = 41;
@@ -102,8 +105,10 @@ public:
     void buildFinalBossSection();
     void buildEnding();
 
-    // The battle's skill-release notice (interim form for now).
+    // The battle's skill-release notice: one event appended to the list (nothing else changes).
     void buildSkillReleaseNotice(std::string skillName);
+    // Takes a notice's pictures off the screen (when its event is cleared before its fade ran).
+    void clearSkillReleaseNotice();
 
     // The screens outside play. Each replaces every event of the runner with the screen's own.
     // The title: start screen, main title, menu, credits; a choice sets the counter to 11-15.

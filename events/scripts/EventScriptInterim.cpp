@@ -1,7 +1,7 @@
-// INTERIM: the story builders and the skill-release notice come in later work. Until then each
+// INTERIM: the story builders come in later work. Until then each
 // story section is built in its "story skipped" form: no pictures and no scene, only what the
 // section needs to be played through (the new enemy kind or the boss comes in, the counter moves
-// on, the entry fades in from white). The notice builds nothing. Replace this file piece by piece
+// on, the entry fades in from white). Replace this file piece by piece
 // as the real builders land.
 #include "events/scripts/EventScript.h"
 
@@ -69,6 +69,3 @@ void EventScript::buildEnemy10BossSection() {
 void EventScript::buildPrayerSequence() {}
 void EventScript::buildFinalBossSection() { entryFromWhite = 1; }
 void EventScript::buildEnding() {}
-
-// INTERIM: the notice builds nothing yet.
-void EventScript::buildSkillReleaseNotice(std::string) {}

@@ -34,6 +34,7 @@ EventData* appendAtStart(Event* event) {
 
 void EventScript::buildStageEvents() {
     event->clearEvents();
+    clearSkillReleaseNotice();
     nextCount = 1;
     if (eventCountLoaded == 0) {
         event->eventCounter =

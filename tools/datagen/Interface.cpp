@@ -311,7 +311,8 @@ void PaintInterface(Canvas& c, const std::string& name) {
         c.rect(0, 4, w, h - 4, Hex(0x102040, 0.85f), 10);
         c.rect(0, 4, w, 10, Hex(0xffe080));
         c.rect(0, h - 10, w, h - 4, Hex(0xffe080));
-        text.draw(c, w - 70, cy - 1, "NEW SKILL", 16, Hex(0xffe080), Align::Center);
+        // The word sits in the upper half; the skill's name is drawn into the lower half (55 px down).
+        text.draw(c, w - 70, 30, "NEW SKILL", 16, Hex(0xffe080), Align::Center);
     } else if (is("Ev_Tutorial_Parts_01")) {
         c.rect(2, 2, w - 2, h - 2, Hex(0x000000, 0.7f), 10);
         c.rectFrame(2, 2, w - 2, h - 2, 2, Hex(0xffffff), 10);

@@ -16,9 +16,9 @@ void WholeSize(const std::string& n, int& w, int& h) {
     static const std::map<std::string, std::pair<int, int>> sizes = {
         {"O_BlackOut", {1200, 600}},   {"O_WhiteOut", {200, 150}},     {"O_RedOut", {200, 150}},
         {"O_LifeGageBack", {240, 120}}, {"O_LifeWarning", {800, 600}}, {"O_EnemyLifeGage01", {540, 40}},
-        {"O_Commander_Select", {660, 64}}, {"O_Continue_Select", {340, 100}}, {"O_Continue_TalvrinLeft", {200, 200}},
+        {"O_Commander_Select", {388, 50}}, {"O_Continue_Select", {340, 100}}, {"O_Continue_TalvrinLeft", {200, 200}},
         {"O_Gameover", {600, 180}},   {"T_Title_Logo", {640, 240}},   {"T_TopScore", {400, 80}},
-        {"T_Score", {300, 80}},       {"Ev_BrellowayLogo", {400, 160}}, {"B_SkillRelease", {600, 60}},
+        {"T_Score", {300, 80}},       {"Ev_BrellowayLogo", {400, 160}}, {"B_SkillRelease", {600, 90}},
         {"BG_Apartment", {400, 500}}, {"BG_Cube", {200, 200}},        {"BG_Wheat", {700, 200}},
         {"BG_Barn", {500, 400}},      {"BG_Empire04", {400, 700}},    {"C_Enemy09", {600, 400}},
         {"C_Enemy09_Shield", {600, 400}}, {"E_Murvex", {400, 400}},   {"Ev_Tutorial_09", {500, 320}},
