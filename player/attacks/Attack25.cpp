@@ -18,7 +18,7 @@ namespace {
 
 constexpr int SegmentsPerShot = 20;
 
-void aim(Player& p) {
+void aimLaser(Player& p) {
     const FloatRect w = p.mouseInWorld();
     const FloatRect at = p.getPosition();
     p.laser.aimAngle = static_cast<float>(std::atan2(w.y1 - at.y1, w.x1 - at.x1));
@@ -71,7 +71,7 @@ bool Player::attack25() {
                 actionPhase = 2;
                 actionFrame = laser.soulSufficient ? 0 : 1;
             }
-            aim(*this);
+            aimLaser(*this);
             break;
         case 2:
             faceMouse();
@@ -81,7 +81,7 @@ bool Player::attack25() {
                 actionFrame += 1;
             } else {
                 motionTimer = 10;
-                aim(*this);
+                aimLaser(*this);
                 if (actionFrame % keyAtLeast1(prefix, "_Rapid") == 0) shoot(*this, prefix);
                 actionFrame += 1;
             }
