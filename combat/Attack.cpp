@@ -1,5 +1,7 @@
 #include "combat/Attack.h"
 
+#include <climits>
+
 #include "effects/EffectsOfSouls.h"
 #include "effects/EffectsOfHits.h"
 #include "combat/FloatPoint.h"
@@ -75,8 +77,17 @@ bool Attack::drawOwnEffects() {
     return true;
 }
 
+namespace {
+
+// A lifetime read from a key may already stand at the int limit; it only counts down to it.
+void countDown(int& duration) {
+    if (duration > INT_MIN) duration -= 1;
+}
+
+}  // namespace
+
 bool Attack::lifetimeRule(bool setFinished) {
-    hitParams.duration -= 1;
+    countDown(hitParams.duration);
     if (hitParams.duration > 0) {
         updateEffects();
         return true;
@@ -90,7 +101,7 @@ bool Attack::lifetimeRule(bool setFinished) {
 void Attack::moveBy(float dx, float dy) { setPosition(pointAt(position.x1 + dx, position.y1 + dy)); }
 
 bool Attack::ageWithoutGrace() {
-    hitParams.duration -= 1;
+    countDown(hitParams.duration);
     if (hitParams.duration <= 0) return false;
     updateEffects();
     frame += 1;
