@@ -170,6 +170,9 @@ public:
     bool attack21();
     bool attack22();
     bool attack23();
+    bool attack36();
+    bool attack37();
+    bool attack38();
 
 protected:
     // True while the key (a scan code) is held and keys are enabled.
@@ -184,4 +187,6 @@ protected:
     PlayerMethod takeGridAttack();
     // Space and the wheel: moves the set cursor, clamped to 0 .. MaxSkillSet - 1.
     void changeSkillSet();
+    // The same within the first `setCount` sets (the cursor stays at 0 when there are none).
+    void changeSkillSet(int32_t setCount);
 };
