@@ -10,6 +10,7 @@
 //   player/PlayerAttackTable.cpp the skill id -> PlayerMethod table
 //   player/attacks/*.cpp         the attack methods (one file per method or small group)
 //   player/skills/               skill descriptions, release rules and the saved skill data
+//   player/sky/                  the sky-mode player (Player_Shooting)
 #pragma once
 
 #include <cstdint>
@@ -189,4 +190,6 @@ protected:
     void changeSkillSet();
     // The same within the first `setCount` sets (the cursor stays at 0 when there are none).
     void changeSkillSet(int32_t setCount);
+    // What every draw adds after the character: the debug hit rectangle, the own effects, the hook.
+    void drawAfterCharacter();
 };

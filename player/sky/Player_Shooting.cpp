@@ -191,16 +191,7 @@ void Player_Shooting::draw() {
             SetBlendState(0, 0);
         }
     }
-    if (getProperty(battleProperties, "Camera_DrawObjectHitRect") == 1) {
-        if (motionTimer > 0) {
-            drawDebugRectGray(getRect());
-        } else {
-            drawDebugRectGreen(getRect());
-        }
-    }
-    for (Effect* e : effects) e->draw(position, false);
-    const PlayerMethod hook = drawHook;
-    if (hook && (this->*hook)()) drawHook = &Player::noAction;
+    drawAfterCharacter();
 }
 
 void Player_Shooting::setSkillSelection(SkillData* data) {

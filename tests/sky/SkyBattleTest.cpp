@@ -75,7 +75,6 @@ TEST_F(SkyBattle, AtTheFinalStageTheSkyHeroFliesAndUsesEachSkyAttack) {
     run(15);
     EXPECT_GT(sky->guardPoints, 0);
     EXPECT_LT(sky->soul, soulBefore);
-    sky->draw();
     shot("sky_shield.png");
     TestSetMouseButtons(0);
     run(12);
