@@ -137,6 +137,10 @@ void Player::draw() {
     if (getProperty(battleProperties, "Camera_DrawCharacter") == 1 && !noDraw && dodgeHideTimer == 0) {
         drawMyGraph2(image, facing != 0, position, drawAngle, 1.0f);
     }
+    drawAfterCharacter();
+}
+
+void Player::drawAfterCharacter() {
     if (getProperty(battleProperties, "Camera_DrawObjectHitRect") == 1) {
         if (motionTimer > 0) {
             drawDebugRectGray(getRect());

@@ -10,6 +10,7 @@
 //   player/PlayerAttackTable.cpp the skill id -> PlayerMethod table
 //   player/attacks/*.cpp         the attack methods (one file per method or small group)
 //   player/skills/               skill descriptions, release rules and the saved skill data
+//   player/sky/                  the sky-mode player (Player_Shooting)
 #pragma once
 
 #include <cstdint>
@@ -227,6 +228,9 @@ public:
     // Draw hooks: attack25's aiming arm, attack30's aiming line.
     bool drawAttack25();
     bool drawAttack30();
+    bool attack36();
+    bool attack37();
+    bool attack38();
 
 protected:
     // True while the key (a scan code) is held and keys are enabled.
@@ -241,4 +245,8 @@ protected:
     PlayerMethod takeGridAttack();
     // Space and the wheel: moves the set cursor, clamped to 0 .. MaxSkillSet - 1.
     void changeSkillSet();
+    // The same within the first `setCount` sets (the cursor stays at 0 when there are none).
+    void changeSkillSet(int32_t setCount);
+    // What every draw adds after the character: the debug hit rectangle, the own effects, the hook.
+    void drawAfterCharacter();
 };

@@ -39,6 +39,9 @@ PlayerMethod Player::getAttackMethod(int32_t skillId) {
         case 33: return &Player::exWarp;
         case 34: return &Player::attack31;
         case 35: return &Player::attack32;
+        case 36: return &Player::attack36;
+        case 37: return &Player::attack37;
+        case 38: return &Player::attack38;
         case 201: return &Player::eventMethod201;
         case 202: return &Player::eventMethod202;
         case 203: return &Player::eventMethod203;

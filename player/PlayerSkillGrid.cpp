@@ -61,7 +61,9 @@ PlayerMethod Player::takeGridAttack() {
     return method;
 }
 
-void Player::changeSkillSet() {
+void Player::changeSkillSet() { changeSkillSet(skillGridSize().sets); }
+
+void Player::changeSkillSet(int32_t setCount) {
     if (!skillSelection) return;
     SkillData& data = *skillSelection;
     if (input && input->keysEnabled && input->isKeyPushed(KeySpace)) {
@@ -71,7 +73,7 @@ void Player::changeSkillSet() {
     }
     const int notches = (input && input->keysEnabled) ? input->wheelNotches : 0;
     data.setIndex -= notches;
-    const int lastSet = skillGridSize().sets - 1;
+    const int lastSet = setCount - 1;
     if (data.setIndex > lastSet) data.setIndex = lastSet;
     if (data.setIndex < 0) data.setIndex = 0;
     if (notches != 0) {

@@ -18,6 +18,7 @@
 #include "events/Event.h"
 #include "platform/platform.h"
 #include "player/Player.h"
+#include "player/sky/Player_Shooting.h"
 #include "events/scripts/EventScript.h"
 #include "player/skills/SkillUseRecord.h"
 #include "scenes/Continue.h"
@@ -148,8 +149,7 @@ void Battle::switchToShootingPlayer() {
     camera.followObject = nullptr;
     if (!players.empty()) players.pop_front();
 
-    // INTERIM: until the sky-mode player (Player_Shooting) lands, a ground player stands in for it.
-    std::shared_ptr<Player> sky = std::make_shared<Player>();
+    std::shared_ptr<Player> sky = std::make_shared<Player_Shooting>();
     sky->setPosition(FloatRect{300, 500, 300, 500});
     wirePlayer(*sky);
     players.push_back(sky);

@@ -1,5 +1,6 @@
 // Skill progress (the hits of the player's skills release further skills), scripted releases, and
 // the battle's use of the skill data, the skill block display and the skill commander.
+#include <algorithm>
 #include <string>
 
 #include "core/Data_Accessor.h"
@@ -106,12 +107,13 @@ void Battle::loadSkyModeGrid() {
     if (!skillData) return;
     if (skillData->grid.empty()) skillData->grid.emplace_back();
     auto& grid = skillData->grid[0];
-    const int cells = skillGridSize().cells();
-    // Only the cells the grid has are written.
-    for (int i = 0; i < cells && i < static_cast<int>(grid.size()); ++i) grid[static_cast<std::size_t>(i)] = -1;
-    const int skyCells[3][2] = {{0, 36}, {8, 37}, {16, 38}};
-    for (const auto& cell : skyCells) {
-        if (cell[0] < static_cast<int>(grid.size())) grid[static_cast<std::size_t>(cell[0])] = cell[1];
+    const SkillGridSize size = skillGridSize();
+    const int cells = std::min(size.cells(), static_cast<int>(grid.size()));
+    for (int i = 0; i < cells; ++i) grid[static_cast<std::size_t>(i)] = -1;
+    // Skills 36, 37 and 38 open the first three sets, as far as the grid has them.
+    for (int set = 0; set < 3 && set < size.sets; ++set) {
+        const int cell = set * size.streams;
+        if (cell < cells) grid[static_cast<std::size_t>(cell)] = 36 + set;
     }
     skillData->streamIndex = 0;
     skillData->setIndex = 0;

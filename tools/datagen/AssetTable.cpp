@@ -290,6 +290,7 @@ const std::vector<SoundEntry>& SoundFiles() {
         {"./Sounds/sen_tokushu03.mp3", false, 1136, "sky attack36 each shot (with 1137)"},
         {"./Sounds/sen_damage02.mp3", false, 1137, "sky attack36 each shot (with 1136)"},
         {"./Sounds/hito_ge_ugoki07.mp3", false, 1138, "hero event method 203 charging; sky attack37 soul charge"},
+        {"./Sounds/sen_ka_katana_kosure01.mp3", false, 1139, "sky attack38 shield start (same file as 1040)"},
         {"./Sounds/sen_drawn_sword02.mp3", false, 1142, "Enemy12 attack01 and attack05 wind-up"},
         {"./Sounds/ta_kenju06.mp3", false, 1143, "Enemy12 arrow shot / arrow fan"},
         {"./Sounds/sen_ukemi.mp3", false, 1144, "Enemy12 dash wind-up"},
