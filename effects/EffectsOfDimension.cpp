@@ -8,13 +8,13 @@
 Effect_Dimension2::Effect_Dimension2(int32_t cutAngle, bool cutFacing, FloatRect from, FloatRect to) {
     rotation = cutAngle + 45;
     facing = cutFacing;
-    struct Spec {
+    struct Copy {
         float alphaFrom, alphaTo;
         int32_t alphaFrames;
         float scaleFrom, scaleTo;
         int32_t scaleFrames, moveFrames, lifetime;
     };
-    for (const Spec& s : {Spec{255, 180, 10, 1.0f, 1.0f, 10, 10, 15}, Spec{100, 0, 10, 1.2f, 2.0f, 8, 8, 10}}) {
+    for (const Copy& s : {Copy{255, 180, 10, 1.0f, 1.0f, 10, 10, 15}, Copy{100, 0, 10, 1.2f, 2.0f, 8, 8, 10}}) {
         auto* p = addParticle<EffectObject2>();
         p->picture = 1;
         p->setPosition(from);

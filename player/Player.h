@@ -233,6 +233,8 @@ public:
     bool attack38();
 
 protected:
+    // One step of a picture index that runs 0 .. top and back: up while rising, turning at either end.
+    static void stepPingPong(uint8_t& rising, int32_t& index, int32_t top);
     // True while the key (a scan code) is held and keys are enabled.
     bool keyHeld(int32_t scanCode) const;
     // Walking, crouching, jumping and the double tap; only while no action holds the motion timer.

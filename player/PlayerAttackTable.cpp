@@ -46,6 +46,6 @@ PlayerMethod Player::getAttackMethod(int32_t skillId) {
         case 202: return &Player::eventMethod202;
         case 203: return &Player::eventMethod203;
         case 204: return &Player::eventMethod204;
-        default: return &Player::attack01;  // 0, 1, 39..200, ids not built yet, and any id out of range
+        default: return &Player::attack01;  // 0, 1, ids that name no attack (39..200) and any id out of range
     }
 }

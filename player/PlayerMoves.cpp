@@ -19,8 +19,9 @@ constexpr int32_t TapWindowFrames = 6;
 
 void setVelocityXY(Player& p, float vx, float vy) { p.setVelocity(FloatRect{vx, vy, vx, vy}); }
 
-// One step of a picture index that runs 0 .. top and back: up while rising, turning at either end.
-void stepPingPong(uint8_t& rising, int32_t& index, int32_t top) {
+}  // namespace
+
+void Player::stepPingPong(uint8_t& rising, int32_t& index, int32_t top) {
     if (rising) {
         index += 1;
         if (index >= top) rising = 0;
@@ -29,8 +30,6 @@ void stepPingPong(uint8_t& rising, int32_t& index, int32_t top) {
         if (index <= 0) rising = 1;
     }
 }
-
-}  // namespace
 
 bool Player::keyHeld(int32_t scanCode) const {
     return input != nullptr && input->keysEnabled != 0 && scanCode >= 0 && scanCode < 256 &&

@@ -9,7 +9,7 @@
 
 namespace {
 struct HandleType {
-    HandleTypeSpec spec;
+    HandleTypeDesc desc;
     std::vector<void*> records;  // slot i holds handle i + 1; nullptr when free
     int live = 0;
 };
@@ -26,10 +26,10 @@ HandleType* find(int type) {
 }
 }  // namespace
 
-int RegisterHandleType(int type, const HandleTypeSpec& spec) {
+int RegisterHandleType(int type, const HandleTypeDesc& desc) {
     std::lock_guard<std::mutex> lock(handlesMutex);
-    if (find(type) || spec.recordSize == 0 || spec.maxHandles <= 0) return -1;
-    types()[type].spec = spec;
+    if (find(type) || desc.recordSize == 0 || desc.maxHandles <= 0) return -1;
+    types()[type].desc = desc;
     return 0;
 }
 
@@ -41,7 +41,7 @@ int UnregisterHandleType(int type) {
         HandleType* t = find(type);
         if (!t) return -1;
         records.swap(t->records);
-        close = t->spec.close;
+        close = t->desc.close;
         types().erase(type);
     }
     for (void* record : records) {
@@ -55,11 +55,11 @@ int UnregisterHandleType(int type) {
 int CreateHandle(int type) {
     std::lock_guard<std::mutex> lock(handlesMutex);
     HandleType* t = find(type);
-    if (!t || t->live >= t->spec.maxHandles) return -1;
-    void* record = KitAlloc(t->spec.recordSize);
+    if (!t || t->live >= t->desc.maxHandles) return -1;
+    void* record = KitAlloc(t->desc.recordSize);
     if (!record) return -1;
-    std::memset(record, 0, t->spec.recordSize);
-    if (t->spec.init && t->spec.init(record) != 0) {
+    std::memset(record, 0, t->desc.recordSize);
+    if (t->desc.init && t->desc.init(record) != 0) {
         KitFree(record);
         return -1;
     }
@@ -89,7 +89,7 @@ int DeleteHandle(int type, int handle) {
         if (!record) return -1;
         t->records[static_cast<size_t>(handle) - 1] = nullptr;
         --t->live;
-        close = t->spec.close;
+        close = t->desc.close;
     }
     if (close) close(record);
     KitFree(record);

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-struct HandleTypeSpec {
+struct HandleTypeDesc {
     const char* name = "";
     size_t recordSize = 0;
     int maxHandles = 0;
@@ -12,8 +12,8 @@ struct HandleTypeSpec {
     int (*close)(void* record) = nullptr;  // run on a record when its handle is deleted or its type torn down
 };
 
-// 0, or -1 when the type is registered already (or the spec is unusable).
-int RegisterHandleType(int type, const HandleTypeSpec& spec);
+// 0, or -1 when the type is registered already (or its record size or handle limit is not positive).
+int RegisterHandleType(int type, const HandleTypeDesc& desc);
 // Runs the close function on every live record of the type and frees them; 0, or -1 when the type is
 // not registered.
 int UnregisterHandleType(int type);

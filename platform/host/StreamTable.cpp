@@ -110,13 +110,13 @@ int InitFileHandleRecord(void*) { return 0; }
 
 int RegisterFileHandleType() {
     if (fileHandleTypeRegistered) return -1;
-    HandleTypeSpec spec;
-    spec.name = "File";
-    spec.recordSize = 104;
-    spec.maxHandles = 32768;
-    spec.init = InitFileHandleRecord;
-    spec.close = CloseFileHandleStream;
-    if (RegisterHandleType(kFileHandleType, spec) != 0) return -1;
+    HandleTypeDesc desc;
+    desc.name = "File";
+    desc.recordSize = 104;
+    desc.maxHandles = 32768;
+    desc.init = InitFileHandleRecord;
+    desc.close = CloseFileHandleStream;
+    if (RegisterHandleType(kFileHandleType, desc) != 0) return -1;
     fileHandleTypeRegistered = true;
     return 0;
 }

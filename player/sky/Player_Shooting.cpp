@@ -129,15 +129,7 @@ void Player_Shooting::accelerate(int32_t direction) {
 bool Player_Shooting::guardHolds() { return true; }
 
 bool Player_Shooting::idleAction() {
-    if (frameCount % 8 == 0) {
-        if (standRising) {
-            standIndex += 1;
-            if (standIndex >= 4) standRising = 0;
-        } else {
-            standIndex -= 1;
-            if (standIndex <= 0) standRising = 1;
-        }
-    }
+    if (frameCount % 8 == 0) stepPingPong(standRising, standIndex, 4);
     image = skyPictures[std::clamp(standIndex, 0, 4)];
     return false;
 }

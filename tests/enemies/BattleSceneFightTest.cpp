@@ -52,3 +52,23 @@ TEST_F(BattleSceneFight, HeroFightsEnemy01UntilOneFalls) {
                 r.enemyFell ? "Enemy01" : "the hero", r.frames, hero.life, hero.maxLife, enemy->life, enemyFullLife,
                 r.slashes, r.clicks, hero.soul);
 }
+
+// Each ordinary enemy against the hero in the battle scene with the data files' keys. With the mouse
+// on the enemy the hero turns to it as it attacks. It wins at difficulty 1 (the first sections);
+// later the fight may go either way, but each is fought to its end, and over the three each enemy
+// attacks and hurts the hero. A fallen enemy (the tank after its burst) leaves and its souls reach
+// the hero.
+TEST_F(BattleSceneFight, HeroFightsEachOrdinaryEnemyToTheEndAtEachDifficulty) {
+    struct Case {
+        const char* name;
+        int factoryId;
+    };
+    const Case cases[] = {{"Enemy02", 1}, {"Enemy03", 2}, {"Enemy04", 3},
+                          {"Enemy05", 4}, {"Enemy06", 5}, {"Enemy07", 6}};
+    for (const Case& c : cases) {
+        FightTotals totals;
+        fightAtEachDifficulty(c.name, c.factoryId, totals);
+        EXPECT_GT(totals.attacks, 0) << c.name;
+        EXPECT_GT(totals.hitsTaken, 0) << c.name << " never touched the hero";
+    }
+}

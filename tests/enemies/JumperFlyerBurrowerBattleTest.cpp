@@ -1,6 +1,6 @@
 // The jumper, the flyer and the burrower in the battle scene itself (its stage, physics and hit
-// resolution) with the data files' keys: the hero fights each to the end with scripted input at
-// each difficulty, and each attack is caught in a picture under out/.
+// resolution) with the data files' keys: each attack is caught in a picture under out/ (the fights
+// to the end are in BattleSceneFightTest).
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -18,22 +18,6 @@
 #include "enemies/Enemy04.h"
 #include "enemies/EnemyFactory.h"
 #include "events/Event.h"
-
-// With the mouse on the enemy the hero turns to it as it attacks. It wins at difficulty 1 (the
-// first sections); later the fight may go either way, but each is fought to its end, and over the
-// three each enemy attacks and hurts the hero. A fallen enemy's souls reach the hero.
-TEST_F(BattleSceneFight, HeroFightsTheJumperFlyerAndBurrowerToTheEndAtEachDifficulty) {
-    struct Case {
-        const char* name;
-        int factoryId;
-    };
-    for (const Case& c : {Case{"Enemy02", 1}, Case{"Enemy03", 2}, Case{"Enemy04", 3}}) {
-        FightTotals totals;
-        fightAtEachDifficulty(c.name, c.factoryId, totals);
-        EXPECT_GT(totals.attacks, 0) << c.name;
-        EXPECT_GT(totals.hitsTaken, 0) << c.name << " never touched the hero";
-    }
-}
 
 // Each attack in the battle scene, with the hero standing by: the enemy is set on it (the flyer
 // hovering) and the frame of the attack is saved.
