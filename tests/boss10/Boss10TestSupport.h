@@ -14,6 +14,7 @@
 #include "core/Properties.h"
 #include "enemies/Enemy10/Enemy10.h"
 #include "platform/testing.h"
+#include "tests/bosses/BossTestSupport.h"  // script(): chance with given results first
 #include "tests/enemies/EnemyTestSupport.h"
 
 class RivalKeys {
@@ -125,9 +126,3 @@ protected:
 
     RivalKeys rivalKeys;
 };
-
-// Chance from a fresh seed, with these results handed out first.
-inline void scriptRolls(const std::vector<int>& results) {
-    TestSeedRandom(12345);
-    TestQueueRandom(results);
-}

@@ -123,7 +123,7 @@ TEST_F(Enemy10Test, ChoosesByRingAndRollAndTakesTheChoiceOnTheNextFrame) {
         SCOPED_TRACE(testing::Message() << "distance " << c.distance << ", rolls " << c.roll << " " << c.secondRoll);
         putPlayer(1000, 800, 1);
         auto b = readyRival(1000 + c.distance);
-        scriptRolls({c.roll, c.secondRoll, 1});
+        script({c.roll, c.secondRoll, 1});
         b->update();
         EXPECT_TRUE(b->currentAction == &Enemy10::stand);  // the choice waits a frame
         b->update();
@@ -135,7 +135,7 @@ TEST_F(Enemy10Test, ChoosesByRingAndRollAndTakesTheChoiceOnTheNextFrame) {
     // Beyond the third ring no roll moves him, however low.
     putPlayer(500, 800, 1);
     auto b = readyRival(1400);
-    scriptRolls(std::vector<int>(400, 0));
+    script(std::vector<int>(400, 0));
     for (int i = 0; i < 400; ++i) {
         b->update();
         ASSERT_TRUE(b->currentAction == &Enemy10::stand) << "update " << i;
@@ -146,7 +146,7 @@ TEST_F(Enemy10Test, ChoosesByRingAndRollAndTakesTheChoiceOnTheNextFrame) {
 TEST_F(Enemy10Test, WalkLastsItsRolledLengthUnlessThePlayerComesIntoTheFirstRing) {
     for (int lengthRoll : {0, 240}) {
         auto b = readyRival(800);  // second ring, the player to his left
-        scriptRolls({0, lengthRoll});
+        script({0, lengthRoll});
         b->update();
         b->update();
         ASSERT_TRUE(b->currentAction == &Enemy10::walk);
@@ -157,7 +157,7 @@ TEST_F(Enemy10Test, WalkLastsItsRolledLengthUnlessThePlayerComesIntoTheFirstRing
     }
 
     auto b = readyRival(800);
-    scriptRolls({0, 240});
+    script({0, 240});
     b->update();
     b->update();
     for (int i = 0; i < 10; ++i) b->update();
@@ -183,7 +183,7 @@ TEST_F(Enemy10Test, CloseComboGoesOnOnlyWhileItsCutsLand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cutsLanded);
         auto b = readyRival(600);
-        scriptRolls({0, 0, 1});
+        script({0, 0, 1});
         b->update();
         b->update();
         ASSERT_TRUE(b->currentAction == &Enemy10::attackAction);
@@ -211,7 +211,7 @@ TEST_F(Enemy10Test, FirstCutStrikesAfterItsShortOrLongFormWithItsHit) {
         SCOPED_TRACE(testing::Message() << "form roll " << c.formRoll << ", player to " << c.playerMovesTo);
         putPlayer(500, 800, 1);
         auto b = readyRival(600);
-        scriptRolls({0, 0, c.formRoll});
+        script({0, 0, c.formRoll});
         b->update();
         b->update();
         ASSERT_TRUE(b->currentAction == &Enemy10::attackAction);
@@ -238,7 +238,7 @@ TEST_F(Enemy10Test, FirstCutStrikesAfterItsShortOrLongFormWithItsHit) {
 TEST_F(Enemy10Test, ComboLatchTakesALandingThatComesLateAndDropsWhileNoneHas) {
     auto b = readyRival(600);
     setOn(*b, &Enemy10::attackAction, Enemy10::CloseCombo);
-    scriptRolls({1});
+    script({1});
     updatesUntilAHit(*b);
     b->update();  // the first latch frame: nothing landed
     EXPECT_EQ(b->comboStep, 0);
@@ -353,7 +353,7 @@ TEST_F(Enemy10Test, ImpactWarpsAndFallsAgainWhileItsRollIsZero) {
         b->aiState = Enemy10::Busy;
         b->followUpKind = Enemy10::WarpThenImpact;
         b->comboStep = 1;  // as the warp leaves it
-        scriptRolls(c.rolls);
+        script(c.rolls);
         b->update();
         ASSERT_TRUE(b->currentAction == &Enemy10::attack06);
         const auto seen = actionsUntil(*b, &Enemy10::stand, [](int) { return false; });
@@ -427,7 +427,7 @@ TEST_F(Enemy10Test, GunArmStartsByRollAndFacing) {
         putPlayer(c.playerX, 800, 1);
         auto b = readyRival(600);
         setOn(*b, &Enemy10::attack04, Enemy10::WarpThenGun);
-        scriptRolls({c.roll});
+        script({c.roll});
         b->update();
         EXPECT_EQ(b->facing, c.facing);
         EXPECT_EQ(b->sweepDown, c.sweepDown);
@@ -447,7 +447,7 @@ TEST_F(Enemy10Test, GunArmStartsByRollAndFacing) {
 TEST_F(Enemy10Test, GunFiresOnItsRateFromTheMuzzleWithAlternatingFlashesThenPutsTheArmAway) {
     auto b = readyRival(600);  // the player at 500: he faces left
     setOn(*b, &Enemy10::attack04, Enemy10::WarpThenGun);
-    scriptRolls({0});
+    script({0});
     std::vector<int> shotAt, flashes;
     for (int n = 1; n <= 18; ++n) {
         const size_t before = b->attacks.size();
@@ -486,7 +486,7 @@ TEST_F(Enemy10Test, GunFiresOnItsRateFromTheMuzzleWithAlternatingFlashesThenPuts
 TEST_F(Enemy10Test, GunTracksThePlayerFromTheFrameAfterAnyOwnHitLands) {
     auto b = readyRival(600);
     setOn(*b, &Enemy10::attack04, Enemy10::WarpThenGun);
-    scriptRolls({0});
+    script({0});
     updatesUntilAHit(*b);
     EXPECT_EQ(b->lockedOn, 0);
     land(*b->attacks.front());  // any own attack will do
@@ -505,7 +505,7 @@ TEST_F(Enemy10Test, GunRateBelowOneFiresEveryFrameInsteadOfDividingByIt) {
         ScopedProperties bad{enemyAttackProperties, {{"e10_attack04_AttackRapid", rate}}};
         auto b = readyRival(600);
         setOn(*b, &Enemy10::attack04, Enemy10::WarpThenGun);
-        scriptRolls({0});
+        script({0});
         for (int n = 0; n < 18; ++n) b->update();
         EXPECT_EQ(shotsOf(*b).size(), 10u);
     }
@@ -514,7 +514,7 @@ TEST_F(Enemy10Test, GunRateBelowOneFiresEveryFrameInsteadOfDividingByIt) {
 TEST_F(Enemy10Test, StunCancelsTheChainAndPutsTheGunArmAwayAtOnce) {
     auto b = readyRival(600);
     setOn(*b, &Enemy10::attack04, Enemy10::WarpThenGun);
-    scriptRolls({0});
+    script({0});
     for (int n = 0; n < 10; ++n) b->update();
     const size_t shots = shotsOf(*b).size();
     ASSERT_GT(shots, 0u);
