@@ -113,6 +113,12 @@ protected:
         b->setDifficulty(1);
         b->motionTimer = 0;
         b->aiState = Enemy12::kChooseRange;
+        // Handles of their own for every cell (no picture is drawn here), so a shown cell can be told.
+        for (int i = 0; i < Enemy::kCells; ++i) {
+            b->attack01Images[i] = 100 + i;
+            b->attack02Images[i] = 200 + i;
+            b->attack03Images[i] = 300 + i;
+        }
         return b;
     }
     // Life a point below `percent` of the maximum: the unlock ratios compare in float, where 30 % of
