@@ -108,6 +108,10 @@ private:
     // A hit from the "<prefix>_..." keys: at the boss (unless `keepPlace`), moved by the relative
     // offset with the facing, appended to the attacks. Returns it (owned by the list).
     Attack* addHit(Attack* hit, const std::string& prefix, bool keepPlace = false);
+    // The first step of the arrow, the fan, the barrage and the ring: facing the player (or, not
+    // `facePlayer`, the middle of the arena: right of "<prefix>_CenterX" faces left), still, the
+    // motion timer and the critical window from "<prefix>_Delay" and "<prefix>_Critical", a sound.
+    void windUp(const std::string& prefix, bool facePlayer, int sound);
     void fireArrow(float angle, const std::string& prefix);
     void dashStep();
     void barrageStep();

@@ -35,17 +35,23 @@ Attack* Enemy12::addHit(Attack* hit, const std::string& prefix, bool keepPlace) 
     return hit;
 }
 
+void Enemy12::windUp(const std::string& prefix, bool facePlayer, int sound) {
+    if (facePlayer) {
+        facing = isTargetOnRight() ? 1 : 0;
+    } else {
+        facing = getPosition().x1 > static_cast<float>(attackKey(prefix + "_CenterX")) ? 0 : 1;
+    }
+    stopMoving();
+    motionTimer = attackKey(prefix + "_Delay");
+    criticalTimer = attackKey(prefix + "_Critical");
+    playSound(sound);
+}
+
 void Enemy12::fireArrow(float angle, const std::string& prefix) { addHit(new ShotAttack_Arrow(angle), prefix); }
 
 bool Enemy12::attackAction() {
     if (startTimeline()) {
-        timeline.emplace_back(1, 0, [this] {
-            facing = isTargetOnRight() ? 1 : 0;
-            stopMoving();
-            motionTimer = key("e12_attack01_Delay");
-            criticalTimer = key("e12_attack01_Critical");
-            playSound(1142);
-        });
+        timeline.emplace_back(1, 0, [this] { windUp("e12_attack01", true, 1142); });
         timeline.emplace_back(7, 0, nullptr);
         timeline.emplace_back(8, 1, nullptr);
         timeline.emplace_back(10, 2, [this] { shiver4(); });
@@ -129,13 +135,7 @@ void Enemy12::dashStep() {
 
 bool Enemy12::attack03() {
     if (startTimeline()) {
-        timeline.emplace_back(1, 2, [this] {
-            facing = getPosition().x1 > keyF("e12_attack03_CenterX") ? 0 : 1;
-            stopMoving();
-            motionTimer = key("e12_attack03_Delay");
-            criticalTimer = key("e12_attack03_Critical");
-            playSound(1146);
-        });
+        timeline.emplace_back(1, 2, [this] { windUp("e12_attack03", false, 1146); });
         timeline.emplace_back(30, 2, [this] { shiver4(); });
         timeline.emplace_back(60, 3, [this] { barrageStep(); });
         timeline.emplace_back(20, 3, nullptr);
@@ -194,13 +194,7 @@ void Enemy12::starRain() {
 
 bool Enemy12::attack05() {
     if (startTimeline()) {
-        timeline.emplace_back(1, 0, [this] {
-            facing = isTargetOnRight() ? 1 : 0;
-            stopMoving();
-            motionTimer = key("e12_attack05_Delay");
-            criticalTimer = key("e12_attack05_Critical");
-            playSound(1142);
-        });
+        timeline.emplace_back(1, 0, [this] { windUp("e12_attack05", true, 1142); });
         timeline.emplace_back(10, 0, nullptr);
         timeline.emplace_back(10, 1, nullptr);
         timeline.emplace_back(10, 2, [this] { shiver4(); });
@@ -296,13 +290,7 @@ void Enemy12::blast() {
 
 bool Enemy12::attack07() {
     if (startTimeline()) {
-        timeline.emplace_back(1, 2, [this] {
-            facing = getPosition().x1 > keyF("e12_attack07_CenterX") ? 0 : 1;
-            stopMoving();
-            motionTimer = key("e12_attack07_Delay");
-            criticalTimer = key("e12_attack07_Critical");
-            playSound(1146);
-        });
+        timeline.emplace_back(1, 2, [this] { windUp("e12_attack07", false, 1146); });
         timeline.emplace_back(30, 2, [this] { shiver4(); });
         timeline.emplace_back(1, 3, [this] { ring(); });
         timeline.emplace_back(60, 3, nullptr);
