@@ -11,8 +11,8 @@
 //
 // The story builders (opening, enemy introductions, boss sections, prayer sequence, final boss,
 // ending) are declared here too; until their own code lands they are built in interim form (see
-// EventScriptInterim.cpp). The title, continue and settings screens have
-// a builder each.
+// EventScriptInterim.cpp). The title, continue and settings screens, the tutorial and practice
+// have a builder each.
 #pragma once
 
 #include <cstdint>
