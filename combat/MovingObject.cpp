@@ -221,13 +221,16 @@ void MovingObject::draw() {
     if (getProperty(battleProperties, "Camera_DrawCharacter") == 1 && noDraw == 0) {
         drawMyGraph(getRectAround(FloatRect{300, 300, 300, 300}), image, facing != 0);
     }
-    if (getProperty(battleProperties, "Camera_DrawObjectHitRect") == 1) {
-        const FloatRect r = getRect();
-        if (motionTimer > 0) drawDebugRectGray(r);
-        else drawDebugRectGreen(r);
-        if (criticalTimer > 0) drawDebugRectBlue(FloatRect{r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y2 + 1});
-    }
+    drawHitRect(true);
     for (Effect* e : effects) e->draw(position, false);
+}
+
+void MovingObject::drawHitRect(bool critical) {
+    if (getProperty(battleProperties, "Camera_DrawObjectHitRect") != 1) return;
+    const FloatRect r = getRect();
+    if (motionTimer > 0) drawDebugRectGray(r);
+    else drawDebugRectGreen(r);
+    if (critical && criticalTimer > 0) drawDebugRectBlue(FloatRect{r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y2 + 1});
 }
 
 void MovingObject::updateCommon() {

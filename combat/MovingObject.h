@@ -140,4 +140,7 @@ protected:
     void recordBlow(const HitParams& hit);
     // Takes the hit as a dodge (dodge timer open) or as a soul gift; false when neither applies.
     bool takenAsDodgeOrSoul(const HitParams& hit, HitResult& result);
+    // Under Camera_DrawObjectHitRect: the hit rectangle's outline, grey while an action holds the
+    // object and green when it is free, and with `critical` the blue frame of an open critical window.
+    void drawHitRect(bool critical);
 };

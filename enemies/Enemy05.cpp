@@ -307,12 +307,7 @@ bool Enemy05::freezeEvent() { return holdFrozenPose(0, attackImages[2]); }
 bool Enemy05::prayEvent() { return prayByTimeline(0, 4, attackImages); }
 
 void Enemy05::draw() {
-    if (getProperty(battleProperties, "Camera_DrawObjectHitRect") == 1) {
-        const FloatRect r = getRect();
-        if (motionTimer > 0) drawDebugRectGray(r);
-        else drawDebugRectGreen(r);
-        if (criticalTimer > 0) drawDebugRectBlue(FloatRect{r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y2 + 1});
-    }
+    drawHitRect(true);
     const FloatRect at = getPosition();
     if (onGround && noDraw == 0) {
         const float y = at.y1 + static_cast<float>(enemyKey("Enemy05_Shadow_Y"));

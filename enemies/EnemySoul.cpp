@@ -53,9 +53,7 @@ bool EnemySoul::update() {
 }
 
 void EnemySoul::draw() {
-    if (getProperty(battleProperties, "Camera_DrawObjectHitRect") != 1) return;
-    if (motionTimer > 0) drawDebugRectGray(getRect());
-    else drawDebugRectGreen(getRect());
+    drawHitRect(false);
 }
 
 std::vector<int32_t> soulOrbAmounts(int32_t total) {

@@ -300,9 +300,6 @@ void Enemy09::draw() {
         drawMyGraph(box, image, true);
         if (guardPoints > 0) drawMyGraph(box, shieldImage, true);
     }
-    if (getProperty(battleProperties, "Camera_DrawObjectHitRect") == 1) {
-        if (motionTimer > 0) drawDebugRectGray(getRect());
-        else drawDebugRectGreen(getRect());
-    }
+    drawHitRect(false);
     for (Effect* e : effects) e->draw(position, true);
 }

@@ -140,9 +140,6 @@ void Enemy09_Missile::draw() {
     if (getProperty(battleProperties, "Camera_DrawCharacter") == 1 && noDraw == 0) {
         drawMyGraph3(image, true, getPosition(), FloatRect{150, 150, 150, 150}, 1.0f, 1.0f, heading);
     }
-    if (getProperty(battleProperties, "Camera_DrawObjectHitRect") == 1) {
-        if (motionTimer > 0) drawDebugRectGray(getRect());
-        else drawDebugRectGreen(getRect());
-    }
+    drawHitRect(false);
     for (Effect* e : effects) e->draw(position, false);
 }

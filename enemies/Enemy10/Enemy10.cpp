@@ -215,12 +215,7 @@ void Enemy10::draw() {
         drawMyGraph2(image, facing != 0, getPosition(), drawAngle, 1.0f);
         SetBlendState(0, 0);
     }
-    if (getProperty(battleProperties, "Camera_DrawObjectHitRect") == 1) {
-        const FloatRect r = getRect();
-        if (motionTimer > 0) drawDebugRectGray(r);
-        else drawDebugRectGreen(r);
-        if (criticalTimer > 0) drawDebugRectBlue(FloatRect{r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y2 + 1});
-    }
+    drawHitRect(true);
     for (Effect* e : effects) e->draw(position, false);
     if ((this->*drawHook)()) drawHook = &Enemy10::drawNothing;
 }

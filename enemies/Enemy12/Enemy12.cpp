@@ -361,9 +361,6 @@ void Enemy12::draw() {
             SetBlendState(0, 0);
         }
     }
-    if (getProperty(battleProperties, "Camera_DrawObjectHitRect") == 1) {
-        if (motionTimer > 0) drawDebugRectGray(getRect());
-        else drawDebugRectGreen(getRect());
-    }
+    drawHitRect(false);
     for (Effect* e : effects) e->draw(position, true);
 }
