@@ -115,7 +115,8 @@ TEST_F(DispatcherTest, EveryCheckpointBuildsItsSectionAndPlaysThroughToTheNext) 
         }
 
         if (!c.playable) continue;
-        const SectionRun run = playSection(s, c.checkpoint + 100);
+        // Past the final section the door leads back to the title, never into an empty section.
+        const SectionRun run = playSection(s, c.checkpoint > 3100 ? EventCount::Quit : c.checkpoint + 100);
         EXPECT_TRUE(run.reachedExit);
         EXPECT_TRUE(run.doorPlaced);
         EXPECT_EQ(run.stageRequest, c.stage);
@@ -151,7 +152,7 @@ TEST_F(DispatcherTest, ADebugStartAtTheEndsOfTheIntRangeBuildsWithoutWavesOrOver
         for (EventData* e : s.events()) EXPECT_FALSE(isWaveEvent(e));
         EXPECT_EQ(s.ev.eventCounter, s.ev.checkpoint + 1);
         EXPECT_EQ(s.ev.checkpoint > 0, start > 0);
-        const SectionRun run = playSection(s, s.ev.checkpoint + 100);
+        const SectionRun run = playSection(s, s.ev.checkpoint > 3100 ? EventCount::Quit : s.ev.checkpoint + 100);
         EXPECT_TRUE(run.reachedExit);
     }
 }
