@@ -179,7 +179,6 @@ TEST_F(WholeGame, FromTheTitleThroughEveryStoryAndBossToTheEndingAndBackToTheTit
         }
 
         ++frames;
-        ClearRenderTarget(nullptr);
         ASSERT_TRUE(game.runFrame());
         if (game.sceneId != SceneIds::Battle) break;
 
