@@ -24,28 +24,44 @@ struct BossCard {
     const char* portrait;
     int portraitX, portraitY, portraitScale, portraitEndX, portraitEndY, portraitEndScale;
     bool arrivalSound;
-    int music;
-    int bossId, bossX, bossY;
+    int music;  // -1: Enemy10's, which depends on Release_All
+    int bossId, bossX;
+    bool bossOnGround;
     int endOffset;  // the counter after the story: the checkpoint + this
 };
+constexpr BossCard kEnemy09Card{"./Graphics/B_Introduction.png", 100, 9, 400, 450, 100, 255, 450, 450, 100,
+                                550, 540, 80, 500, 540, 80, "./Graphics/C_Enemy09.png", 450, 250, 150, 400, 250, 150,
+                                false, 6, 8, 500, false, 4};
+constexpr BossCard kEnemy08Card{"./Graphics/B_Introduction.png", 100, 8, 400, 450, 100, 255, 450, 450, 100,
+                                550, 540, 80, 500, 540, 80, "./Graphics/C_Enemy08_Charge.png", 800, 200, 150, 750, 200,
+                                150, false, 7, 7, 1000, false, 4};
+constexpr BossCard kEnemy10Card{"./Graphics/O_WhiteOut.png", 400, 10, 450, 450, 100, 0, 450, 450, 120,
+                                350, 540, 80, 350, 540, 100, "./Graphics/Ev_Takeshi.png", 400, 320, 100, 400, 320, 120,
+                                true, -1, 9, 500, true, 3};
 
-int enemy10Music() { return getProperty(battleProperties, "Release_All") == 0 ? 20 : 5; }
+int bossMusic(const BossCard& b) {
+    if (b.music >= 0) return b.music;
+    return getProperty(battleProperties, "Release_All") == 0 ? 20 : 5;
+}
+int bossY(const BossCard& b) { return enemyKey(b.bossOnGround ? "EnemySpawn_Ground" : "EnemySpawn_Air"); }
 
-// The card and the start of the fight: the closing steps of every boss story.
-void appendBossCard(StorySteps& s, const BossCard& b, int namePlate, int introPlate, int checkpoint) {
+// The card and the start of the fight: the closing steps of every boss story, built while the
+// counter still holds the section's checkpoint.
+void appendBossCard(EventScript& script, StorySteps& s, const BossCard& b) {
     constexpr int kCurtain = EventScript::kCurtainSlot;
     s.picture(0, b.background, 0, 0, b.backgroundScale, 0, 255, 0, 0);
-    s.picture(11, namePlate, b.nameX, b.nameY, b.nameScale, 0, b.nameAlpha, 1, 0);
-    s.picture(12, introPlate, b.introX, b.introY, b.introScale, 0, 255, 1, 0);
+    s.picture(11, script.namePlates[b.plate], b.nameX, b.nameY, b.nameScale, 0, b.nameAlpha, 1, 0);
+    s.picture(12, script.introPlates[b.plate], b.introX, b.introY, b.introScale, 0, 255, 1, 0);
     s.picture(10, b.portrait, b.portraitX, b.portraitY, b.portraitScale, 0, 255, 1, 0);
     s.move(10, 180, b.portraitEndX, b.portraitEndY, b.portraitEndScale, 255);
     s.move(11, 180, b.nameEndX, b.nameEndY, b.nameEndScale, 255);
     s.move(12, 180, b.introEndX, b.introEndY, b.introEndScale, 255);
     if (b.arrivalSound) s.sound(610);
     s.wait(150).picture(kCurtain, "./Graphics/O_BlackOut.png", 1200, 0, 100, 0, 255, 0, 1);
-    s.move(kCurtain, 30, -300, 0, 100, 255).zoom(-1, 0).music(b.music).setVar(EventVar::BossGauge, 1).wait(90);
-    s.hide(0).hide(1).hide(2).hide(10).hide(11).hide(12).vanish(KindEveryEnemy);
-    s.addEnemy(b.bossId, b.bossX, b.bossY).count(checkpoint + b.endOffset).setVar(EventVar::HideHud, 0);
+    s.move(kCurtain, 30, -300, 0, 100, 255).zoom(-1, 0).music(bossMusic(b)).setVar(EventVar::BossGauge, 1).wait(90);
+    s.hide(0).hide(1).hide(2).hide(10).hide(11).hide(12).vanish(KindEveryEnemy).addEnemy(b.bossId, b.bossX, bossY(b));
+    s.count(script.event->eventCounter + b.endOffset).setVar(EventVar::HideHud, 0);
+    script.entryFromWhite = 0;
 }
 
 }  // namespace
@@ -69,29 +85,24 @@ void EventScript::buildBossStoryEntry() {
 }
 
 void EventScript::buildEnemy09BossSection() {
-    const int c = event->eventCounter;
-    nextCount = c + 1;
-    const int air = enemyKey("EnemySpawn_Air");
-    if (!buildSkippedBoss(8, 500, air, 6)) {
+    nextCount = event->eventCounter + 1;
+    const BossCard& card = kEnemy09Card;
+    if (!buildSkippedBoss(card.bossId, card.bossX, bossY(card), bossMusic(card))) {
         buildBossStoryEntry();
         StorySteps s(appendOnceAt(nextCount++), event);
         s.control(8).stopMusic().wait(30).addEnemy(4, 770, enemyKey("EnemySpawn_Ground")).slide(450, 0, 180);
         s.enemyMethod(KindEnemy05, 0).wait(300).slide(200, 0, 240).wait(300).addEnemy(8, 550, 350).wait(10);
         s.enemyMethod(KindEnemy09, 0).sound(603).wait(60).slide(200, -500, 300).wait(200).sound(604).wait(160);
-        const BossCard card{"./Graphics/B_Introduction.png", 100, 9, 400, 450, 100, 255, 450, 450, 100,
-                            550, 540, 80, 500, 540, 80, "./Graphics/C_Enemy09.png", 450, 250, 150, 400, 250, 150,
-                            false, 6, 8, 500, air, 4};
-        appendBossCard(s, card, namePlates[card.plate], introPlates[card.plate], c);
-        entryFromWhite = 0;
+        appendBossCard(*this, s, card);
     }
     buildMissileLaunchEvent();
 }
 
 void EventScript::buildEnemy08BossSection() {
-    const int c = event->eventCounter;
-    nextCount = c + 1;
-    const int air = enemyKey("EnemySpawn_Air"), ground = enemyKey("EnemySpawn_Ground");
-    if (!buildSkippedBoss(7, 1000, air, 7)) {
+    nextCount = event->eventCounter + 1;
+    const BossCard& card = kEnemy08Card;
+    if (!buildSkippedBoss(card.bossId, card.bossX, bossY(card), bossMusic(card))) {
+        const int ground = enemyKey("EnemySpawn_Ground");
         buildBossStoryEntry();
         auto* ev = appendOnceAt(nextCount++);
         StorySteps s(ev, event);
@@ -102,20 +113,16 @@ void EventScript::buildEnemy08BossSection() {
         appendWipeOut(ev);
         s.wait(180).zoom(150, 240).slide(100, 0, 240).wait(60).sound(606).wait(300).slide(200, 0, 60).wait(80);
         s.sound(604).wait(160);
-        const BossCard card{"./Graphics/B_Introduction.png", 100, 8, 400, 450, 100, 255, 450, 450, 100,
-                            550, 540, 80, 500, 540, 80, "./Graphics/C_Enemy08_Charge.png", 800, 200, 150, 750, 200, 150,
-                            false, 7, 7, 1000, air, 4};
-        appendBossCard(s, card, namePlates[card.plate], introPlates[card.plate], c);
-        entryFromWhite = 0;
+        appendBossCard(*this, s, card);
     }
     buildMinionSummonEvent();
 }
 
 void EventScript::buildEnemy10BossSection() {
-    const int c = event->eventCounter;
-    nextCount = c + 1;
+    nextCount = event->eventCounter + 1;
+    const BossCard& card = kEnemy10Card;
+    if (buildSkippedBoss(card.bossId, card.bossX, bossY(card), bossMusic(card))) return;
     const int ground = enemyKey("EnemySpawn_Ground");
-    if (buildSkippedBoss(9, 500, ground, enemy10Music())) return;
     StorySteps s(appendOnceAt(nextCount++), event);
     s.control(8).stopMusic().placePlayer(200, 800).setVar(EventVar::HideHud, 1);
     // Every ordinary kind stands frozen on the ground: factory id, x, kind.
@@ -125,11 +132,7 @@ void EventScript::buildEnemy10BossSection() {
     s.wait(30).move(kCurtainSlot, 90, 0, 0, 400, 0).wait(60).slide(450, 0, 240).wait(240).wait(60).sound(608);
     s.addEnemy(9, 650, 500).enemyMethod(KindEnemy10, 10).slide(450, -300, 240).wait(210).sound(609).wait(30);
     s.slide(450, -350, 420).wait(120).zoom(200, 420).wait(440);
-    const BossCard card{"./Graphics/O_WhiteOut.png", 400, 10, 450, 450, 100, 0, 450, 450, 120,
-                        350, 540, 80, 350, 540, 100, "./Graphics/Ev_Takeshi.png", 400, 320, 100, 400, 320, 120,
-                        true, enemy10Music(), 9, 500, ground, 3};
-    appendBossCard(s, card, namePlates[card.plate], introPlates[card.plate], c);
-    entryFromWhite = 0;
+    appendBossCard(*this, s, card);
 }
 
 void EventScript::buildMissileLaunchEvent() {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kFinalCheckpoint = 3100;
-
 // The praying kinds in order: factory id, kind, and the stage each prays on.
 struct Prayer {
     int factoryId;
@@ -34,7 +32,7 @@ void EventScript::buildPrayerSequence() {
     appendWipeIn(ev);
     if (storiesSkipped()) {
         s.wait(60).follow(0).setVar(EventVar::HideHud, 1).setVar(EventVar::BossGauge, 0);
-        s.setVar(EventVar::SaveSkills, 1).setVar(EventVar::NoSkillSave, 1).count(kFinalCheckpoint);
+        s.setVar(EventVar::SaveSkills, 1).setVar(EventVar::NoSkillSave, 1).count(EventCount::FinalSection);
         return;
     }
     s.wait(60).setVar(EventVar::HideHud, 1).setVar(EventVar::BossGauge, 0);
@@ -80,5 +78,5 @@ void EventScript::buildPrayerSequence() {
     s.wait(600).zoom(200, 120).wait(120).zoom(240, 120).wait(120).zoom(180, 120).wait(120).zoom(260, 60).wait(300);
     s.slide(0, 0, 120).zoom(120, 120).wait(180);
     appendWipeIn(ev);
-    s.follow(0).count(kFinalCheckpoint);
+    s.follow(0).count(EventCount::FinalSection);
 }

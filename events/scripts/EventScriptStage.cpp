@@ -20,9 +20,6 @@ namespace {
 // The debug start is kept this far inside the int range, so that the section's counter values
 // (the checkpoint plus at most a few hundred) never overflow.
 constexpr int kDebugStartLimit = 1'000'000'000;
-// The final section; no section of play follows it. Past it (the extra section or a debug start)
-// a door leads back to the title instead of into an endless row of empty sections.
-constexpr int kLastCheckpoint = 3100;
 
 void add(EventData* ev, EventDataDetails* action) { ev->actions.push_back(action); }
 
@@ -78,7 +75,10 @@ void EventScript::buildStageEvents() {
     buildStageClear(new EventData());
     auto* exit = new EventData();
     buildStageExit(exit);
-    add(exit, new EventDataDetails_SetEventCount(counter > kLastCheckpoint ? EventCount::Quit : counter + 100, event));
+    // Past the final section (the extra section or a debug start) the door leads back to the title
+    // instead of into an endless row of empty sections.
+    add(exit, new EventDataDetails_SetEventCount(counter > EventCount::FinalSection ? EventCount::Quit : counter + 100,
+                                                 event));
     event->eventCounter = counter + 1;
 }
 

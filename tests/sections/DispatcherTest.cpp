@@ -70,6 +70,7 @@ TEST_F(DispatcherTest, EveryCheckpointBuildsItsSectionAndPlaysThroughToTheNext) 
     at(2500) = {2500, 9, 3, 0, 0};
     at(3000).stage = 2;
     at(3100).playable = false;
+    at(3100).entryFromWhite = 0;  // the final section's entry always wipes its curtain away
     cases.push_back({5000, 10, 0, 0, 1});
     cases.push_back({150, 0, 0, 1, 0});      // not a multiple of 100: the section of index 1
     cases.push_back({-250, 0, 0, 1, 0});     // negative: no section index, no waves

@@ -17,15 +17,7 @@ struct BossStory {
     int endOffset;
 };
 
-class BossSectionTest : public StoryTest {
-protected:
-    static void buildAt(ScriptScene& s, int checkpoint) {
-        s.ev.eventCounter = checkpoint;
-        s.ev.checkpoint = 0;
-        s.script->eventCountLoaded = 1;
-        s.script->buildStageEvents();
-    }
-};
+class BossSectionTest : public StoryTest {};
 
 }  // namespace
 

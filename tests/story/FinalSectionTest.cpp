@@ -2,24 +2,13 @@
 // request, the stages before heaven and heaven, the two portraits' card, the fight card, the title
 // card held back for good; and the ending's skill requests five frames apart, its two stages, the
 // ending picture with the score, and the click that ends the game.
-#include "enemies/EnemyFactory.h"
 #include "tests/story/StoryTestSupport.h"
 
 namespace {
 
 class FinalSectionTest : public StoryTest {
 protected:
-    static void buildFinal(ScriptScene& s) {
-        s.ev.eventCounter = 3100;
-        s.ev.checkpoint = 3000;
-        s.script->eventCountLoaded = 1;
-        s.script->buildStageEvents();
-    }
-    // True once the final boss has a class of its own (the factory makes it).
-    static bool finalBossExists() {
-        std::unique_ptr<Enemy> probe(makeEnemyOfId(11, 0, 0));
-        return probe != nullptr;
-    }
+    static void buildFinal(ScriptScene& s) { buildAt(s, 3100, 3000); }
 };
 
 }  // namespace
@@ -44,7 +33,7 @@ TEST_F(FinalSectionTest, TheStoryTurnsTheBattleToTheSkyAndIntroducesBothFighters
     for (const char* fight : {"var 15 = 7", "count 3103", "var 22 = 0", "keys on", "L1:18 stage2", "L1:0 hidden",
                               "L1:10 hidden", "L1:13 hidden", "L1:15 hidden"})
         EXPECT_EQ(r.frameOf(fight), 1888) << fight;
-    const std::vector<std::string> bosses = finalBossExists() ? std::vector<std::string>{"enemy 16", "enemy 16"}
+    const std::vector<std::string> bosses = hasClass(11) ? std::vector<std::string>{"enemy 16", "enemy 16"}
                                                               : std::vector<std::string>{};
     EXPECT_EQ(r.entries("enemy "), bosses);
 

@@ -27,16 +27,7 @@ const Kind kKinds[] = {
     {2300, 6, KindEnemy07, "Ev_Namo", 370, 320, false, false},
 };
 
-class IntroductionTest : public StoryTest {
-protected:
-    // Builds the section of the checkpoint on a fresh battle's script (its checkpoint still 0).
-    static void buildAt(ScriptScene& s, int checkpoint) {
-        s.ev.eventCounter = checkpoint;
-        s.ev.checkpoint = 0;
-        s.script->eventCountLoaded = 1;
-        s.script->buildStageEvents();
-    }
-};
+class IntroductionTest : public StoryTest {};
 
 }  // namespace
 

@@ -56,8 +56,8 @@ TEST_F(OpeningTest, AFirstGamePlaysTheStoryPicturesToMusicThenTheHerosDrop) {
     Picture* curtain = s.ev.picture(1, EventScript::kCurtainSlot);
     ASSERT_NE(curtain, nullptr);
     EXPECT_EQ(curtain->tweenTarget[0], -1200);
-    // The stage title card runs its 160 frames from the hand-over, then the section's waves follow.
-    r.run(158);
+    // The stage title card (waits of 160 frames) runs from the hand-over; the section's waves follow.
+    r.run(156);
     EXPECT_EQ(s.ev.eventCounter, 3);
     r.step();
     EXPECT_GT(s.ev.eventCounter, 3);

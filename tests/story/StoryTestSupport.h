@@ -205,6 +205,15 @@ protected:
                                 {"EnemySpawn_Intro_X_Ground", 900}, {"EnemySpawn_Intro_X_Air", 950}}};
     MusicById music;
 
+    // Builds the section of the checkpoint as the battle does when the section before it ends (the
+    // runner's checkpoint still holds an earlier one, so the story is shown unless skipped).
+    static void buildAt(ScriptScene& s, int checkpoint, int previous = 0) {
+        s.ev.eventCounter = checkpoint;
+        s.ev.checkpoint = previous;
+        s.script->eventCountLoaded = 1;
+        s.script->buildStageEvents();
+    }
+
     void SetUp() override {
         savedSettings_ = settingRecords;
         savedOthers_ = othersValues;

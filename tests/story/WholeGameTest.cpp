@@ -134,7 +134,7 @@ TEST_F(WholeGame, FromTheTitleThroughEveryStoryAndBossToTheEndingAndBackToTheTit
 
     FightHelper helper;
     std::shared_ptr<Enemy> door;
-    int doorFrames = 0, endingShown = -1, skyFrames = 0;
+    int doorFrames = 0, endingShown = -1, skyFrames = 0, shownScore = -1;
     bool skySaved = false, fightCardSaved = false, clicked = false;
     const std::unique_ptr<Enemy> enemy10(makeEnemyOfId(9, 0, 0)), enemy12(makeEnemyOfId(11, 0, 0));
     // Without the final boss's class its fight cannot end; the run stops in the sky and says so.
@@ -169,6 +169,7 @@ TEST_F(WholeGame, FromTheTitleThroughEveryStoryAndBossToTheEndingAndBackToTheTit
         // The ending picture takes the click once the score is shown.
         if (ev.checkpoint == kFinalCheckpoint && ev.getVariable(EventVar::ChoiceState) == 1) {
             if (endingShown < 0) endingShown = frames;
+            shownScore = ev.getVariable(EventVar::FinalScore);
             if (frames == endingShown + 70) save("story_ending");
             if (frames == endingShown + 80) TestSetMousePosition(400, 300);
             if (frames == endingShown + 81) TestSetMouseButtons(1);
@@ -232,5 +233,5 @@ TEST_F(WholeGame, FromTheTitleThroughEveryStoryAndBossToTheEndingAndBackToTheTit
     ASSERT_NE(dynamic_cast<Title*>(game.current), nullptr);
     save("story_title_again");
     EXPECT_TRUE(std::filesystem::exists("Others.sav"));
-    EXPECT_GT(othersValues.at(1), 0) << "the finished game's score is the best score";
+    EXPECT_EQ(othersValues.at(1), shownScore) << "the score the ending showed is kept as the best score";
 }
