@@ -12,6 +12,7 @@
 
 #include "app/Game.h"
 #include "core/GraphCache.h"
+#include "core/InputState.h"
 #include "core/SettingRecord.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyFactory.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr int kLeft = 0x1E, kRight = 0x20;
 constexpr int kFinalCheckpoint = 3100;
 // Frames a fighter is left alone after it came in, so that it shows itself and acts a little.
-constexpr int kFirstBlow = 60;
+constexpr int kFirstBlow = 30;
 // Frames the hero walks towards a door before he is placed on it (a wall may be in the way).
 constexpr int kDoorWalk = 300;
 
@@ -88,24 +89,26 @@ protected:
     }
 };
 
-// The fight helper: every fighter is struck down once it has been in the battle for a while (a
-// blow that empties its life, so it dies as in a fight, drops its souls and its signals follow),
-// again every 20 frames until it falls; the hero is kept at full life.
+// The fight helper: in play, every fighter is struck down once it has been in the battle for a
+// while (a blow that empties its life, so it dies as in a fight, drops its souls and its signals
+// follow), again every 10 frames until it falls; the hero is kept at full life.
 class FightHelper {
 public:
     void step(Battle& battle, int& defeated) {
+        for (const auto& p : battle.players) p->life = p->maxLife;
+        // Only in play: never an actor of a story scene (input off or the HUD hidden).
+        if (!battle.input->keysEnabled || battle.event->getVariable(EventVar::HideHud) != 0) return;
         for (const auto& e : battle.enemies) {
             if (!isFighter(*e) || e->dying || e->dead) continue;
             const int a = age_[e]++;
-            if (a < kFirstBlow || a % 20 != 0 || e->invincibleTimer > 0) continue;
+            if (a < kFirstBlow || a % 10 != 0 || e->invincibleTimer > 0) continue;
             HitParams blow;
             blow.damage = e->life + 100000;
             blow.fatigue = 100000;
-            blow.hitGroup = 70 + (a / 20) % 20;
+            blow.hitGroup = 70 + (a / 10) % 20;
             e->receiveHit(blow);
             defeated += e->life <= 0;
         }
-        for (const auto& p : battle.players) p->life = p->maxLife;
     }
 
 private:
@@ -184,7 +187,7 @@ TEST_F(WholeGame, FromTheTitleThroughEveryStoryAndBossToTheEndingAndBackToTheTit
         if (game.sceneId != SceneIds::Battle) break;
 
         saveStoryScenes(ev);
-        if (ev.checkpoint == 3000 && ev.getVariable(EventVar::HideHud) == 1) {
+        if (ev.checkpoint == 3000 && battle->players.front()->noDraw == 1) {  // the prayers: the hero hidden
             for (const auto& e : battle->enemies) {
                 const int kind = e->getType();
                 if (kind < KindEnemy01 || kind > KindEnemy07 || e->dead) continue;
@@ -226,7 +229,7 @@ TEST_F(WholeGame, FromTheTitleThroughEveryStoryAndBossToTheEndingAndBackToTheTit
     }
 
     // The finished game: the ending's click, the title again, the best score kept.
-    EXPECT_EQ(prayersSaved.size(), 7u);
+    for (int kind = KindEnemy01; kind <= KindEnemy07; ++kind) EXPECT_GE(prayersSaved[kind], 300) << kind;
     EXPECT_TRUE(clicked);
     ASSERT_EQ(game.sceneId, SceneIds::Title);
     mouse.run(40);
