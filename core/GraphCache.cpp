@@ -21,18 +21,26 @@ int loadImageGridCached(int total, int countX, int countY, int cellW, int cellH,
                         std::string path) {
     const int count = outHandles ? std::max(total, 0) : 0;
     auto found = graphCache.divided.find(path);
-    if (found != graphCache.divided.end()) {
-        // A path keeps the cells of its first load; cells asked for beyond them are -1.
+    if (found != graphCache.divided.end() && static_cast<int>(found->second.size()) >= count) {
+        // A path keeps the cells it was cut into first; a shorter request gets the first of them.
+        int i = 0;
+        for (auto it = found->second.begin(); it != found->second.end() && i < count; ++it) outHandles[i++] = *it;
+        return 0;
+    }
+    if (LoadImageGrid(path.c_str(), total, countX, countY, cellW, cellH, outHandles, 0) == -1) {
+        if (found == graphCache.divided.end()) {
+            std::fill(outHandles, outHandles + count, -1);
+            return -1;
+        }
+        // The cells there are, the rest -1.
         int i = 0;
         for (auto it = found->second.begin(); it != found->second.end() && i < count; ++it) outHandles[i++] = *it;
         std::fill(outHandles + i, outHandles + count, -1);
         return 0;
     }
-    if (LoadImageGrid(path.c_str(), total, countX, countY, cellW, cellH, outHandles, 0) == -1) {
-        std::fill(outHandles, outHandles + count, -1);
-        return -1;
-    }
-    graphCache.divided.emplace(std::move(path), std::list<int>(outHandles, outHandles + count));
+    // A request for more cells than the cached cut holds cuts the picture again and keeps the longer
+    // cut; the handles given out before stay valid.
+    graphCache.divided[std::move(path)] = std::list<int>(outHandles, outHandles + count);
     return 0;
 }
 

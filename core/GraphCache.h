@@ -17,8 +17,9 @@ extern GraphCache graphCache;
 // The handle of the picture at path; -1 when it cannot be loaded (nothing is remembered then).
 int loadImageCached(std::string path);
 // Writes total cell handles (cells of cellW x cellH, countX a row) to outHandles; 0, or -1 when the
-// picture cannot be loaded. A cached path yields the cells of its first load; cells beyond those
-// (and every cell after a failure) are -1.
+// picture cannot be loaded (every cell -1 then). A cached path yields the first cells of its cached
+// cut; a request for more cells than that cut holds cuts the picture again as asked and caches the
+// longer cut (should that load fail, the cells beyond the cached ones are -1).
 int loadImageGridCached(int total, int countX, int countY, int cellW, int cellH, int* outHandles,
                         std::string path);
 // Deletes every image and empties both maps.

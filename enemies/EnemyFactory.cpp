@@ -13,6 +13,7 @@
 #include "enemies/Enemy09/Enemy09.h"
 #include "enemies/Enemy09/Enemy09_Missile.h"
 #include "enemies/Enemy10/Enemy10.h"
+#include "enemies/Enemy11.h"
 #include "enemies/Enemy12/Enemy12.h"
 #include "enemies/Enemy_Pot.h"
 #include "enemies/StageDoor.h"
@@ -56,6 +57,7 @@ Enemy* makeEnemyOfId(int id, int x, int y) {
     case Made::Enemy09: return new (std::nothrow) Enemy09(at);
     case Made::Enemy09_Missile: return new (std::nothrow) Enemy09_Missile(at);
     case Made::Enemy10: return new (std::nothrow) Enemy10(at);
+    case Made::Enemy11: return new (std::nothrow) Enemy11(at);
     case Made::Enemy12: return new (std::nothrow) Enemy12(at);
     case Made::Enemy_Pot: return new (std::nothrow) Enemy_Pot(at);
     case Made::StageDoor: return new (std::nothrow) StageDoor(at);

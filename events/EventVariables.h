@@ -21,6 +21,9 @@ inline constexpr int NoTitleCard = 24;     // non-zero: the section's title card
 inline constexpr int LoadSkills = 25;      // > 0: the battle loads the skills and sets 0
 inline constexpr int FinalScore = 40;      // the score the ending shows
 
+// Tutorial: set to 1 by the scene when it opens the skill commander; the lesson waits for it.
+inline constexpr int TutorialCommanderOpened = 0;
+
 // Title and continue screens.
 inline constexpr int MenuState = 1;        // their scripts' menu state
 // Opening and ending.

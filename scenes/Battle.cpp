@@ -239,13 +239,7 @@ int8_t Battle::stepFrame() {
         event->setVariable(EventVar::LoadSkills, 0);
     }
 
-    if (!freezeFlag) {
-        updateObjects(enemies);
-        updateObjects(players);
-        updateSkillProgress();
-        score->tick();
-        camera.update();
-    }
+    if (!freezeFlag) updateWorld();
     if (!players.empty()) spawnBomb(players.front());
     statusGauge->update();
 
@@ -256,12 +250,31 @@ int8_t Battle::stepFrame() {
     return 0;
 }
 
+void Battle::updateWorld() {
+    updateObjects(enemies);
+    updateObjects(players);
+    updateSkillProgress();
+    score->tick();
+    camera.update();
+}
+
 bool Battle::bossGaugeShown() const { return !enemies.empty() && event->getVariable(EventVar::BossGauge) > 0; }
 
 void Battle::drawFrame() {
-    // The world, every object, then every object's attacks and their hit effects.
     stage->draw();
     camera.drawScreenFlash();
+    drawObjects();
+    if (bossGaugeShown()) enemyLifeGauge->draw();
+    if (event->getVariable(EventVar::HideHud) == 0) {
+        drawGauges();
+        score->draw();
+    }
+    continueScreen->draw();
+    event->draw();
+}
+
+void Battle::drawObjects() {
+    // Every object, then every object's attacks and their hit effects.
     for (const OpponentList& list : objectLists) {
         for (MovingObject& o : list) o.draw();
     }
@@ -275,16 +288,13 @@ void Battle::drawFrame() {
             }
         }
     }
-    if (bossGaugeShown()) enemyLifeGauge->draw();
-    if (event->getVariable(EventVar::HideHud) == 0) {
-        statusGauge->drawBack(skillSetCursor());
-        drawSkillBlockGauges();
-        statusGauge->drawLife();
-        statusGauge->drawSoul();
-        score->draw();
-    }
-    continueScreen->draw();
-    event->draw();
+}
+
+void Battle::drawGauges() {
+    statusGauge->drawBack(skillSetCursor());
+    drawSkillBlockGauges();
+    statusGauge->drawLife();
+    statusGauge->drawSoul();
 }
 
 int32_t Battle::updateContinue() {
@@ -325,11 +335,37 @@ void Battle::updateSkillCommander() {
     }
     if (commanderOpen != 1) return;
     if (runCommander() != 0) return;
+    event->setVariable(EventVar::PauseMenuLock, 0);
+    closeSkillCommander();
+}
+
+void Battle::closeSkillCommander() {
     const int delay = getProperty(skillCommanderProperties, "NotTabAcceptedTime");
     setCommanderTabDelay(delay);
-    event->setVariable(EventVar::PauseMenuLock, 0);
     freezeFlag = 0;
     commanderOpen = 0;
     tabCooldown = delay;
     for (const auto& p : players) p->setSkillSelection(skillData);
+}
+
+void Battle::startOnTutorialStage(const std::shared_ptr<Player>& hero, float startX) {
+    camera.followTarget = nullptr;
+    camera.followObject = nullptr;
+    players.clear();
+
+    hero->setPosition(FloatRect{180, 600, 180, 600});
+    hero->setTargets(OpponentList(&enemies));
+    hero->setSkillSelection(skillData);
+    hero->skillUses = &skillUses;
+    hero->input = input;
+    players.push_back(hero);
+    hero->setPosition(FloatRect{startX, 600, startX, 600});
+
+    // The tutorial stage first, so that the camera catches up inside its bounds.
+    setStage(kTutorialStage);
+    refreshCameraStage();
+    camera.followTarget = &hero->position;
+    camera.followObject = hero.get();
+    for (int i = 0; i < kCameraCatchUpFrames; ++i) camera.update();
+    attachGaugesToPlayer(*hero);
 }

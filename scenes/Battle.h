@@ -116,6 +116,23 @@ public:
     void releaseSkill(int8_t skillNumber);
 
 protected:
+    static constexpr int kTutorialStage = 5;
+    static constexpr int kCameraCatchUpFrames = 30;
+
+    // The objects' pass of a frame (unless frozen): every object, then skill progress, the score
+    // tick and the camera.
+    void updateWorld();
+    // Every object, then every object's attacks with their hit effects.
+    void drawObjects();
+    // The HUD gauges: the back with the set cursor, the skill blocks, life and soul.
+    void drawGauges();
+    // Closes the open skill commander: its Tab delay and the battle's cooldown, the freeze lifted,
+    // every player's skill selection refreshed.
+    void closeSkillCommander();
+    // The practice and tutorial start: `hero` (without the score) replaces the player at
+    // (startX, 600) on the tutorial stage, the camera follows it and has caught up, the gauges
+    // show it.
+    void startOnTutorialStage(const std::shared_ptr<Player>& hero, float startX);
     // True while variable 23 asks for the boss gauge and an enemy exists.
     bool bossGaugeShown() const;
     // Keeps the larger of the stored best score and the current score.

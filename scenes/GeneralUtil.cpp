@@ -1,8 +1,22 @@
 #include "scenes/GeneralUtil.h"
 
-#include "platform/platform.h"
+#include "scenes/Continue.h"
+#include "scenes/Practice.h"
+#include "scenes/Settings.h"
+
+GeneralUtil::GeneralUtil() {
+    continueScreen = new Continue();
+    settings = new Settings();
+    practice = new Practice();
+}
+
+GeneralUtil::~GeneralUtil() {
+    delete continueScreen;
+    delete settings;
+    delete practice;
+}
 
 int8_t GeneralUtil::update() {
-    DrawFormattedText(16, 16, MakeColorValue(255, 255, 255), "GeneralUtil");
+    practice->update();
     return 0;
 }

@@ -1,8 +1,23 @@
 #include "scenes/Practice.h"
 
-#include "platform/platform.h"
+#include <memory>
 
-int8_t Practice::update() {
-    DrawFormattedText(16, 16, MakeColorValue(255, 255, 255), "Practice");
-    return 0;
+#include "events/Event.h"
+#include "events/scripts/EventScript.h"
+#include "player/Player.h"
+
+namespace {
+constexpr float kStartX = 300;
+}  // namespace
+
+Practice::Practice() {
+    mode = 2;
+    // The counter of the section the battle built may be a checkpoint value; the practice script
+    // never leaves its place to a section.
+    autoStageChange = 0;
+    startOnTutorialStage(std::make_shared<Player>(), kStartX);
+    event->clearEvents();
+    eventScript->buildPracticeEvents();
 }
+
+void Practice::resetEvents() { eventScript->buildPracticeEvents(); }

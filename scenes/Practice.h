@@ -1,10 +1,15 @@
-// Interim form of practice mode: a plain scene that shows its name and stays.
-// The full scene replaces this file.
+// Practice mode: a battle on the tutorial stage with a fresh hero and the practice script (the
+// practice target, pots, the pause menu). It runs the battle's own frame, without the checkpoint
+// rule: its script is never replaced by a stage section.
 #pragma once
 
-#include "scenes/Scene.h"
+#include "scenes/Battle.h"
 
-class Practice : public Scene {
+class Practice : public Battle {
 public:
-    int8_t update() override;
+    Practice();
+    ~Practice() override = default;
+
+    // Builds the practice script again.
+    void resetEvents() override;
 };

@@ -1,8 +1,60 @@
 #include "scenes/Tutorial.h"
 
-#include "platform/platform.h"
+#include <memory>
+
+#include "core/InputState.h"
+#include "events/Event.h"
+#include "events/scripts/EventScript.h"
+#include "player/Player_Tutorial.h"
+#include "screen/Hud.h"
+#include "screen/Score.h"
+#include "stages/Stage.h"
+
+namespace {
+constexpr int kEscape = 0x01;
+constexpr int kTab = 0x0F;
+constexpr float kStartX = 180;
+}  // namespace
+
+Tutorial::Tutorial() {
+    mode = 1;
+    startOnTutorialStage(std::make_shared<Player_Tutorial>(), kStartX);
+    event->clearEvents();
+    eventScript->buildTutorialEvents();
+}
+
+void Tutorial::resetEvents() { eventScript->buildTutorialEvents(); }
 
 int8_t Tutorial::update() {
-    DrawFormattedText(16, 16, MakeColorValue(255, 255, 255), "Tutorial");
+    if (input->isKeyPushed(kEscape)) return -1;
+    hitParity = 1;
+    input->readFrame();
+    event->update();
+    if (!freezeFlag) updateWorld();
+    if (!players.empty()) spawnBomb(players.front());
+    statusGauge->update();
+
+    const bool layersOnTop = event->eventCounter >= EventCount::TutorialLayersOnTop;
+    stage->draw();
+    drawGauges();
+    if (!layersOnTop) event->draw();
+    drawObjects();
+    score->draw();
+
+    if (tabCooldown > 0) tabCooldown -= 1;
+    updateTutorialCommander();
+    if (layersOnTop) event->draw();
     return 0;
+}
+
+void Tutorial::updateTutorialCommander() {
+    if (input->keys[kTab] && input->keysEnabled && !commanderOpen) {
+        if (tabCooldown <= 0 && event->eventCounter == EventCount::TutorialCommanderOpens && commanderAvailable()) {
+            freezeFlag = 1;
+            commanderOpen = 1;
+            event->setVariable(EventVar::TutorialCommanderOpened, 1);
+        }
+    }
+    if (commanderOpen != 1) return;
+    if (runCommander() == 0 && event->eventCounter == EventCount::TutorialCommanderCloses) closeSkillCommander();
 }

@@ -11,7 +11,7 @@
 //
 // The story builders (opening, enemy introductions, boss sections, prayer sequence, final boss,
 // ending) are declared here too, each in a file of its own. The title, continue and settings
-// screens have a builder each.
+// screens, the tutorial and practice have a builder each.
 #pragma once
 
 #include <cstdint>
@@ -126,6 +126,12 @@ public:
     void buildContinueEvents();
     // The settings screen: five on/off options and the back button (counter 100).
     void buildSettingsEvents();
+    // The tutorial's lessons (counter 1 to 15; the scene opens the skill commander at 8 and closes
+    // it at 14). Replaces every event.
+    void buildTutorialEvents();
+    // Practice: the practice target, pots that keep coming, the pause menu, the title card and the
+    // game-over rule without lives. Replaces every event.
+    void buildPracticeEvents();
 
     // True when story scenes are skipped: battle key Event_Skip is 1 or the skip-events option is on.
     static bool storiesSkipped();

@@ -325,19 +325,19 @@ void PaintInterface(Canvas& c, const std::string& name) {
         c.rectFrame(12, 12, w - 12, h - 12, 3, Hex(0xffffff, 0.7f), 8);
     } else if (has("Ev_Tutorial_")) {
         static const char* const pages[][3] = {
-            {"Welcome!", "This short lesson shows", "how to fight."},
-            {"Moving", "A and D walk left and right.", "W jumps, S crouches."},
-            {"Quick dash", "Tap a direction twice", "to dash."},
-            {"Attacking", "Click the left mouse button", "to use the selected skill."},
-            {"Aiming", "You face the mouse cursor.", "Aim before you strike."},
-            {"Skill sets", "Space or the mouse wheel", "changes the skill set."},
-            {"Streams", "Each click moves along", "the skills of the set."},
-            {"Life", "The gauge shows your life.", "Red means danger."},
-            {"Soul", "Defeated enemies leave souls.", "Souls power strong skills."},
-            {"Skills", "Hits with a skill", "unlock new skills."},
-            {"Commander", "Tab opens the skill commander.", "Drag skills into your sets."},
-            {"Press Enter", "to go on.", ""},
-            {"Ready!", "Now go and win.", "Good luck!"},
+            {"Welcome!", "This lesson shows how to fight.", "Press Enter to turn the pages."},
+            {"Moving", "A and D walk, W jumps, S crouches.", "Tap A or D twice to dash."},
+            {"Your gauges", "Top left: life and soul.", "Keep an eye on them."},
+            {"A training enemy!", "Aim with the mouse, click to attack.", "Defeat it to go on."},
+            {"Well done!", "Defeated enemies leave souls.", "Skills spend soul from this gauge."},
+            {"Life and soul", "Shift turns soul into life,", "Ctrl turns life into soul."},
+            {"Skill commander", "Press Tab to open it.", ""},
+            {"Skill commander", "Here you choose your skills.", "The game waits meanwhile."},
+            {"Skill sets", "Each row is one set of skills.", "Drag skills into the rows."},
+            {"All skills", "Drag a released skill", "into a set."},
+            {"Using skills", "Each click runs the next skill;", "Space or the wheel picks a set."},
+            {"Press Tab", "to close it.", ""},
+            {"Ready!", "Practise as long as you like.", "Escape returns to the title."},
         };
         int page = std::stoi(name.substr(name.size() - 2)) - 1;
         c.rect(0, 0, w, h, Hex(0x081020, 0.88f), 18);
