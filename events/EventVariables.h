@@ -34,6 +34,7 @@ namespace EventCount {
 // Battle.
 inline constexpr int Quit = -999;          // the pause menu's quit: back to the title
 inline constexpr int Ending = -1001;       // the ending has finished: the best score is kept
+inline constexpr int FinalSection = 3100;  // the checkpoint of the final section; no section of play follows
 // Title: the chosen entry.
 inline constexpr int TitleBattle = 11;
 inline constexpr int TitleTutorial = 12;

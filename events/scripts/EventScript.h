@@ -10,9 +10,8 @@
 // next starts when this one ends.
 //
 // The story builders (opening, enemy introductions, boss sections, prayer sequence, final boss,
-// ending) are declared here too; until their own code lands they are built in interim form (see
-// EventScriptInterim.cpp). The title, continue and settings screens, the tutorial and practice
-// have a builder each.
+// ending) are declared here too, each in a file of its own. The title, continue and settings
+// screens, the tutorial and practice have a builder each.
 #pragma once
 
 #include <cstdint>
@@ -95,12 +94,21 @@ public:
     // Replaces every event with the section of the current counter value.
     void buildStageEvents();
 
-    // Story builders, called by buildStageEvents for their checkpoints (interim forms for now).
+    // Story builders, called by buildStageEvents for their checkpoints. Each sets entryFromWhite:
+    // 0 when its scene is shown (the next entry wipes its black curtain away), 1 when skipped.
     void buildOpening();
+    // The new kind's introduction, or (skipped, or rebuilt after a continue) the kind added at x 500.
     void buildEnemyIntroSection(EventData* ignored, int factoryId);
+    // The introduction itself, into ev (fresh and empty), which is appended to the list; the caller
+    // adds its final SetEventCount.
+    void appendEnemyIntroduction(EventData* ev, int factoryId);
     void buildEnemy09BossSection();
     void buildEnemy08BossSection();
     void buildEnemy10BossSection();
+    // The standing answers to the saucer's and the giant's signal 10: a missile from the saucer,
+    // an Enemy07 dropping in beside the giant.
+    void buildMissileLaunchEvent();
+    void buildMinionSummonEvent();
     void buildPrayerSequence();
     void buildFinalBossSection();
     void buildEnding();
@@ -142,4 +150,9 @@ private:
     static EventDataDetails* menuSound(int id);
     // The content of the checkpoint's own row of the section table.
     void buildCheckpointContent(int checkpoint);
+    // A boss section's skip form when its story is skipped or the section is rebuilt after a
+    // continue (then true); otherwise nothing is built and false.
+    bool buildSkippedBoss(int bossId, int x, int y, int music);
+    // The first step of the saucer's and the giant's stories: HUD off, then the section entry.
+    void buildBossStoryEntry();
 };

@@ -75,7 +75,10 @@ void EventScript::buildStageEvents() {
     buildStageClear(new EventData());
     auto* exit = new EventData();
     buildStageExit(exit);
-    add(exit, new EventDataDetails_SetEventCount(counter + 100, event));
+    // Past the final section (the extra section or a debug start) the door leads back to the title
+    // instead of into an endless row of empty sections.
+    add(exit, new EventDataDetails_SetEventCount(counter > EventCount::FinalSection ? EventCount::Quit : counter + 100,
+                                                 event));
     event->eventCounter = counter + 1;
 }
 

@@ -40,7 +40,8 @@ void addPrayerTrigger(Event& event, int& runs) {
     auto* prayer = new EventData();
     prayer->triggers.push_back(new EventDataInitiation_EventCoop(KindEnemy10, Enemy10::kSignalDefeated, &event));
     prayer->actions.push_back(new CountRuns(runs));
-    event.events.push_back(prayer);
+    // Ahead of the section's own prayer, which takes the signal when it sees it first.
+    event.events.push_front(prayer);
 }
 
 // The hero hits this many times harder while it lives, so that the fight stays short.

@@ -1,6 +1,6 @@
 // Each boss section played in a real battle from its entry to the door after the boss: the section
-// is built with the story skipped, the boss's reaction hook (missiles for the saucer, a minion for
-// the giant) is added as its section will add it, and the hero fights with scripted input, its
+// is built with the story skipped, the runs of the section's reaction to the boss's signal (missiles
+// for the saucer, a minion for the giant) are counted, and the hero fights with scripted input, its
 // damage raised so that the fight stays short. Frames of each boss attacking are saved under out/.
 #include <cstdio>
 #include <map>
@@ -37,14 +37,18 @@ private:
     int& runs_;
 };
 
-// The standing reaction of a boss section: whenever the boss of `kind` raises signal 10, an enemy of
-// factory id `id` comes in at the first enemy's position + (dx, dy).
-void addReactionHook(Event& event, int kind, int id, int dx, int dy, int& runs) {
-    auto* hook = new EventData_Endless();
-    hook->triggers.push_back(new EventDataInitiation_EventCoop(kind, 10, &event));
-    hook->actions.push_back(new EventDataDetails_AddEnemy2(id, 0, dx, dy, &event));
-    hook->actions.push_back(new CountRuns(runs));
-    event.events.push_back(hook);
+// The section's standing reaction to the boss's signal 10 (missiles for the saucer, a minion for
+// the giant) counts its runs: false when the section has no such event.
+bool countSectionReactions(Event& event, int& runs) {
+    for (EventData* e : event.events) {
+        if (!dynamic_cast<EventData_Endless*>(e)) continue;
+        for (EventDataDetails* a : e->actions)
+            if (dynamic_cast<EventDataDetails_AddEnemy2*>(a)) {
+                e->actions.push_back(new CountRuns(runs));
+                return true;
+            }
+    }
+    return false;
 }
 
 // The hero hits this many times harder while it lives.
@@ -91,7 +95,7 @@ TEST_F(BattleSceneFight, BossSectionsArePlayedFromEntryThroughTheBossToTheDoor) 
         Battle battle;
         battle.event->setVariable(EventVar::NoSkillSave, 1);
         int reactions = 0;
-        addReactionHook(*battle.event, c.bossKind, c.reactionId, c.reactionDx, c.reactionDy, reactions);
+        ASSERT_TRUE(countSectionReactions(*battle.event, reactions));
         Player& hero = *battle.players.front();
         ASSERT_EQ(battle.event->checkpoint, c.checkpoint);
 

@@ -17,6 +17,8 @@ TEST_F(MenuTest, FromStartUpThroughALostBattleBackToTheTitle) {
     Game game;
     game.start();  // the real properties: the title is the start scene
     ASSERT_EQ(game.sceneId, SceneIds::Title);
+    // The opening's story is played in the story tests; here the battle begins at its first section.
+    ScopedProperties noOpening{battleProperties, {{"Event_Talvrin_Skip", 1}}};
     ASSERT_EQ(PumpWindowMessages(), 0);
     ScriptedMouse mouse([&] {
         EXPECT_TRUE(game.runFrame());

@@ -70,6 +70,7 @@ TEST_F(DispatcherTest, EveryCheckpointBuildsItsSectionAndPlaysThroughToTheNext) 
     at(2500) = {2500, 9, 3, 0, 0};
     at(3000).stage = 2;
     at(3100).playable = false;
+    at(3100).entryFromWhite = 0;  // the final section's entry always wipes its curtain away
     cases.push_back({5000, 10, 0, 0, 1});
     cases.push_back({150, 0, 0, 1, 0});      // not a multiple of 100: the section of index 1
     cases.push_back({-250, 0, 0, 1, 0});     // negative: no section index, no waves
@@ -115,7 +116,8 @@ TEST_F(DispatcherTest, EveryCheckpointBuildsItsSectionAndPlaysThroughToTheNext) 
         }
 
         if (!c.playable) continue;
-        const SectionRun run = playSection(s, c.checkpoint + 100);
+        // Past the final section the door leads back to the title, never into an empty section.
+        const SectionRun run = playSection(s, c.checkpoint > 3100 ? EventCount::Quit : c.checkpoint + 100);
         EXPECT_TRUE(run.reachedExit);
         EXPECT_TRUE(run.doorPlaced);
         EXPECT_EQ(run.stageRequest, c.stage);
@@ -151,7 +153,7 @@ TEST_F(DispatcherTest, ADebugStartAtTheEndsOfTheIntRangeBuildsWithoutWavesOrOver
         for (EventData* e : s.events()) EXPECT_FALSE(isWaveEvent(e));
         EXPECT_EQ(s.ev.eventCounter, s.ev.checkpoint + 1);
         EXPECT_EQ(s.ev.checkpoint > 0, start > 0);
-        const SectionRun run = playSection(s, s.ev.checkpoint + 100);
+        const SectionRun run = playSection(s, s.ev.checkpoint > 3100 ? EventCount::Quit : s.ev.checkpoint + 100);
         EXPECT_TRUE(run.reachedExit);
     }
 }

@@ -35,7 +35,7 @@ const SkillCase kCases[] = {
 TEST(HeadlessBattle, EachOfSkills7To19LandsAHitOnEnemy01AndCountsForItself) {
     TempGameDir dir;
     DataFileKeys keys;
-    ScopedProperties quiet(battleProperties, {{"debug_Stage", 0}, {"Sound_On", 0}, {"Music_On", 0},
+    ScopedProperties quiet(battleProperties, {{"debug_Stage", 0}, {"Event_Skip", 1}, {"Sound_On", 0}, {"Music_On", 0},
                                                {"Load_Skill", 0}, {"Camera_DrawCharacter", 1},
                                                {"Camera_DrawObjectHitRect", 0}, {"debug_Talvrin_Undead", 1}});
     for (const SkillCase& c : kCases) {

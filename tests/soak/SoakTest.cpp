@@ -78,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Listed, SoakEveryStart, ::testing::ValuesIn(kSoakStarts
                          });
 
 TEST(Soak, TheSameSeedReplaysTheSameRun) {
-    // The three runs go side by side.
-    const std::string arguments = "--scene battle --frames 150 --seed ";
+    // The three runs go side by side, in a plain section: its input is live from the title card on
+    // (the opening keeps it off for its whole story).
+    const std::string arguments = "--scene 1@200 --frames 150 --seed ";
     SoakToolRun firstRun(arguments + "11"), againRun(arguments + "11"), otherRun(arguments + "12");
     const ToolRun first = firstRun.finish();
     const ToolRun again = againRun.finish();

@@ -111,7 +111,10 @@ void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         if (!digits && !plain && sheet != "T_Name" && sheet != "T_Stage")
             Plate(c, cell.x + 6, cell.y + 6, cell.x + cell.w - 6, cell.y + cell.h - 6, Hex(0xe0c070));
         int maxSize = digits ? 86 : int(cell.h * (plain ? 0.45f : 0.6f));
-        int size = text.fit(word, maxSize, cell.w - 24);
+        // The final card shows the names of cells 11 and 12 side by side, 400 pixels apart.
+        const bool sideBySide = sheet == "T_Name" && (cell.index == 11 || cell.index == 12);
+        if (sideBySide) maxSize = int(cell.h * 0.4f);
+        int size = text.fit(word, maxSize, sideBySide ? 360 : cell.w - 24);
         Rgba fill = digits ? Hex(0xfff0b0) : plain ? Hex(0xf0f0f0) : sheet == "T_Name" ? Hex(0xffe080) : Hex(0xffffff);
         text.draw(c, cx, cy, word, size, fill, Align::Center, Hex(0x201008), digits || sheet == "T_Name" ? 4 : 2);
         return;

@@ -40,6 +40,8 @@ void PaintEffectPicture(Canvas& c, const std::string& name);
 void PaintBackdropCell(Canvas& c, const std::string& sheet, const Cell& cell);
 void PaintBackdrop(Canvas& c, const std::string& name);
 void PaintScreen(Canvas& c, const std::string& name);
+// The opening's story picture n (1..8).
+void PaintOpeningScene(Canvas& c, int n);
 
 // Words, gauges, icons, overlays and tutorial pictures.
 void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell);

@@ -333,16 +333,7 @@ void PaintScreen(Canvas& c, const std::string& name) {
         PaintCharacterCell(c, "Talvrin_Stand", cell);
         text.draw(c, w / 2, h * 0.1f, "THE END", 56, Hex(0xfff4d0), Align::Center, Hex(0x402010), 3);
     } else if (has("Opening")) {
-        int n = name.back() - '0';
-        const uint32_t tops[] = {0x080818, 0x101838, 0x301020, 0x203860, 0x402040, 0x082030, 0x381010, 0x506080};
-        const uint32_t bottoms[] = {0x303050, 0x6080a0, 0xa04020, 0xe0a060, 0x8060a0, 0x40a080, 0xe06020, 0xf0e0c0};
-        Landscape(c, Hex(tops[(n - 1) % 8]), Hex(bottoms[(n - 1) % 8]), Hex(0x302840), Hex(0x100c18), rng, w, n % 2 == 1);
-        const char* who[] = {"Talvrin_Stand", "Enemy01_Stand", "Talvrin_Walk", "Enemy10_Stand", "Enemy12_Attack01",
-                             "Talvrin_Attack01", "Enemy07_Stand", "Talvrin_ToTheSky"};
-        Cell cell{w * (0.15f + 0.08f * n), h * 0.3f, h * 0.55f, h * 0.55f, n % 9, 9};
-        PaintCharacterCell(c, who[(n - 1) % 8], cell);
-        c.rect(0, 0, w, 40, Hex(0x000000, 0.85f));
-        c.rect(0, h - 40, w, h, Hex(0x000000, 0.85f));
+        PaintOpeningScene(c, name.back() - '0');
     } else {
         c.verticalGradient(0, 0, int(w), int(h), Hex(0x202030), Hex(0x101018));
     }

@@ -1,0 +1,101 @@
+// The opening of the battle: the eight story pictures to music, the hero's drop into the first
+// stage with his introduction card, and the choice to skip the pictures once the game has been
+// played before (a best score above 0). Skipped altogether, it only moves the counter on.
+#include "events/scripts/EventScript.h"
+
+#include "core/GraphCache.h"
+#include "core/Properties.h"
+#include "core/SettingRecord.h"
+#include "events/EventDataInitiation_Buttons.h"
+#include "events/EventDataInitiation_Checks.h"
+#include "events/scripts/StorySteps.h"
+
+namespace {
+
+const char* const kBlackOut = "./Graphics/O_BlackOut.png";
+constexpr int kUpperButton = 5, kLowerButton = 6;
+constexpr int kButtonX = 400, kUpperY = 250, kLowerY = 350;
+constexpr int kStorySlot = 5;
+
+// The story pictures with the frames each stays and the frames before the next one comes.
+struct StoryPicture {
+    const char* file;
+    int hold;
+    int gap;
+};
+constexpr StoryPicture kStory[] = {
+    {"./Graphics/Ev_Opening01.png", 420, 180}, {"./Graphics/Ev_Opening02.png", 420, 180},
+    {"./Graphics/Ev_Opening03.png", 300, 180}, {"./Graphics/Ev_Opening04.png", 300, 180},
+    {"./Graphics/Ev_Opening05.png", 300, 180}, {"./Graphics/Ev_Opening06.png", 300, 180},
+    {"./Graphics/Ev_Opening07.png", 420, 180}, {"./Graphics/Ev_Opening08.png", 420, 480},
+};
+
+}  // namespace
+
+void EventScript::buildOpening() {
+    using Check = EventDataInitiation_VariableCheck;
+    const int c = event->eventCounter + 1;
+    nextCount = c;
+    if (storiesSkipped() || getProperty(battleProperties, "Event_Talvrin_Skip") == 1) {
+        StorySteps(appendOnceAt(nextCount++), event).count(c + 2);
+        entryFromWhite = 1;
+        return;
+    }
+    int choice[2];
+    loadImageGridCached(2, 1, 2, 400, 50, choice, "./Graphics/T_OpeningSelect.png");
+    const bool offerChoice = othersValues.size() > 1 && othersValues[1] > 0;
+    const auto choiceIs = [this](int v) { return new Check(EventVar::ChoiceState, Check::Equal, v, event); };
+
+    // Keys and mouse off, the black screen, the hero hidden and parked; then the choice, if any.
+    StorySteps start(appendEvent(false, {}, {}), event);
+    start.control(4).control(6).control(8).picture(0, kBlackOut, 0, 0, 100, 0, 255, 0, 0).hidePlayer(true);
+    start.placePlayer(900, 800);
+    if (offerChoice) {
+        start.wait(60);
+        start.add(new EventDataDetails_ClickObjectReg(1, kUpperButton, 2, choice[0], kButtonX, kUpperY, 100, 0, 255, 1, 0, event));
+        start.add(new EventDataDetails_ClickObjectReg(1, kLowerButton, 3, choice[1], kButtonX, kLowerY, 100, 0, 255, 1, 0, event));
+        start.setVar(EventVar::ChoiceState, 1).wait(60);
+        // A button grows while the mouse is on it; the upper one leads to the story, the lower one
+        // straight to the entrance.
+        for (const int slot : {kUpperButton, kLowerButton}) {
+            const int y = slot == kUpperButton ? kUpperY : kLowerY;
+            appendEvent(true, {choiceIs(1), new EventDataInitiation_ClickObjectTouch(slot, event)},
+                        {moveL2(slot, 20, kButtonX, y, 120, 255), menuSound(100)});
+            appendEvent(true, {choiceIs(1), new EventDataInitiation_ClickObjectRelease(slot, event)},
+                        {moveL2(slot, 20, kButtonX, y, 100, 255)});
+            StorySteps push(appendEvent(true, {choiceIs(1), new EventDataInitiation_ClickObjectPush(slot, event)},
+                                        {menuSound(103)}),
+                            event);
+            push.hide(kUpperButton, 2).hide(kLowerButton, 2);
+            if (slot == kUpperButton) push.wait(120).setVar(EventVar::ChoiceState, 2);
+            else push.wait(60).setVar(EventVar::ChoiceState, 3);
+        }
+    } else {
+        StorySteps(appendEvent(false, {}, {}), event).wait(60).setVar(EventVar::ChoiceState, 2);
+    }
+
+    // The story: the pictures fade in and out one after another in one slot, to music 16.
+    StorySteps story(appendEvent(false, {new EventDataInitiation_EvCount(c, event), choiceIs(2)}, {}), event);
+    story.music(16).wait(300);
+    for (const StoryPicture& p : kStory) {
+        story.picture(kStorySlot, p.file, 0, 0, 100, 1, 0, 0, 0).move(kStorySlot, 120, 0, 0, 100, 255).wait(p.hold);
+        story.move(kStorySlot, 120, 0, 0, 100, 0).wait(p.gap);
+    }
+    story.stopMusic().setVar(EventVar::ChoiceState, 3);
+
+    // The entrance: the black screen slides away, the hero drops in, his card, the curtain.
+    StorySteps in(appendEvent(false, {new EventDataInitiation_EvCount(nextCount++, event), choiceIs(3)}, {}), event);
+    in.setVar(EventVar::HideHud, 1).move(0, 30, -1200, 0, 100, 255).wait(120).slide(-600, 0, 200).wait(280);
+    in.placePlayer(300, 100).follow(4).playerMethod(201).hidePlayer(false).wait(10).wait(90);
+    in.zoom(200, 180).wait(100).sound(604).wait(160);
+    in.picture(0, "./Graphics/B_Introduction.png", 0, 0, 100, 0, 255, 0, 0);
+    in.picture(10, "./Graphics/Ev_Talvrin.png", 200, 350, 100, 0, 255, 1, 0);
+    in.picture(11, namePlates[0], 530, 400, 100, 0, 255, 1, 0);
+    in.picture(12, introPlates[0], 550, 480, 80, 0, 255, 1, 0);
+    in.sound(601).move(10, 180, 200, 350, 110, 255).move(11, 180, 600, 400, 100, 255).move(12, 180, 500, 480, 80, 255);
+    in.wait(175).picture(kCurtainSlot, kBlackOut, 1200, 0, 100, 0, 255, 0, 1).move(kCurtainSlot, 30, -300, 0, 100, 255);
+    in.wait(120).hide(0).hide(10).hide(11).hide(12).zoom(-1, 0).wait(40);
+    in.picture(kCurtainSlot, kBlackOut, 0, 0, 100, 0, 255, 0, 0).wait(30);
+    in.control(2).count(c + 2).setVar(EventVar::HideHud, 0);
+    entryFromWhite = 0;
+}
