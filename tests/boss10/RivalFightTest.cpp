@@ -22,19 +22,6 @@
 
 namespace {
 
-// Counts the runs of the event it stands in.
-class CountRuns : public EventDataDetails {
-public:
-    explicit CountRuns(int& runs) : runs_(runs) {}
-    int run() override {
-        runs_ += 1;
-        return 1;
-    }
-
-private:
-    int& runs_;
-};
-
 // The prayer scene's start: once, when the rival raises his defeat signal.
 void addPrayerTrigger(Event& event, int& runs) {
     auto* prayer = new EventData();
@@ -43,22 +30,6 @@ void addPrayerTrigger(Event& event, int& runs) {
     // Ahead of the section's own prayer, which takes the signal when it sees it first.
     event.events.push_front(prayer);
 }
-
-// The hero hits this many times harder while it lives, so that the fight stays short.
-class HeroHitsHarder {
-public:
-    explicit HeroHitsHarder(int times) {
-        for (auto& [key, value] : playerAttackProperties) {
-            if (key.size() > 7 && key.compare(key.size() - 7, 7, "_Damage") == 0) value *= times;
-        }
-    }
-    ~HeroHitsHarder() { playerAttackProperties = saved_; }
-    HeroHitsHarder(const HeroHitsHarder&) = delete;
-    HeroHitsHarder& operator=(const HeroHitsHarder&) = delete;
-
-private:
-    IntProperties saved_ = playerAttackProperties;
-};
 
 std::shared_ptr<Enemy10> rivalIn(Battle& battle) {
     for (const auto& e : battle.enemies) {

@@ -24,19 +24,6 @@
 
 namespace {
 
-// Counts the runs of the event it stands in.
-class CountRuns : public EventDataDetails {
-public:
-    explicit CountRuns(int& runs) : runs_(runs) {}
-    int run() override {
-        runs_ += 1;
-        return 1;
-    }
-
-private:
-    int& runs_;
-};
-
 // The section's standing reaction to the boss's signal 10 (missiles for the saucer, a minion for
 // the giant) counts its runs: false when the section has no such event.
 bool countSectionReactions(Event& event, int& runs) {
@@ -50,22 +37,6 @@ bool countSectionReactions(Event& event, int& runs) {
     }
     return false;
 }
-
-// The hero hits this many times harder while it lives.
-class HeroDamageRaised {
-public:
-    explicit HeroDamageRaised(int times) {
-        for (auto& [key, value] : playerAttackProperties) {
-            if (key.size() > 7 && key.compare(key.size() - 7, 7, "_Damage") == 0) value *= times;
-        }
-    }
-    ~HeroDamageRaised() { playerAttackProperties = saved_; }
-    HeroDamageRaised(const HeroDamageRaised&) = delete;
-    HeroDamageRaised& operator=(const HeroDamageRaised&) = delete;
-
-private:
-    IntProperties saved_ = playerAttackProperties;
-};
 
 bool isFighter(Enemy& e) { return e.getType() != KindStageDoor && e.getType() != KindEnemySoul; }
 
@@ -91,7 +62,7 @@ TEST_F(BattleSceneFight, BossSectionsArePlayedFromEntryThroughTheBossToTheDoor) 
                                 {"Event_Skip", 1},
                                 {"Talvrin_Remaining", 3},
                                 {"Load_Skill", 0}}};
-        HeroDamageRaised stronger(c.heroDamageTimes);
+        HeroHitsHarder stronger(c.heroDamageTimes);
         Battle battle;
         battle.event->setVariable(EventVar::NoSkillSave, 1);
         int reactions = 0;

@@ -17,12 +17,26 @@
 #include "core/GraphCache.h"
 #include "enemies/EnemyFactory.h"
 #include "events/Event.h"
+#include "events/EventData.h"
 #include "events/EventVariables.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "scenes/Battle.h"
 #include "tests/support/TestEnv.h"
 
+
+// An action that counts the runs of the event it is put in.
+class CountRuns : public EventDataDetails {
+public:
+    explicit CountRuns(int& runs) : runs_(runs) {}
+    int run() override {
+        runs_ += 1;
+        return 1;
+    }
+
+private:
+    int& runs_;
+};
 
 // A battle with its scripts emptied, so that only the hero and the enemies put in it act.
 inline void emptyTheScripts(Battle& battle) {

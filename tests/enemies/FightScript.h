@@ -48,6 +48,23 @@ private:
     StringProperties skillMst_ = skillMstProperties, others_ = othersProperties;
 };
 
+// The hero hits this many times harder while it lives, so that a long fight stays short: every
+// "_Damage" key of the hero's attacks is multiplied, and the keys are put back afterwards.
+class HeroHitsHarder {
+public:
+    explicit HeroHitsHarder(int times) {
+        for (auto& [key, value] : playerAttackProperties) {
+            if (key.size() > 7 && key.compare(key.size() - 7, 7, "_Damage") == 0) value *= times;
+        }
+    }
+    ~HeroHitsHarder() { playerAttackProperties = saved_; }
+    HeroHitsHarder(const HeroHitsHarder&) = delete;
+    HeroHitsHarder& operator=(const HeroHitsHarder&) = delete;
+
+private:
+    IntProperties saved_ = playerAttackProperties;
+};
+
 // A started platform and the data files' keys for a battle in the battle scene, in a working folder of
 // its own (the battle writes its save files there); fixed chance, no input held.
 class BattleSceneFixture : public ::testing::Test {

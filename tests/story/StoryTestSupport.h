@@ -164,7 +164,11 @@ private:
         for (int layer = 1; layer <= 2; ++layer)
             for (int i = 0; i < 60; ++i) {
                 const Slot now = slotOf(layer, i), was = slots_[layer - 1][i];
-                const std::string at = "L" + std::to_string(layer) + ":" + std::to_string(i) + " ";
+                std::string at = "L";
+                at += std::to_string(layer);
+                at += ':';
+                at += std::to_string(i);
+                at += ' ';
                 if (now.visible && (!was.visible || now.handle != was.handle)) note(at + nameOf(now.handle));
                 if (!now.visible && was.visible) note(at + "hidden");
             }
