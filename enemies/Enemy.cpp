@@ -232,7 +232,6 @@ int32_t lockWithAddedDelay(int32_t timerNow, int lockFrames) {
 
 bool Enemy::commonSpawn(int lockFrames, int invincibleFrames, int spawnImage, FloatRect hop) {
     if (actionPhase == 0) {
-        actionFrame = 0;
         motionTimer = lockWithAddedDelay(motionTimer, lockFrames);
         noDraw = 1;
         noGravityTimer = 0;
@@ -240,7 +239,14 @@ bool Enemy::commonSpawn(int lockFrames, int invincibleFrames, int spawnImage, Fl
         image = spawnImage;
         addEffect(new Effect_Spawn(getPosition(), facing != 0));
         actionPhase = 1;
-    } else if (actionFrame >= 20) {
+        actionFrame = 1;
+        return true;
+    }
+    return revealFromFrame20(hop);
+}
+
+bool Enemy::revealFromFrame20(FloatRect hop) {
+    if (actionFrame >= 20) {
         noDraw = 0;
         noGravityTimer = 0;
         if (actionFrame == 20) setVelocity(hop);

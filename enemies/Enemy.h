@@ -169,6 +169,9 @@ protected:
     // `spawnImage`: hidden at first, shown and given the velocity `hop` ((2, -10), up and to the right,
     // unless the class says otherwise) on frame 20. True.
     bool commonSpawn(int lockFrames, int invincibleFrames, int spawnImage, FloatRect hop = FloatRect{2, -10, 2, -10});
+    // A frame of an appearance after its first: shown, with gravity, from frame 20 on, and given the
+    // velocity `hop` on frame 20 itself; the frame count moves on. True.
+    bool revealFromFrame20(FloatRect hop);
     // The quiet appearance: the spawn effect where it stands, then facing left with `startVelocity`,
     // hidden for the first 10 frames and no hop; the no-gravity timer is left alone. True.
     bool quietSpawn(int lockFrames, int invincibleFrames, int spawnImage, FloatRect startVelocity);

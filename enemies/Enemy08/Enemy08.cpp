@@ -129,13 +129,7 @@ bool Enemy08::spawnAction() {
         actionPhase = 1;
         return true;
     }
-    if (actionFrame >= 20) {
-        noDraw = 0;
-        noGravityTimer = 0;
-        if (actionFrame == 20) setVelocity(FloatRect{});
-    }
-    actionFrame += 1;
-    return true;
+    return revealFromFrame20(FloatRect{});
 }
 
 void Enemy08::runEventMethod(int) {

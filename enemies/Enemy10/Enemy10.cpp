@@ -188,7 +188,6 @@ bool Enemy10::guardAction() { return guardFacingThePlayer(); }
 
 bool Enemy10::spawnAction() {
     if (actionPhase == 0) {
-        actionFrame = 0;
         motionTimer = getProperty(enemyProperties, "EnemyAll_SpawnDelay");
         noDraw = 1;
         noGravityTimer = 0;
@@ -198,13 +197,7 @@ bool Enemy10::spawnAction() {
         actionFrame = 1;
         return true;
     }
-    if (actionFrame >= 20) {
-        noDraw = 0;
-        noGravityTimer = 0;
-        if (actionFrame == 20) setVelocity(FloatRect{});
-    }
-    actionFrame += 1;
-    return true;
+    return revealFromFrame20(FloatRect{});
 }
 
 bool Enemy10::drawNothing() { return true; }
