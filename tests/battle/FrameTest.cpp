@@ -2,6 +2,7 @@
 // age every frame but hit only on every second one; defeated enemies are removed in the same pass
 // and leave soul orbs; hits score; a frozen battle stands still.
 #include "enemies/EnemySoul.h"
+#include "stages/Stage_Skyscraper.h"
 #include "tests/battle/BattleTestSupport.h"
 
 TEST_F(BattleTest, AnObjectFallsLandsOnTheFloorAndSlidesToAStop) {
@@ -155,7 +156,6 @@ TEST_F(BattleTest, AFrozenBattleStandsStillButStillActsOnRequests) {
     auto e = addTarget(600, 500);
     e->setVelocity(FloatRect{2, 0, 2, 0});
     battle->freezeFlag = 1;
-    const Stage* before = battle->stage;
     event().setVariable(EventVar::StageChange, 3);
     battle->score->coolRank = 1.0f;
     ScopedProperties decay{battleProperties, {{"Score_SubCoolRankPerSec", 100}}};
@@ -163,7 +163,7 @@ TEST_F(BattleTest, AFrozenBattleStandsStillButStillActsOnRequests) {
     EXPECT_EQ(e->getPosition().x1, 600.0f);
     EXPECT_EQ(e->getPosition().y1, 500.0f);
     EXPECT_FLOAT_EQ(battle->score->coolRank, 1.0f);
-    EXPECT_NE(battle->stage, before);
+    EXPECT_NE(dynamic_cast<const Stage_Skyscraper*>(battle->stage), nullptr);  // stage 3 was built
     EXPECT_EQ(event().getVariable(EventVar::StageChange), 0);
     battle->freezeFlag = 0;
     run(1);
