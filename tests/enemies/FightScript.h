@@ -123,6 +123,17 @@ struct FightScript {
             lastClick = f;
         }
     }
+    // The keys and buttons of frame f in a section: against the nearest enemy when there is one,
+    // else towards the door (when there is one) until the hero stands within 10 px of it.
+    void pressOrWalkToTheDoor(Player& hero, Enemy* nearest, Enemy* door, int f) {
+        if (nearest) {
+            press(hero, *nearest, f);
+            return;
+        }
+        const float dx = door ? door->getPosition().x1 - hero.getPosition().x1 : 0.0f;
+        TestSetKey(KeyD, door && dx > 10);
+        TestSetKey(KeyA, door && dx < -10);
+    }
     // After the frame: the button is let go.
     static void release() { TestSetMouseButtons(0); }
     static void stop() {

@@ -65,13 +65,7 @@ TEST_F(BattleSceneFight, SectionsOfTheJumperFlyerAndBurrowerArePlayedFromEntryTo
                 const float d = std::abs(e->getPosition().x1 - hero.getPosition().x1);
                 if (!nearest || d < std::abs(nearest->getPosition().x1 - hero.getPosition().x1)) nearest = e;
             }
-            if (nearest) {
-                script.press(hero, *nearest, f);
-            } else {
-                const float dx = door ? door->getPosition().x1 - hero.getPosition().x1 : 0.0f;
-                TestSetKey(KeyD, door && dx > 10);
-                TestSetKey(KeyA, door && dx < -10);
-            }
+            script.pressOrWalkToTheDoor(hero, nearest.get(), door.get(), f);
             ASSERT_EQ(battle.stepFrame(), 0) << "frame " << f;
             FightScript::release();
             if (!waveShot && nearest && nearest->attacks.size() > 0 && nearest->noDraw == 0) {
