@@ -1,4 +1,6 @@
-// Log.txt: the platform's log file in the working directory, and the on-screen log's lines.
+// Log.txt: the platform's log file in the working directory (the last start's log kept beside it as
+// Log.old.txt), and the on-screen log's lines.
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +15,7 @@ namespace {
 struct LogFile {
     bool enabled = false;
     FILE* file = nullptr;  // opened on the first line
-    bool emptied = false;  // the file is emptied once a run; later openings add to it
+    bool begun = false;    // the file is begun afresh once a run; later openings add to it
 };
 
 LogFile& logFile() {
@@ -21,16 +23,31 @@ LogFile& logFile() {
     return *log;
 }
 
+void putLine(FILE* file, const char* text) {
+    size_t n = std::strlen(text);
+    std::fwrite(text, 1, n, file);
+    if (n == 0 || text[n - 1] != '\n') std::fputc('\n', file);
+    std::fflush(file);
+}
+
+// The first opening of a run keeps the last run's log as Log.old.txt (replacing the one before)
+// and begins Log.txt afresh. When it cannot be kept, this run's lines follow the last run's in
+// Log.txt, after a line that says why, rather than emptying it.
+FILE* beginLogFile() {
+    if (std::rename("Log.txt", "Log.old.txt") == 0 || errno == ENOENT) return std::fopen("Log.txt", "w");
+    const std::string why = std::strerror(errno);
+    FILE* file = std::fopen("Log.txt", "a");
+    if (file) putLine(file, ("The last start's log cannot be kept as Log.old.txt (" + why + "); this start's lines follow").c_str());
+    return file;
+}
+
 void writeLine(const char* text) {
     LogFile& log = logFile();
     if (!log.enabled) return;
-    if (!log.file) log.file = std::fopen("Log.txt", log.emptied ? "a" : "w");
+    if (!log.file) log.file = log.begun ? std::fopen("Log.txt", "a") : beginLogFile();
     if (!log.file) return;
-    log.emptied = true;
-    size_t n = std::strlen(text);
-    std::fwrite(text, 1, n, log.file);
-    if (n == 0 || text[n - 1] != '\n') std::fputc('\n', log.file);
-    std::fflush(log.file);
+    log.begun = true;
+    putLine(log.file, text);
 }
 
 std::string formatLine(const char* fmt, va_list args) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,9 @@
 #include "platform/platform.h"
 #include "tests/support/TestEnv.h"
 
+// Names the folder in which a test program started by a test runs, instead of a folder of its own.
+inline constexpr const char* kStartInFolder = "TALVRIN_SAVES_START_IN";
+
 inline std::string& savesTestFolder() {
     static std::string folder;
     return folder;
@@ -25,8 +29,14 @@ inline std::string& savesTestFolder() {
 class SavesEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        dir_ = std::make_unique<TempGameDir>();
-        savesTestFolder() = dir_->path();
+        if (const char* folder = std::getenv(kStartInFolder)) {
+            // A start of its own made by a test (tests/saves/PreviousLogTest.cpp): in that test's folder.
+            std::filesystem::current_path(folder);
+            savesTestFolder() = folder;
+        } else {
+            dir_ = std::make_unique<TempGameDir>();
+            savesTestFolder() = dir_->path();
+        }
         EnableLogFile(1);  // before the start, so that Log.txt is opened here and stays here
         ASSERT_EQ(InitializeLibrary(), 0);
         SetColorKey(255, 103, 139);
