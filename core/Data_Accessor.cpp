@@ -114,12 +114,14 @@ std::string checkSkill(const std::vector<uint8_t>& image, std::size_t cells) {
 }
 
 // Reads a save file of exactly `size` bytes into image and runs its check; a file that is there but
-// fails is set aside. True when image holds a file that passed.
+// fails is set aside, and one that cannot be read is left alone. True when image holds a file that passed.
 template <typename Check>
 bool readChecked(const char* path, std::size_t size, std::vector<uint8_t>& image, Check check) {
     std::string reason;
     switch (savefile::readExactly(path, size, image, reason)) {
-    case savefile::ReadResult::Missing: return false;
+    case savefile::ReadResult::Missing:
+    case savefile::ReadResult::LeftAlone: return false;
+    case savefile::ReadResult::Unreadable: savefile::leaveAlone(path, reason); return false;
     case savefile::ReadResult::Refused: break;
     case savefile::ReadResult::Read:
         reason = check(image);

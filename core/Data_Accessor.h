@@ -4,7 +4,10 @@
 //
 // Every load checks the whole file: its exact size and every value in it. A file that fails is not
 // used: the load gives the defaults as for a missing file, Log.txt gets a line naming the file and
-// the reason, and the file is moved aside to <name>.bad so that the next save cannot overwrite it.
+// the reason, and the file is moved aside to <name>.bad (<name>.bad.1, ... when that is taken; the
+// last five are kept) so that the next save cannot overwrite it. A file that cannot be examined,
+// opened or read is left where it is: the load gives the defaults, Log.txt says so once, and no
+// load or save touches it again in this run.
 //
 // Every save writes a temporary file next to the old one and renames it over the old file only
 // when every write succeeded, so a failed save leaves the old file as it was; the result tells and
@@ -46,7 +49,7 @@ public:
     // The most hits a record may hold. Hits added in play stop here, so a count never overflows.
     static constexpr int32_t MaxHits = 999'999'999;
     // Reads the grid and the 38 records; false (lists untouched) when there is no file, when it
-    // fails its check, or when the grid size from SkillCommander keys MaxSkillStream x MaxSkillSet is
+    // fails its check or cannot be read, or when the grid size from SkillCommander keys MaxSkillStream x MaxSkillSet is
     // out of range. A cell holds -1 (empty), 0 (fires like skill 1) or a skill 1 to 38; record r
     // names skill r + 1 (or 0xFF, none), holds 0 to MaxHits hits and a released flag 0 or 1.
     static bool load(std::list<int>& grid, std::list<SkillReleaseState>& records);

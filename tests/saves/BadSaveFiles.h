@@ -16,9 +16,16 @@
 
 inline const char* const kSaveFiles[] = {"Settings.sav", "Others.sav", "Skill.sav"};
 
+// The name of the n-th refused file kept beside a save: <name>.bad, <name>.bad.1, ...
+inline std::string keptName(const std::string& file, int n) {
+    return file + ".bad" + (n == 0 ? std::string() : "." + std::to_string(n));
+}
+
 inline void removeSaves() {
-    for (const char* name : kSaveFiles)
-        for (const char* suffix : {"", ".bad", ".tmp"}) std::filesystem::remove_all(std::string(name) + suffix);
+    for (const char* name : kSaveFiles) {
+        for (const char* suffix : {"", ".tmp"}) std::filesystem::remove_all(std::string(name) + suffix);
+        for (int n = 0; n < 8; ++n) std::filesystem::remove_all(keptName(name, n));
+    }
 }
 
 // Good files as the game writes them (the data's 8 x 3 grid), to be spoiled by the cases.

@@ -1,5 +1,7 @@
 // Save files that cannot be used: each load gives the defaults, Log.txt names the file and the
-// reason, the file is kept as <name>.bad, and the next saves write good files beside it.
+// reason, the file is kept as <name>.bad (or the next free kept name), and the next saves write good
+// files beside it.
+#include <deque>
 #include <filesystem>
 #include <list>
 #include <string>
@@ -85,6 +87,105 @@ TEST(BadSaveFiles, AFileThatPassesIsUsedAsItStands) {
     EXPECT_EQ(readBytes("Skill.sav"), skill);
     EXPECT_EQ(readBytes("Settings.sav"), settings);
     EXPECT_EQ(readBytes("Others.sav"), others);
+    removeSaves();
+}
+
+// Starts of the game with a grid of `sets` sets: SkillData loads Skill.sav and the battle's end saves it.
+struct SkillStart {
+    bool loaded;
+    std::list<int> grid;
+    std::list<SkillReleaseState> records;
+};
+
+SkillStart startWithSets(int sets) {
+    skillCommanderProperties["MaxSkillStream"] = 8;
+    skillCommanderProperties["MaxSkillSet"] = sets;
+    SkillStart start;
+    start.loaded = Data_Accessor_Skill::load(start.grid, start.records);
+    if (!start.loaded) start.grid.assign(static_cast<std::size_t>(8 * sets), 1);
+    EXPECT_TRUE(Data_Accessor_Skill::save(start.grid, start.records));
+    return start;
+}
+
+TEST(KeptRefusals, AGridSizeChangeAndBackKeepsBothFilesAndTheOriginalStillLoads) {
+    removeSaves();
+    const std::vector<uint8_t> original = goodSkill();  // 8 x 3, as the data has it
+    writeBytes("Skill.sav", original);
+
+    // MaxSkillSet 4: the 552 bytes are refused and kept; the battle's end writes a 584-byte file.
+    LogWatch toFour;
+    EXPECT_FALSE(startWithSets(4).loaded);
+    EXPECT_NE(toFour.added().find("Skill.sav cannot be used (552 bytes where 584 are expected): the defaults are used "
+                                  "and the file is kept as Skill.sav.bad"),
+              std::string::npos)
+        << toFour.added();
+    const std::vector<uint8_t> fourSets = readBytes("Skill.sav");
+    ASSERT_EQ(fourSets.size(), 584u);
+
+    // Back to 3: that file is refused in turn and kept beside the first, which stays as it was.
+    LogWatch backToThree;
+    EXPECT_FALSE(startWithSets(3).loaded);
+    EXPECT_NE(backToThree.added().find("Skill.sav cannot be used (584 bytes where 552 are expected): the defaults are "
+                                       "used and the file is kept as Skill.sav.bad.1"),
+              std::string::npos)
+        << backToThree.added();
+    EXPECT_EQ(readBytes("Skill.sav.bad"), original);
+    EXPECT_EQ(readBytes("Skill.sav.bad.1"), fourSets);
+
+    // The player puts the original back: it loads as it was written.
+    std::filesystem::rename("Skill.sav.bad", "Skill.sav");
+    const SkillStart restored = startWithSets(3);
+    ASSERT_TRUE(restored.loaded);
+    EXPECT_EQ(readBytes("Skill.sav"), original);
+    std::list<int> expectedGrid;
+    for (int c = 0; c < 24; ++c) expectedGrid.push_back(c % 5 - 1);
+    EXPECT_EQ(restored.grid, expectedGrid);
+    EXPECT_EQ(std::next(restored.records.begin(), 5)->hits, 50);
+    removeSaves();
+}
+
+TEST(KeptRefusals, KeepTheLastFiveOldestDroppedFirstEachNamedInTheLog) {
+    skillCommanderProperties["MaxSkillStream"] = 8;
+    skillCommanderProperties["MaxSkillSet"] = 3;
+    removeSaves();
+    // Refused files written one after another; `kept` is what the kept names must hold, oldest first.
+    std::deque<std::vector<uint8_t>> kept;
+    const auto expectKept = [&] {
+        for (int n = 0; n < 7; ++n) {
+            if (n < static_cast<int>(kept.size())) {
+                EXPECT_EQ(readBytes(keptName("Skill.sav", n)), kept[static_cast<std::size_t>(n)]) << n;
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(keptName("Skill.sav", n))) << n;
+            }
+        }
+    };
+    std::list<int> grid;
+    std::list<SkillReleaseState> records;
+    for (unsigned refusal = 1; refusal <= 8; ++refusal) {
+        SCOPED_TRACE(refusal);
+        if (refusal == 7) {
+            // The player removes one kept file: the later ones move down, nothing is dropped.
+            std::filesystem::remove(keptName("Skill.sav", 1));
+            kept.erase(kept.begin() + 1);
+        }
+        const std::vector<uint8_t> bytes = randomBytes(552, refusal);
+        writeBytes("Skill.sav", bytes);
+        const std::size_t before = kept.size();
+        kept.push_back(bytes);
+        if (kept.size() > 5) kept.pop_front();
+        LogWatch log;
+        EXPECT_FALSE(Data_Accessor_Skill::load(grid, records));
+        EXPECT_FALSE(std::filesystem::exists("Skill.sav"));
+        expectKept();
+        const std::string text = log.added();
+        EXPECT_NE(text.find("kept as " + keptName("Skill.sav", static_cast<int>(kept.size()) - 1)), std::string::npos)
+            << text;
+        const bool dropped = before == 5;
+        EXPECT_EQ(text.find("the oldest kept file, Skill.sav.bad, was dropped") != std::string::npos, dropped) << text;
+        if (dropped || refusal == 7) {
+            EXPECT_NE(text.find("Skill.sav.bad.2 is now Skill.sav.bad.1"), std::string::npos) << text;
+        }
+    }
     removeSaves();
 }
 

@@ -1,9 +1,8 @@
 // The three save files: first run, short files, round trips and saves that must not lose the old file.
 #include <gtest/gtest.h>
-#include <linux/capability.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -15,7 +14,10 @@
 #include <vector>
 
 #include "core/Data_Accessor.h"
+#include "core/Data_AccessorFile.h"
 #include "core/Properties.h"
+#include "tests/saves/BadSaveFiles.h"
+#include "tests/saves/FileModesHold.h"
 #include "tests/saves/SavesTestSupport.h"
 
 namespace {
@@ -27,7 +29,9 @@ protected:
         skillCommanderProperties["MaxSkillSet"] = 3;
         settingRecords.clear();
         othersValues.clear();
+        savefile::forgetFilesLeftAlone();  // each test is a run of its own
     }
+    void TearDown() override { savefile::forgetFilesLeftAlone(); }
     TempGameDir dir{false};
 };
 
@@ -187,24 +191,6 @@ TEST_F(SaveFiles, SkillGridSizeFollowsTheKeysAndRefusesSizesTheFileCannotHold) {
 
 namespace {
 
-// Clears CAP_DAC_OVERRIDE from the thread's effective set for its life, so that folder permissions
-// hold even for root.
-class WithoutDacOverride {
-public:
-    WithoutDacOverride() {
-        header_.version = _LINUX_CAPABILITY_VERSION_3;
-        syscall(SYS_capget, &header_, saved_);
-        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-        syscall(SYS_capset, &header_, reduced);
-    }
-    ~WithoutDacOverride() { syscall(SYS_capset, &header_, saved_); }
-
-private:
-    __user_cap_header_struct header_{};
-    __user_cap_data_struct saved_[2]{};
-};
-
 // Lets writes beyond `bytes` fail (as on a full disk) for its life.
 class FileSizeLimit {
 public:
@@ -242,7 +228,7 @@ TEST_F(SaveFiles, FailedSaveLeavesTheOldFileByteForByteAndReportsFailure) {
             // A folder that cannot be written.
             LogWatch log;
             chmod(dir.path().c_str(), 0555);
-            WithoutDacOverride notRoot;
+            FileModesHold notRoot;
             EXPECT_FALSE(s.run()) << s.file << " in a read-only folder";
             EXPECT_NE(log.added().find(std::string(s.file) + " was not saved: cannot create " + s.file +
                                        ".tmp: Permission denied"),
@@ -260,5 +246,105 @@ TEST_F(SaveFiles, FailedSaveLeavesTheOldFileByteForByteAndReportsFailure) {
         // Nothing but the old file is left behind.
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << s.file;
         std::filesystem::remove(s.file);
+    }
+}
+
+namespace {
+
+// What tells that a file was left as it was: its bytes, its inode, its mode and its times.
+struct FileState {
+    std::vector<uint8_t> bytes;
+    struct stat st {};
+};
+
+FileState fileState(const std::string& path) {
+    FileState s;
+    s.bytes = readBytes(path);
+    stat(path.c_str(), &s.st);
+    return s;
+}
+
+void expectSameFile(const FileState& was, const FileState& now) {
+    EXPECT_EQ(now.bytes, was.bytes);
+    EXPECT_EQ(now.st.st_ino, was.st.st_ino);
+    EXPECT_EQ(now.st.st_mode, was.st.st_mode);
+    EXPECT_EQ(now.st.st_mtim.tv_sec, was.st.st_mtim.tv_sec);
+    EXPECT_EQ(now.st.st_mtim.tv_nsec, was.st.st_mtim.tv_nsec);
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(SaveFiles, AGoodFileThatCannotBeReadIsLeftAloneForTheRestOfTheRun) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::vector<uint8_t> bytes;
+        mode_t fileMode;
+        mode_t folderMode;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"nobody may read it", "Skill.sav", goodSkill(), 0000, 0755, "cannot be opened: Permission denied"},
+        {"nobody may read it", "Settings.sav", goodSettings(), 0200, 0755, "cannot be opened: Permission denied"},
+        {"nobody may read it", "Others.sav", goodOthers(), 0000, 0755, "cannot be opened: Permission denied"},
+        {"its folder cannot be searched", "Skill.sav", goodSkill(), 0644, 0600, "cannot be examined: Permission denied"},
+    };
+    // Each load and save of the file under test; true when the load used the file.
+    const auto load = [](const std::string& file) {
+        std::list<int> grid;
+        std::list<SkillReleaseState> records;
+        if (file == "Skill.sav") return Data_Accessor_Skill::load(grid, records);
+        return file == "Settings.sav" ? Data_Accessor_Settings::load() : Data_Accessor_Others::load();
+    };
+    const auto save = [](const std::string& file) {
+        if (file == "Skill.sav") return Data_Accessor_Skill::save({1, 2, 3}, {});
+        return file == "Settings.sav" ? Data_Accessor_Settings::save() : Data_Accessor_Others::save();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.what);
+        savefile::forgetFilesLeftAlone();
+        writeBytes(c.file, c.bytes);
+        chmod(c.file, c.fileMode);
+        const FileState before = fileState(c.file);
+        LogWatch log;
+        {
+            chmod(dir.path().c_str(), c.folderMode);
+            FileModesHold notRoot;
+            ASSERT_EQ(open(c.file, O_RDONLY), -1) << "the test could read the file itself";
+            // Loads as at a title and at two battles, and the saves of their ends.
+            for (int start = 0; start < 3; ++start) {
+                EXPECT_FALSE(load(c.file)) << start;
+                EXPECT_FALSE(save(c.file)) << start;
+            }
+        }
+        chmod(dir.path().c_str(), 0755);
+        // The defaults.
+        if (std::string(c.file) == "Settings.sav") {
+            EXPECT_EQ(settingRecords.size(), 5u);
+        } else if (std::string(c.file) == "Others.sav") {
+            EXPECT_EQ(othersValues, (std::vector<int32_t>{0, 0, 0}));
+        }
+
+        // Said once, left as it was, nothing set aside or left behind.
+        const std::string said = std::string(c.file) + " cannot be read (" + c.reason +
+                                 "): the defaults are used; the file is left as it is and is not saved over in this run";
+        EXPECT_EQ(count(log.added(), said), 1u) << log.added();
+        EXPECT_EQ(count(log.added(), c.file), 1u) << log.added();
+        expectSameFile(before, fileState(c.file));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+        // Readable again, it is still left alone in this run; the next start reads it as it was.
+        chmod(c.file, 0644);
+        EXPECT_FALSE(load(c.file));
+        savefile::forgetFilesLeftAlone();
+        EXPECT_TRUE(load(c.file));
+        EXPECT_EQ(readBytes(c.file), c.bytes);
+        std::filesystem::remove(c.file);
     }
 }

@@ -1,8 +1,12 @@
 // Save files in a battle: over each bad file of the table a battle starts with the defaults and
-// plays; a good Skill.sav is played as it stands (cell 0 included) and saved back unchanged; hits
-// landed in play stop at the bound instead of overflowing.
+// plays; a good file that cannot be read is left as it is through whole battles; a good Skill.sav is
+// played as it stands (cell 0 included) and saved back unchanged; hits landed in play stop at the
+// bound instead of overflowing.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <list>
 #include <memory>
@@ -11,9 +15,11 @@
 
 #include "app/Game.h"
 #include "core/Data_Accessor.h"
+#include "core/Data_AccessorFile.h"
 #include "core/Properties.h"
 #include "core/SettingRecord.h"
 #include "events/Event.h"
+#include "events/EventVariables.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "player/Player.h"
@@ -22,6 +28,7 @@
 #include "player/skills/SkillUseRecord.h"
 #include "scenes/Battle.h"
 #include "tests/saves/BadSaveFiles.h"
+#include "tests/saves/FileModesHold.h"
 
 namespace fs = std::filesystem;
 
@@ -38,10 +45,12 @@ protected:
         battleProperties["debug_Talvrin_Undead"] = 1;
         TestReleaseAllInput();
         removeSaves();
+        savefile::forgetFilesLeftAlone();
     }
     void TearDown() override {
         TestReleaseAllInput();
         removeSaves();
+        savefile::forgetFilesLeftAlone();
         loadAllProperties();
     }
 
@@ -56,6 +65,26 @@ protected:
     static int8_t frame(Battle& battle) {
         ClearRenderTarget(nullptr);
         return battle.update();
+    }
+
+    // The hero lands, walks right and punches; false when the battle did not play.
+    static bool play(Battle& battle) {
+        Player& hero = *battle.players.front();
+        for (int f = 0; f < 45; ++f)
+            if (frame(battle) != 0) return false;
+        const float startX = hero.position.x1;
+        TestSetKey(KeyD, true);
+        for (int f = 0; f < 30; ++f)
+            if (frame(battle) != 0) return false;
+        TestSetKey(KeyD, false);
+        bool attacked = false;
+        for (int f = 0; f < 60 && !attacked; ++f) {
+            TestSetMouseButtons(f % 2 == 0 ? MouseLeft : 0);
+            if (frame(battle) != 0) return false;
+            attacked = !hero.attacks.empty();
+        }
+        TestReleaseAllInput();
+        return hero.position.x1 > startX + 50 && attacked;
     }
 };
 
@@ -112,6 +141,79 @@ TEST_P(BadFilesInBattle, GiveTheDefaultsAndTheBattlePlays) {
         expectKeptAside(c);
     }
 }
+
+// A good file that cannot be read (no one may read it) is left as it is through whole battles: not
+// set aside, not written over by the skill save a script asks for nor by the battle's end, named once
+// in Log.txt; the next start reads it as it was.
+class UnreadableFileInBattle : public SavesInBattle, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableFileInBattle, IsLeftAsItIsAndTheBattlePlaysWithTheDefaults) {
+    const std::string file = GetParam();
+    const std::vector<uint8_t> good = file == "Skill.sav" ? goodSkill() : file == "Settings.sav" ? goodSettings()
+                                                                                                 : goodOthers();
+    writeBytes(file, good);
+    chmod(file.c_str(), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    LogWatch log;
+    SkillData defaults;
+    defaults.loadDefaults();
+    {
+        FileModesHold notRoot;
+        ASSERT_FALSE(std::ifstream(file).is_open()) << "the test could read the file itself";
+        for (int battleNumber = 0; battleNumber < 2; ++battleNumber) {
+            SCOPED_TRACE(battleNumber);
+            auto battle = newBattle();
+            // The defaults.
+            if (file == "Settings.sav") {
+                EXPECT_EQ(settingRecords.size(), 5u);
+            } else if (file == "Others.sav") {
+                EXPECT_EQ(othersValues, (std::vector<int32_t>{0, 0, 0}));
+            } else {
+                EXPECT_EQ(battle->skillData->grid, defaults.grid);
+            }
+            EXPECT_TRUE(play(*battle));
+            battle->event->setVariable(EventVar::SaveSkills, 1);  // a script asks for the skill save
+            ASSERT_EQ(frame(*battle), 0);
+            EXPECT_EQ(battle->event->getVariable(EventVar::SaveSkills), 0);
+            battle.reset();  // the battle's end saves the skills and the best score
+        }
+    }
+    const std::string text = log.added();
+    const std::string said = file + " cannot be read (cannot be opened: Permission denied): the defaults are used; "
+                                    "the file is left as it is and is not saved over in this run";
+    EXPECT_NE(text.find(said), std::string::npos) << text;
+    EXPECT_EQ(text.find(file, text.find(said) + 1), std::string::npos) << "named more than once:\n" << text;
+
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    chmod(file.c_str(), 0644);
+    EXPECT_EQ(readBytes(file), good);
+    for (int n = 0; n < 5; ++n) EXPECT_FALSE(fs::exists(keptName(file, n))) << n;
+    EXPECT_FALSE(fs::exists(file + ".tmp"));
+    // The other files the battle writes were written as usual.
+    EXPECT_EQ(fs::exists("Skill.sav"), true);
+    EXPECT_EQ(fs::exists("Others.sav"), true);
+
+    // The next start reads it as it was.
+    savefile::forgetFilesLeftAlone();
+    std::list<int> grid;
+    std::list<SkillReleaseState> records;
+    const bool read = file == "Skill.sav"      ? Data_Accessor_Skill::load(grid, records)
+                      : file == "Settings.sav" ? Data_Accessor_Settings::load()
+                                               : Data_Accessor_Others::load();
+    EXPECT_TRUE(read);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, UnreadableFileInBattle, ::testing::ValuesIn(kSaveFiles),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             const std::string file = info.param;
+                             return file.substr(0, file.find('.'));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EachFile, BadFilesInBattle, ::testing::ValuesIn(kSaveFiles),
                          [](const ::testing::TestParamInfo<const char*>& info) {
