@@ -113,6 +113,20 @@ std::string checkSkill(const std::vector<uint8_t>& image, std::size_t cells) {
     return {};
 }
 
+// Why the others image cannot be used; empty when it can. The game writes the best score (value 1)
+// and zeros: the other values start as 0 and nothing changes them.
+std::string checkOthers(const std::vector<uint8_t>& image) {
+    for (std::size_t k = 0; k < OthersCount; ++k) {
+        const int32_t value = savefile::getInt32(image, k * 4);
+        if (k == BestScoreIndex) {
+            if (value < 0 || value > Data_Accessor_Others::MaxBestScore) return "the best score is " + std::to_string(value);
+        } else if (value != 0) {
+            return "value " + std::to_string(k) + " is " + std::to_string(value) + " where the game writes 0";
+        }
+    }
+    return {};
+}
+
 // Reads a save file of exactly `size` bytes into image and runs its check; a file that is there but
 // fails is set aside, and one that cannot be read is left alone. True when image holds a file that passed.
 template <typename Check>
@@ -156,11 +170,7 @@ bool Data_Accessor_Settings::save() {
 bool Data_Accessor_Others::load() {
     othersValues.clear();
     std::vector<uint8_t> image;
-    const auto check = [](const std::vector<uint8_t>& read) -> std::string {
-        const int32_t best = savefile::getInt32(read, BestScoreIndex * 4);
-        return best < 0 ? "the best score is " + std::to_string(best) : std::string();
-    };
-    if (!readChecked(OthersPath, OthersCount * 4, image, check)) {
+    if (!readChecked(OthersPath, OthersCount * 4, image, checkOthers)) {
         othersValues = {0, 0, 0};
         return false;
     }

@@ -37,8 +37,10 @@ public:
 
 class Data_Accessor_Others : public Data_Accessor {
 public:
+    // The highest best score: the score's own bound.
+    static constexpr int32_t MaxBestScore = 999'999'999;
     // Fills othersValues: 10 from the file, or three values with best score 0 (false) when there is
-    // none or it fails its check (the best score, value 1, is not negative).
+    // none or it fails its check: value 1, the best score, is 0 to MaxBestScore and the others are 0.
     static bool load();
     static bool save();
 };

@@ -38,9 +38,10 @@ inline std::vector<uint8_t> goodSettings() {
     return b;
 }
 
+// The best score, then zeros: all that the game writes there.
 inline std::vector<uint8_t> goodOthers() {
     std::vector<uint8_t> b;
-    for (int k = 0; k < 10; ++k) putInt(b, k == 1 ? 4321 : k);
+    for (int k = 0; k < 10; ++k) putInt(b, k == 1 ? 4321 : 0);
     return b;
 }
 
@@ -129,6 +130,11 @@ inline std::vector<BadFile> badFiles() {
         {"a negative best score", "Others.sav", false, withInt(goodOthers(), 4, -1), "the best score is -1"},
         {"the lowest int as best score", "Others.sav", false, withInt(goodOthers(), 4, INT32_MIN),
          "the best score is -2147483648"},
+        {"a best score above the score's bound", "Others.sav", false,
+         withInt(goodOthers(), 4, Data_Accessor_Others::MaxBestScore + 1), "the best score is 1000000000"},
+        {"random bytes of the right size", "Others.sav", false, randomBytes(40, 26), "value 0 is "},
+        {"a value the game never writes", "Others.sav", false, withInt(goodOthers(), 4 * 7, 1),
+         "value 7 is 1 where the game writes 0"},
     };
 }
 

@@ -64,7 +64,7 @@ TEST(BadSaveFiles, AFileThatPassesIsUsedAsItStands) {
     const std::vector<uint8_t> skill = withInt(withInt(goodSkill(), skillRecord(0) + 4, Data_Accessor_Skill::MaxHits),
                                                4 * 7, 38);
     const std::vector<uint8_t> settings = withInt(goodSettings(), 8 * 4, 5);
-    const std::vector<uint8_t> others = withInt(goodOthers(), 4, INT32_MAX);
+    const std::vector<uint8_t> others = withInt(goodOthers(), 4, Data_Accessor_Others::MaxBestScore);
     writeBytes("Skill.sav", skill);
     writeBytes("Settings.sav", settings);
     writeBytes("Others.sav", others);
@@ -78,7 +78,7 @@ TEST(BadSaveFiles, AFileThatPassesIsUsedAsItStands) {
     EXPECT_EQ(log.added(), "");
     EXPECT_EQ(records.front().hits, Data_Accessor_Skill::MaxHits);
     EXPECT_EQ(settingRecords.at(4).id, 5);
-    EXPECT_EQ(othersValues.at(1), INT32_MAX);
+    EXPECT_EQ(othersValues.at(1), Data_Accessor_Others::MaxBestScore);
 
     // Saved back, each file is byte for byte what was read.
     ASSERT_TRUE(Data_Accessor_Skill::save(grid, records));
@@ -87,6 +87,51 @@ TEST(BadSaveFiles, AFileThatPassesIsUsedAsItStands) {
     EXPECT_EQ(readBytes("Skill.sav"), skill);
     EXPECT_EQ(readBytes("Settings.sav"), settings);
     EXPECT_EQ(readBytes("Others.sav"), others);
+    removeSaves();
+}
+
+TEST(BadSaveFiles, OthersHoldsOnlyWhatTheGameWritesThere) {
+    removeSaves();
+    // The game writes the best score (0 to the score's bound) as value 1 and zeros elsewhere.
+    struct Case {
+        std::string what;
+        std::vector<uint8_t> bytes;
+        std::string reason;  // empty: the file is used
+    };
+    std::vector<Case> cases = {
+        {"no best score yet", std::vector<uint8_t>(40, 0), ""},
+        {"a best score", goodOthers(), ""},
+        {"the highest best score", withInt(goodOthers(), 4, Data_Accessor_Others::MaxBestScore), ""},
+        {"one above the highest", withInt(goodOthers(), 4, Data_Accessor_Others::MaxBestScore + 1),
+         "the best score is 1000000000"},
+        {"the highest int", withInt(goodOthers(), 4, INT32_MAX), "the best score is 2147483647"},
+        {"value 0 set", withInt(goodOthers(), 0, 5), "value 0 is 5 where the game writes 0"},
+        {"value 2 negative", withInt(goodOthers(), 8, -1), "value 2 is -1 where the game writes 0"},
+        {"the last value set", withInt(goodOthers(), 36, INT32_MIN), "value 9 is -2147483648 where the game writes 0"},
+        {"every byte 0xFF", std::vector<uint8_t>(40, 0xFF), "value 0 is -1"},
+    };
+    for (unsigned seed = 1; seed <= 200; ++seed)
+        cases.push_back({"random, seed " + std::to_string(seed), randomBytes(40, seed), "where the game writes 0"});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeSaves();
+        writeBytes("Others.sav", c.bytes);
+        LogWatch log;
+        const bool used = Data_Accessor_Others::load();
+        EXPECT_EQ(used, c.reason.empty());
+        if (used) {
+            ASSERT_EQ(othersValues.size(), 10u);
+            EXPECT_EQ(othersValues[1], static_cast<int32_t>(c.bytes[4] | c.bytes[5] << 8 | c.bytes[6] << 16 |
+                                                            static_cast<uint32_t>(c.bytes[7]) << 24));
+            EXPECT_EQ(log.added(), "");
+            continue;
+        }
+        EXPECT_EQ(othersValues, (std::vector<int32_t>{0, 0, 0}));
+        EXPECT_NE(log.added().find("Others.sav cannot be used ("), std::string::npos) << log.added();
+        EXPECT_NE(log.added().find(c.reason), std::string::npos) << log.added();
+        EXPECT_EQ(readBytes("Others.sav.bad"), c.bytes);
+    }
     removeSaves();
 }
 

@@ -27,6 +27,7 @@
 #include "player/skills/SkillData.h"
 #include "player/skills/SkillUseRecord.h"
 #include "scenes/Battle.h"
+#include "screen/Score.h"
 #include "tests/saves/BadSaveFiles.h"
 #include "tests/saves/FileModesHold.h"
 
@@ -87,6 +88,9 @@ protected:
         return hero.position.x1 > startX + 50 && attacked;
     }
 };
+
+// The game's best score is held within the score's own bound, which the save file check allows.
+static_assert(Data_Accessor_Others::MaxBestScore == Score::kMaxScore);
 
 // One test per file, so that the three run side by side.
 class BadFilesInBattle : public SavesInBattle, public ::testing::WithParamInterface<const char*> {};
