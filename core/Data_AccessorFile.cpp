@@ -66,7 +66,9 @@ bool markLeftAlone(const std::string& path) { return filesLeftAlone().insert(ful
 constexpr const char* LeftAsItIs = "the file is left as it is and is not saved over in this run";
 
 std::string keptName(const std::string& path, int n) {
-    return path + ".bad" + (n == 0 ? std::string() : "." + std::to_string(n));
+    std::string name = path + ".bad";
+    if (n > 0) name += '.' + std::to_string(n);
+    return name;
 }
 
 // Something (also a dangling link, or a name that cannot be examined) stands at the name.

@@ -18,7 +18,9 @@ inline const char* const kSaveFiles[] = {"Settings.sav", "Others.sav", "Skill.sa
 
 // The name of the n-th refused file kept beside a save: <name>.bad, <name>.bad.1, ...
 inline std::string keptName(const std::string& file, int n) {
-    return file + ".bad" + (n == 0 ? std::string() : "." + std::to_string(n));
+    std::string name = file + ".bad";
+    if (n > 0) name += '.' + std::to_string(n);
+    return name;
 }
 
 inline void removeSaves() {
