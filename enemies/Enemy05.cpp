@@ -304,6 +304,12 @@ bool Enemy05::exitEvent() {
     return false;
 }
 
+void Enemy05::dropMoveForScript() {
+    Enemy::dropMoveForScript();
+    sprayCharge = 0;
+    shaking = 0;
+}
+
 bool Enemy05::freezeEvent() { return holdFrozenPose(0, attackImages[2]); }
 
 bool Enemy05::prayEvent() { return prayByTimeline(0, 4, attackImages); }
