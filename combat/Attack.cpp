@@ -7,6 +7,11 @@
 #include "combat/FloatPoint.h"
 #include "platform/platform.h"
 
+uint64_t Attack::nextSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 Attack::~Attack() {
     for (Effect* e : hitEffects) delete e;
     for (Effect* e : ownEffects) delete e;

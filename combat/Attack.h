@@ -27,6 +27,9 @@ public:
     FloatRect lastContact;          // contact point of the latest overlap, whatever its result
     std::list<Effect*> hitEffects;  // effects of the hit callbacks; owned
     std::list<Effect*> ownEffects;  // the attack's own trails and glows; owned
+    // Never given to another attack in the same run, so a holder can tell the attack it made from a
+    // later one that the allocator placed at the same address.
+    const uint64_t serial = nextSerial();
 
     Attack() = default;
     Attack(const Attack&) = delete;
@@ -65,6 +68,8 @@ public:
     bool drawOwnEffects();
 
 protected:
+    // 1, 2, 3, ... (0 is never given).
+    static uint64_t nextSerial();
     // duration -= 1; while > 0 the effects step and true. Then finished = 1 (unless told not to) and
     // the attack lives on only while hit effects play.
     bool lifetimeRule(bool setFinished = true);

@@ -273,8 +273,14 @@ bool Enemy::quietSpawn(int lockFrames, int invincibleFrames, int spawnImage, Flo
     return true;
 }
 
+void Enemy::dropMoveForScript() {
+    superArmorTimer = 0;
+    guardPoints = 0;
+}
+
 bool Enemy::holdFrozenPose(uint8_t poseFacing, int32_t poseImage) {
     if (actionPhase == 0) {
+        dropMoveForScript();
         facing = poseFacing;
         image = poseImage;
         motionTimer = 6000;
@@ -288,6 +294,7 @@ bool Enemy::prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* p
                            int8_t holdCell) {
     const int8_t heldCell = holdCell >= 0 ? holdCell : prayCell;
     if (actionPhase == 0) {
+        dropMoveForScript();
         timeline.clear();
         timeline.emplace_back(getProperty(enemyProperties, "EnemyAll_PrayForTakeshi01"), 0, [this, prayFacing, weightless] {
             facing = prayFacing;

@@ -155,6 +155,11 @@ protected:
     }
     static constexpr int kScriptFreeze = 10;
     static constexpr int kScriptPray = 20;
+    // What a move under way had changed, given back on the first frame of the freeze and of the
+    // prayer below, so the scripted enemy stands as itself for the whole lock: no super armour, no
+    // guard. A class whose moves change its hit box, friction, gravity or a charge of its own gives
+    // those back too.
+    virtual void dropMoveForScript();
     // The freeze: on its first frame the pose (facing and picture) and a 6000-frame lock. True.
     bool holdFrozenPose(uint8_t poseFacing, int32_t poseImage);
     // The prayer, a timeline of three steps under a 6000-frame lock: the turn to `prayFacing` on

@@ -98,14 +98,16 @@ bool Enemy05::attackAction() {
         if (!enterGroundAttack(*this, prefix, false)) return false;
         superArmorTimer = 999;  // the wind-up cannot be stunned
         break;
-    case 1:  // charging
-        actionFrame += 1;
-        sprayCharge += static_cast<int8_t>(difficulty) == 3 ? 2 : 1;
+    case 1: {  // charging; at level 3 twice as fast, for a wind-up half as long
+        const int step = static_cast<int8_t>(difficulty) == 3 ? 2 : 1;
+        actionFrame += step;
+        sprayCharge += step;
         if (actionFrame > attackKey(prefix + "_1")) {
             actionPhase = 2;
             actionFrame = 0;
         }
         break;
+    }
     case 2:  // about to burst out
         if (actionFrame == attackKey(prefix + "_2")) shaking = 1;
         actionFrame += 1;
@@ -300,6 +302,12 @@ bool Enemy05::exitEvent() {
     }
     stand();
     return false;
+}
+
+void Enemy05::dropMoveForScript() {
+    Enemy::dropMoveForScript();
+    sprayCharge = 0;
+    shaking = 0;
 }
 
 bool Enemy05::freezeEvent() { return holdFrozenPose(0, attackImages[2]); }

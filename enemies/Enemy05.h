@@ -49,6 +49,10 @@ public:
     bool freezeEvent();
     bool prayEvent();
 
+protected:
+    // Also the spray's charge and shake.
+    void dropMoveForScript() override;
+
 private:
     void selectAction();
     void sprayShot();

@@ -376,6 +376,12 @@ bool Enemy06::spawnAction() {
 
 void Enemy06::runEventMethod(int code) { takeScriptCode(code, currentAction); }
 
+void Enemy06::dropMoveForScript() {
+    Enemy::dropMoveForScript();
+    restoreBody();
+    restoreGravity();
+}
+
 bool Enemy06::freezeEvent() { return holdFrozenPose(0, standImages[0]); }
 
 bool Enemy06::prayEvent() { return prayByTimeline(0, 8, attack02Images); }

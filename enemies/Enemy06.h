@@ -42,6 +42,10 @@ public:
     bool freezeEvent();
     bool prayEvent();
 
+protected:
+    // Also the standing hit box, friction and gravity (a hop, a jump or a leap may have changed them).
+    void dropMoveForScript() override;
+
 private:
     void selectAction();
     // The first frame of each attack: face the player, then the common ground entry.

@@ -1,5 +1,4 @@
-// The skill id -> action table. An attack method whose file has not landed yet points at attack01
-// until its file adds it here. A method's property keys follow its name, not the skill id.
+// The skill id -> action table. A method's property keys follow its name, not the skill id.
 #include "player/Player.h"
 
 PlayerMethod Player::getAttackMethod(int32_t skillId) {

@@ -5,10 +5,27 @@
 #include "events/scripts/EventScript.h"
 
 #include "core/Properties.h"
+#include "events/Event.h"
+#include "events/EventDataDetails.h"
 #include "events/EventDataInitiation_Checks.h"
+#include "events/EventVariables.h"
 #include "events/scripts/StorySteps.h"
 
 namespace {
+
+// The card's end lets the battle run again, unless the pause menu is open or on its way: the
+// menu's own close lifts the freeze then, and the battle stays still under the menu until it does.
+class ThawUnlessPaused : public EventDataDetails {
+public:
+    explicit ThawUnlessPaused(Event* runner) : runner_(runner) {}
+    int run() override {
+        if (runner_->freezeFlag && runner_->getVariable(EventVar::PauseMenuState) == 0) *runner_->freezeFlag = 0;
+        return 1;
+    }
+
+private:
+    Event* runner_;
+};
 
 // The portrait of each introduced kind (factory ids 0 to 6) and its x before and after its tween.
 struct Portrait {
@@ -61,7 +78,8 @@ void EventScript::appendEnemyIntroduction(EventData* ev, int factoryId) {
     s.add(new EventDataDetails_AddEnemyDelay(60, event)).wait(30).zoom(250, 40).wait(40);
     // The battle stands still under the card. The freeze is set and cleared outright rather than
     // toggled: the pause menu writes the same flag, and a pause during the card would otherwise
-    // leave the battle frozen once the card has gone.
+    // leave the battle frozen once the card has gone. A menu still open at the card's end keeps
+    // the freeze until it closes.
     s.freeze(1);
     s.picture(0, "./Graphics/B_Introduction.png", 0, 0, 100, 0, 255, 0, 0);
     s.picture(11, platesExist ? namePlates[plate] : -1, 530, 400, 100, 0, 255, 1, 0);
@@ -75,5 +93,5 @@ void EventScript::appendEnemyIntroduction(EventData* ev, int factoryId) {
     s.move(1, 180, 600, 100, 100, 255).move(2, 180, 650, 600, 100, 255).wait(150);
     s.picture(kCurtainSlot, "./Graphics/O_BlackOut.png", 1200, 0, 100, 0, 255, 0, 1);
     s.move(kCurtainSlot, 30, -300, 0, 100, 255).zoom(-1, 0).wait(90);
-    s.hide(0).hide(1).hide(2).hide(10).hide(11).hide(12).freeze(0);
+    s.hide(0).hide(1).hide(2).hide(10).hide(11).hide(12).add(new ThawUnlessPaused(event));
 }

@@ -93,7 +93,7 @@ bool Player::attack08() {
 }
 
 bool Player::attack08DrawHook() {
-    if (actionPhase != 1) return true;
+    if (!methodRuns(*this, &Player::attack08) || actionPhase != 1) return true;
     const IntRect cursor = mouseOnScreen();
     DrawScreenLine(aim.aimPoints[2], aim.aimPoints[3], cursor.x1, cursor.y1, MakeColorValue(255, 30, 70),
                    key("attack08", "_Line_Thickness"));

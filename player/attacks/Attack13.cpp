@@ -54,7 +54,7 @@ bool Player::attack13() {
 }
 
 bool Player::attack13DrawHook() {
-    if (actionPhase != 1) return true;
+    if (!methodRuns(*this, &Player::attack13) || actionPhase != 1) return true;
     int32_t cell = 4;
     if (gun.muzzleFlashFrames > 0) cell = gun.muzzleFlashAlternate ? 5 : 6;
     const float angle = static_cast<float>(facing ? gun.aimAngle : gun.aimAngle + kPi);

@@ -86,7 +86,7 @@ bool Player::attack19() {
 }
 
 bool Player::attack19DrawHook() {
-    if (actionPhase != 1 && actionPhase != 2) return true;
+    if (!methodRuns(*this, &Player::attack19) || (actionPhase != 1 && actionPhase != 2)) return true;
     const int32_t cell = gun.muzzleFlashFrames > 0 ? 8 : 7;
     const float angle = static_cast<float>(facing ? gun.aimAngle : gun.aimAngle + kPi);
     const FloatRect at{position.x1, position.y1 - 10, position.x1, position.y1 - 10};

@@ -94,7 +94,7 @@ bool Player::attack25() {
 }
 
 bool Player::drawAttack25() {
-    if (currentAction != &Player::attack25 || (actionPhase != 1 && actionPhase != 2)) return true;
+    if (!methodRuns(*this, &Player::attack25) || (actionPhase != 1 && actionPhase != 2)) return true;
     const float turn = facing ? 0.0f : static_cast<float>(std::numbers::pi);
     const FloatRect at = getPosition();
     drawMyGraph2_2(pointAt(at.x1, at.y1 - 10), pictureCell(SheetAttack08, 2), facing != 0,

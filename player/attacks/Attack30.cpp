@@ -105,7 +105,7 @@ bool Player::attack30() {
 }
 
 bool Player::drawAttack30() {
-    if (currentAction != &Player::attack30 || actionPhase != 1) return true;
+    if (!methodRuns(*this, &Player::attack30) || actionPhase != 1) return true;
     const IntRect m = cursorInWorld(*this);
     const double dx = m.x1 - line.start.x1;
     const double dy = m.y1 - line.start.y1;

@@ -90,4 +90,6 @@ void start(Player& p, const std::string& prefix) {
     p.actionPhase = 1;
 }
 
+bool methodRuns(const Player& p, bool (Player::*method)()) { return p.currentAction == method; }
+
 }  // namespace attackframe

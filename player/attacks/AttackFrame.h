@@ -55,4 +55,9 @@ void showCell(Player& p, int32_t sheet, int32_t cell);
 // Phase 0 of the common frame: actionFrame 0, motionTimer "_Delay", actionImage 0, phase 1.
 void start(Player& p, const std::string& prefix);
 
+// A draw hook's first test: its method is still the player's current action. A hit that cuts the
+// method short puts the damaged action in its place and leaves the phase where it was, so a hook
+// that looked at the phase alone would go on drawing over the staggered hero.
+bool methodRuns(const Player& p, bool (Player::*method)());
+
 }  // namespace attackframe

@@ -1,19 +1,22 @@
 #include "player/attacks/HeldAttack.h"
 
-#include <algorithm>
+#include "combat/Attack.h"
 
 void HeldAttack::hold(Attack* held, const std::list<Attack*>& ownerAttacks) {
-    attack = held;
-    owner = &ownerAttacks;
+    serial = held ? held->serial : 0;
+    owner = held ? &ownerAttacks : nullptr;
 }
 
 Attack* HeldAttack::get() {
-    if (!attack || !owner) return nullptr;
-    if (std::find(owner->begin(), owner->end(), attack) == owner->end()) release();
-    return attack;
+    if (serial == 0 || !owner) return nullptr;
+    for (Attack* a : *owner) {
+        if (a->serial == serial) return a;
+    }
+    release();
+    return nullptr;
 }
 
 void HeldAttack::release() {
-    attack = nullptr;
+    serial = 0;
     owner = nullptr;
 }

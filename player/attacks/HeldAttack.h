@@ -3,11 +3,12 @@
 // happen while the method still runs; the handle hands the attack out only while it is still in
 // that list, so a method never touches an attack that is gone.
 //
-// The test is membership of the pointer in the owner's list: it holds as long as the owner appends
-// no new attack between the deletion and the lookup that could take the freed address. The methods
-// that hold an attack append nothing while they hold it, and they release it when they are done.
+// The handle keeps the attack's serial, which no other attack is ever given, and looks it up in the
+// owner's list: an attack made later at the freed address is never taken for the held one, whatever
+// the owner appends in between.
 #pragma once
 
+#include <cstdint>
 #include <list>
 
 class Attack;
@@ -22,6 +23,6 @@ public:
     void release();
 
 private:
-    Attack* attack = nullptr;
+    uint64_t serial = 0;  // 0: nothing held
     const std::list<Attack*>* owner = nullptr;
 };

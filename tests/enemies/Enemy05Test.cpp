@@ -56,55 +56,66 @@ TEST_F(TankBoxerLancerFixture, Enemy05ChoosesByItsRollTable) {
     }
 }
 
-// The charge of 60 frames gives 6 shots, on the frames on which the remaining charge becomes 50, 40,
-// 30, 20, 10 and 0; the body is armoured while it charges, shakes before it sprays and opens its
-// critical window as it sprays. Each shot is a plain invisible hit with the spray's keys.
+// The charge of 60 gives 6 shots, on the frames on which the remaining charge becomes 50, 40, 30,
+// 20, 10 and 0; at level 3 the charge fills twice as fast, so the wind-up is half as long for the
+// same shots, and the second phase is 20 frames shorter a level. The body is armoured while it
+// charges, shakes before it sprays and opens its critical window as it sprays. Each shot is a plain
+// invisible hit with the spray's keys.
 TEST_F(TankBoxerLancerFixture, Enemy05SpraysOneShotPerChargeStep) {
     ScopedProperties keys{enemyAttackProperties, {{"e05_attack01_1", 59}, {"e05_attack01_EffectRapid", 10}}};
-    auto enemy = readyEnemy<Enemy05>(500, 0, 1);
-    putPlayer(700, 800, 1);
-    enemy->currentAction = &Enemy05::attackAction;
-    enemy->motionTimer = 2;
-    std::vector<int> shotCharges;
-    int firstShaking = 0, sprayFrom = 0, recoveryFrom = 0, waves = 0;
-    for (int n = 1; n <= 200 && enemy->motionTimer > 0; ++n) {
-        const size_t before = enemy->attacks.size();
-        const size_t effectsBefore = enemy->effects.size();
-        enemy->update();
-        waves += enemy->effects.size() > effectsBefore && dynamic_cast<Effect_NoseBleed*>(enemy->effects.back());
-        if (n == 1) {
-            EXPECT_EQ(enemy->facing, 1);
-            EXPECT_EQ(enemy->motionTimer, 200);
-            EXPECT_EQ(enemy->criticalTimer, 0);
+    struct Case {
+        uint8_t level;
+        int chargingUpdates;  // frame > 59 after 60 frames of 1, or 30 of 2
+        int secondPhase;      // frame > 80 - 20 x level
+        int damage;           // 3, at level 3 x 2.5
+    };
+    for (const Case& c : {Case{1, 60, 61, 3}, Case{3, 30, 21, 7}}) {
+        SCOPED_TRACE(int(c.level));
+        auto enemy = readyEnemy<Enemy05>(500, 0, c.level);
+        putPlayer(700, 800, 1);
+        enemy->currentAction = &Enemy05::attackAction;
+        enemy->motionTimer = 2;
+        std::vector<int> shotCharges;
+        int firstShaking = 0, sprayFrom = 0, recoveryFrom = 0, waves = 0;
+        for (int n = 1; n <= 200 && enemy->motionTimer > 0; ++n) {
+            const size_t before = enemy->attacks.size();
+            const size_t effectsBefore = enemy->effects.size();
+            enemy->update();
+            waves += enemy->effects.size() > effectsBefore && dynamic_cast<Effect_NoseBleed*>(enemy->effects.back());
+            if (n == 1) {
+                EXPECT_EQ(enemy->facing, 1);
+                EXPECT_EQ(enemy->motionTimer, 200);
+                EXPECT_EQ(enemy->criticalTimer, 0);
+            }
+            if (n > 1 && enemy->actionPhase <= 2) {
+                EXPECT_GT(enemy->superArmorTimer, 0) << n;
+            }
+            if (enemy->shaking && firstShaking == 0) firstShaking = n;
+            if (enemy->actionPhase == 3 && sprayFrom == 0) {
+                sprayFrom = n;
+                EXPECT_EQ(enemy->sprayCharge, 60);
+                EXPECT_EQ(enemy->criticalTimer, 20);
+                EXPECT_EQ(enemy->superArmorTimer, 0);
+                EXPECT_EQ(cellOf(enemy->image), attackCell(1));
+            }
+            if (enemy->attacks.size() > before) shotCharges.push_back(enemy->sprayCharge);
+            if (enemy->actionPhase == 4 && recoveryFrom == 0) recoveryFrom = n;
         }
-        if (n > 1 && enemy->actionPhase <= 2) {
-            EXPECT_GT(enemy->superArmorTimer, 0) << n;
-        }
-        if (enemy->shaking && firstShaking == 0) firstShaking = n;
-        if (enemy->actionPhase == 3 && sprayFrom == 0) {
-            sprayFrom = n;
-            EXPECT_EQ(enemy->sprayCharge, 60);
-            EXPECT_EQ(enemy->criticalTimer, 20);
-            EXPECT_EQ(enemy->superArmorTimer, 0);
-            EXPECT_EQ(cellOf(enemy->image), attackCell(1));
-        }
-        if (enemy->attacks.size() > before) shotCharges.push_back(enemy->sprayCharge);
-        if (enemy->actionPhase == 4 && recoveryFrom == 0) recoveryFrom = n;
+        // The charging frames, then the second phase with the shake from its 10th frame.
+        EXPECT_EQ(firstShaking, 1 + c.chargingUpdates + 1 + 10);
+        EXPECT_EQ(sprayFrom, 1 + c.chargingUpdates + c.secondPhase);
+        EXPECT_EQ(shotCharges, (std::vector<int>{50, 40, 30, 20, 10, 0}));
+        EXPECT_EQ(recoveryFrom, sprayFrom + 61);
+        EXPECT_EQ(waves, 6);
+        ASSERT_EQ(enemy->attacks.size(), 6u);
+        const Attack* shot = enemy->attacks.back();
+        EXPECT_NE(dynamic_cast<const Attack_NoseBleed*>(shot), nullptr);
+        EXPECT_EQ(shot->hitParams.attackId, 1051);
+        EXPECT_EQ(shot->hitParams.hitGroup, 1);
+        EXPECT_EQ(shot->hitParams.affiliationTime, 6);
+        EXPECT_EQ(shot->hitParams.damage, c.damage);
+        EXPECT_TRUE(sameRect(shot->rect, FloatRect{540, 730, 660, 810}));
     }
-    // 60 charging frames, then the second phase: the shake from its 10th frame, 61 frames in all.
-    EXPECT_EQ(firstShaking, 1 + 60 + 1 + 10);
-    EXPECT_EQ(sprayFrom, 1 + 60 + 61);
-    EXPECT_EQ(shotCharges, (std::vector<int>{50, 40, 30, 20, 10, 0}));
-    EXPECT_EQ(recoveryFrom, sprayFrom + 61);
-    EXPECT_EQ(waves, 6);
-    ASSERT_EQ(enemy->attacks.size(), 6u);
-    const Attack* shot = enemy->attacks.back();
-    EXPECT_NE(dynamic_cast<const Attack_NoseBleed*>(shot), nullptr);
-    EXPECT_EQ(shot->hitParams.attackId, 1051);
-    EXPECT_EQ(shot->hitParams.hitGroup, 1);
-    EXPECT_EQ(shot->hitParams.affiliationTime, 6);
-    EXPECT_EQ(shot->hitParams.damage, 3);
-    EXPECT_TRUE(sameRect(shot->rect, FloatRect{540, 730, 660, 810}));
 }
 
 // Armoured while it charges, a broken stamina does not stop the spray; while it sprays the same hit

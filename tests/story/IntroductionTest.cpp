@@ -133,3 +133,44 @@ TEST_F(IntroductionTest, APauseDuringTheCardNeverLeavesTheBattleFrozen) {
         EXPECT_GE(r.frameOf("count 604"), 0) << "the introduction has ended";
     }
 }
+
+// A pause menu still open (or still opening) when the card ends keeps the battle frozen until the
+// menu closes: the card's end lifts the freeze only while the menu is closed, and the menu's close
+// lifts it. Escape in frames 400 and 600 of the introduction, the card ending in frame 544.
+TEST_F(IntroductionTest, APauseHeldOpenPastTheCardKeepsTheBattleFrozenUntilTheMenuCloses) {
+    struct Case {
+        const char* name;
+        int openAt, closeAt;  // introduction frames of the two Escape presses
+    };
+    const Case cases[] = {{"open when the card ends", 400, 600}, {"opening when the card ends", 540, 600}};
+    constexpr int kCardEnd = 544;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptScene s;
+        buildAt(s, 600);
+        StoryRecorder r(s);
+        ASSERT_TRUE(r.runUntil("count 602", 100));
+        const int f = r.frame;
+        std::vector<int> menuClosed, battleRuns;  // frames from the card's end to the menu's close
+        for (int at = 2; at < 700; ++at) {
+            TestSetKey(kEscape, at == c.openAt || at == c.closeAt);
+            r.step();
+            if (at == kCardEnd) {
+                ASSERT_EQ(r.frameOf("L1:0 hidden"), r.frame) << "the card ends in this frame";
+            }
+            if (at >= kCardEnd && at < c.closeAt) {
+                if (s.ev.getVariable(EventVar::PauseMenuState) == 0) menuClosed.push_back(at);
+                if (s.freeze == 0) battleRuns.push_back(at);
+            }
+            if (at == c.closeAt) {
+                EXPECT_EQ(s.freeze, 0) << "the menu's close lets the battle run";
+            }
+        }
+        EXPECT_EQ(menuClosed, std::vector<int>{});
+        EXPECT_EQ(battleRuns, std::vector<int>{}) << "the battle stays frozen under the menu";
+        TestReleaseAllInput();
+        EXPECT_EQ(s.ev.getVariable(EventVar::PauseMenuState), 0);
+        EXPECT_EQ(s.freeze, 0);
+        EXPECT_EQ(r.frameOf("freeze 0", f + kCardEnd - 1), f + c.closeAt - 1) << "lifted by the close, not by the card";
+    }
+}

@@ -15,7 +15,6 @@
 #include "core/InputState.h"
 #include "core/SettingRecord.h"
 #include "enemies/Enemy.h"
-#include "enemies/EnemyFactory.h"
 #include "events/Event.h"
 #include "events/EventVariables.h"
 #include "events/scripts/EventScript.h"
@@ -139,10 +138,6 @@ TEST_F(WholeGame, FromTheTitleThroughEveryStoryAndBossToTheEndingAndBackToTheTit
     std::shared_ptr<Enemy> door;
     int doorFrames = 0, endingShown = -1, skyFrames = 0, shownScore = -1;
     bool skySaved = false, fightCardSaved = false, clicked = false;
-    const std::unique_ptr<Enemy> enemy10(makeEnemyOfId(9, 0, 0)), enemy12(makeEnemyOfId(11, 0, 0));
-    // Without the final boss's class its fight cannot end; the run stops in the sky and says so.
-    // (Without Enemy10's class its section ends through its door, with no prayer.)
-    const bool finishable = enemy10 && enemy12;
 
     while (game.sceneId == SceneIds::Battle && frames < 120000) {
         auto* battle = dynamic_cast<Battle*>(game.current);
@@ -153,8 +148,6 @@ TEST_F(WholeGame, FromTheTitleThroughEveryStoryAndBossToTheEndingAndBackToTheTit
             std::printf("checkpoint %d from battle frame %d\n", ev.checkpoint, frames);
             std::fflush(stdout);
         }
-        if (!finishable && skySaved) break;
-
         helper.step(*battle, defeated);
         // The hero walks to the door once it stands (placed on it when the way is blocked).
         door.reset();
@@ -215,18 +208,9 @@ TEST_F(WholeGame, FromTheTitleThroughEveryStoryAndBossToTheEndingAndBackToTheTit
     std::vector<int> expected;
     for (int c = 0; c <= kFinalCheckpoint; c += 100) expected.push_back(c);
     EXPECT_EQ(checkpoints, expected);
-    for (const StoryScene& s : scenes) {
-        if (enemy10 || s.file != "Ev_Placebo") {
-            EXPECT_TRUE(s.saved) << s.shot;
-        }
-    }
+    for (const StoryScene& s : scenes) EXPECT_TRUE(s.saved) << s.shot;
     EXPECT_TRUE(fightCardSaved);
     EXPECT_TRUE(skySaved);
-    if (!finishable) {
-        std::printf("the run stops in the final fight: %s no class on this branch yet\n",
-                    !enemy10 ? "Enemy10 (no prayer) and Enemy12 have" : "Enemy12 has");
-        return;
-    }
 
     // The finished game: the ending's click, the title again, the best score kept.
     for (int kind = KindEnemy01; kind <= KindEnemy07; ++kind) EXPECT_GE(prayersSaved[kind], 300) << kind;
