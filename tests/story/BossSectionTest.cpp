@@ -46,10 +46,7 @@ TEST_F(BossSectionTest, EachBossStoryPlaysItsSceneThenStartsTheFight) {
         EXPECT_EQ(r.frame, b.endFrame);
         EXPECT_EQ(r.frameOf("var 22 = 1"), 1) << "the HUD goes as the story starts";
         EXPECT_EQ(r.frameOf("keys off"), b.checkpoint == 3000 ? 1 : 60);
-        // Enemy10 comes in only where its class exists.
-        std::vector<std::string> enemies = b.enemies;
-        if (!hasClass(9)) std::erase(enemies, std::string("enemy 14"));
-        EXPECT_EQ(r.entries("enemy "), enemies);
+        EXPECT_EQ(r.entries("enemy "), b.enemies);
         EXPECT_EQ(r.entries("method "), b.methods);
         for (const std::string& c : b.card) EXPECT_EQ(r.frameOf(c), b.cardFrame) << c;
         EXPECT_EQ(r.frameOf("music " + std::to_string(b.music)), b.cardFrame + 149);
@@ -59,7 +56,7 @@ TEST_F(BossSectionTest, EachBossStoryPlaysItsSceneThenStartsTheFight) {
         // Every actor of the story has vanished; the fight's boss stands at its place.
         int standing = 0;
         for (const auto& e : s.enemies) standing += !e->dead;
-        EXPECT_EQ(standing, b.checkpoint != 3000 || hasClass(9) ? 1 : 0);
+        EXPECT_EQ(standing, 1);
         // The section entry wipes the curtain away, and the title card gives the keys back.
         EXPECT_EQ(r.frameOf("keys on", b.endFrame), b.endFrame);
     }
@@ -88,11 +85,9 @@ TEST_F(BossSectionTest, SkippedOrRebuiltTheBossStandsReadyInTheFirstFrame) {
             EXPECT_EQ(s.script->entryFromWhite, 1);
             StoryRecorder r(s);
             r.step();
-            if (c.checkpoint != 3000 || hasClass(9)) {
-                ASSERT_EQ(r.entries("enemy "), std::vector<std::string>{c.boss});
-                EXPECT_EQ(s.enemies.back()->getPosition().x1, c.x);
-                EXPECT_EQ(s.enemies.back()->getPosition().y1, c.y);
-            }
+            ASSERT_EQ(r.entries("enemy "), std::vector<std::string>{c.boss});
+            EXPECT_EQ(s.enemies.back()->getPosition().x1, c.x);
+            EXPECT_EQ(s.enemies.back()->getPosition().y1, c.y);
             EXPECT_EQ(r.frameOf("music " + std::to_string(c.music)), 1);
             EXPECT_EQ(r.frameOf("var 23 = 1"), 1);
             EXPECT_EQ(r.frameOf("count " + std::to_string(c.checkpoint + 3)), 1);

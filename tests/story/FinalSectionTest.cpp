@@ -33,9 +33,7 @@ TEST_F(FinalSectionTest, TheStoryTurnsTheBattleToTheSkyAndIntroducesBothFighters
     for (const char* fight : {"var 15 = 7", "count 3103", "var 22 = 0", "keys on", "L1:18 stage2", "L1:0 hidden",
                               "L1:10 hidden", "L1:13 hidden", "L1:15 hidden"})
         EXPECT_EQ(r.frameOf(fight), 1888) << fight;
-    const std::vector<std::string> bosses = hasClass(11) ? std::vector<std::string>{"enemy 16", "enemy 16"}
-                                                              : std::vector<std::string>{};
-    EXPECT_EQ(r.entries("enemy "), bosses);
+    EXPECT_EQ(r.entries("enemy "), (std::vector<std::string>{"enemy 16", "enemy 16"}));
 
     // The section's own title card, door and exit never come: the counter stays.
     r.run(3000);

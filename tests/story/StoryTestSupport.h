@@ -14,7 +14,6 @@
 #include "core/GraphCache.h"
 #include "core/Properties.h"
 #include "core/SettingRecord.h"
-#include "enemies/EnemyFactory.h"
 #include "screen/Picture.h"
 #include "tests/events/EventTestKit.h"  // StubEnemy
 #include "tests/menus/MusicById.h"
@@ -42,13 +41,6 @@ inline std::map<int, std::string> storyPictureNames() {
     loadImageGridCached(2, 1, 2, 400, 50, cells, "./Graphics/T_OpeningSelect.png");
     for (int i = 0; i < 2; ++i) names[cells[i]] = "choice" + std::to_string(i);
     return names;
-}
-
-// True when the factory makes an enemy of this id (a boss built on another branch may still lack
-// its class; the stories then add nothing for it).
-inline bool hasClass(int factoryId) {
-    std::unique_ptr<Enemy> probe(makeEnemyOfId(factoryId, 0, 0));
-    return probe != nullptr;
 }
 
 // A stand-in that writes every scripted call it receives into a shared log, in the order received.
