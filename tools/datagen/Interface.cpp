@@ -95,6 +95,22 @@ void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
             text.draw(c, cell.x + 380 - text.width(word, size), cy, word, size, Hex(0xffffff), Align::Left, Hex(0x201008), 2);
             return;
         }
+        if (sheet == "T_Title_Description" && cell.index >= 1) {  // a button's hint, shown at the bottom beside the
+            // touched button (QUIT, the lowest, ends 290 px from the left): the words start right of it.
+            int size = text.fit(word, int(cell.h * 0.45f), 380);
+            text.draw(c, cell.x + 210, cy, word, size, Hex(0xf0f0f0), Align::Left, Hex(0x201008), 2);
+            return;
+        }
+        if (sheet == "T_BackMainMenu") {
+            // The pause menu can open over the opening's watch-or-skip choice (its buttons centred on y 250
+            // and 350): the resume plate keeps to the upper part of its cell (centred on y 200) and the
+            // quit plate to the lower part of its own (centred on y 375), so the four never overlap.
+            const float y0 = cell.index == 0 ? cell.y + 2 : cell.y + 39, y1 = y0 + 34;
+            Plate(c, cell.x + 6, y0, cell.x + cell.w - 6, y1, Hex(0xe0c070));
+            int size = text.fit(word, 26, cell.w - 40);
+            text.draw(c, cx, (y0 + y1) / 2, word, size, Hex(0xffffff), Align::Center, Hex(0x201008), 2);
+            return;
+        }
         bool plain = sheet == "T_Introduction" || sheet == "T_Title_Description";
         if (sheet == "T_Settings") {
             Plate(c, cell.x + 4, cell.y + 6, cell.x + cell.w - 4, cell.y + cell.h - 6, Hex(0x80a8e0));
@@ -310,8 +326,10 @@ void PaintInterface(Canvas& c, const std::string& name) {
     } else if (is("O_Continue_Select")) {
         c.glow(cx, cy, w * 0.55f, Hex(0xffe080, 0.5f));
         c.rectFrame(6, 6, w - 6, h - 6, 5, Hex(0xfff0c0), 20);
-    } else if (is("O_Gameover")) {
-        text.draw(c, cx, cy, "GAME OVER", text.fit("GAME OVER", 90, w - 40), Hex(0xe02030), Align::Center, Hex(0x000000), 4);
+    } else if (is("O_Gameover")) {  // the screen says what a click does: it returns to the title
+        text.draw(c, cx, cy - 18, "GAME OVER", text.fit("GAME OVER", 90, w - 40), Hex(0xe02030), Align::Center, Hex(0x000000), 4);
+        const char* hint = "Click to return to the title";
+        text.draw(c, cx, h - 24, hint, text.fit(hint, 28, w - 40), Hex(0xf0f0f0), Align::Center, Hex(0x000000), 2);
     } else if (is("T_Title_Logo")) {
         c.glow(cx, cy, w * 0.5f, Hex(0x80a0ff, 0.35f));
         text.draw(c, cx, cy - 20, "TALVRIN", text.fit("TALVRIN", 110, w - 40), Hex(0xfff0d0), Align::Center, Hex(0x301020), 5);

@@ -27,6 +27,9 @@ void WholeSize(const std::string& n, int& w, int& h) {
         {"Ev_Tutorial_Parts_02", {640, 124}}, {"Ev_Tutorial_Parts_03", {140, 140}}, {"Ev_Tutorial_Parts_04", {300, 100}},
         {"Ev_Tutorial_Parts_05", {500, 350}}, {"Ev_Tutorial_Parts_06", {430, 370}},
         {"Ev_TalvrinSky", {800, 600}}, {"Ev_TakeshiSky", {800, 600}},
+        // The title scrolls two copies side by side, 800 px apart: one more column on each side makes them
+        // overlap, so no gap opens between them when their positions round apart.
+        {"B_Title01", {802, 600}},
     };
     auto it = sizes.find(n);
     if (it != sizes.end()) {

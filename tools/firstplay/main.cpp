@@ -4,14 +4,15 @@
 //   talvrin-firstplay shots [--scene id@checkpoint] [--frames N] [--seed S] [--realtime 1]
 //                     [--set File.key=value]... [--shot F:file.png]... [--key code@A-B]...
 //                     [--shot-after C+N:file.png]... [--mouse X,Y@F]... [--click X,Y@F]...
-//                     [--fight F] [--log N]
+//                     [--fight F] [--best-score N] [--log N]
 //   talvrin-firstplay scripted [--seeds A-B] [--sections N] [--frames N] [--set File.key=value]...
 //
 // Run from the project root (it reads ./Properties and the generated data; save files go to a
 // temporary folder). Frames count from 1; a shot of frame F is that frame's finished picture.
 // --shot-after C+N is the frame N frames after the battle's counter first became C. --fight F
-// lets the plain scripted player steer from frame F on. Scan codes are the game's: 1 Escape,
-// 28 Enter, 15 Tab, 30 A, 32 D, 17 W, 57 Space.
+// lets the plain scripted player steer from frame F on; --best-score N plays as after a first game
+// with that best score (the opening then offers to watch or skip the story). Scan codes are the
+// game's: 1 Escape, 28 Enter, 15 Tab, 30 A, 32 D, 17 W, 57 Space.
 // For a recording run with SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=out.raw and --realtime 1.
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 
 #include "app/Game.h"
 #include "archive/FileLayer.h"
+#include "core/Data_Accessor.h"
 #include "core/Properties.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -39,7 +41,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: talvrin-firstplay shots [--scene id@checkpoint] [--frames N] [--seed S] [--realtime 1]\n"
                  "         [--set File.key=value]... [--shot F:file.png]... [--key code@A-B]... [--mouse X,Y@F]...\n"
-                 "         [--shot-after C+N:file.png]... [--click X,Y@F]... [--fight F] [--log N]\n"
+                 "         [--shot-after C+N:file.png]... [--click X,Y@F]... [--fight F] [--best-score N] [--log N]\n"
                  "       talvrin-firstplay scripted [--seeds A-B] [--sections N] [--frames N] [--set File.key=value]...\n");
     return 2;
 }
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
     RunPlan plan;
     ScriptedOptions options;
     uint64_t fightFrom = 0;  // from this frame on the plain player steers (0: never)
+    int bestScore = 0;       // written to the work folder's Others.sav first (0: no save file, a first game)
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (i + 1 >= args.size()) return usage();
@@ -142,6 +145,8 @@ int main(int argc, char** argv) {
             int used = 0;
             if (std::sscanf(v.c_str(), "%d+%llu:%n", &counter, &after, &used) != 2 || used == 0) return usage();
             plan.counterShots.push_back({counter, after, fs::absolute(v.substr(size_t(used))).string()});
+        } else if (a == "--best-score") {
+            bestScore = std::atoi(v.c_str());
         } else if (a == "--fight") {
             fightFrom = std::strtoull(v.c_str(), nullptr, 10);
         } else if (a == "--log") {
@@ -164,6 +169,10 @@ int main(int argc, char** argv) {
     if (!folder.ready() || !startPlatform()) {
         std::fprintf(stderr, "talvrin-firstplay: cannot start\n");
         return 2;
+    }
+    if (bestScore > 0) {
+        othersValues = {0, bestScore, 0};
+        Data_Accessor_Others::save();
     }
     int status = 0;
     try {
