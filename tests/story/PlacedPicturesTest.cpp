@@ -79,7 +79,12 @@ protected:
                     if (exempt.count(name)) continue;
                     const Box b = onScreen(*p);
                     if (b.empty || (b.x1 >= 0 && b.y1 >= 0 && b.x2 <= 800 && b.y2 <= 600)) continue;
-                    const std::string what = "L" + std::to_string(layer) + ":" + std::to_string(slot) + " " + name;
+                    std::string what = "L";  // appended piece by piece: GCC 12 warns on a chain of + here
+                    what += std::to_string(layer);
+                    what += ':';
+                    what += std::to_string(slot);
+                    what += ' ';
+                    what += name;
                     if (reported_.insert(what).second)
                         ADD_FAILURE() << what << " reaches (" << b.x1 << ", " << b.y1 << ")-(" << b.x2 << ", " << b.y2
                                       << ") in frame " << r.frame;
