@@ -287,9 +287,11 @@ void PaintSkillIcon(Canvas& c, const Cell& cell) {
     c.rect(x0, y0, x1, y1, Shade(base, 0.6f), 12);
     c.verticalGradient(int(x0 + 4), int(y0 + 4), int(x1 - 4), int(cy), Shade(base, 1.3f), base);
     c.rectFrame(x0, y0, x1, y1, 3, Hex(0xf0e0b0), 12);
-    DrawSymbol(c, SymbolOf(skill), cx, cy - 4, float(skill % 5) * 0.3f);
-    Text().draw(c, cx, y1 - 14, SkillShortName(skill), Text().fit(SkillShortName(skill), 17, cell.w - 14), Hex(0xffffff),
-                Align::Center, Hex(0x000000), 2);
+    // The HUD shows the icons at 42 px and smaller: the name is drawn large (a 17 px name came out
+    // 7 px high there, "Rapid" reading as "Itapid") and the symbol stands above it.
+    DrawSymbol(c, SymbolOf(skill), cx, cy - 12, float(skill % 5) * 0.3f);
+    Text().draw(c, cx, y1 - 17, SkillShortName(skill), Text().fit(SkillShortName(skill), 28, cell.w - 12), Hex(0xffffff),
+                Align::Center, Hex(0x000000), 3);
     Text().draw(c, x0 + 8, y0 + 13, std::to_string(skill), 14, Hex(0xfff0b0), Align::Left, Hex(0x000000), 1);
 }
 
