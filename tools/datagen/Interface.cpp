@@ -101,6 +101,14 @@ void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
             text.draw(c, cell.x + 210, cy, word, size, Hex(0xf0f0f0), Align::Left, Hex(0x201008), 2);
             return;
         }
+        if (sheet == "T_Continue_Text") {  // each choice says what it leads to
+            static const char* const what[] = {"Play this section again", "End the game here"};
+            Plate(c, cell.x + 6, cell.y + 6, cell.x + cell.w - 6, cell.y + cell.h - 6, Hex(0xe0c070));
+            text.draw(c, cx, cy - 9, word, text.fit(word, 30, cell.w - 40), Hex(0xffffff), Align::Center, Hex(0x201008), 2);
+            const char* line = what[cell.index < 2 ? cell.index : 0];
+            text.draw(c, cx, cy + 20, line, text.fit(line, 17, cell.w - 40), Hex(0xfff0c0), Align::Center, Hex(0x201008), 1);
+            return;
+        }
         if (sheet == "T_BackMainMenu") {
             // The pause menu can open over the opening's watch-or-skip choice (its buttons centred on y 250
             // and 350): the resume plate keeps to the upper part of its cell (centred on y 200) and the
