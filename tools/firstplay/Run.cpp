@@ -42,8 +42,10 @@ void logState(Game& game, uint64_t frame) {
         std::printf(" player (%.0f,%.0f) life %d", p->getPosition().x1, p->getPosition().y1, p->life);
     for (const auto& e : battle->enemies)
         if (e->getType() != KindEnemySoul)
-            std::printf(" enemy%d (%.0f,%.0f) life %d", e->getType(), e->getPosition().x1, e->getPosition().y1, e->life);
+            std::printf(" enemy%d (%.0f,%.0f) life %d%s", e->getType(), e->getPosition().x1, e->getPosition().y1, e->life,
+                        e->guardPoints > 0 ? " guarding" : "");
     std::printf("\n");
+    std::fflush(stdout);
 }
 
 }  // namespace
