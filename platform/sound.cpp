@@ -10,6 +10,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -51,6 +52,31 @@ int nextHandle = 1;
 constexpr int kFrequency = 44100;
 constexpr int kChunkSize = 1024;
 
+// Headroom of the mix: every channel plays at 1 / kHeadroom of its volume, so that stacked sounds
+// on music add up below full scale; the mix is then brought back to its loudness by the limiter,
+// which lowers the gain (at once, recovering over about 0.1 s) wherever the restored sum would
+// pass kCeiling. A quiet passage keeps its level; a loud one never reaches full scale.
+constexpr int kHeadroom = 2;
+constexpr float kCeiling = 0.9f * 32767.0f;
+constexpr float kRecovery = 1.0f / (0.1f * float(kFrequency));
+
+float limiterGain = 1.0f;  // touched only on the audio thread, once the device is open
+
+void LimitMix(void*, Uint8* stream, int bytes) {
+    auto* samples = reinterpret_cast<int16_t*>(stream);
+    const int frames = bytes / int(2 * sizeof(int16_t));
+    float gain = limiterGain;
+    for (int i = 0; i < frames; ++i) {
+        const float left = float(samples[2 * i]) * kHeadroom, right = float(samples[2 * i + 1]) * kHeadroom;
+        const float peak = std::max(std::abs(left), std::abs(right));
+        const float want = peak > kCeiling ? kCeiling / peak : 1.0f;
+        gain = want < gain ? want : gain + (want - gain) * kRecovery;
+        samples[2 * i] = int16_t(std::lround(left * gain));
+        samples[2 * i + 1] = int16_t(std::lround(right * gain));
+    }
+    limiterGain = gain;
+}
+
 bool OpenDevice() {
     if (device == Device::Open) return true;
     if (device == Device::Unavailable) return false;
@@ -64,6 +90,13 @@ bool OpenDevice() {
     }
     device = Device::Open;
     channelStates.assign(Mix_AllocateChannels(32), ChannelState{});
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    // The limiter works on the format asked for; another one (a device that refused it) is left as mixed.
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == 2) {
+        limiterGain = 1.0f;
+        Mix_SetPostMix(LimitMix, nullptr);
+    }
     return true;
 }
 
@@ -96,7 +129,7 @@ void ApplyPanAndVolume(int channel, int pan, int volume) {
     int left = pan > 0 ? 255 - pan : 255;
     int right = pan < 0 ? 255 + pan : 255;
     Mix_SetPanning(channel, uint8_t(left), uint8_t(right));
-    Mix_Volume(channel, (volume * MIX_MAX_VOLUME + 127) / 255);
+    Mix_Volume(channel, (volume * MIX_MAX_VOLUME + 127 * kHeadroom) / (255 * kHeadroom));
 }
 
 void StopCopies(int handle, Sound& s) {
@@ -225,3 +258,5 @@ std::vector<TestSoundCopy> TestSoundCopies(int sound) {
 }
 
 int TestSoundCount() { return int(sounds.size()); }
+
+void TestLimitMix(int16_t* stereo, int frames) { LimitMix(nullptr, reinterpret_cast<Uint8*>(stereo), frames * 4); }

@@ -9,7 +9,7 @@ struct TestSoundCopy {
     int channel;       // the mixer channel it plays on
     int pan;           // -255 .. 255 as set for this play
     int volume;        // 0 .. 255 as set for this play
-    int mixerVolume;   // what the mixer reports for the channel (0 .. 128)
+    int mixerVolume;   // what the mixer reports for the channel (0 .. 128 over the mix's headroom)
     bool looping;
 };
 
@@ -17,6 +17,9 @@ struct TestSoundCopy {
 bool TestSoundDeviceOpen();
 // The copies of `sound` that are playing now, oldest first.
 std::vector<TestSoundCopy> TestSoundCopies(int sound);
+// Runs the mixer's limiter over interleaved stereo samples as they come out of the mix (each
+// channel at its share of the headroom), in place; the limiter's gain carries over between calls.
+void TestLimitMix(int16_t* stereo, int frames);
 // How many sound handles are alive.
 int TestSoundCount();
 // Frees every sound and closes the audio device, as ShutdownLibrary does.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -78,7 +79,7 @@ TEST_F(SoundTest, FourthOverlappingPlayRestartsTheOldest) {
 TEST_F(SoundTest, PanAndVolumeReachTheChannelForTheNextPlayOnly) {
     struct Case {
         int pan, volume, wantPan, wantMixer;
-    } cases[] = {{-255, 255, -255, 128}, {0, 0, 0, 0}, {128, 100, 128, 50}, {900, 400, 255, 128}, {-900, -5, -255, 0}};
+    } cases[] = {{-255, 255, -255, 64}, {0, 0, 0, 0}, {128, 100, 128, 25}, {900, 400, 255, 64}, {-900, -5, -255, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pan);
         int h = LoadSoundFile(dir.file("long.wav").c_str(), 2, -1);
@@ -91,9 +92,37 @@ TEST_F(SoundTest, PanAndVolumeReachTheChannelForTheNextPlayOnly) {
         EXPECT_EQ(copies[0].pan, c.wantPan);
         EXPECT_EQ(copies[0].mixerVolume, c.wantMixer);
         EXPECT_EQ(copies[1].pan, 0);
-        EXPECT_EQ(copies[1].mixerVolume, 128);
+        EXPECT_EQ(copies[1].mixerVolume, 64) << "full volume is half the mixer's, the headroom of the mix";
         DeleteResourceHandle(h, 0);
     }
+}
+
+// The mix comes out of the channels at half level; the limiter brings a quiet passage back to its
+// own level, keeps a stack of loud sounds under full scale and gives the level back afterwards.
+TEST_F(SoundTest, TheLimiterRestoresQuietLevelsAndKeepsStackedSoundsUnderFullScale) {
+    const auto tone = [](int amplitude, int frames) {
+        std::vector<int16_t> out(size_t(frames) * 2);
+        for (int i = 0; i < frames; ++i)
+            out[size_t(2 * i)] = out[size_t(2 * i + 1)] = int16_t(i % 100 < 50 ? amplitude : -amplitude);
+        return out;
+    };
+    const auto peak = [](const std::vector<int16_t>& v, size_t from) {
+        int p = 0;
+        for (size_t i = from; i < v.size(); ++i) p = std::max(p, std::abs(int(v[i])));
+        return p;
+    };
+    std::vector<int16_t> quiet = tone(1500, 44100);
+    TestLimitMix(quiet.data(), 44100);
+    EXPECT_EQ(peak(quiet, 0), 3000) << "a quiet passage keeps the level it had before the headroom";
+
+    std::vector<int16_t> loud = tone(30000, 22050);  // a stack that would reach 60000 restored
+    TestLimitMix(loud.data(), 22050);
+    EXPECT_LE(peak(loud, 0), 29491);
+    EXPECT_GT(peak(loud, 0), 29000) << "the stack is held at the ceiling, not below it";
+
+    std::vector<int16_t> after = tone(1500, 44100);
+    TestLimitMix(after.data(), 44100);
+    EXPECT_GE(peak(after, 22050 * 2), 2970) << "half a second later the quiet level is back (within 1 %)";
 }
 
 TEST_F(SoundTest, LoopingPlayOutlivesAOncePlay) {

@@ -15,18 +15,33 @@ void PaintCharacterCell(Canvas& c, const std::string& sheet, const Cell& cell) {
 void PaintPortrait(Canvas& c, const std::string& who) {
     auto has = [&](const char* s) { return who.find(s) != std::string::npos; };
     float w = float(c.width()), h = float(c.height());
-    Cell whole{0, 0, w, h, 0, 1};
+    // The cards grow the portraits to 110 or 120 % about their middle: every figure keeps 24 px off
+    // the sides and its feet above 93 % of the height, so that it stays on the screen.
+    Cell whole{24, 24, w - 48, h - 48, 0, 1};
     const char* creature = has("Galbraith") ? "Enemy02_Stand" : has("Enemy03") ? "Enemy03_Stand" : has("Dandelion") ? "Enemy04_Stand"
                          : has("Butane") ? "Enemy05_Stand" : has("Lemon") ? "Enemy06_Stand" : nullptr;
     Rgba light = has("Neumann") ? Hex(0xff8080) : has("Namo") ? Hex(0x90e0ff) : has("Takeshi") ? Hex(0xff6080)
                : has("Placebo") ? Hex(0xffc0e0) : creature ? Hex(0xfff0a0) : Hex(0xa0e0ff);
     if (has("Sky")) light = Hex(0xfff0b0);
+    // The final card shows both sky portraits at 150 % centred near the screen's edges (x -100 to 0 and
+    // 700 to 600, y 450): each figure stands in the part of its picture that stays on screen, below the
+    // plates, the final boss turned towards the hero.
+    if (has("Sky")) {
+        const bool hero = has("Talvrin");
+        const float fx = hero ? 470 : 271, fy = 153, fw = 192, fh = 240;
+        c.glow(fx + fw / 2, fy + fh * 0.45f, 80, WithAlpha(light, 0.5f));
+        Outfit o = hero ? HeroOutfit() : AngelOutfit();
+        o.wings = true;
+        Pose p = P(2, 0, 0, 30, 60, -15, 30, 14, 8, -12, 8).Blade(-60).Flutter(0.3f).Air(8);
+        PaintHumanoidCell(c, o, p, fx, fy, fw, fh, 0.97f, !hero);
+        return;
+    }
     c.glow(w / 2, h * 0.45f, w * 0.55f, WithAlpha(light, 0.5f));
     if (creature) {
         PaintCharacterCell(c, creature, whole);
         return;
     }
-    Outfit o = has("Neumann") ? KnightOutfit() : has("Namo") ? PriestOutfit() : has("Takeshi") ? (has("Sky") ? AngelOutfit() : RivalOutfit())
+    Outfit o = has("Neumann") ? KnightOutfit() : has("Namo") ? PriestOutfit() : has("Takeshi") ? RivalOutfit()
              : HeroOutfit();
     if (has("Placebo")) {  // the healer: a rose robe, long dark hair, no weapon
         o = AngelOutfit();
@@ -34,11 +49,9 @@ void PaintPortrait(Canvas& c, const std::string& who) {
         o.coat = Hex(0xf0c0d8), o.coatLight = Hex(0xffe0ee), o.hair = Hex(0x3a2430), o.trim = Hex(0xffffff);
         o.weapon = Weapon::None;
     }
-    if (has("TalvrinSky")) o.wings = true;
     Pose p = P(2, 0, 0, 30, 60, -15, 30, 14, 8, -12, 8).Blade(-60).Flutter(0.3f);
     if (o.weapon == Weapon::None) p = p.Hand(2);
-    if (has("Sky")) p = p.Air(8);
-    PaintHumanoidCell(c, o, p, 0, 0, w, h, 0.97f);
+    PaintHumanoidCell(c, o, p, 0, 0, w, h, 0.93f);
 }
 
 void PaintGiant(Canvas& c, const std::string& name) {

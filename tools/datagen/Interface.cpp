@@ -95,6 +95,30 @@ void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
             text.draw(c, cell.x + 380 - text.width(word, size), cy, word, size, Hex(0xffffff), Align::Left, Hex(0x201008), 2);
             return;
         }
+        if (sheet == "T_Title_Description" && cell.index >= 1) {  // a button's hint, shown at the bottom beside the
+            // touched button (QUIT, the lowest, ends 290 px from the left): the words start right of it.
+            int size = text.fit(word, int(cell.h * 0.45f), 380);
+            text.draw(c, cell.x + 210, cy, word, size, Hex(0xf0f0f0), Align::Left, Hex(0x201008), 2);
+            return;
+        }
+        if (sheet == "T_Continue_Text") {  // each choice says what it leads to
+            static const char* const what[] = {"Play this section again", "End the game here"};
+            Plate(c, cell.x + 6, cell.y + 6, cell.x + cell.w - 6, cell.y + cell.h - 6, Hex(0xe0c070));
+            text.draw(c, cx, cy - 9, word, text.fit(word, 30, cell.w - 40), Hex(0xffffff), Align::Center, Hex(0x201008), 2);
+            const char* line = what[cell.index < 2 ? cell.index : 0];
+            text.draw(c, cx, cy + 20, line, text.fit(line, 17, cell.w - 40), Hex(0xfff0c0), Align::Center, Hex(0x201008), 1);
+            return;
+        }
+        if (sheet == "T_BackMainMenu") {
+            // The pause menu can open over the opening's watch-or-skip choice (its buttons centred on y 250
+            // and 350): the resume plate keeps to the upper part of its cell (centred on y 200) and the
+            // quit plate to the lower part of its own (centred on y 375), so the four never overlap.
+            const float y0 = cell.index == 0 ? cell.y + 2 : cell.y + 39, y1 = y0 + 34;
+            Plate(c, cell.x + 6, y0, cell.x + cell.w - 6, y1, Hex(0xe0c070));
+            int size = text.fit(word, 26, cell.w - 40);
+            text.draw(c, cx, (y0 + y1) / 2, word, size, Hex(0xffffff), Align::Center, Hex(0x201008), 2);
+            return;
+        }
         bool plain = sheet == "T_Introduction" || sheet == "T_Title_Description";
         if (sheet == "T_Settings") {
             Plate(c, cell.x + 4, cell.y + 6, cell.x + cell.w - 4, cell.y + cell.h - 6, Hex(0x80a8e0));
@@ -111,12 +135,28 @@ void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         if (!digits && !plain && sheet != "T_Name" && sheet != "T_Stage")
             Plate(c, cell.x + 6, cell.y + 6, cell.x + cell.w - 6, cell.y + cell.h - 6, Hex(0xe0c070));
         int maxSize = digits ? 86 : int(cell.h * (plain ? 0.45f : 0.6f));
-        // The final card shows the names of cells 11 and 12 side by side, 400 pixels apart.
-        const bool sideBySide = sheet == "T_Name" && (cell.index == 11 || cell.index == 12);
-        if (sideBySide) maxSize = int(cell.h * 0.4f);
-        int size = text.fit(word, maxSize, sideBySide ? 360 : cell.w - 24);
         Rgba fill = digits ? Hex(0xfff0b0) : plain ? Hex(0xf0f0f0) : sheet == "T_Name" ? Hex(0xffe080) : Hex(0xffffff);
-        text.draw(c, cx, cy, word, size, fill, Align::Center, Hex(0x201008), digits || sheet == "T_Name" ? 4 : 2);
+        const int outline = digits || sheet == "T_Name" ? 4 : 2;
+        // The final card shows cells 11 and 12 beside the hero (left) and the final boss (right), centred
+        // near the screen's edges: their words keep to the side that stays on screen.
+        const bool finalCard = (sheet == "T_Name" || sheet == "T_Introduction") && (cell.index == 11 || cell.index == 12);
+        if (finalCard) {
+            const bool name = sheet == "T_Name", left = cell.index == 11;
+            if (name) maxSize = int(cell.h * 0.4f);
+            const float room = name ? (left ? 360.f : 340.f) : 390.f;
+            const int size = text.fit(word, maxSize, room);
+            const float w = text.width(word, size);
+            // The boss's name ends 70 px right of the middle; the hero's caption starts 110 px left of it
+            // and the boss's ends 230 px right of it.
+            const float x0 = name ? (left ? cx - w / 2 : cx + 70 - w) : (left ? cx - 110 : cx + 230 - w);
+            text.draw(c, x0, cy, word, size, fill, Align::Left, Hex(0x201008), outline);
+            return;
+        }
+        // An enemy's name plate drifts until its middle is at x 600: the name keeps within 190 px of the
+        // middle, so that it ends inside the screen.
+        const float room = sheet == "T_Name" ? 380.f : cell.w - 24;
+        int size = text.fit(word, maxSize, room);
+        text.draw(c, cx, cy, word, size, fill, Align::Center, Hex(0x201008), outline);
         return;
     }
 }
@@ -255,9 +295,11 @@ void PaintSkillIcon(Canvas& c, const Cell& cell) {
     c.rect(x0, y0, x1, y1, Shade(base, 0.6f), 12);
     c.verticalGradient(int(x0 + 4), int(y0 + 4), int(x1 - 4), int(cy), Shade(base, 1.3f), base);
     c.rectFrame(x0, y0, x1, y1, 3, Hex(0xf0e0b0), 12);
-    DrawSymbol(c, SymbolOf(skill), cx, cy - 4, float(skill % 5) * 0.3f);
-    Text().draw(c, cx, y1 - 14, SkillShortName(skill), Text().fit(SkillShortName(skill), 17, cell.w - 14), Hex(0xffffff),
-                Align::Center, Hex(0x000000), 2);
+    // The HUD shows the icons at 42 px and smaller: the name is drawn large (a 17 px name came out
+    // 7 px high there, "Rapid" reading as "Itapid") and the symbol stands above it.
+    DrawSymbol(c, SymbolOf(skill), cx, cy - 12, float(skill % 5) * 0.3f);
+    Text().draw(c, cx, y1 - 17, SkillShortName(skill), Text().fit(SkillShortName(skill), 28, cell.w - 12), Hex(0xffffff),
+                Align::Center, Hex(0x000000), 3);
     Text().draw(c, x0 + 8, y0 + 13, std::to_string(skill), 14, Hex(0xfff0b0), Align::Left, Hex(0x000000), 1);
 }
 
@@ -294,8 +336,10 @@ void PaintInterface(Canvas& c, const std::string& name) {
     } else if (is("O_Continue_Select")) {
         c.glow(cx, cy, w * 0.55f, Hex(0xffe080, 0.5f));
         c.rectFrame(6, 6, w - 6, h - 6, 5, Hex(0xfff0c0), 20);
-    } else if (is("O_Gameover")) {
-        text.draw(c, cx, cy, "GAME OVER", text.fit("GAME OVER", 90, w - 40), Hex(0xe02030), Align::Center, Hex(0x000000), 4);
+    } else if (is("O_Gameover")) {  // the screen says what a click does: it returns to the title
+        text.draw(c, cx, cy - 18, "GAME OVER", text.fit("GAME OVER", 90, w - 40), Hex(0xe02030), Align::Center, Hex(0x000000), 4);
+        const char* hint = "Click to return to the title";
+        text.draw(c, cx, h - 24, hint, text.fit(hint, 28, w - 40), Hex(0xf0f0f0), Align::Center, Hex(0x000000), 2);
     } else if (is("T_Title_Logo")) {
         c.glow(cx, cy, w * 0.5f, Hex(0x80a0ff, 0.35f));
         text.draw(c, cx, cy - 20, "TALVRIN", text.fit("TALVRIN", 110, w - 40), Hex(0xfff0d0), Align::Center, Hex(0x301020), 5);
@@ -321,14 +365,34 @@ void PaintInterface(Canvas& c, const std::string& name) {
         c.rectFrame(2, 2, w - 2, h - 2, 2, Hex(0xffffff), 10);
         text.draw(c, cx, cy, "Enter", text.fit("Enter", 28, w - 14), Hex(0xffffff), Align::Center);
     } else if (has("Ev_Tutorial_Parts")) {  // highlight frames
-        c.rectFrame(4, 4, w - 4, h - 4, 8, Hex(0xffe040, 0.95f), 12);
-        c.rectFrame(12, 12, w - 12, h - 12, 3, Hex(0xffffff, 0.7f), 8);
+        // Each frame is drawn where its picture, centred on the point the tutorial moves it to, meets
+        // the part of the screen it names: the HUD's gauges, the life gauge, the soul gauge, and on
+        // the skill commander the equipped grid and the palette.
+        struct Frame {
+            const char* name;
+            float cx, cy;            // where the picture ends, centred
+            float x0, y0, x1, y1;    // the frame on the screen
+        };
+        static const Frame frames[] = {
+            {"Ev_Tutorial_Parts_02", 315, 60, 1, 1, 329, 119},
+            {"Ev_Tutorial_Parts_03", 50, 70, 4, 4, 116, 116},
+            {"Ev_Tutorial_Parts_04", 255, 115, 109, 69, 321, 105},
+            {"Ev_Tutorial_Parts_05", 165, 265, 24, 94, 412, 268},
+            {"Ev_Tutorial_Parts_06", 566, 260, 434, 78, 776, 340},
+        };
+        for (const Frame& f : frames) {
+            if (!is(f.name)) continue;
+            const float left = f.cx - std::floor(w / 2), top = f.cy - std::floor(h / 2);
+            const float x0 = f.x0 - left, y0 = f.y0 - top, x1 = f.x1 - left, y1 = f.y1 - top;
+            c.rectFrame(x0, y0, x1, y1, 6, Hex(0xffe040, 0.95f), 10);
+            c.rectFrame(x0 + 7, y0 + 7, x1 - 7, y1 - 7, 2, Hex(0xffffff, 0.7f), 6);
+        }
     } else if (has("Ev_Tutorial_")) {
         static const char* const pages[][3] = {
             {"Welcome!", "This lesson shows how to fight.", "Press Enter to turn the pages."},
             {"Moving", "A and D walk, W jumps, S crouches.", "Tap A or D twice to dash."},
             {"Your gauges", "Top left: life and soul.", "Keep an eye on them."},
-            {"A training enemy!", "Aim with the mouse, click to attack.", "Defeat it to go on."},
+            {"A training enemy!", "Its blows cost life: watch this gauge.", "Click to attack; defeat it to go on."},
             {"Well done!", "Defeated enemies leave souls.", "Skills spend soul from this gauge."},
             {"Life and soul", "Shift turns soul into life,", "Ctrl turns life into soul."},
             {"Skill commander", "Press Tab to open it.", ""},
@@ -340,13 +404,29 @@ void PaintInterface(Canvas& c, const std::string& name) {
             {"Ready!", "Practise as long as you like.", "Escape returns to the title."},
         };
         int page = std::stoi(name.substr(name.size() - 2)) - 1;
-        c.rect(0, 0, w, h, Hex(0x081020, 0.88f), 18);
-        c.rectFrame(0, 0, w, h, 4, Hex(0x80b0ff), 18);
-        float size = std::min(44.f, h * 0.16f);
-        text.draw(c, cx, h * 0.22f, pages[page][0], text.fit(pages[page][0], int(size), w - 30), Hex(0xffe080), Align::Center,
-                  Hex(0x000000), 2);
+        // The panel keeps to the part of its picture that stays clear of what the page is shown over:
+        // above the fighters on the field (pages 1 to 7, centred on the screen), below the equipped
+        // grid and the palette on the skill commander (8 to 11); the last page is a small banner at the
+        // bottom of the screen, which leaves the field free.
+        float x0 = 0, y0 = 0, x1 = w, y1 = h;
+        if (page <= 6) y0 = 14, y1 = 200;
+        else if (page == 7 || page == 10) y0 = 240, y1 = 345;
+        else if (page == 8) y0 = 205, y1 = 305;
+        else if (page == 9) y0 = 175, y1 = 345;
+        else if (page == 12) x0 = 200, y0 = 540, x1 = 600, y1 = 592;
+        const float pw = x1 - x0, ph = y1 - y0, mid = (x0 + x1) / 2;
+        c.rect(x0, y0, x1, y1, Hex(0x081020, 0.88f), 18);
+        c.rectFrame(x0, y0, x1, y1, 4, Hex(0x80b0ff), 18);
+        if (page == 12) {  // one line: the word, then what is left to do
+            const std::string line = std::string(pages[page][0]) + "  Practise freely - Escape: title";
+            text.draw(c, mid, (y0 + y1) / 2, line, text.fit(line, 24, pw - 24), Hex(0xffe080), Align::Center, Hex(0x000000), 2);
+            return;
+        }
+        const float size = std::min(40.f, ph * 0.28f);
+        text.draw(c, mid, y0 + ph * 0.25f, pages[page][0], text.fit(pages[page][0], int(size), pw - 30), Hex(0xffe080),
+                  Align::Center, Hex(0x000000), 2);
         for (int i = 1; i < 3; ++i)
-            text.draw(c, cx, h * (0.3f + 0.2f * i), pages[page][i], text.fit(pages[page][i], int(size * 0.6f), w - 30),
-                      Hex(0xffffff), Align::Center);
+            text.draw(c, mid, y0 + ph * (0.3f + 0.25f * float(i)), pages[page][i],
+                      text.fit(pages[page][i], int(size * 0.6f), pw - 30), Hex(0xffffff), Align::Center);
     }
 }

@@ -22,9 +22,14 @@ void WholeSize(const std::string& n, int& w, int& h) {
         {"BG_Apartment", {400, 500}}, {"BG_Cube", {200, 200}},        {"BG_Wheat", {700, 200}},
         {"BG_Barn", {500, 400}},      {"BG_Empire04", {400, 700}},    {"C_Enemy09", {600, 400}},
         {"C_Enemy09_Shield", {600, 400}}, {"E_Murvex", {400, 400}},   {"Ev_Tutorial_09", {500, 320}},
-        {"Ev_Tutorial_10", {320, 400}}, {"Ev_Tutorial_12", {220, 100}}, {"Ev_Tutorial_Parts_01", {100, 50}},
-        {"Ev_Tutorial_Parts_02", {260, 110}}, {"Ev_Tutorial_Parts_03", {140, 140}}, {"Ev_Tutorial_Parts_04", {260, 90}},
-        {"Ev_Tutorial_Parts_05", {420, 200}}, {"Ev_Tutorial_Parts_06", {420, 200}},
+        {"Ev_Tutorial_10", {320, 400}}, {"Ev_Tutorial_12", {220, 100}}, {"Ev_Tutorial_13", {800, 600}},
+        {"Ev_Tutorial_Parts_01", {100, 50}},
+        {"Ev_Tutorial_Parts_02", {640, 124}}, {"Ev_Tutorial_Parts_03", {140, 140}}, {"Ev_Tutorial_Parts_04", {300, 100}},
+        {"Ev_Tutorial_Parts_05", {500, 350}}, {"Ev_Tutorial_Parts_06", {430, 370}},
+        {"Ev_TalvrinSky", {800, 600}}, {"Ev_TakeshiSky", {800, 600}},
+        // The title scrolls two copies side by side, 800 px apart: one more column on each side makes them
+        // overlap, so no gap opens between them when their positions round apart.
+        {"B_Title01", {802, 600}},
     };
     auto it = sizes.find(n);
     if (it != sizes.end()) {
