@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "combat/Angles.h"
-#include "combat/FloatPoint.h"
+#include "core/Angles.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "effects/EffectGraphs.h"
 #include "effects/ParticleDraw.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "combat/Angles.h"
-#include "combat/FloatPoint.h"
-#include "combat/SoundAt.h"
+#include "core/Angles.h"
+#include "core/FloatPoint.h"
+#include "core/SoundAt.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
 #include "effects/EffectGraphs.h"
