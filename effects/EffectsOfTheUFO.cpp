@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kPiAsDouble = static_cast<double>(kPi);
 
 // The beam picture, pinned at the middle of its left edge.
 const FloatRect kBeamPivot{0, 150, 0, 150};
