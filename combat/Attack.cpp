@@ -4,7 +4,7 @@
 
 #include "effects/EffectsOfSouls.h"
 #include "effects/EffectsOfHits.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "platform/platform.h"
 
 uint64_t Attack::nextSerial() {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "effects/EffectsOfSouls.h"
-#include "combat/FloatPoint.h"
-#include "combat/SoundAt.h"
+#include "core/FloatPoint.h"
+#include "core/SoundAt.h"
 #include "platform/platform.h"
 
 bool ShotAttack_TakeshiBlast::update() {

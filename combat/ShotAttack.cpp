@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "effects/EffectGraphs.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
 #include "platform/platform.h"

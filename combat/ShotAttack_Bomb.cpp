@@ -5,8 +5,8 @@
 
 #include "effects/EffectGraphs.h"
 #include "effects/EffectsOfAttacks.h"
-#include "combat/FloatPoint.h"
-#include "combat/SoundAt.h"
+#include "core/FloatPoint.h"
+#include "core/SoundAt.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "effects/EffectGraphs.h"
 #include "effects/EffectsOfAttacks.h"
-#include "combat/FloatPoint.h"
-#include "combat/SoundAt.h"
+#include "core/FloatPoint.h"
+#include "core/SoundAt.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
 #include "platform/platform.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "effects/EffectGraphs.h"
 #include "effects/EffectsOfAttacks.h"
 #include "effects/EffectsOfDimension.h"
 #include "effects/EffectsOfSkills.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
 

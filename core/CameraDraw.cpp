@@ -1,10 +1,9 @@
 // The world-space draw wrappers and debug outlines of the camera.
+#include "core/Angles.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
 
 namespace {
-
-constexpr float kPi = 3.1415927f;
 
 int screenX(float worldX) { return coordinateToInt(camera.toScreenX(worldX)); }
 int screenY(float worldY) { return coordinateToInt(camera.toScreenY(worldY)); }

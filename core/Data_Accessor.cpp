@@ -23,7 +23,7 @@ constexpr std::size_t SkillRecordSize = 12;  // u8 skill, 3 padding, int32 hits,
 constexpr std::size_t SkillRecordBytes = SkillRecordSize * Data_Accessor_Skill::RecordCount;
 // The skill grid the file holds at most; larger grids are refused rather than written.
 constexpr long long MaxGridCells = 256;
-constexpr int HighestSkillId = 38;
+constexpr int HighestSkillId = SkillCount;
 
 void putSetting(std::vector<uint8_t>& image, std::size_t k, const SettingRecord& r) {
     savefile::putInt32(image, k * SettingSize, r.id);

@@ -47,7 +47,7 @@ public:
 
 class Data_Accessor_Skill : public Data_Accessor {
 public:
-    static constexpr int RecordCount = 38;
+    static constexpr int RecordCount = SkillCount;
     // The most hits a record may hold. Hits added in play stop here, so a count never overflows.
     static constexpr int32_t MaxHits = 999'999'999;
     // Reads the grid and the 38 records; false (lists untouched) when there is no file, when it

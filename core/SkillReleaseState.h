@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// The number of skills: they are numbered 1 to SkillCount, and Skill.sav holds one record of each.
+inline constexpr int SkillCount = 38;
+
 struct SkillReleaseState {
     uint8_t skill = 0xFF;  // the skill's number; 0xFF in a record that holds none
     int32_t hits = 0;      // hits landed with the skill

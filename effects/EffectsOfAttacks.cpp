@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "combat/Angles.h"
-#include "combat/FloatPoint.h"
+#include "core/Angles.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "effects/EffectGraphs.h"
 #include "effects/ParticleDraw.h"
@@ -12,7 +12,6 @@
 namespace {
 
 // The float value of pi, widened: the angle a backwards direction adds.
-constexpr double kPiAsDouble = static_cast<double>(kPi);
 
 FloatRect offsetBy(FloatRect r, FloatRect by) { return FloatRect{r.x1 + by.x1, r.y1 + by.y1, r.x2 + by.x2, r.y2 + by.y2}; }
 

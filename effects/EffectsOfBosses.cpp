@@ -4,8 +4,8 @@
 
 #include "effects/EffectGraphs.h"
 #include "effects/EffectSteps.h"
-#include "combat/Angles.h"
-#include "combat/FloatPoint.h"
+#include "core/Angles.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "platform/platform.h"
 

@@ -1,7 +1,7 @@
 #include "effects/EffectsOfDimension.h"
 
 #include "effects/EffectGraphs.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "platform/platform.h"
 

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "effects/EffectGraphs.h"
-#include "combat/FloatPoint.h"
-#include "combat/SoundAt.h"
+#include "core/Angles.h"
+#include "core/FloatPoint.h"
+#include "core/SoundAt.h"
 #include "core/Camera.h"
 #include "platform/platform.h"
 
@@ -25,7 +26,7 @@ bool Effect_Spawn::update() {
         auto* p = addParticle<EffectObject2>();
         p->alpha.set(255, 0, 30);
         p->scale.set(1.0f, 0.2f, 30);
-        const float a = static_cast<float>(RandomUpTo(360)) * 3.1415927f / 180;
+        const float a = static_cast<float>(RandomUpTo(360)) * kPi / 180;
         const float fromX = position.x1 + 150 * std::cos(a), fromY = position.y1 + 150 * std::sin(a);
         p->x.set(fromX, position.x1, 30);
         p->y.set(fromY, position.y1, 30);

@@ -5,9 +5,9 @@
 #include "effects/EffectGraphs.h"
 #include "effects/EffectSteps.h"
 #include "effects/ParticleDraw.h"
-#include "combat/Angles.h"
-#include "combat/FloatPoint.h"
-#include "combat/SoundAt.h"
+#include "core/Angles.h"
+#include "core/FloatPoint.h"
+#include "core/SoundAt.h"
 #include "core/Camera.h"
 #include "platform/platform.h"
 
@@ -82,7 +82,7 @@ bool Effect_Thermal::draw(FloatRect, bool) {
     drawParticlesAs(particles, ParticleLook{.sheet = effectGraphs.graphMoveWave, .cell = 1, .ownFacing = false});
     if (frame <= 45) {
         const int degrees = frame <= 30 ? (3 * frame) % 180 : (6 * (frame - 15)) % 180;
-        const auto scale = static_cast<float>(1.5 * std::sin(degrees * 3.14159265358979 / 180));
+        const auto scale = static_cast<float>(1.5 * std::sin(degrees * std::numbers::pi / 180));
         SetBlendState(1, 200);
         drawMyGraph2(spot, 0, effectGraphs.graphCapture[7], true, scale);
         SetBlendState(0, 0);

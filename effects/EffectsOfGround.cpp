@@ -1,7 +1,7 @@
 #include "effects/EffectsOfGround.h"
 
-#include "combat/FloatPoint.h"
-#include "combat/SoundAt.h"
+#include "core/FloatPoint.h"
+#include "core/SoundAt.h"
 #include "core/Camera.h"
 #include "effects/EffectGraphs.h"
 #include "effects/ParticleDraw.h"

@@ -1,8 +1,8 @@
 #include "effects/EffectsOfHits.h"
 
 #include "effects/EffectGraphs.h"
-#include "combat/FloatPoint.h"
-#include "combat/SoundAt.h"
+#include "core/FloatPoint.h"
+#include "core/SoundAt.h"
 #include "core/Camera.h"
 #include "platform/platform.h"
 

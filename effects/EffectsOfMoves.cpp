@@ -2,8 +2,8 @@
 
 #include "effects/EffectGraphs.h"
 #include "effects/EffectsOfDimension.h"
-#include "combat/FloatPoint.h"
-#include "combat/SoundAt.h"
+#include "core/FloatPoint.h"
+#include "core/SoundAt.h"
 #include "core/Camera.h"
 #include "platform/platform.h"
 

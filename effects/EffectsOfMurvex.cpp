@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "effects/EffectGraphs.h"
-#include "combat/FloatPoint.h"
-#include "combat/SoundAt.h"
+#include "core/FloatPoint.h"
+#include "core/SoundAt.h"
 #include "core/Camera.h"
 #include "core/SoundTable.h"
 #include "platform/platform.h"

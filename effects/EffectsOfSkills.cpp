@@ -5,8 +5,8 @@
 #include "effects/EffectGraphs.h"
 #include "effects/EffectSteps.h"
 #include "effects/ParticleDraw.h"
-#include "combat/Angles.h"
-#include "combat/FloatPoint.h"
+#include "core/Angles.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "platform/platform.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "combat/Angles.h"
-#include "combat/FloatPoint.h"
-#include "combat/SoundAt.h"
+#include "core/Angles.h"
+#include "core/FloatPoint.h"
+#include "core/SoundAt.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
 #include "effects/EffectGraphs.h"
@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kPiAsDouble = static_cast<double>(kPi);
 
 // The beam picture, pinned at the middle of its left edge.
 const FloatRect kBeamPivot{0, 150, 0, 150};

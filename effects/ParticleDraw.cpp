@@ -1,6 +1,6 @@
 #include "effects/ParticleDraw.h"
 
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "platform/platform.h"
 

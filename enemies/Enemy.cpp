@@ -9,7 +9,7 @@
 #include "effects/EffectsOfEvents.h"
 #include "effects/EffectsOfEnemies.h"
 #include "effects/EffectsOfHits.h"
-#include "combat/SoundAt.h"
+#include "core/SoundAt.h"
 #include "core/GraphCache.h"
 #include "core/Properties.h"
 #include "platform/platform.h"

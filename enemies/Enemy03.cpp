@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "combat/Attack.h"
@@ -18,7 +19,6 @@ int enemyDivisor(const char* key) { return getPropertyAtLeast1(enemyProperties, 
 const char* const kVolley = "e03_attack01";
 const char* const kSwoop = "e03_attack02";
 constexpr int kHitGroup = 4;
-constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
@@ -119,7 +119,7 @@ bool Enemy03::fly() {
 double Enemy03::aimAtTarget() {
     const FloatRect me = getPosition(), them = target()->getPosition();
     const float angle = static_cast<float>(std::atan2(static_cast<double>(them.y1 - me.y1), static_cast<double>(them.x1 - me.x1)));
-    if (angle <= -kPi / 2) return kPi;
+    if (angle <= -std::numbers::pi / 2) return std::numbers::pi;
     if (angle < 0) return 0;
     return angle;
 }

@@ -4,7 +4,7 @@
 
 #include "combat/Attack.h"
 #include "combat/EnemyAttacks.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
 #include "effects/EffectGraphs.h"

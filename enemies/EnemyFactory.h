@@ -4,6 +4,7 @@
 class Enemy;
 
 // A new enemy of factory id `id` at (x, y) world pixels, not in any list; the caller owns it.
-// Ids 0-11 Enemy01-Enemy12, 47 Enemy_Pot, 48 Enemy09_Missile, 49 Enemy01_Tutorial, 50 StageDoor,
-// every other id Enemy01. Null only when there is no memory for it.
+// The ids and their classes are the rows of enemies/EnemyRoster.cpp (0-11 Enemy01-Enemy12,
+// 47 Enemy_Pot, 48 Enemy09_Missile, 49 Enemy01_Tutorial, 50 StageDoor); every other id makes an
+// Enemy01. Null when there is no memory for it.
 Enemy* makeEnemyOfId(int id, int x, int y);

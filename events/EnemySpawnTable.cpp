@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Properties.h"
+#include "enemies/EnemyRoster.h"
 #include "platform/platform.h"
 
 namespace {
@@ -47,8 +48,11 @@ constexpr const char* kTable[EnemySpawnTable::kSections] = {
     /* 30 */ "0: none",
 };
 
-// Ground walkers (Enemy04, Enemy06) and pots stand on the ground; every other kind comes in the air.
-bool spawnsOnGround(int factoryId) { return factoryId == 3 || factoryId == 5 || factoryId == 47; }
+// The roster says which kinds stand on the ground (Enemy04, Enemy06, the pot); the others come in the air.
+bool spawnsOnGround(int factoryId) {
+    const EnemyRow* row = enemyRow(factoryId);
+    return row && row->onGround;
+}
 
 }  // namespace
 

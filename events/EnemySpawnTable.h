@@ -43,7 +43,8 @@ public:
 };
 
 // Fills an empty table with every section, drawing one position per point in table order:
-// x = RandomUpTo(800) + 100; y = Enemy key EnemySpawn_Ground for ids 3, 5 and 47, else EnemySpawn_Air.
+// x = RandomUpTo(800) + 100; y = Enemy key EnemySpawn_Ground for the ids whose roster row stands on the
+// ground (3, 5 and 47), else EnemySpawn_Air.
 void fillSpawnTable(EnemySpawnTable& table);
 
 // The table's content as written in code: section k's waves, "max: ids" separated by "/", with

@@ -9,14 +9,14 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
 
 constexpr double kScreenW = 800, kScreenH = 600;
-constexpr double kPi = 3.14159265358979323846;
 // Pixels per unit of x / z (and y / z) on the screen: half the height over tan(30 degrees).
-const double kFocal = (kScreenH / 2) / std::tan(kPi / 6);
+const double kFocal = (kScreenH / 2) / std::tan(std::numbers::pi / 6);
 
 struct V3 {
     double x, y, z;

@@ -7,7 +7,7 @@
 
 #include "effects/EffectsOfEvents.h"
 #include "effects/EffectsOfGround.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/SoundTable.h"
 #include "player/Player.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "effects/EffectsOfMoves.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
 #include "platform/platform.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/Angles.h"
 #include "core/GraphCache.h"
 #include "core/PingPongCounter.h"
 #include "core/Properties.h"
@@ -66,7 +67,7 @@ void StatusGauge::drawLife() {
     float brightness = 255.0f;
     if (state >= 2) {
         brightness = static_cast<float>(key("LifeGage_Deco_Correction")) +
-                     std::sin(decoAngle / 180.0f * 3.1415927f) * 255.0f;
+                     std::sin(decoAngle / 180.0f * kPi) * 255.0f;
     }
 
     const int warningPoint = key("LifeGage_Warning_Point");

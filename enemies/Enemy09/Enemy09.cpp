@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "combat/Attack.h"
 #include "combat/ShotAttack.h"
 #include "core/Camera.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "combat/EnemyAttacks.h"
 #include "core/Camera.h"
 #include "core/Properties.h"

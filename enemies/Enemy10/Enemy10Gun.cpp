@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "combat/ShotAttack.h"
 #include "core/Camera.h"
 #include "core/Properties.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "combat/Attack.h"
 #include "combat/EnemyAttacks.h"
 #include "combat/ShotAttack.h"

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "enemies/EnemyRoster.h"
 #include "events/EnemySpawnTable.h"
 #include "events/EventVariables.h"
 
@@ -29,7 +30,7 @@ class EventDataInitiation;
 
 class EventScript {
 public:
-    static constexpr int kPlates = 14;
+    static constexpr int kPlates = kPlateCells;
     // Layer-1 slots of the stage pieces.
     static constexpr int kCurtainSlot = 20;
     static constexpr int kCardWordSlot = 18;

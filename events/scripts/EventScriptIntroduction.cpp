@@ -7,6 +7,7 @@
 #include "core/Properties.h"
 #include "events/Event.h"
 #include "events/EventDataDetails.h"
+#include "enemies/EnemyRoster.h"
 #include "events/EventDataInitiation_Checks.h"
 #include "events/EventVariables.h"
 #include "events/scripts/StorySteps.h"
@@ -43,12 +44,17 @@ constexpr int kPortraitCount = static_cast<int>(sizeof(kPortraits) / sizeof(kPor
 
 int enemyKey(const char* key) { return getProperty(enemyProperties, key); }
 
+// What the roster says of factory id `id`; an id without a row comes in the air, without plates.
+bool onGround(int id) { return enemyRow(id) && enemyRow(id)->onGround; }
+bool introducedOnGround(int id) { return enemyRow(id) && enemyRow(id)->introducedOnGround; }
+int plateOf(int id) { return enemyRow(id) ? enemyRow(id)->plate : -1; }
+
 }  // namespace
 
 void EventScript::buildEnemyIntroSection(EventData*, int factoryId) {
     const bool skipped = storiesSkipped() || event->checkpoint == event->eventCounter;
     if (skipped) {
-        const bool ground = factoryId == 3 || factoryId == 5;
+        const bool ground = onGround(factoryId);
         const int n = nextCount++;
         StorySteps(appendOnceAt(n), event)
             .addEnemy(factoryId, 500, enemyKey(ground ? "EnemySpawn_Ground" : "EnemySpawn_Air"))
@@ -67,10 +73,10 @@ void EventScript::appendEnemyIntroduction(EventData* ev, int factoryId) {
     ev->triggers.push_back(new EventDataInitiation_EvCount(nextCount++, event));
     ev->triggers.push_back(new EventDataInitiation_RestEnemy(0, event));
     event->events.push_back(ev);
-    const bool ground = factoryId >= 3 && factoryId <= 5;
+    const bool ground = introducedOnGround(factoryId);
     const int x = enemyKey(ground ? "EnemySpawn_Intro_X_Ground" : "EnemySpawn_Intro_X_Air");
     const int y = enemyKey(ground ? "EnemySpawn_Ground" : "EnemySpawn_Air");
-    const int plate = factoryId + 1;
+    const int plate = plateOf(factoryId);
     const bool platesExist = plate >= 1 && plate < kPlates;
 
     StorySteps s(ev, event);

@@ -7,21 +7,21 @@
 
 #include "core/Properties.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyRoster.h"
 #include "events/EventDataInitiation_Checks.h"
 #include "events/scripts/StorySteps.h"
 
 namespace {
 
-// The praying kinds in order: factory id, kind, and the stage each prays on.
+// The praying kinds in order: factory id (its kind is the roster's), and the stage each prays on.
 struct Prayer {
     int factoryId;
-    int kind;
     int stage;
 };
 constexpr Prayer kPrayers[] = {
-    {0, KindEnemy01, 4}, {1, KindEnemy02, 3}, {2, KindEnemy03, 6}, {3, KindEnemy04, 4},
-    {4, KindEnemy05, 6}, {5, KindEnemy06, 1}, {6, KindEnemy07, 3},
+    {0, 4}, {1, 3}, {2, 6}, {3, 4}, {4, 6}, {5, 1}, {6, 3},
 };
+int kindOf(const Prayer& p) { return enemyRow(p.factoryId)->kind; }
 
 }  // namespace
 
@@ -50,15 +50,15 @@ void EventScript::buildPrayerSequence() {
     for (size_t i = 0; i < std::size(kPrayers); ++i) {
         const Prayer& p = kPrayers[i];
         s.stage(p.stage).zoom(200, 0).slide(170, 0, 0);
-        if (i > 0) s.vanish(kPrayers[i - 1].kind);
-        s.addEnemy(p.factoryId, 650, ground).enemyMethod(p.kind, 20).wait(30);
+        if (i > 0) s.vanish(kindOf(kPrayers[i - 1]));
+        s.addEnemy(p.factoryId, 650, ground).enemyMethod(kindOf(p), 20).wait(30);
         appendFadeFromBlack(ev);
         s.wait(30).slide(170, -100, 120).wait(240).slide(170, -150, 60).zoom(150, 60).wait(150);
         appendFadeToBlack(ev);
     }
 
     // Back on the section's stage: a white flash.
-    s.stage(2).hidePlayer(false).vanish(KindEnemy07).slide(150, 0, 0).zoom(150, 0);
+    s.stage(2).hidePlayer(false).vanish(kindOf(kPrayers[std::size(kPrayers) - 1])).slide(150, 0, 0).zoom(150, 0);
     appendFadeFromBlack(ev);
     s.follow(4).wait(240);
     appendFadeToWhite(ev);

@@ -8,7 +8,7 @@
 #include "core/Camera.h"
 #include "effects/EffectsOfDimension.h"
 #include "platform/platform.h"
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "player/Player.h"
 #include "player/attacks/AimAndDash.h"
 #include "player/attacks/AttackFrame.h"

@@ -5,7 +5,7 @@
 
 #include "combat/ShotAttack.h"
 #include "core/Camera.h"
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "player/Player.h"
 #include "player/attacks/AimAndDash.h"
 #include "player/attacks/AttackFrame.h"

@@ -8,7 +8,7 @@
 #include "combat/ShotAttack_Plasma.h"
 #include "core/Camera.h"
 #include "effects/EffectsOfAttacks.h"
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "player/Player.h"
 #include "player/attacks/AimAndDash.h"
 #include "player/attacks/AttackFrame.h"

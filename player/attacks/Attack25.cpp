@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "combat/Attack.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "effects/EffectsOfAttacks.h"
 #include "player/Player.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "combat/Attack.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "effects/EffectGraphs.h"
 #include "effects/EffectsOfSkills.h"

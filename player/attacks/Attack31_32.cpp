@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "combat/Attack.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "effects/EffectsOfSkills.h"
 #include "effects/EffectsOfTheUFO.h"
 #include "player/Player.h"

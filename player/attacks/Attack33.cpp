@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "combat/Attack.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "combat/SkillAttacks.h"
 #include "core/Camera.h"
 #include "effects/EffectsOfMurvex.h"

@@ -1,6 +1,7 @@
 #include "player/commander/SkillCommander.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "core/GraphCache.h"
 #include "core/InputState.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kTabKey = 0x0F;
 constexpr int kSpaceKey = 0x39;
-constexpr double kPi = 3.14159265358979323846;
 
 // Screen coordinates, sizes, opacities and frame counts: bounded, so that sums stay inside the int range.
 int key(const char* name) { return getBoundedProperty(skillCommanderProperties, name); }
@@ -126,7 +126,7 @@ void SkillCommander::draw(bool activeHit, bool passiveHit) {
     DrawImageAt(0, 0, backGraph, 1);
     SetBlendState(0, 0);
 
-    const int v = int(float(key("SelectSkillLine_Correction")) + std::sin(selectPhase / 180.0f * kPi) * 255.0);
+    const int v = int(float(key("SelectSkillLine_Correction")) + std::sin(selectPhase / 180.0f * std::numbers::pi) * 255.0);
     SetDrawTint(v, v, v);
     const int set = data ? data->setIndex : 0;
     DrawImageAt(key("SelectBase_X"), key("SelectBase_Y") + key("SelectSpan_Y") * set, selectGraph, 1);

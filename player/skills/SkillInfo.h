@@ -5,6 +5,8 @@
 #include <list>
 #include <string>
 
+#include "core/SkillReleaseState.h"
+
 // Skill `skill` must have landed at least `requiredHits` hits.
 struct ReleaseCondition {
     uint8_t skill = 0;
@@ -33,8 +35,6 @@ public:
 };
 
 using SkillInfoList = std::list<SkillInfo>;
-
-inline constexpr int SkillCount = 38;
 
 // A new list of the 38 skills in ascending order (texts "SkillName_n", "SkillDesc_n", "SkillSupp_n";
 // a missing text is empty). The caller owns it.

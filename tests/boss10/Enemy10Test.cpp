@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Boss10TestSupport.h"
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "combat/ShotAttack.h"
 #include "effects/EffectsOfBosses.h"
 #include "effects/EffectsOfEvents.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "combat/Attack.h"
 #include "core/Properties.h"
 #include "enemies/Enemy12/Enemy12.h"

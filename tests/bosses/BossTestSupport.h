@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "combat/Attack.h"
 #include "core/Properties.h"
 #include "enemies/Enemy08/Enemy08.h"

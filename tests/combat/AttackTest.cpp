@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CombatTestSupport.h"
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "combat/Attack.h"
 #include "effects/EffectsOfAttacks.h"
 #include "effects/EffectsOfSouls.h"
@@ -15,7 +15,7 @@
 #include "effects/EffectsOfHits.h"
 #include "effects/EffectsOfSkills.h"
 #include "combat/EnemyAttacks.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "combat/ShotAttack.h"
 #include "combat/ShotAttack_Bomb.h"
 #include "combat/ShotAttack_Plasma.h"

@@ -11,7 +11,7 @@
 
 #include "effects/Effect.h"
 #include "effects/EffectGraphs.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "combat/MovingObject.h"
 #include "core/Camera.h"
 #include "core/Properties.h"

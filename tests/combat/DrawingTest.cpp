@@ -4,7 +4,7 @@
 #include "CombatTestSupport.h"
 #include "effects/EffectGraphs.h"
 #include "effects/EffectsOfEnemies.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "combat/ShotAttack.h"
 #include "core/Camera.h"
 #include "platform/platform.h"

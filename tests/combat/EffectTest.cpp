@@ -12,7 +12,7 @@
 #include "effects/EffectsOfEnemies.h"
 #include "effects/EffectsOfHits.h"
 #include "effects/EffectsOfMoves.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "platform/testing.h"
 
 TEST(ParticleTween, ArrivesExactlyAndHoldsWithoutFrames) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CombatTestSupport.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "effects/EffectsOfBosses.h"
 #include "effects/EffectsOfEnemyAttacks.h"

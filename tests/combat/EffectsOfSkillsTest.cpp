@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CombatTestSupport.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "combat/SkillAttacks.h"
 #include "core/Properties.h"
 #include "effects/EffectsOfBosses.h"

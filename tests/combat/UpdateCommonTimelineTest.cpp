@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CombatTestSupport.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 
 TEST(UpdateCommon, FrameCountWrapsToTwo) {
     TestObject o;

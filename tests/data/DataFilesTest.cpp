@@ -9,10 +9,12 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/Properties.h"
+#include "core/SoundFiles.h"
 #include "platform/platform.h"
 #include "platform/testing_media.h"
 #include "tests/support/TestEnv.h"
@@ -132,6 +134,17 @@ TEST_F(DataFiles, EverySoundAndMusicFileDecodes) {
         EXPECT_GT(sound, 0);
         DeleteResourceHandle(sound, 0);
     }
+}
+
+// The generator takes its sound files from the game's table: each file the game registers is made,
+// and no sound it makes is one the game does not know.
+TEST(DataTable, TheGeneratorMakesEverySoundFileTheGameRegistersAndNoOther) {
+    std::set<std::string> made;
+    for (const SoundEntry& s : SoundFiles())
+        if (!s.music) made.insert(s.path);
+    std::set<std::string> registered;
+    for (const SoundFile& s : kSoundFiles) registered.insert(std::string("./Sounds/") + s.file);
+    EXPECT_EQ(made, registered);
 }
 
 TEST_F(DataFiles, CursorDecodesWithItsHotSpotOnTheArrowTip) {

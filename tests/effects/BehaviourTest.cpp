@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Properties.h"
 #include "effects/EffectsOfAttacks.h"
 #include "effects/EffectsOfGround.h"

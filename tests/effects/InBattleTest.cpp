@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "combat/ShotAttack_Plasma.h"
 #include "combat/SkillAttacks.h"
 #include "core/Camera.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Properties.h"
 #include "effects/EffectsOfAttacks.h"
 #include "effects/EffectsOfGround.h"

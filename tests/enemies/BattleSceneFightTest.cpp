@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleSceneFixture.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "enemies/Enemy01.h"
 #include "enemies/EnemySoul.h"
 #include "events/Event.h"

@@ -6,7 +6,7 @@
 
 #include "FightScript.h"
 #include "MiniBattle.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/GraphCache.h"
 #include "core/InputState.h"

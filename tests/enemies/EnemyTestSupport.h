@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Properties.h"
 #include "effects/Effect.h"
 #include "enemies/Enemy.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleSceneFixture.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "combat/ShotAttack.h"
 #include "enemies/Enemy02.h"
 #include "enemies/Enemy03.h"

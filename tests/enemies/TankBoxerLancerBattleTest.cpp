@@ -12,7 +12,7 @@
 
 #include "BattleSceneFixture.h"
 #include "combat/Attack.h"
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "enemies/Enemy05.h"
 #include "enemies/Enemy06.h"
 #include "enemies/Enemy07.h"

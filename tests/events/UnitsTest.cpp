@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "enemies/Enemy01.h"
+#include "enemies/EnemyRoster.h"
 #include "events/EventDataDetails_Flow.h"
 #include "events/EventDataDetails_Units.h"
 #include "effects/EffectsOfEvents.h"
@@ -35,6 +37,27 @@ TEST(EventUnits, FactoryMakesTheClassOfEachIdAndEnemy01ForIdsWithoutOne) {
         EXPECT_EQ(e->getPosition().x1, 300.0f) << c.id;
         EXPECT_EQ(e->getPosition().y1, 880.0f) << c.id;
     }
+}
+
+// The roster's facts agree with what the factory makes: each row's kind is the kind of its enemy,
+// and no two rows share a plate cell.
+TEST(EventUnits, EveryRosterRowMakesAnEnemyOfItsKindWithAPlateOfItsOwn) {
+    std::set<int> plates;
+    int rows = 0;
+    for (int id = -5; id < 100; ++id) {
+        const EnemyRow* row = enemyRow(id);
+        if (!row) continue;
+        ++rows;
+        EXPECT_EQ(row->factoryId, id);
+        std::unique_ptr<Enemy> e(makeEnemyOfId(id, 300, 880));
+        ASSERT_NE(e, nullptr) << row->nickname;
+        EXPECT_EQ(e->getType(), row->kind) << row->nickname;
+        if (row->plate == -1) continue;
+        EXPECT_GE(row->plate, 1) << row->nickname << ": cell 0 is the hero's";
+        EXPECT_LT(row->plate, kPlateCells) << row->nickname;
+        EXPECT_TRUE(plates.insert(row->plate).second) << row->nickname << " shares plate " << row->plate;
+    }
+    EXPECT_EQ(rows, 16);
 }
 
 TEST(EventUnits, AddEnemyHandsItsEnemyOverOnceWithTheDifficultyOfTheMomentItRuns) {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "core/Camera.h"
 #include "core/InputState.h"
 #include "core/Properties.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/Angles.h"
+#include "core/Angles.h"
 #include "combat/ShotAttack.h"
 #include "combat/SkillAttacks.h"
 #include "effects/EffectsOfDimension.h"

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Angles.h"
 #include "tools/datagen/Painting.h"
 #include "tools/datagen/TextPainter.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 std::vector<Pt> Star(float cx, float cy, float r, float inner, float turn) {
     std::vector<Pt> pts;

@@ -1,5 +1,5 @@
-// The sheets of the armed people the hero fights: the knight (Enemy01), the priest (Enemy07), the
-// rival (Enemy10) and the rival risen with wings (Enemy12).
+// The sheets of the armed people the hero fights: the sword fighter (Enemy01, dressed as a knight),
+// the lancer (Enemy07, dressed as a priest), the rival (Enemy10) and the rival risen with wings (Enemy12).
 #include <array>
 #include <map>
 #include <string>

@@ -3,12 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/Angles.h"
 #include "tools/datagen/Painting.h"
 #include "tools/datagen/TextPainter.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 struct Words {
     const char* sheet;

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Angles.h"
 #include "tools/datagen/Painting.h"
 
-constexpr float kPi = 3.14159265f;
 constexpr float Rad(float degrees) { return degrees * kPi / 180.f; }
 
 // Feet lines, as fractions of a cell's height. The game draws a 300 x 300 cell centred on the

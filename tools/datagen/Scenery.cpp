@@ -3,12 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/Angles.h"
 #include "tools/datagen/Painting.h"
 #include "tools/datagen/TextPainter.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 void Windows(Canvas& c, float x0, float y0, float x1, float y1, float cw, float ch, Rng& rng, Rgba lit, Rgba dark) {
     for (float y = y0; y + ch <= y1; y += ch * 1.8f)

@@ -1,5 +1,5 @@
 // Rows of the effects of attacks, shots, landings, the stage door, souls and the saucer.
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "effects/EffectsOfAttacks.h"
 #include "effects/EffectsOfGround.h"
 #include "effects/EffectsOfSouls.h"

@@ -2,7 +2,7 @@
 // attacks and the story events.
 #include <vector>
 
-#include "combat/FloatPoint.h"
+#include "core/FloatPoint.h"
 #include "effects/EffectsOfBosses.h"
 #include "effects/EffectsOfEnemyAttacks.h"
 #include "effects/EffectsOfEvents.h"

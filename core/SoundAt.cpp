@@ -1,4 +1,4 @@
-#include "combat/SoundAt.h"
+#include "core/SoundAt.h"
 
 #include "core/Camera.h"
 #include "core/SoundTable.h"
