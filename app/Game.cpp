@@ -70,8 +70,7 @@ bool Game::runFrame() {
     update();
     PresentFrame();
     ++frameCount;
-    while (GetTimeMicroseconds() - t0 < frameFloorMicroseconds) {
-    }
+    WaitUntilMicroseconds(t0 + frameFloorMicroseconds);
     if (IsKeyDown(kKeyF9) == 1 || sceneId == SceneIds::Quit) return false;
     return PumpWindowMessages() == 0;
 }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "platform/FileBytes.h"
 #include "platform/internal.h"
@@ -221,6 +222,15 @@ int64_t GetTimeMilliseconds(int) {
 
 int64_t GetTimeMicroseconds() {
     return std::chrono::duration_cast<std::chrono::microseconds>(sinceClockStart()).count();
+}
+
+void WaitUntilMicroseconds(int64_t deadline) {
+    constexpr int64_t kSpinMicroseconds = 1000;
+    const int64_t left = deadline - GetTimeMicroseconds();
+    if (left > kSpinMicroseconds)
+        std::this_thread::sleep_for(std::chrono::microseconds(left - kSpinMicroseconds));
+    while (GetTimeMicroseconds() < deadline) {
+    }
 }
 
 int RandomUpTo(int n) {

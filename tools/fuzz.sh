@@ -6,12 +6,19 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/fuzz"
 seconds="${1:-${TALVRIN_FUZZ_SECONDS:-60}}"
+stage_done() {  # <stage> <start in $SECONDS>; also appended to $TALVRIN_TIMES when set
+  echo "time: $1: $((SECONDS - $2)) s" | tee -a "${TALVRIN_TIMES:-/dev/null}"
+}
 
+start=$SECONDS
 if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTALVRIN_SANITIZE=ON -DTALVRIN_FUZZ=ON -DTALVRIN_TESTS=OFF -DTALVRIN_BENCH=OFF >/dev/null
 fi
 cmake --build "$build" --target fuzz_archive fuzz_lz
+stage_done "build fuzz" $start
+
+start=$SECONDS
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for target in archive lz; do
@@ -22,3 +29,4 @@ for target in archive lz; do
     2>"$build/fuzz_$target.log" || { tail -n 60 "$build/fuzz_$target.log"; exit 1; }
   grep -E "^stat::number_of_executed_units|^stat::new_units_added" "$build/fuzz_$target.log" || true
 done
+stage_done "fuzzing" $start

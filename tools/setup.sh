@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Shared set-up for ./play and ./test: install what is missing, configure, build, make the data.
 # Usage: tools/setup.sh <build-dir> <cmake options...>
+# Each stage prints its time ("time: <stage>: <n> s"), also appended to the file $TALVRIN_TIMES when set.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$1"; shift
+stage_done() {  # <stage> <start in $SECONDS>
+  echo "time: $1: $((SECONDS - $2)) s" | tee -a "${TALVRIN_TIMES:-/dev/null}"
+}
 
-packages=(build-essential cmake ninja-build ccache pkg-config clang
+start=$SECONDS
+packages=(build-essential cmake ninja-build ccache pkg-config clang lld
   libsdl2-dev libsdl2-mixer-dev libpixman-1-dev libpng-dev zlib1g-dev
   libfreetype-dev libfontconfig-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev
   fonts-ipafont-gothic fonts-comfortaa lame xvfb)
@@ -19,13 +24,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
+stage_done "package check" $start
 
+start=$SECONDS
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
 fi
 cmake --build "$build"
+stage_done "build $(basename "$build")" $start
 
 # The game's pictures, sounds and music are generated, not stored.
 if [ -x "$build/tools/talvrin-datagen" ]; then
+  start=$SECONDS
   (cd "$root" && "$build/tools/talvrin-datagen" "$root")
+  stage_done "game data" $start
 fi
