@@ -81,5 +81,12 @@ void startRecordingMissingKeys();
 void stopRecordingMissingKeys();
 std::vector<std::string> recordedMissingKeys();  // sorted, each key once
 
+// Test aid: while recording, every key looked up in one of the integer maps (present or not) is
+// noted as "File.properties:key". Starting clears the record.
+void startRecordingReadKeys();
+void stopRecordingReadKeys();
+std::vector<std::string> recordedReadKeys();  // sorted, each key once
+bool recordedRead(const IntProperties& map, const std::string& key);
+
 // The file name ("Battle.properties") of one of the nine maps; "?" for any other map.
 const char* propertiesFileName(const void* map);

@@ -107,4 +107,22 @@ TEST(PropertiesLookup, MissingKeysReadZeroOrEmptyAndAreRecorded) {
     battleProperties = saved;
 }
 
+TEST(PropertiesLookup, KeysReadWhileRecordingAreNotedPresentOrNot) {
+    IntProperties saved = battleProperties;
+    battleProperties = {{"Seven", 7}};
+    getProperty(battleProperties, "Before");
+    startRecordingReadKeys();
+    getProperty(battleProperties, "Seven");
+    getBoundedProperty(battleProperties, "Absent");
+    getPropertyAtLeast1(enemyProperties, "Seven");
+    stopRecordingReadKeys();
+    getProperty(battleProperties, "After");
+    EXPECT_EQ(recordedReadKeys(), (std::vector<std::string>{"Battle.properties:Absent", "Battle.properties:Seven",
+                                                            "Enemy.properties:Seven"}));
+    EXPECT_TRUE(recordedRead(battleProperties, "Seven"));
+    EXPECT_FALSE(recordedRead(battleProperties, "After"));
+    EXPECT_FALSE(recordedRead(playerProperties, "Seven"));
+    battleProperties = saved;
+}
+
 }  // namespace
