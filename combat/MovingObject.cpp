@@ -200,7 +200,7 @@ void MovingObject::updateBlows() {
 
     if (superArmorTimer > 0) return;
     if (guardPoints > 0) {
-        const float d = static_cast<float>(getProperty(battleProperties, "DefenceBlowReduce"));
+        const float d = static_cast<float>(getBoundedProperty(battleProperties, "DefenceBlowReduce"));
         v.x1 = d * v.x1 / 100;
         if (v.y1 < 0) v.y1 = d * v.y1 / 100;
         sumX = d * sumX / 10;

@@ -120,7 +120,10 @@ int getProperty(const IntProperties& map, const char* key) {
 }
 
 int getPropertyAtLeast1(const IntProperties& map, const char* key) {
-    return std::max(1, getProperty(map, key));
+    const int value = getProperty(map, key);
+    if (value <= kBoundedKeyLimit) return std::max(1, value);
+    logRefusedProperty(map, key, value, std::to_string(kBoundedKeyLimit) + " is used");
+    return kBoundedKeyLimit;
 }
 
 int getPropertyInRange(const IntProperties& map, const char* key, int low, int high) {

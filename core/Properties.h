@@ -49,7 +49,8 @@ void loadStringProperties(std::string path);
 int getProperty(const IntProperties& map, const char* key);
 
 // The same for keys the code divides by (or uses as a step or loop bound): a missing key, 0 or a
-// negative value reads as 1.
+// negative value reads as 1; a value above kBoundedKeyLimit reads as that limit and is named in
+// Log.txt as getPropertyInRange names it.
 int getPropertyAtLeast1(const IntProperties& map, const char* key);
 
 // The value of a key whose use must stay inside [low, high]: a count or size that a loop or an

@@ -36,7 +36,7 @@ Enemy04::Enemy04(FloatRect at) {
     jumpCount = 0;
     motionTimer = 5;
     currentAction = &Enemy04::spawnAction;
-    gravityScale = static_cast<float>(getProperty(enemyProperties, "Enemy04_GravityCorrection")) / 10.0f;
+    gravityScale = static_cast<float>(getBoundedProperty(enemyProperties, "Enemy04_GravityCorrection")) / 10.0f;
 }
 
 bool Enemy04::update() {

@@ -78,14 +78,16 @@ TEST(PropertiesReader, MissingFileRaisesBeforeTouchingTheScratchMap) {
 
 TEST(PropertiesLookup, MissingKeysReadZeroOrEmptyAndAreRecorded) {
     IntProperties saved = battleProperties;
-    battleProperties = {{"Zero", 0}, {"Neg", -4}, {"Seven", 7}};
+    // debug_LogPrint: the log line of the refused Huge reads it.
+    battleProperties = {{"Zero", 0}, {"Neg", -4}, {"Seven", 7}, {"Huge", INT_MAX}, {"debug_LogPrint", 0}};
     startRecordingMissingKeys();
 
     struct Case {
         const char* key;
         int value;
         int atLeast1;
-    } cases[] = {{"Seven", 7, 7}, {"Zero", 0, 1}, {"Neg", -4, 1}, {"Absent", 0, 1}, {"seven", 0, 1}};
+    } cases[] = {{"Seven", 7, 7},   {"Zero", 0, 1},    {"Neg", -4, 1},
+                 {"Absent", 0, 1}, {"seven", 0, 1}, {"Huge", INT_MAX, kBoundedKeyLimit}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(getProperty(battleProperties, c.key), c.value);
