@@ -269,6 +269,8 @@ private:
             if (!map) continue;
             const auto kept = map->find(key);
             const std::optional<int> project = kept == map->end() ? std::nullopt : std::optional<int>(kept->second);
+            std::printf("%s\n", name.c_str());  // a sanitizer's report ends the run: the last key named is the one
+            std::fflush(stdout);
             for (const int value : kLimitValues) {
                 SCOPED_TRACE(name + "=" + std::to_string(value));
                 ++windows;
