@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "core/Data_Accessor.h"
 #include "core/Properties.h"
 #include "platform/platform.h"
 #include "scenes/Battle.h"
@@ -46,6 +47,7 @@ int Game::run() {
 }
 
 void Game::start() {
+    removeStaleSaveTemporaries();
     loadAllProperties();
     sceneId = SceneId(getProperty(gameProperties, "startScene"));
     current = new Scene();

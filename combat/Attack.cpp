@@ -82,15 +82,6 @@ bool Attack::drawOwnEffects() {
     return true;
 }
 
-namespace {
-
-// A lifetime read from a key may already stand at the int limit; it only counts down to it.
-void countDown(int& duration) {
-    if (duration > INT_MIN) duration -= 1;
-}
-
-}  // namespace
-
 bool Attack::lifetimeRule(bool setFinished) {
     countDown(hitParams.duration);
     if (hitParams.duration > 0) {

@@ -23,6 +23,12 @@ struct HitParams {
     int32_t givesSoul = 0;        // 1 = a soul pickup: damage is added to the victim's soul, nothing else
 };
 
+// One frame off a lifetime or countdown read from a key: it may already stand at the int limit, so it
+// only counts down to it, never past.
+inline void countDown(int32_t& frames) {
+    if (frames > INT32_MIN) frames -= 1;
+}
+
 // What MovingObject::receiveHit answers.
 enum HitResult : int32_t {
     HitRefused = -1,

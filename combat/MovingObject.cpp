@@ -113,7 +113,7 @@ bool MovingObject::takenAsDodgeOrSoul(const HitParams& hit, HitResult& result) {
         return true;
     }
     if (hit.givesSoul != 0) {
-        soul = std::min(soul + hit.damage, maxSoul);
+        soul = std::min(saturated(int64_t{soul} + hit.damage), maxSoul);
         result = HitTaken;
         return true;
     }
@@ -162,15 +162,15 @@ void MovingObject::updateBlows() {
     for (auto it = blows.begin(); it != blows.end();) {
         HitParams& r = *it;
         if (r.noGravity) noGravityTimer = 60;  // held for as long as the record is listed
-        r.blowDelay -= 1;
+        countDown(r.blowDelay);
         if (r.blowDelay > 0) {
             const float hx = 0.5f * r.blow.x1, hy = 0.5f * r.blow.y1;
             v = FloatRect{hx, hy, hx, hy};
             ++it;
             continue;
         }
-        r.blowTime -= 1;
-        r.affiliationTime -= 1;
+        countDown(r.blowTime);
+        countDown(r.affiliationTime);
         if (r.blowTime > 0) {
             const float x = bouncedOffWall ? velocity.x1 : r.blow.x1;
             if (r.additiveBlow) {
@@ -190,7 +190,7 @@ void MovingObject::updateBlows() {
             it = blows.erase(it);
             continue;
         }
-        if (r.stunTime - r.blowTime > 5 && r.blow.y1 < -10) {  // the juggling hang
+        if (int64_t{r.stunTime} - r.blowTime > 5 && r.blow.y1 < -10) {  // the juggling hang
             if (velocity.y1 > -5 && velocity.y1 < 5 && hangTimer == 0) hangTimer = 30;
             if (hangTimer > 0) hangTimer -= 1;
             if (hangTimer > 10) v = FloatRect{velocity.x1, 0, velocity.x1, 0};
@@ -200,7 +200,7 @@ void MovingObject::updateBlows() {
 
     if (superArmorTimer > 0) return;
     if (guardPoints > 0) {
-        const float d = static_cast<float>(getProperty(battleProperties, "DefenceBlowReduce"));
+        const float d = static_cast<float>(getBoundedProperty(battleProperties, "DefenceBlowReduce"));
         v.x1 = d * v.x1 / 100;
         if (v.y1 < 0) v.y1 = d * v.y1 / 100;
         sumX = d * sumX / 10;
@@ -246,7 +246,7 @@ void MovingObject::updateCommon() {
     }
     if (stageCollision && (position.x1 < 0 || position.y1 > 2000)) setPosition(FloatRect{400, 500, 400, 500});
     for (auto it = cooldowns.begin(); it != cooldowns.end();) {
-        it->framesLeft -= 1;
+        countDown(it->framesLeft);
         if (it->framesLeft <= 0) it = cooldowns.erase(it);
         else ++it;
     }

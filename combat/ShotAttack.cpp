@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 
 ShotAttack::ShotAttack(double flightAngle)
-    : ShotAttack(flightAngle, static_cast<float>(getProperty(playerAttackProperties, "attack13_AttackMoveScalar"))) {}
+    : ShotAttack(flightAngle, static_cast<float>(getBoundedProperty(playerAttackProperties, "attack13_AttackMoveScalar"))) {}
 
 ShotAttack::ShotAttack(double flightAngle, float speed) : angle(flightAngle) {
     stepX = static_cast<float>(speed * std::cos(flightAngle));
@@ -38,7 +38,7 @@ bool ShotAttack::onHit(uint8_t attackerFacing) {
 
 namespace {
 
-float enemyShotSpeed(const char* key) { return static_cast<float>(getProperty(enemyAttackProperties, key)); }
+float enemyShotSpeed(const char* key) { return static_cast<float>(getBoundedProperty(enemyAttackProperties, key)); }
 
 // One shot picture at the attack's position, rotated by radians, optionally blended.
 void drawShot(Attack& a, int handle, double radians, float scale, int blendMode = 0, int blendParam = 0) {

@@ -13,7 +13,7 @@
 ShotAttack_Bomb::ShotAttack_Bomb(IntRect targetPoint, IntRect originPoint)
     : target(targetPoint), origin(originPoint), pulse(std::make_unique<PingPongCounter>(true, 2, 0)) {
     angle = std::atan2(static_cast<double>(target.y1 - origin.y1), static_cast<double>(target.x1 - origin.x1));
-    const auto speed = static_cast<float>(getProperty(playerAttackProperties, "attack21_AttackMoveScalar"));
+    const auto speed = static_cast<float>(getBoundedProperty(playerAttackProperties, "attack21_AttackMoveScalar"));
     stepX = static_cast<float>(speed * std::cos(angle));
     stepY = static_cast<float>(speed * std::sin(angle));
     visible = 1;
@@ -36,7 +36,7 @@ bool ShotAttack_Bomb::update() {
         }
         setPosition(pointAt(x, y));
     }
-    const int burst = getProperty(playerAttackProperties, "attack21_BurstBegin");
+    const int burst = getBoundedProperty(playerAttackProperties, "attack21_BurstBegin");
     if (frame == landedFrame + burst) {
         finished = 0;
         visible = 0;

@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 
 ShotAttack_Plasma::ShotAttack_Plasma(double flightAngle)
-    : ShotAttack(flightAngle, static_cast<float>(getProperty(playerAttackProperties, "attack19_AttackMoveScalar"))) {
+    : ShotAttack(flightAngle, static_cast<float>(getBoundedProperty(playerAttackProperties, "attack19_AttackMoveScalar"))) {
     frame = 0;
 }
 
@@ -25,12 +25,12 @@ bool ShotAttack_Plasma::update() {
 bool ShotAttack_Plasma::updateEffects() { return Attack::updateEffects(); }
 
 ShotAttack_Stardust::ShotAttack_Stardust(uint8_t starVariant, uint8_t starFacing, FloatRect point) {
-    const int minAngle = getProperty(playerAttackProperties, "attack22_StarMinAngle");
-    const int maxAngle = getProperty(playerAttackProperties, "attack22_StarMaxAngle");
+    const int minAngle = getBoundedProperty(playerAttackProperties, "attack22_StarMinAngle");
+    const int maxAngle = getBoundedProperty(playerAttackProperties, "attack22_StarMaxAngle");
     const int n = minAngle + RandomUpTo(maxAngle - minAngle);
     const float a = degreesToRadians(static_cast<float>(starFacing ? -n : -180 + n));
-    const auto fall = static_cast<float>(getProperty(playerAttackProperties, "attack22_StarFallValue"));
-    const auto speed = static_cast<float>(getProperty(playerAttackProperties, "attack22_AttackMoveScalar"));
+    const auto fall = static_cast<float>(getBoundedProperty(playerAttackProperties, "attack22_StarFallValue"));
+    const auto speed = static_cast<float>(getBoundedProperty(playerAttackProperties, "attack22_AttackMoveScalar"));
     setPosition(pointAt(point.x1 + fall * std::cos(a), point.y1 + fall * std::sin(a)));
     stepX = speed * std::cos(a + kPi);
     stepY = speed * std::sin(a + kPi);
@@ -42,7 +42,7 @@ ShotAttack_Stardust::ShotAttack_Stardust(uint8_t starVariant, uint8_t starFacing
 
 void ShotAttack_Stardust::moveAndSpin() {
     moveByStep();
-    const auto degrees = static_cast<float>(getProperty(playerAttackProperties, "attack22_StarRotSpeed"));
+    const auto degrees = static_cast<float>(getBoundedProperty(playerAttackProperties, "attack22_StarRotSpeed"));
     const float spin = degreesToRadians(degrees);
     if (facing) angle += spin;
     else angle -= spin;

@@ -1,5 +1,7 @@
 #include "core/Data_Accessor.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -217,4 +219,11 @@ bool Data_Accessor_Skill::save(const std::list<int>& grid, const std::list<Skill
     for (auto it = records.begin(); it != records.end() && r < static_cast<std::size_t>(RecordCount); ++it, ++r)
         putSkillRecord(image, cells * 4 + r * SkillRecordSize, *it);
     return savefile::replaceFile(SkillPath, image);
+}
+
+void removeStaleSaveTemporaries() {
+    for (const char* path : {SettingsPath, OthersPath, SkillPath}) {
+        const std::string temp = std::string(path) + ".tmp";
+        if (::unlink(temp.c_str()) == 0) logForDevelopers("%s was left by an interrupted save; removed\n", temp.c_str());
+    }
 }

@@ -57,3 +57,7 @@ public:
     static bool load(std::list<int>& grid, std::list<SkillReleaseState>& records);
     static bool save(const std::list<int>& grid, const std::list<SkillReleaseState>& records);
 };
+
+// Removes the temporary file ("<name>.tmp") that a save killed before its rename left next to each
+// save file, naming each one removed in Log.txt. Run once at start-up, before anything saves.
+void removeStaleSaveTemporaries();

@@ -12,7 +12,7 @@ MusicTable::~MusicTable() {
 }
 
 void registerMusic(int id, int volume, std::string path) {
-    if (volume == -1) volume = getProperty(battleProperties, "Music_Volume");
+    if (volume == -1) volume = getBoundedProperty(battleProperties, "Music_Volume");
     musicTable.entries.emplace(id, MusicEntry{std::move(path), volume});
 }
 

@@ -32,6 +32,12 @@ std::set<std::string>& missingKeys() {
     return keys;
 }
 
+bool recordingRead = false;
+std::set<std::pair<const void*, std::string>>& readKeys() {
+    static std::set<std::pair<const void*, std::string>> keys;
+    return keys;
+}
+
 void noteMissing(const void* map, const std::string& key) {
     if (recordingMissing) missingKeys().insert(std::string(propertiesFileName(map)) + ":" + key);
 }
@@ -104,6 +110,7 @@ void loadStringProperties(std::string path) {
 
 int getProperty(const IntProperties& map, const char* key) {
     std::string k(key);
+    if (recordingRead) readKeys().emplace(&map, k);
     auto it = map.find(k);
     if (it == map.end()) {
         noteMissing(&map, k);
@@ -113,7 +120,10 @@ int getProperty(const IntProperties& map, const char* key) {
 }
 
 int getPropertyAtLeast1(const IntProperties& map, const char* key) {
-    return std::max(1, getProperty(map, key));
+    const int value = getProperty(map, key);
+    if (value <= kBoundedKeyLimit) return std::max(1, value);
+    logRefusedProperty(map, key, value, std::to_string(kBoundedKeyLimit) + " is used");
+    return kBoundedKeyLimit;
 }
 
 int getPropertyInRange(const IntProperties& map, const char* key, int low, int high) {
@@ -156,6 +166,21 @@ void stopRecordingMissingKeys() { recordingMissing = false; }
 std::vector<std::string> recordedMissingKeys() {
     return std::vector<std::string>(missingKeys().begin(), missingKeys().end());
 }
+
+void startRecordingReadKeys() {
+    readKeys().clear();
+    recordingRead = true;
+}
+
+void stopRecordingReadKeys() { recordingRead = false; }
+
+std::vector<std::string> recordedReadKeys() {
+    std::set<std::string> names;
+    for (const auto& [map, key] : readKeys()) names.insert(std::string(propertiesFileName(map)) + ":" + key);
+    return std::vector<std::string>(names.begin(), names.end());
+}
+
+bool recordedRead(const IntProperties& map, const std::string& key) { return readKeys().count({&map, key}) != 0; }
 
 const char* propertiesFileName(const void* map) {
     struct Entry {

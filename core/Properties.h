@@ -49,7 +49,8 @@ void loadStringProperties(std::string path);
 int getProperty(const IntProperties& map, const char* key);
 
 // The same for keys the code divides by (or uses as a step or loop bound): a missing key, 0 or a
-// negative value reads as 1.
+// negative value reads as 1; a value above kBoundedKeyLimit reads as that limit and is named in
+// Log.txt as getPropertyInRange names it.
 int getPropertyAtLeast1(const IntProperties& map, const char* key);
 
 // The value of a key whose use must stay inside [low, high]: a count or size that a loop or an
@@ -80,6 +81,13 @@ std::string& othersText(const std::string& key);    // othersProperties
 void startRecordingMissingKeys();
 void stopRecordingMissingKeys();
 std::vector<std::string> recordedMissingKeys();  // sorted, each key once
+
+// Test aid: while recording, every key looked up in one of the integer maps (present or not) is
+// noted as "File.properties:key". Starting clears the record.
+void startRecordingReadKeys();
+void stopRecordingReadKeys();
+std::vector<std::string> recordedReadKeys();  // sorted, each key once
+bool recordedRead(const IntProperties& map, const std::string& key);
 
 // The file name ("Battle.properties") of one of the nine maps; "?" for any other map.
 const char* propertiesFileName(const void* map);

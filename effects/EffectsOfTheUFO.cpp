@@ -242,9 +242,9 @@ Effect_UFOExplode::Effect_UFOExplode(FloatRect at) { position = at; }
 bool Effect_UFOExplode::update() {
     // Read at every use. The spark interval divides, so it counts as at least 1.
     const int sparkEvery = getPropertyAtLeast1(enemyProperties, "Enemy09_Burst01");
-    const int flashAt = getProperty(enemyProperties, "Enemy09_Burst02");
-    const int flashFrames = getProperty(enemyProperties, "Enemy09_Burst03");
-    const int fadeFrames = getProperty(enemyProperties, "Enemy09_Burst04");
+    const int flashAt = getBoundedProperty(enemyProperties, "Enemy09_Burst02");
+    const int flashFrames = getBoundedProperty(enemyProperties, "Enemy09_Burst03");
+    const int fadeFrames = getBoundedProperty(enemyProperties, "Enemy09_Burst04");
     if (tick % sparkEvery == 0 && tick < flashAt) {
         EffectObject* p = addParticle();
         const auto dx = static_cast<float>(RandomUpTo(280) - 140);

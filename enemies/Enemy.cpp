@@ -78,7 +78,7 @@ void Enemy::setStats(int sizeX, int sizeY, int sizeX2, int sizeY2, int maxSpeedV
 }
 
 void Enemy::setStatsFromKeys(const std::string& name) {
-    auto key = [&](const char* suffix) { return getProperty(enemyProperties, (name + suffix).c_str()); };
+    auto key = [&](const char* suffix) { return getBoundedProperty(enemyProperties, (name + suffix).c_str()); };
     setStats(key("_Size_X"), key("_Size_Y"), key("_Size_X2"), key("_Size_Y2"), key("_MaxSpeed"),
              key("_Acceleration_X"), key("_Acceleration_Y"), key("_Acceleration_X2"), key("_Acceleration_Y2"),
              key("_MaxLife"), key("_MaxStamina"), key("_MaxSoul"));
@@ -217,7 +217,7 @@ bool Enemy::deathInHurtPose() {
 }
 
 bool Enemy::spawnAction() {
-    return commonSpawn(getProperty(enemyProperties, "EnemyAll_SpawnDelay"), 30, standImages[0]);
+    return commonSpawn(getBoundedProperty(enemyProperties, "EnemyAll_SpawnDelay"), 30, standImages[0]);
 }
 
 namespace {
@@ -296,7 +296,7 @@ bool Enemy::prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* p
     if (actionPhase == 0) {
         dropMoveForScript();
         timeline.clear();
-        timeline.emplace_back(getProperty(enemyProperties, "EnemyAll_PrayForTakeshi01"), 0, [this, prayFacing, weightless] {
+        timeline.emplace_back(getBoundedProperty(enemyProperties, "EnemyAll_PrayForTakeshi01"), 0, [this, prayFacing, weightless] {
             facing = prayFacing;
             image = standImages[0];
             if (weightless) gravityScale = 0;
@@ -305,7 +305,7 @@ bool Enemy::prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* p
             addEffect(new Effect_PrayHeart(getPosition()));
             image = praySheet[prayCell];
         });
-        timeline.emplace_back(getProperty(enemyProperties, "EnemyAll_PrayForTakeshi02"), heldCell,
+        timeline.emplace_back(getBoundedProperty(enemyProperties, "EnemyAll_PrayForTakeshi02"), heldCell,
                               [this, heldCell, praySheet] { image = praySheet[heldCell]; });
         actionPhase = 1;
         actionFrame = 0;
@@ -342,7 +342,7 @@ Enemy::DamageReaction Enemy::commonDamageReaction() {
     return DamageReaction::None;
 }
 
-int Enemy::attackKey(const std::string& key) { return getProperty(enemyAttackProperties, key.c_str()); }
+int Enemy::attackKey(const std::string& key) { return getBoundedProperty(enemyAttackProperties, key.c_str()); }
 
 int Enemy::attackKeyHardAware(const std::string& key) {
     return attackKey(difficulty == 3 ? key + "_Hard" : key);

@@ -11,7 +11,7 @@
 namespace {
 
 bool roll(int n) { return RandomUpTo(n) == 0; }
-int enemyKey(const char* key) { return getProperty(enemyProperties, key); }
+int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
 
 const char* const kLowJump = "e02_attack01";
 const char* const kHighJump = "e02_attack02";
@@ -191,7 +191,7 @@ bool Enemy02::crouch() {
 
 void Enemy02::useExtents(const char* name) {
     const std::string base = name;
-    auto key = [&](const char* suffix) { return getProperty(enemyProperties, (base + suffix).c_str()); };
+    auto key = [&](const char* suffix) { return getBoundedProperty(enemyProperties, (base + suffix).c_str()); };
     extentLeft = key("_Size_X");
     extentUp = key("_Size_Y");
     extentRight = key("_Size_X2");
@@ -216,7 +216,7 @@ bool Enemy02::deathAction() {
 }
 
 bool Enemy02::spawnAction() {
-    return commonSpawn(getProperty(enemyProperties, "EnemyAll_SpawnDelay"), 30, walkImages[8]);
+    return commonSpawn(getBoundedProperty(enemyProperties, "EnemyAll_SpawnDelay"), 30, walkImages[8]);
 }
 
 void Enemy02::runEventMethod(int code) {

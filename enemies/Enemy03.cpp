@@ -13,7 +13,7 @@
 namespace {
 
 bool roll(int n) { return RandomUpTo(n) == 0; }
-int enemyKey(const char* key) { return getProperty(enemyProperties, key); }
+int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
 int enemyDivisor(const char* key) { return getPropertyAtLeast1(enemyProperties, key); }
 
 const char* const kVolley = "e03_attack01";
@@ -278,7 +278,7 @@ bool Enemy03::deathAction() {
 }
 
 bool Enemy03::spawnAction() {
-    return commonSpawn(getProperty(enemyProperties, "EnemyAll_SpawnDelay"), 30, standImages[8]);
+    return commonSpawn(getBoundedProperty(enemyProperties, "EnemyAll_SpawnDelay"), 30, standImages[8]);
 }
 
 void Enemy03::runEventMethod(int code) {

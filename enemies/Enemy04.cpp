@@ -36,7 +36,7 @@ Enemy04::Enemy04(FloatRect at) {
     jumpCount = 0;
     motionTimer = 5;
     currentAction = &Enemy04::spawnAction;
-    gravityScale = static_cast<float>(getProperty(enemyProperties, "Enemy04_GravityCorrection")) / 10.0f;
+    gravityScale = static_cast<float>(getBoundedProperty(enemyProperties, "Enemy04_GravityCorrection")) / 10.0f;
 }
 
 bool Enemy04::update() {
@@ -217,14 +217,14 @@ void Enemy04::updateBlows() {
         HitParams& r = *it;
         const float bx = r.blow.x1 * 2 / 3, by = r.blow.y1 * 2 / 3;
         if (r.noGravity) noGravityTimer = 60;
-        r.blowDelay -= 1;
+        countDown(r.blowDelay);
         if (r.blowDelay > 0) {
             pending = FloatRect{0.5f * bx, 0.5f * by, 0.5f * bx, 0.5f * by};
             ++it;
             continue;
         }
-        r.blowTime -= 1;
-        r.affiliationTime -= 1;
+        countDown(r.blowTime);
+        countDown(r.affiliationTime);
         if (r.blowTime > 0) {
             const float x = bouncedOffWall ? velocity.x1 : bx;
             if (r.additiveBlow) {
@@ -242,7 +242,7 @@ void Enemy04::updateBlows() {
             it = blows.erase(it);
             continue;
         }
-        if (r.stunTime - r.blowTime > 5 && by < -10) {  // the juggling hang
+        if (int64_t{r.stunTime} - r.blowTime > 5 && by < -10) {  // the juggling hang
             if (velocity.y1 > -5 && velocity.y1 < 5 && hangTimer == 0) hangTimer = 30;
             if (hangTimer > 0) hangTimer -= 1;
             if (hangTimer > 10) pending = FloatRect{velocity.x1, 0, velocity.x1, 0};

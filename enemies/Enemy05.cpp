@@ -28,7 +28,7 @@ constexpr int kBodySize = 300;
 // The burst: the shake from frame 11, the heat at 60, the blast at 100, gone after 240.
 constexpr int kBurstShakeAfter = 10, kBurstHeat = 60, kBurstBlast = 100, kBurstEnd = 240;
 
-int enemyKey(const char* key) { return getProperty(enemyProperties, key); }
+int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
 float gravityFromKey(const char* key) { return static_cast<float>(enemyKey(key)) / 10.0f; }
 
 }  // namespace

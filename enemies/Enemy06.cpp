@@ -27,7 +27,7 @@ constexpr int kCloseDistance = 100;  // in front within this: the close strike
 constexpr int kHopDistance = 500;    // in front within this: the hop may be chosen
 constexpr int kLeapGiveUp = 200;     // in front within this the aiming leap is given up
 
-int enemyKey(const char* key) { return getProperty(enemyProperties, key); }
+int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
 
 }  // namespace
 

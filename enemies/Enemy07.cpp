@@ -13,7 +13,7 @@ namespace {
 const char* const kLunge = "e07_attack01";
 constexpr int kHitGroup = 4;
 
-int enemyKey(const char* key) { return getProperty(enemyProperties, key); }
+int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
 bool roll(int n) { return RandomUpTo(n) == 0; }
 
 }  // namespace

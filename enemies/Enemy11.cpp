@@ -4,7 +4,7 @@
 
 namespace {
 
-int enemyKey(const char* key) { return getProperty(enemyProperties, key); }
+int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
 
 constexpr int kSwayFrames = 20;  // frames between two stand cells
 

@@ -28,7 +28,7 @@ const char* const sheetNames[PlayerSheetCount] = {
     "Attack05", "Attack06", "Attack08",   "Attack09",   "Attack10", "Attack11", "Attack12", "Attack13",
     "Attack14_1", "Attack14_2", "Attack15", "Attack16", "ToTheSky", "ToTheSky2"};
 
-int playerKey(const char* key) { return getProperty(playerProperties, key); }
+int playerKey(const char* key) { return getBoundedProperty(playerProperties, key); }
 
 }  // namespace
 
@@ -172,7 +172,7 @@ bool Player::onDodge(HitParams) {
     effects.push_back(new Effect_TalvrinDodge(position, facing != 0, RandomUpTo(9) + 1));
     playSoundHere(1041);
     if (score) {
-        score->addHit(500 + frameCount % 60, getProperty(playerAttackProperties, "attack31_AddScore"), true);
+        score->addHit(500 + frameCount % 60, getBoundedProperty(playerAttackProperties, "attack31_AddScore"), true);
     }
     return true;
 }
@@ -186,8 +186,8 @@ bool Player::resetAction() {
 int32_t Player::scaleDamage(bool unscaled, int32_t damage) {
     if (unscaled || damage == 0 || maxLife <= 0) return damage;  // without a maximum there is no scale
     const float r = 1.0f - static_cast<float>(life) / static_cast<float>(maxLife);
-    const double radix = getProperty(playerProperties, "Player_AttackRate_Radix");
-    const double range = getProperty(playerProperties, "Player_AttackRate_Range");
+    const double radix = getBoundedProperty(playerProperties, "Player_AttackRate_Radix");
+    const double range = getBoundedProperty(playerProperties, "Player_AttackRate_Range");
     const double factor = std::pow(radix / 10, range * r);
     if (std::isnan(factor)) return damage;
     // Out of the int range the damage stops at its end; inside it, the product is taken in float.
@@ -201,7 +201,7 @@ int32_t Player::scaleDamage(bool unscaled, int32_t damage) {
 }
 
 bool Player::damagedAction() {
-    camera.reset(getProperty(battleProperties, "Camera_ResetFrame"));
+    camera.reset(getBoundedProperty(battleProperties, "Camera_ResetFrame"));
     endOwnAttacks();
     facing = velocity.x1 <= 0 ? 1 : 0;
     if (!blows.empty()) image = pictures[SheetQuick][blownUpward ? 7 : 6];
@@ -271,7 +271,7 @@ bool Player::cancelAction() {
     if (motionTimer <= 0 && getSkillStreamIndex() == 0) return false;
     setSkillStreamCursor(0);
     actionPhase = actionFrame = motionTimer = 0;
-    camera.reset(getProperty(battleProperties, "Camera_ResetFrame"));
+    camera.reset(getBoundedProperty(battleProperties, "Camera_ResetFrame"));
     noGravityTimer = 0;
     drawAngle = 0;
     setVelocity(FloatRect{});

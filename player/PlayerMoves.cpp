@@ -62,7 +62,7 @@ void Player::takeMovementInput() {
 
     if (up) {
         currentAction = &Player::jumpPose;
-        if (jumpCount < getProperty(playerProperties, "Player_Flying_Count")) {
+        if (jumpCount < getBoundedProperty(playerProperties, "Player_Flying_Count")) {
             accelerate(1);
             jumpCount += 1;
         }
@@ -131,7 +131,7 @@ bool Player::quickDash() {
             camera.zoomTo(150, 0);
             dashVelocity.y1 = dashVelocity.y2 = 1000;
         }
-        invincibleTimer = getProperty(playerProperties, "Player_Quick_Invincible_Count");
+        invincibleTimer = getBoundedProperty(playerProperties, "Player_Quick_Invincible_Count");
         actionPhase = 1;
     } else if (actionPhase == 1) {
         if (dashVelocity.y1 >= 1000) {
@@ -165,12 +165,12 @@ bool Player::crouch() {
             actionPhase = 1;
         } else if (actionPhase == 1) {
             actionFrame += 1;
-            if (actionFrame > getProperty(playerProperties, "Player_Crouch_1")) {
+            if (actionFrame > getBoundedProperty(playerProperties, "Player_Crouch_1")) {
                 actionImage = 1;
-                extentLeft = getProperty(playerProperties, "Player_Crouch_Size_X");
-                extentUp = getProperty(playerProperties, "Player_Crouch_Size_Y");
-                extentRight = getProperty(playerProperties, "Player_Crouch_Size_X2");
-                extentDown = getProperty(playerProperties, "Player_Crouch_Size_Y2");
+                extentLeft = getBoundedProperty(playerProperties, "Player_Crouch_Size_X");
+                extentUp = getBoundedProperty(playerProperties, "Player_Crouch_Size_Y");
+                extentRight = getBoundedProperty(playerProperties, "Player_Crouch_Size_X2");
+                extentDown = getBoundedProperty(playerProperties, "Player_Crouch_Size_Y2");
                 actionPhase = 2;
             }
         } else if (actionPhase == 2) {
@@ -189,7 +189,7 @@ bool Player::crouch() {
 }
 
 bool Player::jumpPose() {
-    if (velocity.y1 < static_cast<float>(getProperty(playerProperties, "Player_Jump_Graphic_Threshold"))) {
+    if (velocity.y1 < static_cast<float>(getBoundedProperty(playerProperties, "Player_Jump_Graphic_Threshold"))) {
         image = pictures[SheetStand][5];
         return false;
     }

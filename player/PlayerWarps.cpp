@@ -12,7 +12,7 @@
 
 namespace {
 
-int warpKey(const char* key) { return getProperty(playerAttackProperties, key); }
+int warpKey(const char* key) { return getBoundedProperty(playerAttackProperties, key); }
 
 // Phase 1 of a warp: waits `waitFrames` frames, then sets off at `travel` without gravity.
 void waitThenTravel(Player& p, int waitFrames, FloatRect travel, int hoverFrames) {

@@ -27,7 +27,7 @@
 #include "stages/StageFactory.h"
 
 namespace {
-int battleKey(const char* name) { return getProperty(battleProperties, name); }
+int battleKey(const char* name) { return getBoundedProperty(battleProperties, name); }
 // The lives at the start: the continue screen keeps them in a signed byte, and the scripts count
 // them down one by one.
 int startLives() { return getPropertyInRange(battleProperties, "Talvrin_Remaining", INT8_MIN, INT8_MAX); }
@@ -340,7 +340,7 @@ void Battle::updateSkillCommander() {
 }
 
 void Battle::closeSkillCommander() {
-    const int delay = getProperty(skillCommanderProperties, "NotTabAcceptedTime");
+    const int delay = getBoundedProperty(skillCommanderProperties, "NotTabAcceptedTime");
     setCommanderTabDelay(delay);
     freezeFlag = 0;
     commanderOpen = 0;

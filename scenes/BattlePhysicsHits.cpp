@@ -16,7 +16,7 @@
 #include "screen/Score.h"
 
 namespace {
-int battleKey(const char* name) { return getProperty(battleProperties, name); }
+int battleKey(const char* name) { return getBoundedProperty(battleProperties, name); }
 
 bool overlapsStrictly(const FloatRect& a, const FloatRect& t) {
     return a.x1 < t.x2 && t.x1 < a.x2 && a.y1 < t.y2 && t.y1 < a.y2;

@@ -59,8 +59,8 @@ int8_t Settings::update() {
     const int counter = event->eventCounter;
     if (const char* key = explanationKey(counter)) {
         // The text is data: it is printed through a fixed format, never used as one.
-        DrawFormattedText(getProperty(skillCommanderProperties, "SkillInfo_Desc_X"),
-                          getProperty(skillCommanderProperties, "SkillInfo_Desc_Y"), MakeColorValue(255, 255, 255),
+        DrawFormattedText(getBoundedProperty(skillCommanderProperties, "SkillInfo_Desc_X"),
+                          getBoundedProperty(skillCommanderProperties, "SkillInfo_Desc_Y"), MakeColorValue(255, 255, 255),
                           "%s", othersText(key).c_str());
     }
     if (counter == EventCount::SettingsSaveAndLeave) {

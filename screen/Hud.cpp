@@ -47,7 +47,10 @@ void StatusGauge::drawBack(int32_t value) {
 
 int32_t StatusGauge::lifePercent() const {
     if (!lifeValue || !lifeMax || *lifeMax <= 0) return 0;
-    return static_cast<int32_t>(static_cast<float>(*lifeValue) / static_cast<float>(*lifeMax) * 100.0f);
+    // A life far below 0 (a blow whose damage saturated) or far above its maximum stays a percent
+    // that the gauge's sums can take.
+    const double percent = static_cast<double>(static_cast<float>(*lifeValue) / static_cast<float>(*lifeMax) * 100.0f);
+    return static_cast<int32_t>(std::clamp(percent, -double{kBoundedKeyLimit}, double{kBoundedKeyLimit}));
 }
 
 int32_t StatusGauge::lifeState(int32_t percent) {

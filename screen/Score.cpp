@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 
 namespace {
-int key(const char* name) { return getProperty(battleProperties, name); }
+int key(const char* name) { return getBoundedProperty(battleProperties, name); }
 // Positions, gaps and shifts of the drawn score.
 int layoutKey(const char* name) { return getBoundedProperty(battleProperties, name); }
 // Frame counts compared with the byte-sized display timer.

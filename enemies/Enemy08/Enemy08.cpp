@@ -13,7 +13,7 @@
 
 namespace {
 
-int key(const std::string& name) { return getProperty(enemyProperties, name.c_str()); }
+int key(const std::string& name) { return getBoundedProperty(enemyProperties, name.c_str()); }
 float keyF(const std::string& name) { return static_cast<float>(key(name)); }
 
 // One step of an arm value back toward rest: a pixel at a time, exactly 0 at the end.

@@ -15,7 +15,7 @@
 
 namespace {
 
-int key(const std::string& name) { return getProperty(enemyProperties, name.c_str()); }
+int key(const std::string& name) { return getBoundedProperty(enemyProperties, name.c_str()); }
 
 const char* const kBeam = "e09_attack01";
 const char* const kBarrage = "e09_attack03";

@@ -15,7 +15,7 @@ namespace {
 const char* const kBody = "e09Missile_attack01";
 constexpr float kDeadZone = kPi / 90;  // 2 degrees either side of the heading
 
-int key(const char* name) { return getProperty(enemyProperties, name); }
+int key(const char* name) { return getBoundedProperty(enemyProperties, name); }
 
 // The same direction within [-pi, pi].
 float wrapAngle(float radians) {

@@ -34,7 +34,7 @@ Enemy10::Enemy10(FloatRect at) {
     currentAction = &Enemy10::spawnAction;
 }
 
-bool Enemy10::near(const char* rangeKey) { return isTargetNear(getProperty(enemyProperties, rangeKey)); }
+bool Enemy10::near(const char* rangeKey) { return isTargetNear(getBoundedProperty(enemyProperties, rangeKey)); }
 
 bool Enemy10::update() {
     updateCommon();
@@ -125,7 +125,7 @@ void Enemy10::followUp() {
         comboStep = 0;
     } else if (followUpKind == WarpThenImpact) {
         currentAction = &Enemy10::attack06;
-        if (RandomUpTo(getProperty(enemyProperties, "Enemy10_Attack_Impact_Rand")) != 0) comboStep = 0;
+        if (RandomUpTo(getBoundedProperty(enemyProperties, "Enemy10_Attack_Impact_Rand")) != 0) comboStep = 0;
         else followUpKind = ImpactAgain;
     } else if (followUpKind == ImpactAgain) {
         currentAction = &Enemy10::warp;
@@ -188,7 +188,7 @@ bool Enemy10::guardAction() { return guardFacingThePlayer(); }
 
 bool Enemy10::spawnAction() {
     if (actionPhase == 0) {
-        motionTimer = getProperty(enemyProperties, "EnemyAll_SpawnDelay");
+        motionTimer = getBoundedProperty(enemyProperties, "EnemyAll_SpawnDelay");
         noDraw = 1;
         noGravityTimer = 0;
         invincibleTimer = 30;

@@ -11,7 +11,7 @@
 
 namespace {
 
-int key(const std::string& name) { return getProperty(enemyAttackProperties, name.c_str()); }
+int key(const std::string& name) { return getBoundedProperty(enemyAttackProperties, name.c_str()); }
 float keyF(const std::string& name) { return static_cast<float>(key(name)); }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 const std::string kGun = "e10_attack04";
 
-int key(const char* suffix) { return getProperty(enemyAttackProperties, (kGun + suffix).c_str()); }
+int key(const char* suffix) { return getBoundedProperty(enemyAttackProperties, (kGun + suffix).c_str()); }
 float keyF(const char* suffix) { return static_cast<float>(key(suffix)); }
 // The frames between two shots; the fire test divides by it, so it is at least 1.
 int firingPeriod() { return getPropertyAtLeast1(enemyAttackProperties, "e10_attack04_AttackRapid"); }

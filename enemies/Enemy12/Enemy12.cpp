@@ -14,9 +14,9 @@
 
 namespace {
 
-int key(const char* name) { return getProperty(enemyProperties, name); }
+int key(const char* name) { return getBoundedProperty(enemyProperties, name); }
 float keyF(const char* name) { return static_cast<float>(key(name)); }
-int attackKeyNamed(const char* name) { return getProperty(enemyAttackProperties, name); }
+int attackKeyNamed(const char* name) { return getBoundedProperty(enemyAttackProperties, name); }
 
 }  // namespace
 

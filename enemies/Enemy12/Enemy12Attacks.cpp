@@ -16,10 +16,13 @@
 
 namespace {
 
-int key(const char* name) { return getProperty(enemyAttackProperties, name); }
+int key(const char* name) { return getBoundedProperty(enemyAttackProperties, name); }
 float keyF(const char* name) { return static_cast<float>(key(name)); }
 int keyAtLeast1(const char* name) { return getPropertyAtLeast1(enemyAttackProperties, name); }
-int lifeKey(const char* name) { return getProperty(enemyProperties, name); }
+int lifeKey(const char* name) { return getBoundedProperty(enemyProperties, name); }
+// The most attacks one volley makes (stars of the rain, boxes of the blast).
+constexpr int kMostVolleyAttacks = 100;
+int volleyKey(const char* name) { return getPropertyInRange(enemyAttackProperties, name, 0, kMostVolleyAttacks); }
 
 }  // namespace
 
@@ -184,7 +187,7 @@ bool Enemy12::attack04() {
 }
 
 void Enemy12::starRain() {
-    for (int i = 0; i < key("e12_attack04_NumberOfStar"); ++i) {
+    for (int i = 0; i < volleyKey("e12_attack04_NumberOfStar"); ++i) {
         const float x = static_cast<float>(RandomUpTo(950));
         const float y = static_cast<float>(RandomUpTo(700));
         const int32_t delay = i * key("e12_attack04_Rapid") + key("e12_attack04_StarFallDelay");
@@ -273,7 +276,7 @@ void Enemy12::blast() {
     const int hold2 = key("e12_attack06_StopFrame2");
     const FloatRect at = getPosition();
     addEffect(new Effect_TakeshiBlast(at, hold1, sweep, hold2, b, e));
-    for (int i = 0; i < key("e12_attack06_RectNum"); ++i) {
+    for (int i = 0; i < volleyKey("e12_attack06_RectNum"); ++i) {
         auto* box = new ShotAttack_TakeshiBlast();
         box->centre = at;
         box->radius = static_cast<float>(i) * keyF("e12_attack06_OneRadius");

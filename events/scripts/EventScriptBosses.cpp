@@ -12,7 +12,7 @@
 
 namespace {
 
-int enemyKey(const char* key) { return getProperty(enemyProperties, key); }
+int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
 
 // What differs between the cards of the three bosses, and the fight that follows.
 struct BossCard {

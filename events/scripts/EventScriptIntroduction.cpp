@@ -42,7 +42,7 @@ constexpr Portrait kPortraits[] = {
 };
 constexpr int kPortraitCount = static_cast<int>(sizeof(kPortraits) / sizeof(kPortraits[0]));
 
-int enemyKey(const char* key) { return getProperty(enemyProperties, key); }
+int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
 
 // What the roster says of factory id `id`; an id without a row comes in the air, without plates.
 bool onGround(int id) { return enemyRow(id) && enemyRow(id)->onGround; }

@@ -10,7 +10,7 @@
 namespace attackframe {
 
 int key(const std::string& prefix, const char* suffix) {
-    return getProperty(playerAttackProperties, (prefix + suffix).c_str());
+    return getBoundedProperty(playerAttackProperties, (prefix + suffix).c_str());
 }
 
 int keyAtLeast1(const std::string& prefix, const char* suffix) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-int skillKey(const char* key) { return getProperty(skillCommanderProperties, key); }
+int skillKey(const char* key) { return getBoundedProperty(skillCommanderProperties, key); }
 
 // Released by the defaults: every skill in debug mode, else the skills the Default_Skill keys name.
 bool releasedByDefault(int n) {

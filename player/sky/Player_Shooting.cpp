@@ -19,7 +19,7 @@
 
 namespace {
 
-float skyKey(const char* key) { return static_cast<float>(getProperty(playerProperties, key)); }
+float skyKey(const char* key) { return static_cast<float>(getBoundedProperty(playerProperties, key)); }
 
 bool turnsToMouse() {
     return getProperty(battleProperties, "Player_MouseTurnMode") == 1 && settingRecords.size() > 1 &&
@@ -36,15 +36,16 @@ Player_Shooting::Player_Shooting() {
     accelRight = skyKey("Player_Shooting_Acceleration_X2") / 10;
     accelDown = skyKey("Player_Shooting_Acceleration_Y2") / 10;
     maxSpeed = skyKey("Player_Shooting_Max_Sp");
-    extentLeft = getProperty(playerProperties, "Player_Shooting_Size_X");
-    extentUp = getProperty(playerProperties, "Player_Shooting_Size_Y");
-    extentRight = getProperty(playerProperties, "Player_Shooting_Size_X2");
-    extentDown = getProperty(playerProperties, "Player_Shooting_Size_Y2");
+    extentLeft = getBoundedProperty(playerProperties, "Player_Shooting_Size_X");
+    extentUp = getBoundedProperty(playerProperties, "Player_Shooting_Size_Y");
+    extentRight = getBoundedProperty(playerProperties, "Player_Shooting_Size_X2");
+    extentDown = getBoundedProperty(playerProperties, "Player_Shooting_Size_Y2");
     camera.zoomTo(100, 0);
 }
 
 int32_t Player_Shooting::skySetCount() {
-    return std::min(getProperty(skillCommanderProperties, "MaxSkillSet_Sky"), skillGridSize().sets);
+    return std::min(getPropertyInRange(skillCommanderProperties, "MaxSkillSet_Sky", 0, kMaxSkillGridCells),
+                    skillGridSize().sets);
 }
 
 bool Player_Shooting::update() {

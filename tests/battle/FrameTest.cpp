@@ -126,7 +126,8 @@ TEST_F(BattleTest, ADefeatedEnemyIsRemovedInTheSamePassAndLeavesItsSoulAsOrbs) {
         {"a divide below 1 reads as 1", KindEnemy01, 3, 10, 0, 0, 3},
         {"a soul orb leaves none", KindEnemySoul, 25, 10, 0, 10, 0},
         {"a stage door leaves none", KindStageDoor, 25, 10, 0, 10, 0},
-        {"a huge multiplier is clamped, not wrapped", KindEnemy01, 50, 100, 20, 2147483647, 1},
+        // The soul stops at the int range; the divide reads as at most a million: the most orbs.
+        {"a huge multiplier is clamped, not wrapped", KindEnemy01, 50, 100, 20, 2147483647, kMaxSoulOrbs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

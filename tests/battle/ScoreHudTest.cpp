@@ -1,5 +1,7 @@
 // The score's cool rank, multiplier, clamps, decay and continue penalty, and the gauges' arithmetic
 // (including the maxima of 0 that must draw empty).
+#include <climits>
+
 #include "core/PingPongCounter.h"
 #include "screen/Hud.h"
 #include "tests/battle/BattleTestSupport.h"
@@ -113,8 +115,11 @@ TEST(StatusGaugeTest, LifeStatesAndEmptyGaugesForMaximaOfZero) {
     struct Case {
         int life, max, percent, state;
     };
-    const Case cases[] = {{100, 100, 100, 0}, {61, 100, 61, 0}, {60, 100, 60, 1}, {30, 100, 30, 2},
-                          {1, 100, 1, 2},     {0, 100, 0, 3},   {50, 0, 0, 3}};
+    // A saturated blow leaves life near the lowest int; the percent and the gauge's sums hold.
+    const Case cases[] = {{100, 100, 100, 0}, {61, 100, 61, 0},   {60, 100, 60, 1},
+                          {30, 100, 30, 2},   {1, 100, 1, 2},     {0, 100, 0, 3},
+                          {50, 0, 0, 3},      {INT_MIN + 99, 100, -kBoundedKeyLimit, 3},
+                          {INT_MAX, 1, kBoundedKeyLimit, 0}};
     StatusGauge gauge;
     int soul = 5, soulMax = 0;
     for (const Case& c : cases) {

@@ -134,4 +134,21 @@ TEST(GameStart, FullStartWithoutCursorFileRunsAndEnds) {
     EXPECT_EQ(runTalvrin(), 0);
 }
 
+// A save killed before its rename leaves "<name>.tmp" behind: the next start removes it, names it in
+// Log.txt and leaves the save files themselves alone.
+TEST(GameStart, TemporaryFilesOfInterruptedSavesAreRemovedAtTheStart) {
+    TempGameDir dir(false);
+    writePropertiesFolder(-1);
+    for (const char* name : {"Settings.sav.tmp", "Others.sav.tmp", "Skill.sav.tmp", "Settings.sav", "Other.tmp"})
+        std::ofstream(name) << "half written";
+    EXPECT_EQ(runProgramInFreshProcess(), 0);  // Log.txt opens in this folder
+    const std::string log = readFile("Log.txt");
+    for (const char* name : {"Settings.sav.tmp", "Others.sav.tmp", "Skill.sav.tmp"}) {
+        EXPECT_FALSE(std::filesystem::exists(name)) << name;
+        EXPECT_NE(log.find(std::string(name) + " was left by an interrupted save; removed"), std::string::npos) << log;
+    }
+    EXPECT_EQ(readFile("Settings.sav"), "half written");
+    EXPECT_TRUE(std::filesystem::exists("Other.tmp"));
+}
+
 }  // namespace

@@ -78,14 +78,16 @@ TEST(PropertiesReader, MissingFileRaisesBeforeTouchingTheScratchMap) {
 
 TEST(PropertiesLookup, MissingKeysReadZeroOrEmptyAndAreRecorded) {
     IntProperties saved = battleProperties;
-    battleProperties = {{"Zero", 0}, {"Neg", -4}, {"Seven", 7}};
+    // debug_LogPrint: the log line of the refused Huge reads it.
+    battleProperties = {{"Zero", 0}, {"Neg", -4}, {"Seven", 7}, {"Huge", INT_MAX}, {"debug_LogPrint", 0}};
     startRecordingMissingKeys();
 
     struct Case {
         const char* key;
         int value;
         int atLeast1;
-    } cases[] = {{"Seven", 7, 7}, {"Zero", 0, 1}, {"Neg", -4, 1}, {"Absent", 0, 1}, {"seven", 0, 1}};
+    } cases[] = {{"Seven", 7, 7},   {"Zero", 0, 1},    {"Neg", -4, 1},
+                 {"Absent", 0, 1}, {"seven", 0, 1}, {"Huge", INT_MAX, kBoundedKeyLimit}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(getProperty(battleProperties, c.key), c.value);
@@ -104,6 +106,24 @@ TEST(PropertiesLookup, MissingKeysReadZeroOrEmptyAndAreRecorded) {
                                                                "Battle.properties:seven",
                                                                "Others.properties:NoSuchText"}));
     othersProperties.erase("NoSuchText");
+    battleProperties = saved;
+}
+
+TEST(PropertiesLookup, KeysReadWhileRecordingAreNotedPresentOrNot) {
+    IntProperties saved = battleProperties;
+    battleProperties = {{"Seven", 7}};
+    getProperty(battleProperties, "Before");
+    startRecordingReadKeys();
+    getProperty(battleProperties, "Seven");
+    getBoundedProperty(battleProperties, "Absent");
+    getPropertyAtLeast1(enemyProperties, "Seven");
+    stopRecordingReadKeys();
+    getProperty(battleProperties, "After");
+    EXPECT_EQ(recordedReadKeys(), (std::vector<std::string>{"Battle.properties:Absent", "Battle.properties:Seven",
+                                                            "Enemy.properties:Seven"}));
+    EXPECT_TRUE(recordedRead(battleProperties, "Seven"));
+    EXPECT_FALSE(recordedRead(battleProperties, "After"));
+    EXPECT_FALSE(recordedRead(playerProperties, "Seven"));
     battleProperties = saved;
 }
 

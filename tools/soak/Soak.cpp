@@ -1,5 +1,8 @@
 #include "tools/soak/Soak.h"
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,14 +10,34 @@
 
 #include "app/Game.h"
 #include "core/Properties.h"
+#include "events/Event.h"
+#include "events/EventVariables.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "scenes/Battle.h"
 #include "tools/soak/RandomInput.h"
 
 namespace {
 
 constexpr int kKeyF9 = 0x43;
 constexpr uint64_t kPictureEvery = 256;
+constexpr int kFinalCheckpoint = 3100;
+
+// The processor time the process has used, in microseconds.
+int64_t processorMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+// The bosses' life, shields and guards at a twentieth (at least 1).
+void weakenBosses() {
+    for (const char* key : {"Enemy08_MaxLife", "Enemy09_MaxLife", "Enemy09_DefenceCount", "Enemy09_DefenceCount_Rand",
+                            "Enemy10_MaxLife", "Enemy12_MaxLife", "Enemy12_MaxShield"}) {
+        const auto it = enemyProperties.find(key);
+        if (it != enemyProperties.end()) it->second = std::max(1, it->second / 20);
+    }
+}
 
 // A kB figure of /proc/self/status ("VmRSS", "VmHWM"); 0 when it cannot be read.
 long statusKb(const char* field) {
@@ -26,6 +49,10 @@ long statusKb(const char* field) {
     }
     return 0;
 }
+
+// Starts the peak of resident memory (VmHWM) afresh from what is resident now, so that each start
+// reports its own peak.
+void resetMemoryPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 uint64_t mix(uint64_t hash, uint64_t value) {
     // FNV-1a over the eight bytes of the value.
@@ -66,20 +93,28 @@ bool parseSoakStart(const std::string& text, SoakStart& start) {
     return true;
 }
 
-SoakFigures runSoak(const SoakStart& start, uint64_t frames, uint64_t seed) {
+SoakFigures runSoak(const SoakStart& start, uint64_t frames, uint64_t seed, const SoakOptions& options) {
     SoakFigures figures;
     figures.fingerprint = 0xCBF29CE484222325ull;
+    resetMemoryPeak();
     TestReleaseAllInput();
     TestSeedRandom(static_cast<uint32_t>(seed));
     RandomInput input(seed);
 
     int64_t frameStart = -1;  // the clock when the frame under way began
+    int64_t frameStartCpu = 0;  // the processor time then
     const auto endFrame = [&](int64_t now) {
         if (frameStart < 0) return;
         const double ms = static_cast<double>(now - frameStart) / 1000.0;
+        const double cpuMs = static_cast<double>(processorMicroseconds() - frameStartCpu) / 1000.0;
         if (ms > figures.slowestFrameMs) {
             figures.slowestFrameMs = ms;
+            figures.slowestFrameCpuMs = cpuMs;
             figures.slowestFrame = figures.frames;
+        }
+        if (cpuMs > figures.mostCpuFrameMs) {
+            figures.mostCpuFrameMs = cpuMs;
+            figures.mostCpuFrame = figures.frames;
         }
         ++figures.frames;
     };
@@ -88,17 +123,33 @@ SoakFigures runSoak(const SoakStart& start, uint64_t frames, uint64_t seed) {
         // Every start reads the properties afresh, as the game does.
         loadAllProperties();
         battleProperties["debug_EventCount"] = start.checkpoint;
+        if (options.weakBosses) weakenBosses();
         Game game;
         game.frameFloorMicroseconds = 0;
-        bool leaving = false;  // the game went on to another scene: this frame is the last
+        bool awayTooLong = false;  // away from the start scene for too long: this frame is the last
+        uint64_t awayFor = 0;
+        int32_t lastScene = start.sceneId;
+        bool endingShown = false;
         game.beforeFrame = [&] {
             endFrame(GetTimeMicroseconds());
             figures.fingerprint = mix(figures.fingerprint, static_cast<uint64_t>(game.sceneId));
             if (figures.frames % kPictureEvery == 0) figures.fingerprint = mixPicture(figures.fingerprint);
             input.step();
-            leaving = game.sceneId != start.sceneId;
+            if (game.sceneId != lastScene) ++figures.sceneChanges;
+            lastScene = game.sceneId;
+            awayFor = game.sceneId == start.sceneId ? 0 : awayFor + 1;
+            figures.framesAway += awayFor > 0;
+            awayTooLong = awayFor >= kMostFramesAway;
+            if (auto* battle = dynamic_cast<Battle*>(game.current); battle && battle->event) {
+                const Event& ev = *battle->event;
+                figures.continueFrames += ev.getVariable(EventVar::GameOver) != 0;
+                const bool ending = ev.checkpoint == kFinalCheckpoint && ev.getVariable(EventVar::ChoiceState) == 1;
+                figures.endings += ending && !endingShown;
+                endingShown = ending;
+            }
             // F9 ends the loop once the frame has run.
-            TestSetKey(kKeyF9, leaving || figures.frames + 1 >= frames);
+            TestSetKey(kKeyF9, awayTooLong || figures.frames + 1 >= frames);
+            frameStartCpu = processorMicroseconds();
             frameStart = GetTimeMicroseconds();
         };
         game.sceneId = static_cast<SceneId>(start.sceneId);
@@ -109,7 +160,7 @@ SoakFigures runSoak(const SoakStart& start, uint64_t frames, uint64_t seed) {
         frameStart = -1;
         figures.lastSceneId = game.sceneId;
         if (figures.frames >= frames) break;
-        if (!leaving && game.sceneId != SceneIds::Quit) {
+        if (!awayTooLong && game.sceneId != SceneIds::Quit) {
             figures.endedEarly = true;  // the window closed or a frame could not be cleared
             break;
         }

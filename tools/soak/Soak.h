@@ -1,8 +1,9 @@
 // One soak: the game's own frame loop, without the frame floor, from a chosen scene and checkpoint,
-// fed seeded random input until it has run the asked number of frames. The soak stays with its
-// scene: when the game quits (scene -1) or goes on to another scene, it starts again from the same
-// place (after one frame of the other scene). The platform must be started and the working
-// directory must hold the game's data; the save files and Log.txt it writes land there.
+// fed seeded random input until it has run the asked number of frames. The soak follows the game
+// wherever play takes it (the battle's continue screen, the title, a new battle, the ending); it
+// starts again from the same place when the game quits (scene -1) or has stayed away from the start
+// scene for kMostFramesAway frames. The platform must be started and the working directory must
+// hold the game's data; the save files and Log.txt it writes land there.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +11,29 @@
 
 #include "tools/soak/SoakScenes.h"
 
+// Frames away from the start scene after which a soak starts again.
+constexpr uint64_t kMostFramesAway = 10000;
+
+struct SoakOptions {
+    // The bosses' life (and the shields and guards that keep it) at a twentieth: random play beats
+    // them, so a soak reaches the sections after them and the ending.
+    bool weakBosses = false;
+};
+
 struct SoakFigures {
     uint64_t frames = 0;
-    double slowestFrameMs = 0;
-    uint64_t slowestFrame = 0;  // its index, counted from 0
+    double slowestFrameMs = 0;     // wall time of the slowest frame
+    double slowestFrameCpuMs = 0;  // the processor time the process spent in that frame
+    uint64_t slowestFrame = 0;     // its index, counted from 0
+    double mostCpuFrameMs = 0;     // the most processor time of any frame
+    uint64_t mostCpuFrame = 0;
     long memoryKb = 0;          // resident at the end
-    long peakMemoryKb = 0;      // the most resident so far in this process
-    int restarts = 0;           // times the game quit or left the scene and the soak started it again
+    long peakMemoryKb = 0;      // the most resident during this soak
+    int restarts = 0;           // times the game quit or stayed away and the soak started it again
+    int sceneChanges = 0;       // times the game went on to another scene
+    uint64_t framesAway = 0;    // frames run in scenes other than the start scene
+    uint64_t continueFrames = 0;  // battle frames with the continue screen up
+    int endings = 0;            // times the ending's picture showed
     bool endedEarly = false;    // the loop ended by itself (window closed, failed clear): frames fall short
     int32_t lastSceneId = 0;    // the scene id when the last loop ended
     // A hash of the scene id of every frame and of the picture every 256 frames and at the end: the
@@ -24,7 +41,7 @@ struct SoakFigures {
     uint64_t fingerprint = 0;
 };
 
-SoakFigures runSoak(const SoakStart& start, uint64_t frames, uint64_t seed);
+SoakFigures runSoak(const SoakStart& start, uint64_t frames, uint64_t seed, const SoakOptions& options = {});
 
 // "title", "battle@1700", ... as listed, or "<scene id>" / "<scene id>@<checkpoint>"; false when
 // the text names neither.

@@ -1,17 +1,22 @@
 // Runs the game headless on seeded random input and reports what it cost.
 //
-//   talvrin-soak [--scene <name | id[@checkpoint]> | --all] [--frames N] [--seed S] [--root DIR]
+//   talvrin-soak [--scene <name | id[@checkpoint]> | --all] [--frames N] [--seed S] [--weak-bosses]
+//                [--root DIR]
 //   talvrin-soak --list
 //
 // --scene picks one start (default "battle"); --all runs every listed start in turn, N frames each.
 // --frames is per start (default 10000), --seed the seed of the input and of the game's chance
-// (default 1; the same seed replays the same run). --root is the folder holding Properties/,
+// (default 1; the same seed replays the same run). --weak-bosses cuts the bosses' life, shields and
+// guards to a twentieth, so that random play gets past them to the ending. --root is the folder holding Properties/,
 // Graphics/, Sounds/ and Musics/ (default $TALVRIN_ROOT, else the current folder). The game works in
 // a fresh temporary folder linked to that data, so no save file of the player is touched; each
 // start begins without save files, as on a first run.
 //
-// One line per start: frames run, the slowest frame, memory at the end and the peak, restarts, the
-// scene at the end and the run's fingerprint. Exit status 0; 1 when a frame loop ended by itself
+// One line per start: frames run; the slowest frame by the clock with the processor time the process
+// spent in it, and the most processor time of any frame (a slow frame on a loaded machine shows
+// little processor time); memory at the end and the peak; restarts, scene changes, frames away from
+// the start scene, frames of the continue screen and endings shown; the scene at the end and the
+// run's fingerprint. Exit status 0; 1 when a frame loop ended by itself
 // (the window closed); 2 on bad arguments or missing data.
 #include <unistd.h>
 
@@ -37,7 +42,8 @@ const char* const kSaveLeftovers[] = {"Settings.sav", "Others.sav", "Skill.sav"}
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: talvrin-soak [--scene <name | id[@checkpoint]> | --all] [--frames N] [--seed S] [--root DIR]\n"
+                 "usage: talvrin-soak [--scene <name | id[@checkpoint]> | --all] [--frames N] [--seed S] [--weak-bosses]\n"
+                 "                    [--root DIR]\n"
                  "       talvrin-soak --list\n");
     return 2;
 }
@@ -96,11 +102,14 @@ bool startPlatform() {
 }
 
 void printFigures(const std::string& name, const SoakStart& start, uint64_t seed, const SoakFigures& f) {
-    std::printf("soak %s (scene %d, checkpoint %d) seed %" PRIu64 ": %" PRIu64 " frames, slowest frame %.2f ms (frame %" PRIu64
-                "), memory at the end %.1f MB, peak %.1f MB, %d restarts, scene %d at the end, fingerprint %016" PRIx64 "\n",
-                name.c_str(), start.sceneId, start.checkpoint, seed, f.frames, f.slowestFrameMs, f.slowestFrame,
-                static_cast<double>(f.memoryKb) / 1024.0, static_cast<double>(f.peakMemoryKb) / 1024.0, f.restarts,
-                f.lastSceneId, f.fingerprint);
+    std::printf("soak %s (scene %d, checkpoint %d) seed %" PRIu64 ": %" PRIu64 " frames, slowest frame %.2f ms wall, %.2f ms"
+                " processor (frame %" PRIu64 "), most processor time in a frame %.2f ms (frame %" PRIu64
+                "), memory at the end %.1f MB, peak %.1f MB, %d restarts, %d scene changes, %" PRIu64
+                " frames away, %" PRIu64 " continue-screen frames, %d endings, scene %d at the end, fingerprint %016" PRIx64 "\n",
+                name.c_str(), start.sceneId, start.checkpoint, seed, f.frames, f.slowestFrameMs, f.slowestFrameCpuMs,
+                f.slowestFrame, f.mostCpuFrameMs, f.mostCpuFrame, static_cast<double>(f.memoryKb) / 1024.0,
+                static_cast<double>(f.peakMemoryKb) / 1024.0, f.restarts, f.sceneChanges, f.framesAway, f.continueFrames,
+                f.endings, f.lastSceneId, f.fingerprint);
     std::fflush(stdout);
 }
 
@@ -111,6 +120,7 @@ int main(int argc, char** argv) {
     std::vector<SoakStart> starts;
     uint64_t frames = 10000;
     uint64_t seed = 1;
+    SoakOptions options;
     fs::path root = std::getenv("TALVRIN_ROOT") ? fs::path(std::getenv("TALVRIN_ROOT")) : fs::current_path();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -128,6 +138,8 @@ int main(int argc, char** argv) {
             frames = std::strtoull(args[++i].c_str(), nullptr, 10);
         } else if (a == "--seed" && hasValue) {
             seed = std::strtoull(args[++i].c_str(), nullptr, 10);
+        } else if (a == "--weak-bosses") {
+            options.weakBosses = true;
         } else if (a == "--root" && hasValue) {
             root = args[++i];
         } else {
@@ -154,7 +166,7 @@ int main(int argc, char** argv) {
     try {
         for (const SoakStart& start : starts) {
             folder.clearSaves();
-            const SoakFigures f = runSoak(start, frames, seed);
+            const SoakFigures f = runSoak(start, frames, seed, options);
             printFigures(start.name, start, seed, f);
             if (f.endedEarly) {
                 std::fprintf(stderr, "talvrin-soak: the frame loop of %s ended by itself after %" PRIu64 " frames\n",
