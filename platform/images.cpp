@@ -182,6 +182,7 @@ int SetColorKey(int r, int g, int b) {
 int SetImageLoadFlag(int) { return 0; }
 
 int LoadImageFile(const char* path, int) {
+    CostProbe probe(-1, path ? path : "");
     auto store = loadPicture(path, "LoadImageFile");
     if (!store) return -1;
     int w = store->width, h = store->height;
@@ -195,6 +196,7 @@ int LoadImageFile(const char* path, int) {
 
 int LoadImageGrid(const char* path, int total, int countX, int countY, int cellWidth, int cellHeight, int* out,
                   int) {
+    CostProbe probe(-1, path ? path : "");
     if (!out || total <= 0 || countX <= 0 || countY <= 0 || cellWidth <= 0 || cellHeight <= 0 ||
         int64_t(total) > int64_t(countX) * countY) {
         platformLog("LoadImageGrid: bad grid for \"%s\" (%d cells, %d x %d of %d x %d)", path ? path : "(null)",

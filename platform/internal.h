@@ -5,6 +5,7 @@
 
 #include <pixman.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -98,6 +99,25 @@ void inputOnEvent(const union SDL_Event& event);
 void inputReleaseAll();
 void inputSetWindowSize(int width, int height);
 
+// ---- Cost record (tests and benchmarks; see TestRecordCosts) --------------------------------------
+extern bool costsOn;
+// Times its own life as a draw of `image` or, given a path, as the load of that file.
+class CostProbe {
+public:
+    explicit CostProbe(int image, const char* path = nullptr) : on_(costsOn), image_(image), path_(path) {
+        if (on_) start_ = std::chrono::steady_clock::now();
+    }
+    ~CostProbe();
+    CostProbe(const CostProbe&) = delete;
+    CostProbe& operator=(const CostProbe&) = delete;
+
+private:
+    bool on_;
+    int image_;
+    const char* path_;
+    std::chrono::steady_clock::time_point start_{};
+};
+
 // ---- Log ----------------------------------------------------------------------------------------
 // Writes one line to Log.txt (when EnableLogFile(1) was called); a trailing newline is added if missing.
 void platformLog(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
@@ -177,5 +197,6 @@ bool intersect(Rect& r, const Rect& with);
 // `opaque` draws every pixel as opaque. Uses the texture filter; returns 0 (a map of zero area
 // draws nothing), or -1 (no target, a map with values that are not finite).
 int compositeImage(Image& image, const double m[6], bool opaque);
+
 
 }  // namespace plat
