@@ -261,6 +261,8 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
         bx = image.boxX, by = image.boxY, bw = image.boxW, bh = image.boxH;
     }
     double m[6] = {mIn[0], mIn[1], mIn[2], mIn[3], mIn[4], mIn[5]};
+    if (const double k = reducedLayerScale(*t); k != 1.0)
+        for (double& v : m) v *= k;
     // An upright picture turned around is read mirrored through the map of its flipped picture,
     // as a flipped copy would be drawn (pixman has no fast path for it; no copy is made).
     const bool mirrored = m[0] < 0 && m[1] == 0 && m[3] == 0;
@@ -301,6 +303,7 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
         if (!opaque && (!boxReach(*t, m, bx, by, bw, bh, visible) || !intersect(r, visible))) return 0;
     }
 
+    noteReducedLayerDraw(*t, r);
     InverseMap inv;
     if (!inv.make(m, det)) return -1;
     const bool turned = !upright;

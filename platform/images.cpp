@@ -120,6 +120,11 @@ std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int
     return part;
 }
 
+std::unique_ptr<Image> makeScratchImage(int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    return makeImage(newStore(w, h, 0), 0, 0, w, h, true);
+}
+
 void trimToVisiblePixels(Image& image) {
     // Each row's first and last pixel that is not fully transparent; an empty row keeps (0, 0).
     auto rows = std::make_shared<std::vector<RowSpan>>(size_t(image.height), RowSpan{0, 0});

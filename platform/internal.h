@@ -55,6 +55,8 @@ Image* findImage(int handle);
 int addImage(std::shared_ptr<PixelStore> store, int x, int y, int w, int h, bool hasAlpha);
 // An unregistered image over a rectangle of `image` (already clipped to it), for a draw of a part.
 std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int h);
+// An unregistered image of w x h transparent pixels with an alpha channel; nullptr when out of memory.
+std::unique_ptr<Image> makeScratchImage(int w, int h);
 // Shrinks the image's box to its pixels that are not fully transparent and notes the visible pixels
 // of each row (pictures, whose pixels never change after loading).
 void trimToVisiblePixels(Image& image);
@@ -198,5 +200,10 @@ bool intersect(Rect& r, const Rect& with);
 // draws nothing), or -1 (no target, a map with values that are not finite).
 int compositeImage(Image& image, const double m[6], bool opaque);
 
+// ---- Reduced layer (see BeginReducedLayer) ---------------------------------------------------------
+// While a reduced layer is the draw target, compositeImage scales its maps by this (else 1) ...
+double reducedLayerScale(const Image& target);
+// ... and notes the layer pixels each draw may change.
+void noteReducedLayerDraw(const Image& target, const Rect& r);
 
 }  // namespace plat
