@@ -36,8 +36,8 @@ std::vector<uint32_t> Over(const std::function<void()>& draw) {
 }  // namespace
 
 // Forty soft puffs, scaled and at half and full opacity, drawn one by one and through layers two and
-// four times smaller: every pixel is within a few levels per channel, and where no puff reaches the
-// screen is left exactly as it was.
+// four times smaller: every channel of every pixel within 8 levels, 0.5 on average, and where no
+// puff reaches the screen is left exactly as it was.
 TEST_F(PlatformTest, SoftPicturesComposedInAReducedLayerLookLikeThemDrawnOneByOne) {
     SetTextureFilter(1);
     const int puff = SoftPuff(120);
@@ -48,14 +48,10 @@ TEST_F(PlatformTest, SoftPicturesComposedInAReducedLayerLookLikeThemDrawnOneByOn
         }
     };
     const std::vector<uint32_t> direct = Over(puffs);
-    struct Case {
-        int factor, most;
-        double mean;
-    };
-    for (const Case c : {Case{2, 8, 0.5}, Case{4, 16, 1.0}}) {
-        SCOPED_TRACE(c.factor);
+    for (const int factor : {2, 4}) {
+        SCOPED_TRACE(factor);
         const std::vector<uint32_t> reduced = Over([&] {
-            ASSERT_EQ(BeginReducedLayer(c.factor), 0);
+            ASSERT_EQ(BeginReducedLayer(factor), 0);
             puffs();
             ASSERT_EQ(EndReducedLayer(), 0);
         });
@@ -67,10 +63,10 @@ TEST_F(PlatformTest, SoftPicturesComposedInAReducedLayerLookLikeThemDrawnOneByOn
                 most = std::max(most, d);
                 sum += d;
             }
-        std::printf("factor %d: at most %d levels off, mean %.3f\n", c.factor, most, sum / (3.0 * double(direct.size())));
-        EXPECT_LE(most, c.most);
-        EXPECT_LE(sum / (3.0 * double(direct.size())), c.mean);
-        // The puffs reach x 90..690 at most: the bands beyond are untouched.
+        std::printf("factor %d: at most %d levels off, mean %.3f\n", factor, most, sum / (3.0 * double(direct.size())));
+        EXPECT_LE(most, 8);
+        EXPECT_LE(sum / (3.0 * double(direct.size())), 0.5);
+        // No puff reaches the first or the last ten columns: they are untouched.
         for (int y = 0; y < 600; y += 7) {
             EXPECT_EQ(reduced[size_t(y) * 800 + 5], direct[size_t(y) * 800 + 5]);
             EXPECT_EQ(reduced[size_t(y) * 800 + 795], direct[size_t(y) * 800 + 795]);
