@@ -8,7 +8,8 @@
 // The platform is set up as the game sets it (bilinear texture filter, colour key) and each frame is
 // timed as the game loop runs it: clear, the battle's update and drawing, present and the event
 // pump, on the wall clock and on the thread's processor clock. Each case prints the mean, the
-// median, the 99th percentile and the slowest frame against the 4 ms goal.
+// median, the 99th percentile and the slowest frame against the 4 ms goal, and the heaviest picture
+// draws and loads of its slowest frame (the platform's cost record, on for every frame).
 // Run from the project root after the data generator has made ./Graphics/ (a release build, on one
 // core: taskset -c N); the battle's save files go to a temporary folder. With a path prefix as the
 // argument, frame 500 of each case is also saved as <prefix><case>.png.
@@ -18,8 +19,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
+#include "bench/CostSummary.h"
 #include "bench/FrameTimes.h"
 #include "bench/ScratchFolder.h"
 #include "core/Camera.h"
@@ -117,6 +120,9 @@ void runCase(const Case& c, const std::string& shots) {
     FrameClock clock;
     HeroSteering hero;
     size_t mostObjects = 0, mostAttacks = 0;
+    int slowestFrame = -1;
+    std::string slowestCosts;
+    TestRecordCosts(1);
     {
         Battle battle;
         battle.event->setVariable(EventVar::NoSkillSave, 1);
@@ -129,6 +135,11 @@ void runCase(const Case& c, const std::string& shots) {
             PresentFrame();
             PumpWindowMessages();
             clock.stop(wall, cpu);
+            const std::vector<TestCost> record = TestTakeCosts();
+            if (cpu.last() >= cpu.slowest()) {
+                slowestFrame = frame;
+                slowestCosts = heaviest(record);
+            }
             if (!shots.empty() && frame == 500) TestSaveBackBufferPng((shots + c.name + ".png").c_str());
             if (r != 0) break;
             size_t attacks = 0;
@@ -138,11 +149,14 @@ void runCase(const Case& c, const std::string& shots) {
             mostAttacks = std::max(mostAttacks, attacks);
         }
     }
+    TestRecordCosts(0);
     TestReleaseAllInput();
     std::printf("%s: checkpoint %d, %d hero clicks, up to %zu objects and %zu attacks\n", c.name, c.checkpoint,
                 hero.clicks, mostObjects, mostAttacks);
     wall.printRow("  wall clock");
     cpu.printRow("  processor clock");
+    std::printf("    slowest frame %d (processor clock), its heaviest draws and loads:\n%s", slowestFrame,
+                slowestCosts.c_str());
 }
 
 }  // namespace

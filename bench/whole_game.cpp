@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "bench/CostSummary.h"
 #include "bench/FrameTimes.h"
 #include "bench/ScratchFolder.h"
 #include "core/GraphCache.h"
@@ -66,48 +67,12 @@ private:
     std::map<std::weak_ptr<Enemy>, int, std::owner_less<std::weak_ptr<Enemy>>> age_;
 };
 
-// The picture a handle shows, by the image cache's paths: "file" or "file#cell".
-std::string nameOf(int handle) {
-    for (const auto& [path, h] : graphCache.single)
-        if (h == handle) return path;
-    for (const auto& [path, cells] : graphCache.divided) {
-        int i = 0;
-        for (int h : cells) {
-            if (h == handle) return path + "#" + std::to_string(i);
-            ++i;
-        }
-    }
-    return "image " + std::to_string(handle);
-}
-
 struct SlowFrame {
     int frame = 0;
     double cpuMs = 0, wallMs = 0;
     std::string where;
     std::string costs;  // the heaviest draws (summed by picture) and loads
 };
-
-// The heaviest entries of a frame's cost record: draws summed by picture, loads one by one.
-std::string heaviest(const std::vector<TestCost>& record) {
-    std::map<std::string, std::pair<double, int>> byName;
-    for (const TestCost& c : record) {
-        auto& [ms, n] = byName[c.load ? "load " + c.path : nameOf(c.image)];
-        ms += c.ms;
-        n += 1;
-    }
-    std::vector<std::pair<double, std::string>> rows;
-    for (const auto& [name, v] : byName) {
-        char line[400];
-        std::snprintf(line, sizeof line, "%8.2f ms  %4d x  %s", v.first, v.second, name.c_str());
-        rows.emplace_back(v.first, line);
-    }
-    std::sort(rows.rbegin(), rows.rend());
-    std::string out;
-    for (size_t i = 0; i < rows.size() && i < 6; ++i) out += "      " + rows[i].second + "\n";
-    char total[120];
-    std::snprintf(total, sizeof total, "      (%zu draws and loads recorded)\n", record.size());
-    return out + total;
-}
 
 std::string whereIs(Game& game) {
     auto* battle = dynamic_cast<Battle*>(game.current);
