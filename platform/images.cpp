@@ -117,6 +117,7 @@ std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int
     part->boxW = std::max(x2 - x1, 0);
     part->boxH = std::max(y2 - y1, 0);
     if (part->boxW == 0 || part->boxH == 0) part->boxW = part->boxH = 0;
+    part->boxOpaque = image.boxOpaque;
     return part;
 }
 
@@ -152,6 +153,12 @@ void trimToVisiblePixels(Image& image) {
     for (int y = top; y < bottom && boxShaped; ++y)
         boxShaped = (*rows)[size_t(y)].first == left && (*rows)[size_t(y)].end == right;
     if (!boxShaped && image.width <= INT16_MAX) image.rowSpans = std::move(rows);
+    bool opaque = boxShaped;
+    for (int y = top; y < bottom && opaque; ++y) {
+        const uint32_t* p = image.row(y);
+        for (int x = left; x < right && opaque; ++x) opaque = (p[x] >> 24) == 255;
+    }
+    image.boxOpaque = opaque;
 }
 
 Image* backBuffer() { return table().back.get(); }

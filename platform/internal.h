@@ -35,6 +35,8 @@ struct Image {
     // The box of the pixels that are not fully transparent, in the image's own pixels; a draw that
     // honours the alpha changes nothing outside it. Empty (0 x 0) when every pixel is transparent.
     int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+    // Every pixel of the box is fully opaque (pictures only: their pixels never change).
+    bool boxOpaque = false;
     // For pictures, the visible pixels of each row (nullptr: every row's are those of the box).
     std::shared_ptr<const std::vector<RowSpan>> rowSpans;
     pixman_image_t* view = nullptr;
@@ -170,6 +172,14 @@ bool clipToTarget(const Image& target, int x, int y, int w, int h, Rect& out);
 // Blends premultiplied, already tinted and clipped pixels onto the target under the blend state:
 // by the platform's own loops, or by pixman where it has the blend (the multiplicative one always).
 void blendOnto(Image& target, const uint32_t* pixels, int stride, const Rect& r, bool byPixman = false);
+// The platform's own blend of premultiplied, tinted pixels onto rows of a target under a blend state
+// (any mode but the multiplicative one), its choices made once for a draw.
+struct RowBlend {
+    RowBlend(const Image& target, const DrawState& st);
+    void operator()(uint32_t* dst, const uint32_t* src, int n) const;
+    bool subtract, add, opaqueTarget;
+    int a;
+};
 // Multiplies the colour channels of premultiplied pixels by the tint, alpha unchanged.
 void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st);
 // Blends premultiplied pixels of opacity a onto a target row: OVER (d = s + d (255 - sa) / 255) or,
