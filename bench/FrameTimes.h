@@ -35,6 +35,10 @@ public:
         return sorted[std::min(i, sorted.size() - 1)];
     }
     double slowest() const { return ms_.empty() ? 0 : *std::max_element(ms_.begin(), ms_.end()); }
+    double last() const { return ms_.empty() ? 0 : ms_.back(); }
+    size_t over(double limitMs) const {
+        return size_t(std::count_if(ms_.begin(), ms_.end(), [limitMs](double m) { return m > limitMs; }));
+    }
     size_t overGoal() const {
         return size_t(std::count_if(ms_.begin(), ms_.end(), [](double m) { return m > kGoalMs; }));
     }

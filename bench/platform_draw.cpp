@@ -120,6 +120,9 @@ int main() {
     Picture character = MakePicture(300, 300, false, 5);
     Picture effect = MakePicture(200, 200, false, 6);
     Picture hud = MakePicture(100, 60, false, 7);
+    Picture whiteOut = MakePicture(200, 150, true, 8);
+    // The picture's pixels read as opaque (the transparent flag 0).
+    pixman_image_t* fullOpaque = pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, full.premultiplied.data(), kW * 4);
 
     std::vector<uint32_t> ref(size_t(kW) * kH, 0xFF000000u), copy(ref.size());
     pixman_image_t* dst = pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, ref.data(), kW * 4);
@@ -134,7 +137,8 @@ int main() {
         std::function<void()> platform, pixman;  // no pixman reference: nothing to compare with
         bool framePart = false, eachRound = false;
     };
-    pixman_transform_t halfScale, halfScaleMirrored;
+    pixman_transform_t halfScale, halfScaleMirrored, quarterScale;
+    pixman_transform_init_scale(&quarterScale, pixman_double_to_fixed(0.25), pixman_double_to_fixed(0.25));
     pixman_transform_init_scale(&halfScale, pixman_double_to_fixed(2.0), pixman_double_to_fixed(2.0));
     // Mirrored: picture x = 300 - 2 * (target x).
     pixman_transform_init_scale(&halfScaleMirrored, pixman_double_to_fixed(-2.0), pixman_double_to_fixed(2.0));
@@ -174,6 +178,19 @@ int main() {
         {"subtractive blit 800x600 (mode 3, 255)",
          [&] { SetBlendState(3, 255); DrawImageAt(0, 0, full.handle, 1); },
          {}},
+        {"opaque blit 800x600 (transparent 0)",
+         [&] { SetBlendState(0, 0); DrawImageAt(0, 0, full.handle, 0); },
+         [&] { pixman_image_composite32(PIXMAN_OP_OVER, fullOpaque, nullptr, dst, 0, 0, 0, 0, 0, 0, kW, kH); }},
+        {"white-out 200x150 stretched 4x (mode 1)",
+         [&] { SetBlendState(1, 128); DrawImageStretched(0, 0, kW, kH, whiteOut.handle, 1); },
+         [&] {
+             pixman_image_set_transform(whiteOut.image, &quarterScale);
+             pixman_image_set_filter(whiteOut.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+             pixman_image_set_repeat(whiteOut.image, PIXMAN_REPEAT_PAD);
+             pixman_image_composite32(PIXMAN_OP_OVER, whiteOut.image, half, dst, 0, 0, 0, 0, 0, 0, kW, kH);
+             pixman_image_set_transform(whiteOut.image, nullptr);
+             pixman_image_set_repeat(whiteOut.image, PIXMAN_REPEAT_NONE);
+         }},
         turnedRow("turned 400x300 at 1.5x, 0.5 rad", turned, 1.5, 0.5, kW / 2, kH / 2),
         turnedRow("turned 300x300 at 3.0x, 1.0 rad", character, 3.0, 1.0, kW / 2, kH / 2),
         turnedRow("turned 300x300 at 0.6x, 2.2 rad", character, 0.6, 2.2, 300, 250),

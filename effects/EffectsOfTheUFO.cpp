@@ -230,8 +230,12 @@ bool Effect_Nuclear::updateParticles() {
 }
 
 bool Effect_Nuclear::draw(FloatRect, bool) {
+    // The cloud is a few hundred soft puffs over each other, most of them as large as a third of
+    // the screen: they are composed at a reduced resolution and laid over the screen once.
+    const bool reduced = BeginReducedLayer(kCloudReduction) == 0;
     drawParticlesAs(particles, ParticleLook{.blendMode = 1, .sheet = effectGraphs.graphBomb, .cell = 8,
                                             .ownFacing = false});
+    if (reduced) EndReducedLayer();
     return true;
 }
 

@@ -47,6 +47,8 @@ public:
 // rising regions (cap, stem and sides) while the stem particles rise on their own; 270 updates.
 class Effect_Nuclear : public Effect {
 public:
+    // The cloud is composed this many times smaller than the screen, then scaled up once.
+    static constexpr int kCloudReduction = 4;
     FloatRect centre;
     FloatRect regions[7];         // x1, y1, x2, y2, bounds included
     FloatRect regionVelocity[7];  // (vx, vy) in x1, y1

@@ -104,21 +104,32 @@ PLAT_AVX2 inline __m256i mulLanesAvx2(__m256i v, __m256i m) {
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
-// Eight pixels of blendPixels (OVER, or ADD when `add`), opacity a.
-PLAT_AVX2 int blendPixelsAvx2(uint32_t* dst, const uint32_t* src, int n, bool add, int a, uint32_t targetAlpha) {
+// Eight pixels of blendPixels at a time: ADD or OVER, at opacity a or (Full) 255. Under OVER, eight
+// opaque pixels at full opacity give themselves and eight transparent ones leave the target as it is.
+template <bool Add, bool Full>
+PLAT_AVX2 int blendPixelsAvx2(uint32_t* dst, const uint32_t* src, int n, int a, uint32_t targetAlpha) {
     const __m256i zero = _mm256_setzero_si256(), mult = _mm256_set1_epi16(short(a));
     const __m256i full = _mm256_set1_epi16(255), alpha = _mm256_set1_epi32(int(targetAlpha));
+    const __m256i alphaBits = _mm256_set1_epi32(int(0xFF000000u));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        if (!Add && Full && _mm256_testc_si256(sv, alphaBits)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), sv);
+            continue;
+        }
         __m256i d = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i)), alpha);
+        if (!Add && _mm256_testz_si256(sv, sv)) {
+            if (targetAlpha) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), d);
+            continue;
+        }
         __m256i slo = _mm256_unpacklo_epi8(sv, zero), shi = _mm256_unpackhi_epi8(sv, zero);
-        if (a != 255) {
+        if (!Full) {
             slo = mulLanesAvx2(slo, mult);
             shi = mulLanesAvx2(shi, mult);
         }
         __m256i out;
-        if (add) {
+        if (Add) {
             out = _mm256_adds_epu8(_mm256_packus_epi16(slo, shi), d);
         } else {
             __m256i ilo = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(slo, 0xFF), 0xFF));
@@ -132,20 +143,31 @@ PLAT_AVX2 int blendPixelsAvx2(uint32_t* dst, const uint32_t* src, int n, bool ad
     return i;
 }
 
-PLAT_SSE2 int blendPixelsSse2(uint32_t* dst, const uint32_t* src, int n, bool add, int a, uint32_t targetAlpha) {
+// Four pixels at a time, as blendPixelsAvx2 does eight.
+template <bool Add, bool Full>
+PLAT_SSE2 int blendPixelsSse2(uint32_t* dst, const uint32_t* src, int n, int a, uint32_t targetAlpha) {
     const __m128i zero = _mm_setzero_si128(), mult = _mm_set1_epi16(short(a));
     const __m128i full = _mm_set1_epi16(255), alpha = _mm_set1_epi32(int(targetAlpha));
+    const __m128i alphaBits = _mm_set1_epi32(int(0xFF000000u));
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (!Add && Full && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphaBits), alphaBits)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), sv);
+            continue;
+        }
         __m128i d = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i)), alpha);
+        if (!Add && _mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xFFFF) {
+            if (targetAlpha) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), d);
+            continue;
+        }
         __m128i slo = _mm_unpacklo_epi8(sv, zero), shi = _mm_unpackhi_epi8(sv, zero);
-        if (a != 255) {
+        if (!Full) {
             slo = mulLanes(slo, mult);
             shi = mulLanes(shi, mult);
         }
         __m128i out;
-        if (add) {
+        if (Add) {
             out = _mm_adds_epu8(_mm_packus_epi16(slo, shi), d);
         } else {
             __m128i ilo = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xFF), 0xFF));
@@ -157,6 +179,17 @@ PLAT_SSE2 int blendPixelsSse2(uint32_t* dst, const uint32_t* src, int n, bool ad
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
     }
     return i;
+}
+
+// The vector loop of each level for a blend's choices.
+using BlendLoop = int (*)(uint32_t*, const uint32_t*, int, int, uint32_t);
+BlendLoop avx2BlendLoop(bool add, int a) {
+    if (add) return a == 255 ? blendPixelsAvx2<true, true> : blendPixelsAvx2<true, false>;
+    return a == 255 ? blendPixelsAvx2<false, true> : blendPixelsAvx2<false, false>;
+}
+BlendLoop sse2BlendLoop(bool add, int a) {
+    if (add) return a == 255 ? blendPixelsSse2<true, true> : blendPixelsSse2<true, false>;
+    return a == 255 ? blendPixelsSse2<false, true> : blendPixelsSse2<false, false>;
 }
 
 PLAT_AVX2 int subtractPixelsAvx2(uint32_t* dst, const uint32_t* src, int n, int a) {
@@ -252,8 +285,8 @@ void blendPixels(uint32_t* dst, const uint32_t* src, int n, bool add, int a, boo
     const uint32_t targetAlpha = opaqueTarget ? 0xFF000000u : 0u;
     int i = 0;
 #ifdef PLAT_X86_VECTORS
-    if (pixelPath() == PixelPath::Avx2 && n >= 8) i = blendPixelsAvx2(dst, src, n, add, a, targetAlpha);
-    if (pixelPath() >= PixelPath::Sse2) i += blendPixelsSse2(dst + i, src + i, n - i, add, a, targetAlpha);
+    if (pixelPath() == PixelPath::Avx2 && n >= 8) i = avx2BlendLoop(add, a)(dst, src, n, a, targetAlpha);
+    if (pixelPath() >= PixelPath::Sse2) i += sse2BlendLoop(add, a)(dst + i, src + i, n - i, a, targetAlpha);
 #endif
     for (; i < n; ++i) {
         uint32_t s = a == 255 ? src[i] : mulPixel(src[i], uint32_t(a), uint32_t(a), uint32_t(a), uint32_t(a));
@@ -348,16 +381,22 @@ bool clipToTarget(const Image& t, int x, int y, int w, int h, Rect& out) {
     return true;
 }
 
+RowBlend::RowBlend(const Image& target, const DrawState& st)
+    : subtract(st.blendMode == 3), add(st.blendMode == 2), opaqueTarget(!target.hasAlpha), a(st.opacity()) {}
+
+void RowBlend::operator()(uint32_t* dst, const uint32_t* src, int n) const {
+    if (subtract)
+        subtractPixels(dst, src, n, a);
+    else
+        blendPixels(dst, src, n, add, a, opaqueTarget);
+}
+
 void blendOnto(Image& t, const uint32_t* pixels, int stride, const Rect& r, bool byPixman) {
     const DrawState& st = drawState();
     int a = st.opacity();
-    if (st.blendMode == 3) {
-        for (int y = 0; y < r.h; ++y) subtractPixels(t.row(r.y + y) + r.x, pixels + size_t(y) * stride, r.w, a);
-        return;
-    }
-    if (st.blendMode != 11 && !byPixman) {
-        for (int y = 0; y < r.h; ++y)
-            blendPixels(t.row(r.y + y) + r.x, pixels + size_t(y) * stride, r.w, st.blendMode == 2, a, !t.hasAlpha);
+    if (st.blendMode == 3 || (st.blendMode != 11 && !byPixman)) {
+        const RowBlend blend(t, st);
+        for (int y = 0; y < r.h; ++y) blend(t.row(r.y + y) + r.x, pixels + size_t(y) * stride, r.w);
         return;
     }
     pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, r.h, const_cast<uint32_t*>(pixels),

@@ -225,8 +225,15 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
 }
 
 // A picture moved by whole pixels by (ox, oy), blended row by row over each row's visible pixels.
+// An opaque picture drawn in full over what is there is copied.
 void drawMoved(Image& t, const Image& image, int ox, int oy, const Rect& r) {
     const DrawState& st = drawState();
+    if (image.boxOpaque && !st.tinted() && st.opacity() == 255 && (st.blendMode == 0 || st.blendMode == 1)) {
+        for (int y = r.y; y < r.y + r.h; ++y)
+            std::copy_n(image.row(y - oy) + (r.x - ox), r.w, t.row(y) + r.x);
+        return;
+    }
+    const RowBlend blend(t, st);
     std::vector<uint32_t>& buf = scratch(st.tinted() ? size_t(r.w) : 0);
     for (int y = r.y; y < r.y + r.h; ++y) {
         int x1 = r.x, x2 = r.x + r.w;
@@ -241,7 +248,7 @@ void drawMoved(Image& t, const Image& image, int ox, int oy, const Rect& r) {
             tintPixels(buf.data(), src, x2 - x1, st);
             src = buf.data();
         }
-        blendOnto(t, src, x2 - x1, Rect{x1, y, x2 - x1, 1});
+        blend(t.row(y) + x1, src, x2 - x1);
     }
 }
 
@@ -261,6 +268,8 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
         bx = image.boxX, by = image.boxY, bw = image.boxW, bh = image.boxH;
     }
     double m[6] = {mIn[0], mIn[1], mIn[2], mIn[3], mIn[4], mIn[5]};
+    if (const double k = reducedLayerScale(*t); k != 1.0)
+        for (double& v : m) v *= k;
     // An upright picture turned around is read mirrored through the map of its flipped picture,
     // as a flipped copy would be drawn (pixman has no fast path for it; no copy is made).
     const bool mirrored = m[0] < 0 && m[1] == 0 && m[3] == 0;
@@ -301,6 +310,12 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
         if (!opaque && (!boxReach(*t, m, bx, by, bw, bh, visible) || !intersect(r, visible))) return 0;
     }
 
+    noteReducedLayerDraw(*t, r);
+    // The commonest draw: the platform's own loops, without the inverse map.
+    if (moved && !mirrored && !opaque && st.blendMode != 11 && !pixmanOnly) {
+        drawMoved(*t, image, int(m[2]), int(m[5]), r);
+        return 0;
+    }
     InverseMap inv;
     if (!inv.make(m, det)) return -1;
     const bool turned = !upright;
@@ -317,10 +332,6 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
         return 0;
     }
 
-    if (moved && !opaque && st.blendMode != 11 && !pixmanOnly) {
-        drawMoved(*t, image, inv.ox, inv.oy, r);
-        return 0;
-    }
     pixman_image_t* src = opaque ? image.opaqueView : image.view;
     if (moved) {
         drawWithPixman(*t, image, src, inv, r, true, true, opaque);

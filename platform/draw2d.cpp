@@ -66,6 +66,7 @@ ColorValue MakeColorValue(int r, int g, int b) {
 }
 
 int DrawImageAt(int x, int y, int image, int transparent) {
+    CostProbe probe(image);
     Image* img = findImage(image);
     if (!img) return -1;
     const double m[6] = {1, 0, double(x), 0, 1, double(y)};
@@ -73,6 +74,7 @@ int DrawImageAt(int x, int y, int image, int transparent) {
 }
 
 int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent) {
+    CostProbe probe(image);
     Image* img = findImage(image);
     if (!img) return -1;
     // x2 < x1 mirrors the picture left-right (and y2 < y1 upside down).
@@ -81,6 +83,7 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparen
 }
 
 int DrawImagePart(int x, int y, int srcX, int srcY, int width, int height, int image, int transparent, int mirror) {
+    CostProbe probe(image);
     Image* img = findImage(image);
     if (!img) return -1;
     if (width <= 0 || height <= 0) return 0;
@@ -102,6 +105,7 @@ int DrawImagePart(int x, int y, int srcX, int srcY, int width, int height, int i
 }
 
 int DrawImageRotated(int x, int y, double scale, double angle, int image, int transparent, int mirror) {
+    CostProbe probe(image);
     Image* img = findImage(image);
     if (!img) return -1;
     return drawTransformed(*img, x, y, img->width / 2.0, img->height / 2.0, scale, scale, angle, transparent == 0,
@@ -110,6 +114,7 @@ int DrawImageRotated(int x, int y, double scale, double angle, int image, int tr
 
 int DrawImageRotatedAboutPoint(int x, int y, int centerX, int centerY, double scale, double angle, int image,
                                int transparent, int mirror) {
+    CostProbe probe(image);
     Image* img = findImage(image);
     if (!img) return -1;
     return drawTransformed(*img, x, y, centerX, centerY, scale, scale, angle, transparent == 0, mirror != 0);
@@ -117,6 +122,7 @@ int DrawImageRotatedAboutPoint(int x, int y, int centerX, int centerY, double sc
 
 int DrawImageRotatedScaledXY(int x, int y, int pivotX, int pivotY, double scaleX, double scaleY, double angle,
                              int image, int transparent, int mirror) {
+    CostProbe probe(image);
     Image* img = findImage(image);
     if (!img) return -1;
     return drawTransformed(*img, x, y, pivotX, pivotY, scaleX, scaleY, angle, transparent == 0, mirror != 0);

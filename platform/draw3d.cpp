@@ -426,6 +426,7 @@ int DrawSpaceLine(Vec3 a, Vec3 b, ColorValue color) {
 
 int DrawCameraFacingImage(Vec3 position, float anchorX, float anchorY, float size, float angle, int image,
                           int transparent, int flip) {
+    plat::CostProbe probe(image);
     plat::Image* img = plat::findImage(image);
     if (!img || !plat::drawTarget() || !Finite(position)) return -1;
     V3 v = ToView(position);

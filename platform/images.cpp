@@ -117,7 +117,13 @@ std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int
     part->boxW = std::max(x2 - x1, 0);
     part->boxH = std::max(y2 - y1, 0);
     if (part->boxW == 0 || part->boxH == 0) part->boxW = part->boxH = 0;
+    part->boxOpaque = image.boxOpaque;
     return part;
+}
+
+std::unique_ptr<Image> makeScratchImage(int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    return makeImage(newStore(w, h, 0), 0, 0, w, h, true);
 }
 
 void trimToVisiblePixels(Image& image) {
@@ -147,6 +153,12 @@ void trimToVisiblePixels(Image& image) {
     for (int y = top; y < bottom && boxShaped; ++y)
         boxShaped = (*rows)[size_t(y)].first == left && (*rows)[size_t(y)].end == right;
     if (!boxShaped && image.width <= INT16_MAX) image.rowSpans = std::move(rows);
+    bool opaque = boxShaped;
+    for (int y = top; y < bottom && opaque; ++y) {
+        const uint32_t* p = image.row(y);
+        for (int x = left; x < right && opaque; ++x) opaque = (p[x] >> 24) == 255;
+    }
+    image.boxOpaque = opaque;
 }
 
 Image* backBuffer() { return table().back.get(); }
@@ -182,6 +194,7 @@ int SetColorKey(int r, int g, int b) {
 int SetImageLoadFlag(int) { return 0; }
 
 int LoadImageFile(const char* path, int) {
+    CostProbe probe(-1, path ? path : "");
     auto store = loadPicture(path, "LoadImageFile");
     if (!store) return -1;
     int w = store->width, h = store->height;
@@ -195,6 +208,7 @@ int LoadImageFile(const char* path, int) {
 
 int LoadImageGrid(const char* path, int total, int countX, int countY, int cellWidth, int cellHeight, int* out,
                   int) {
+    CostProbe probe(-1, path ? path : "");
     if (!out || total <= 0 || countX <= 0 || countY <= 0 || cellWidth <= 0 || cellHeight <= 0 ||
         int64_t(total) > int64_t(countX) * countY) {
         platformLog("LoadImageGrid: bad grid for \"%s\" (%d cells, %d x %d of %d x %d)", path ? path : "(null)",

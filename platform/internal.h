@@ -5,6 +5,7 @@
 
 #include <pixman.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ struct Image {
     // The box of the pixels that are not fully transparent, in the image's own pixels; a draw that
     // honours the alpha changes nothing outside it. Empty (0 x 0) when every pixel is transparent.
     int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+    // Every pixel of the box is fully opaque (pictures only: their pixels never change).
+    bool boxOpaque = false;
     // For pictures, the visible pixels of each row (nullptr: every row's are those of the box).
     std::shared_ptr<const std::vector<RowSpan>> rowSpans;
     pixman_image_t* view = nullptr;
@@ -54,6 +57,8 @@ Image* findImage(int handle);
 int addImage(std::shared_ptr<PixelStore> store, int x, int y, int w, int h, bool hasAlpha);
 // An unregistered image over a rectangle of `image` (already clipped to it), for a draw of a part.
 std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int h);
+// An unregistered image of w x h transparent pixels with an alpha channel; nullptr when out of memory.
+std::unique_ptr<Image> makeScratchImage(int w, int h);
 // Shrinks the image's box to its pixels that are not fully transparent and notes the visible pixels
 // of each row (pictures, whose pixels never change after loading).
 void trimToVisiblePixels(Image& image);
@@ -97,6 +102,25 @@ uint32_t unpremultiply(uint32_t premultiplied);
 void inputOnEvent(const union SDL_Event& event);
 void inputReleaseAll();
 void inputSetWindowSize(int width, int height);
+
+// ---- Cost record (tests and benchmarks; see TestRecordCosts) --------------------------------------
+extern bool costsOn;
+// Times its own life as a draw of `image` or, given a path, as the load of that file.
+class CostProbe {
+public:
+    explicit CostProbe(int image, const char* path = nullptr) : on_(costsOn), image_(image), path_(path) {
+        if (on_) start_ = std::chrono::steady_clock::now();
+    }
+    ~CostProbe();
+    CostProbe(const CostProbe&) = delete;
+    CostProbe& operator=(const CostProbe&) = delete;
+
+private:
+    bool on_;
+    int image_;
+    const char* path_;
+    std::chrono::steady_clock::time_point start_{};
+};
 
 // ---- Log ----------------------------------------------------------------------------------------
 // Writes one line to Log.txt (when EnableLogFile(1) was called); a trailing newline is added if missing.
@@ -148,6 +172,14 @@ bool clipToTarget(const Image& target, int x, int y, int w, int h, Rect& out);
 // Blends premultiplied, already tinted and clipped pixels onto the target under the blend state:
 // by the platform's own loops, or by pixman where it has the blend (the multiplicative one always).
 void blendOnto(Image& target, const uint32_t* pixels, int stride, const Rect& r, bool byPixman = false);
+// The platform's own blend of premultiplied, tinted pixels onto rows of a target under a blend state
+// (any mode but the multiplicative one), its choices made once for a draw.
+struct RowBlend {
+    RowBlend(const Image& target, const DrawState& st);
+    void operator()(uint32_t* dst, const uint32_t* src, int n) const;
+    bool subtract, add, opaqueTarget;
+    int a;
+};
 // Multiplies the colour channels of premultiplied pixels by the tint, alpha unchanged.
 void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st);
 // Blends premultiplied pixels of opacity a onto a target row: OVER (d = s + d (255 - sa) / 255) or,
@@ -177,5 +209,11 @@ bool intersect(Rect& r, const Rect& with);
 // `opaque` draws every pixel as opaque. Uses the texture filter; returns 0 (a map of zero area
 // draws nothing), or -1 (no target, a map with values that are not finite).
 int compositeImage(Image& image, const double m[6], bool opaque);
+
+// ---- Reduced layer (see BeginReducedLayer) ---------------------------------------------------------
+// While a reduced layer is the draw target, compositeImage scales its maps by this (else 1) ...
+double reducedLayerScale(const Image& target);
+// ... and notes the layer pixels each draw may change.
+void noteReducedLayerDraw(const Image& target, const Rect& r);
 
 }  // namespace plat

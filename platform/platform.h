@@ -61,6 +61,14 @@ int QueryImageSize(int image, int* width, int* height);
 int CreateRenderTargetImage(int width, int height, int alpha);
 int SelectDrawTarget(int image);  // -2: the back buffer
 int ClearRenderTarget(const void* area);  // nullptr: the whole target
+// A reduced layer: from Begin to End, pictures are drawn into a transparent layer `factor` (2..8)
+// times smaller than the draw target, their maps scaled down with it; End lays the layer, scaled
+// back up (bilinear), over the target with the alpha blend. For soft pictures drawn many times
+// over each other under the alpha blend, this costs about 1 / factor^2 of drawing them directly
+// and looks alike. Only picture draws may run in between, under blend mode 1. Begin gives -1 with
+// no draw target, a factor out of range or a layer already begun; End gives -1 when none was begun.
+int BeginReducedLayer(int factor);
+int EndReducedLayer();
 
 // ---- 2D drawing and draw state --------------------------------------------------------------
 // Blend modes: 0 none, 1 alpha, 2 additive, 3 subtractive, 11 multiplicative.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Input fed to the platform instead of the device; the state is what the next read reports.
@@ -31,3 +32,14 @@ int TestSetPixelPath(int level);
 // Scaled and turned pictures drawn with the bilinear filter are read and blended by pixman (1)
 // instead of the platform's own loops (0, the default): the reference that those loops are held to.
 int TestDrawPicturesWithPixman(int on);
+
+// The cost record: while on (1), every picture draw and picture load is timed on the wall clock and
+// noted; TestTakeCosts hands over what was noted since the last call. Off (0) forgets it.
+struct TestCost {
+    bool load = false;  // a load of `path`; else a draw of `image`
+    int image = -1;
+    std::string path;
+    double ms = 0;
+};
+int TestRecordCosts(int on);
+std::vector<TestCost> TestTakeCosts();

@@ -5,6 +5,8 @@
 #include "events/scripts/EventScript.h"
 
 #include <algorithm>
+#include <memory>
+#include <set>
 
 #include "core/Properties.h"
 #include "events/Event.h"
@@ -13,6 +15,8 @@
 #include "events/EventDataDetails_Screen.h"
 #include "events/EventDataDetails_Units.h"
 #include "events/EventDataInitiation_Checks.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyFactory.h"
 #include "player/Player.h"
 
 namespace {
@@ -28,6 +32,17 @@ EventData* appendAtStart(Event* event) {
     auto* ev = new EventData();
     event->events.push_back(ev);
     return ev;
+}
+
+// Every enemy the section's events can add (its waves, its story, a boss and what the boss calls)
+// is made once and dropped, so that its sheets are read into the image cache while the section is
+// built and not in a frame of play.
+void loadSectionEnemies(const Event& event) {
+    std::set<int> ids;
+    for (const EventData* ev : event.events)
+        for (const EventDataDetails* action : ev->actions)
+            if (const auto* add = dynamic_cast<const EventDataDetails_AddEnemy*>(action)) ids.insert(add->id);
+    for (int id : ids) std::unique_ptr<Enemy>(makeEnemyOfId(id, 0, 0)).reset();
 }
 
 }  // namespace
@@ -79,6 +94,7 @@ void EventScript::buildStageEvents() {
     // instead of into an endless row of empty sections.
     add(exit, new EventDataDetails_SetEventCount(counter > EventCount::FinalSection ? EventCount::Quit : counter + 100,
                                                  event));
+    loadSectionEnemies(*event);
     event->eventCounter = counter + 1;
 }
 

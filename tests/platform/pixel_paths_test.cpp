@@ -90,3 +90,93 @@ TEST_F(PlatformTest, EveryPixelLoopLevelDrawsWhatThePlainLoopsDraw) {
     }
     if (levels == 0) GTEST_SKIP() << "this processor has no vector level";
 }
+
+namespace {
+
+// Puts the platform's own loops back, whatever the test did.
+struct OwnLoopsGuard {
+    ~OwnLoopsGuard() { TestDrawPicturesWithPixman(0); }
+};
+
+// Rows of runs of 1 to 19 pixels, in turn opaque, fully transparent and partly transparent.
+int RunsPicture(int w, int h) {
+    std::vector<uint32_t> px;
+    for (int y = 0; y < h; ++y) {
+        int run = 0, left = 0;
+        for (int x = 0; x < w; ++x, --left) {
+            if (left == 0) left = 1 + (++run * 7 + y) % 19;
+            uint32_t v = uint32_t(y * w + x + 1) * 2654435761u;
+            int a = run % 3 == 0 ? 255 : run % 3 == 1 ? 0 : int(v >> 24 | 1) & 254;
+            px.push_back(Argb(a, int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)));
+        }
+    }
+    return LoadPicture("runs.png", w, h, px);
+}
+
+}  // namespace
+
+// Opaque pixels under a full blend are copied and fully transparent ones passed over, a whole opaque
+// picture at once: pictures with such runs, and a wholly opaque one, whole and in part, on the screen
+// and on a target with alpha, give the plain loops' pixels at every level and pixman's.
+TEST_F(PlatformTest, OpaqueAndTransparentRunsDrawAsThePlainLoopsAndPixmanDrawThem) {
+    PixelPathGuard pathGuard;
+    OwnLoopsGuard loopsGuard;
+    const int runs = RunsPicture(61, 23);
+    std::vector<uint32_t> solidPixels;
+    for (int i = 0; i < 37 * 29; ++i) solidPixels.push_back(Argb(255, i * 7 & 255, i * 13 & 255, i * 3 & 255));
+    const int solid = LoadPicture("solid.png", 37, 29, solidPixels);
+    const int backdrop = NoisyPicture(800, 600, 80);
+    const int alphaTarget = CreateRenderTargetImage(800, 600, 1);
+    ASSERT_GT(alphaTarget, 0);
+    const Blend blends[] = {{0, 0}, {1, 255}, {1, 140}, {2, 255}, {2, 90}, {3, 200}};
+
+    auto scene = [&](int target) {
+        SelectDrawTarget(target);
+        ClearRenderTarget(nullptr);
+        SetBlendState(0, 0);
+        SetDrawTint(255, 255, 255);
+        DrawImageAt(0, 0, backdrop, 1);
+        int slot = 0;
+        for (const Blend& b : blends)
+            for (int tinted = 0; tinted < 2; ++tinted)
+                for (int pic : {runs, solid}) {
+                    const int x = 20 + (slot % 8) * 95, y = 20 + (slot / 8) * 70;
+                    ++slot;
+                    SetBlendState(b.mode, b.param);
+                    SetDrawTint(tinted ? 230 : 255, tinted ? 120 : 255, 255);
+                    DrawImageAt(x, y, pic, 1);
+                    DrawImagePart(x + 5, y + 32, 3, 2, 40, 20, pic, 1, 0);
+                }
+        // Across the screen's edges.
+        SetBlendState(0, 0);
+        SetDrawTint(255, 255, 255);
+        DrawImageAt(-13, 500, runs, 1);
+        DrawImageAt(790, 520, solid, 1);
+        DrawImageAt(400, -7, solid, 1);
+        DrawImagePart(300, 590, 0, 0, 61, 23, runs, 1, 0);
+        SelectDrawTarget(-2);
+        if (target == -2) return ReadScreen();
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) pixels.push_back(TestReadImagePixel(target, x, y));
+        return pixels;
+    };
+    auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        size_t count = 0;
+        for (size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
+        return count;
+    };
+    for (int target : {-2, alphaTarget}) {
+        SCOPED_TRACE(target == -2 ? "on the screen" : "on a target with alpha");
+        ASSERT_EQ(TestSetPixelPath(kPlain), kPlain);
+        const std::vector<uint32_t> plain = scene(target);
+        for (int level = 1; level <= kBest; ++level) {
+            if (TestSetPixelPath(level) != level) continue;
+            EXPECT_EQ(differing(scene(target), plain), 0u) << "level " << level;
+        }
+        TestSetPixelPath(kBest);
+        TestDrawPicturesWithPixman(1);
+        EXPECT_EQ(differing(scene(target), plain), 0u) << "pixman";
+        TestDrawPicturesWithPixman(0);
+    }
+}
