@@ -1,6 +1,7 @@
 #include "app/Entry.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/Game.h"
@@ -52,4 +53,21 @@ int runTalvrin() {
     ShutdownLibrary();
     if (cursorLoaded) DestroyWindowCursor();
     return status;
+}
+
+bool startPlatformForTool(const char* caption) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SetScreenResolution(800, 600, 32, 60);
+    SetWindowedMode(1);
+    SetWindowCaption(caption);
+    EnableLogFile(1);
+    SelectSoundOutput(1);
+    SetArchiveExtension("dat");
+    if (InitializeLibrary() == -1) return false;
+    SetTextureFilter(1);
+    SetImageLoadFlag(1);
+    SelectDrawTarget(-2);
+    SetColorKey(255, 103, 139);
+    return true;
 }

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Entry.h"
 #include "app/Game.h"
-#include "archive/FileLayer.h"
 #include "core/Data_Accessor.h"
 #include "core/Properties.h"
 #include "platform/platform.h"
@@ -70,23 +70,6 @@ public:
 private:
     fs::path previous_, path_;
 };
-
-bool startPlatform() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SetScreenResolution(800, 600, 32, 60);
-    SetWindowedMode(1);
-    SetWindowCaption("Talvrin Murvex first play");
-    EnableLogFile(1);
-    SelectSoundOutput(1);
-    SetArchiveExtension("dat");
-    if (InitializeLibrary() == -1) return false;
-    SetTextureFilter(1);
-    SetImageLoadFlag(1);
-    SelectDrawTarget(-2);
-    SetColorKey(255, 103, 139);
-    return true;
-}
 
 // "A-B" or "A" into a range.
 bool range(const std::string& s, uint64_t& a, uint64_t& b) {
@@ -166,7 +149,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     WorkFolder folder(root);
-    if (!folder.ready() || !startPlatform()) {
+    if (!folder.ready() || !startPlatformForTool("Talvrin Murvex first play")) {
         std::fprintf(stderr, "talvrin-firstplay: cannot start\n");
         return 2;
     }

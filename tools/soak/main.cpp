@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/FileLayer.h"
+#include "app/Entry.h"
 #include "core/Properties.h"
 #include "platform/platform.h"
 #include "tools/soak/Soak.h"
@@ -83,24 +83,6 @@ private:
     fs::path path_;
 };
 
-// The platform set up as the game sets it up, headless unless a video driver is asked for.
-bool startPlatform() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SetScreenResolution(800, 600, 32, 60);
-    SetWindowedMode(1);
-    SetWindowCaption("Talvrin Murvex soak");
-    EnableLogFile(1);
-    SelectSoundOutput(1);
-    SetArchiveExtension("dat");
-    if (InitializeLibrary() == -1) return false;
-    SetTextureFilter(1);
-    SetImageLoadFlag(1);
-    SelectDrawTarget(-2);
-    SetColorKey(255, 103, 139);
-    return true;
-}
-
 void printFigures(const std::string& name, const SoakStart& start, uint64_t seed, const SoakFigures& f) {
     std::printf("soak %s (scene %d, checkpoint %d) seed %" PRIu64 ": %" PRIu64 " frames, slowest frame %.2f ms wall, %.2f ms"
                 " processor (frame %" PRIu64 "), most processor time in a frame %.2f ms (frame %" PRIu64
@@ -154,7 +136,7 @@ int main(int argc, char** argv) {
     }
 
     WorkFolder folder(root);
-    if (!folder.ready() || !startPlatform()) {
+    if (!folder.ready() || !startPlatformForTool("Talvrin Murvex soak")) {
         std::fprintf(stderr, "talvrin-soak: cannot start\n");
         return 2;
     }
