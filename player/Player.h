@@ -99,7 +99,7 @@ public:
         int32_t muzzleFlashFrames = 0;     // frames the flash picture still shows
         uint8_t muzzleFlashAlternate = 0;  // flipped by every shot
     } gun;                                 // attack13, attack19
-    HeldAttack heldAttack;  // the attack a method keeps changing after its strike (attack10)
+    HeldAttack heldAttack;  // the attack a method keeps changing after its strike (attack10, attack27)
     struct LaserScratch {
         double aimAngle = 0;         // radians, from the hero toward the cursor
         uint8_t soulSufficient = 0;  // the soul covered one shot when the laser started
