@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/Entry.h"
+#include "tools/WorkFolder.h"
 #include "app/Game.h"
 #include "core/Data_Accessor.h"
 #include "core/Properties.h"
@@ -45,31 +46,6 @@ int usage() {
                  "       talvrin-firstplay scripted [--seeds A-B] [--sections N] [--frames N] [--set File.key=value]...\n");
     return 2;
 }
-
-// A temporary working folder that links the data folders of the root, so saves stay out of it.
-class WorkFolder {
-public:
-    explicit WorkFolder(const fs::path& root) {
-        previous_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "talvrin-firstplay-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        path_ = pattern;
-        for (const char* dir : {"Properties", "Graphics", "Sounds", "Musics"})
-            if (fs::exists(root / dir)) fs::create_directory_symlink(fs::absolute(root / dir), path_ / dir);
-        fs::current_path(path_);
-    }
-    ~WorkFolder() {
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-    bool ready() const { return !path_.empty(); }
-
-private:
-    fs::path previous_, path_;
-};
 
 // "A-B" or "A" into a range.
 bool range(const std::string& s, uint64_t& a, uint64_t& b) {
@@ -148,7 +124,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "talvrin-firstplay: no Properties folder in %s\n", root.string().c_str());
         return 2;
     }
-    WorkFolder folder(root);
+    WorkFolder folder(root, "talvrin-firstplay");
     if (!folder.ready() || !startPlatformForTool("Talvrin Murvex first play")) {
         std::fprintf(stderr, "talvrin-firstplay: cannot start\n");
         return 2;

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/Entry.h"
+#include "tools/WorkFolder.h"
 #include "core/Properties.h"
 #include "platform/platform.h"
 #include "tools/soak/Soak.h"
@@ -37,8 +38,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kDataFolders[] = {"Properties", "Graphics", "Sounds", "Musics"};
-const char* const kSaveLeftovers[] = {"Settings.sav", "Others.sav", "Skill.sav"};
 
 int usage() {
     std::fprintf(stderr,
@@ -47,41 +46,6 @@ int usage() {
                  "       talvrin-soak --list\n");
     return 2;
 }
-
-// A temporary working folder linked to the game's data for the object's life.
-class WorkFolder {
-public:
-    explicit WorkFolder(const fs::path& root) {
-        previous_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "talvrin-soak-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        path_ = pattern;
-        for (const char* dir : kDataFolders) {
-            if (fs::exists(root / dir)) fs::create_directory_symlink(fs::absolute(root / dir), path_ / dir);
-        }
-        fs::current_path(path_);
-    }
-    ~WorkFolder() {
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-    bool ready() const { return !path_.empty(); }
-
-    // Removes the save files (and any set aside or half-written) so the next start is a first run.
-    void clearSaves() const {
-        std::error_code ec;
-        for (const char* name : kSaveLeftovers) {
-            for (const char* suffix : {"", ".bad", ".tmp"}) fs::remove_all(path_ / (std::string(name) + suffix), ec);
-        }
-    }
-
-private:
-    fs::path previous_;
-    fs::path path_;
-};
 
 void printFigures(const std::string& name, const SoakStart& start, uint64_t seed, const SoakFigures& f) {
     std::printf("soak %s (scene %d, checkpoint %d) seed %" PRIu64 ": %" PRIu64 " frames, slowest frame %.2f ms wall, %.2f ms"
@@ -135,7 +99,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    WorkFolder folder(root);
+    WorkFolder folder(root, "talvrin-soak");
     if (!folder.ready() || !startPlatformForTool("Talvrin Murvex soak")) {
         std::fprintf(stderr, "talvrin-soak: cannot start\n");
         return 2;
