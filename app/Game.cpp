@@ -49,7 +49,7 @@ int Game::run() {
 void Game::start() {
     removeStaleSaveTemporaries();
     loadAllProperties();
-    sceneId = SceneId(getProperty(gameProperties, "startScene"));
+    sceneId = SceneId(gameKeys.plain("startScene"));
     current = new Scene();
     changeScene(sceneId);
 }

@@ -50,7 +50,7 @@ int main() {
             return 1;
         }
         mark("properties read");
-        game.sceneId = SceneId(getProperty(gameProperties, "startScene"));
+        game.sceneId = SceneId(gameKeys.plain("startScene"));
         game.changeScene(game.sceneId);
         mark("start scene built");
         ClearRenderTarget(nullptr);

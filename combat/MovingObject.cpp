@@ -83,7 +83,7 @@ int32_t saturated(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v
 
 // value x magnification / 10, truncated toward zero (the product cannot overflow).
 int32_t magnify(int32_t value, const char* key) {
-    return saturated(static_cast<int64_t>(value) * getProperty(battleProperties, key) / 10);
+    return saturated(static_cast<int64_t>(value) * battleKeys.plain(key) / 10);
 }
 
 }  // namespace
@@ -200,7 +200,7 @@ void MovingObject::updateBlows() {
 
     if (superArmorTimer > 0) return;
     if (guardPoints > 0) {
-        const float d = static_cast<float>(getBoundedProperty(battleProperties, "DefenceBlowReduce"));
+        const float d = static_cast<float>(battleKeys.bounded("DefenceBlowReduce"));
         v.x1 = d * v.x1 / 100;
         if (v.y1 < 0) v.y1 = d * v.y1 / 100;
         sumX = d * sumX / 10;
@@ -218,15 +218,15 @@ void MovingObject::updateBlows() {
 }
 
 void MovingObject::draw() {
-    if (getProperty(battleProperties, "Camera_DrawCharacter") == 1 && noDraw == 0) {
-        drawMyGraph(getRectAround(FloatRect{300, 300, 300, 300}), image, facing != 0);
+    if (battleKeys.plain("Camera_DrawCharacter") == 1 && noDraw == 0) {
+        drawMyGraph(getRectAround(FloatRect{300, 300, 300, 300}), image, Facing(facing != 0));
     }
     drawHitRect(true);
     for (Effect* e : effects) e->draw(position, false);
 }
 
 void MovingObject::drawHitRect(bool critical) {
-    if (getProperty(battleProperties, "Camera_DrawObjectHitRect") != 1) return;
+    if (battleKeys.plain("Camera_DrawObjectHitRect") != 1) return;
     const FloatRect r = getRect();
     if (motionTimer > 0) drawDebugRectGray(r);
     else drawDebugRectGreen(r);

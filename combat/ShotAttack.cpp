@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 
 ShotAttack::ShotAttack(double flightAngle)
-    : ShotAttack(flightAngle, static_cast<float>(getBoundedProperty(playerAttackProperties, "attack13_AttackMoveScalar"))) {}
+    : ShotAttack(flightAngle, static_cast<float>(playerAttackKeys.bounded("attack13_AttackMoveScalar"))) {}
 
 ShotAttack::ShotAttack(double flightAngle, float speed) : angle(flightAngle) {
     stepX = static_cast<float>(speed * std::cos(flightAngle));
@@ -38,12 +38,12 @@ bool ShotAttack::onHit(uint8_t attackerFacing) {
 
 namespace {
 
-float enemyShotSpeed(const char* key) { return static_cast<float>(getBoundedProperty(enemyAttackProperties, key)); }
+float enemyShotSpeed(const char* key) { return static_cast<float>(enemyAttackKeys.bounded(key)); }
 
 // One shot picture at the attack's position, rotated by radians, optionally blended.
 void drawShot(Attack& a, int handle, double radians, float scale, int blendMode = 0, int blendParam = 0) {
     if (blendMode != 0) SetBlendState(blendMode, blendParam);
-    drawMyGraph2_2(a.getPosition(), handle, true, static_cast<float>(radians), scale);
+    drawMyGraph2_2(a.getPosition(), handle, kAsDrawn, Radians(static_cast<float>(radians)), scale);
     if (blendMode != 0) SetBlendState(0, 0);
 }
 

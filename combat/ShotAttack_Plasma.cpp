@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 
 ShotAttack_Plasma::ShotAttack_Plasma(double flightAngle)
-    : ShotAttack(flightAngle, static_cast<float>(getBoundedProperty(playerAttackProperties, "attack19_AttackMoveScalar"))) {
+    : ShotAttack(flightAngle, static_cast<float>(playerAttackKeys.bounded("attack19_AttackMoveScalar"))) {
     frame = 0;
 }
 
@@ -25,12 +25,12 @@ bool ShotAttack_Plasma::update() {
 bool ShotAttack_Plasma::updateEffects() { return Attack::updateEffects(); }
 
 ShotAttack_Stardust::ShotAttack_Stardust(uint8_t starVariant, uint8_t starFacing, FloatRect point) {
-    const int minAngle = getBoundedProperty(playerAttackProperties, "attack22_StarMinAngle");
-    const int maxAngle = getBoundedProperty(playerAttackProperties, "attack22_StarMaxAngle");
+    const int minAngle = playerAttackKeys.bounded("attack22_StarMinAngle");
+    const int maxAngle = playerAttackKeys.bounded("attack22_StarMaxAngle");
     const int n = minAngle + RandomUpTo(maxAngle - minAngle);
     const float a = degreesToRadians(static_cast<float>(starFacing ? -n : -180 + n));
-    const auto fall = static_cast<float>(getBoundedProperty(playerAttackProperties, "attack22_StarFallValue"));
-    const auto speed = static_cast<float>(getBoundedProperty(playerAttackProperties, "attack22_AttackMoveScalar"));
+    const auto fall = static_cast<float>(playerAttackKeys.bounded("attack22_StarFallValue"));
+    const auto speed = static_cast<float>(playerAttackKeys.bounded("attack22_AttackMoveScalar"));
     setPosition(pointAt(point.x1 + fall * std::cos(a), point.y1 + fall * std::sin(a)));
     stepX = speed * std::cos(a + kPi);
     stepY = speed * std::sin(a + kPi);
@@ -42,7 +42,7 @@ ShotAttack_Stardust::ShotAttack_Stardust(uint8_t starVariant, uint8_t starFacing
 
 void ShotAttack_Stardust::moveAndSpin() {
     moveByStep();
-    const auto degrees = static_cast<float>(getBoundedProperty(playerAttackProperties, "attack22_StarRotSpeed"));
+    const auto degrees = static_cast<float>(playerAttackKeys.bounded("attack22_StarRotSpeed"));
     const float spin = degreesToRadians(degrees);
     if (facing) angle += spin;
     else angle -= spin;
@@ -55,8 +55,8 @@ bool ShotAttack_Stardust::update() {
 
 bool ShotAttack_Stardust::draw() {
     if (!finished) {
-        drawMyGraph2_2(getPosition(), effectGraphs.graphStardust[variant == 1 ? 0 : 1], true,
-                       static_cast<float>(angle), 0.8f);
+        drawMyGraph2_2(getPosition(), effectGraphs.graphStardust[variant == 1 ? 0 : 1], kAsDrawn,
+                       Radians(static_cast<float>(angle)), 0.8f);
     }
     return true;
 }
@@ -82,6 +82,8 @@ bool ShotAttack_StardustEnemy::update() {
 }
 
 bool ShotAttack_StardustEnemy::draw() {
-    if (!finished) drawMyGraph2_2(getPosition(), effectGraphs.graphSkyBattle[1], true, static_cast<float>(angle), 0.8f);
+    if (!finished)
+        drawMyGraph2_2(getPosition(), effectGraphs.graphSkyBattle[1], kAsDrawn, Radians(static_cast<float>(angle)),
+                       0.8f);
     return true;
 }

@@ -17,7 +17,7 @@ ShotAttack_Force::ShotAttack_Force(uint8_t ownerFacing) {
 }
 
 bool ShotAttack_Force::update() {
-    if (frame % getPropertyAtLeast1(playerAttackProperties, "attack17_EffectRapid") == 0) {
+    if (frame % playerAttackKeys.atLeast1("attack17_EffectRapid") == 0) {
         auto* trail = new Effect_Force();
         trail->frame = 0;
         trail->facing = facing;
@@ -25,7 +25,7 @@ bool ShotAttack_Force::update() {
         ownEffects.push_back(trail);
     }
     frame += 1;
-    const auto dx = static_cast<float>(getBoundedProperty(playerAttackProperties, "attack17_AttackMoveX"));
+    const auto dx = static_cast<float>(playerAttackKeys.bounded("attack17_AttackMoveX"));
     moveBy(facing ? dx : -dx, 0);
     return lifetimeRule(false);
 }
@@ -41,11 +41,11 @@ Attack_ClipTrick::Attack_ClipTrick(uint8_t ownerFacing, double startAngle, uint8
 
 bool Attack_ClipTrick::update() {
     if (!attached) return false;
-    const auto degrees = static_cast<float>(getBoundedProperty(playerAttackProperties, "attack23_ClipRotSpeed"));
+    const auto degrees = static_cast<float>(playerAttackKeys.bounded("attack23_ClipRotSpeed"));
     const float turn = degreesToRadians(degrees);
     if (facing) angle -= turn;
     else angle += turn;
-    const auto radius = static_cast<float>(getBoundedProperty(playerAttackProperties, "attack23_ClipRadius"));
+    const auto radius = static_cast<float>(playerAttackKeys.bounded("attack23_ClipRadius"));
     position.x1 = static_cast<float>(radius * std::cos(angle));
     position.y1 = static_cast<float>(radius * std::sin(angle));
     return lifetimeRule(false);
@@ -61,7 +61,9 @@ bool Attack_ClipTrick::onHit(uint8_t attackerFacing) {
 }
 
 bool Attack_ClipTrick::draw() {
-    if (!finished) drawMyGraph2_2(getPosition(), effectGraphs.graphStardust[4], true, static_cast<float>(angle), 0.8f);
+    if (!finished)
+        drawMyGraph2_2(getPosition(), effectGraphs.graphStardust[4], kAsDrawn, Radians(static_cast<float>(angle)),
+                       0.8f);
     return true;
 }
 
@@ -69,7 +71,7 @@ Attack_AirShot::Attack_AirShot(FloatRect, IntRect targetPoint, float launchAngle
     target = pointAt(static_cast<float>(targetPoint.x1), static_cast<float>(targetPoint.y1));
     frame = 0;
     finished = 0;
-    const float speed = static_cast<float>(getBoundedProperty(enemyProperties, "EnemySoul_FirstSpeed")) / 100;
+    const float speed = static_cast<float>(enemyKeys.bounded("EnemySoul_FirstSpeed")) / 100;
     setVelocity(pointAt(speed * std::cos(launchAngle + kPi), speed * std::sin(launchAngle + kPi)));
     ownEffects.push_back(new Effect_CurseShot(launchAngle));
 }
@@ -79,7 +81,7 @@ bool Attack_AirShot::update() {
     const FloatRect p = getPosition();
     if (frame < 60) {
         const double a = std::atan2(target.y1 - p.y1, target.x1 - p.x1);
-        const double k = getBoundedProperty(playerAttackProperties, "attack36_ShotAccelaration") / 10.0;
+        const double k = playerAttackKeys.bounded("attack36_ShotAccelaration") / 10.0;
         const auto vx = static_cast<float>(0.95 * velocity.x1 + k * std::cos(a));
         const auto vy = static_cast<float>(0.95 * velocity.y1 + k * std::sin(a));
         setVelocity(pointAt(vx, vy));
@@ -94,7 +96,7 @@ Attack_AirShot_LessSoul::Attack_AirShot_LessSoul(uint8_t ownerFacing, FloatRect 
     setPosition(startPosition);
     frame = 0;
     finished = 0;
-    const auto s = static_cast<float>(getBoundedProperty(playerAttackProperties, "attack36_LessSoul_MoveScalar"));
+    const auto s = static_cast<float>(playerAttackKeys.bounded("attack36_LessSoul_MoveScalar"));
     setVelocity(ownerFacing ? FloatRect{s, 0, s, 0} : FloatRect{-s, 0, -s, 0});
     ownEffects.push_back(new Effect_CurseShot(ownerFacing ? 0.0 : static_cast<double>(kPi)));
 }

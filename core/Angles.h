@@ -10,3 +10,15 @@ constexpr double kPiAsDouble = static_cast<double>(kPi);
 
 // degrees / 180 x pi, in float.
 inline float degreesToRadians(float degrees) { return degrees / 180 * kPi; }
+
+// An angle that carries its unit. The world-space draws take these instead of bare numbers, so a
+// call cannot pass degrees where radians are meant, or trade an angle for a picture handle.
+struct Radians {
+    float value;
+    constexpr explicit Radians(float radians) : value(radians) {}
+};
+struct Degrees {
+    int value;
+    constexpr explicit Degrees(int degrees) : value(degrees) {}
+    constexpr Radians toRadians() const { return Radians(static_cast<float>(value) * kPi / 180.0f); }
+};

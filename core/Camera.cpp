@@ -9,9 +9,6 @@ Camera camera;
 
 namespace {
 
-// Every camera key is a distance, a speed or a percent: held to the coordinate bound.
-int battleKey(const char* key) { return getBoundedProperty(battleProperties, key); }
-
 float asFloat(int v) { return static_cast<float>(v); }
 
 // A position moved by a step, held inside the coordinate bound.
@@ -35,13 +32,13 @@ void Camera::init() {
 }
 
 void Camera::init3D() {
-    const float sx = asFloat(battleKey("Camera_MaxSpeed_X"));
-    const float sy = asFloat(battleKey("Camera_MaxSpeed_Y"));
+    const float sx = asFloat(battleKeys.bounded("Camera_MaxSpeed_X"));
+    const float sy = asFloat(battleKeys.bounded("Camera_MaxSpeed_Y"));
     maxSpeed = FloatRect{sx, sy, sx, sy};
     SetCameraDepthRange(1.0f, 1500.0f);
-    eyePosition.z = asFloat(battleKey("3DCamera_Z_Position"));
-    eyeTarget = Vec3{asFloat(battleKey("3DCamera_X_Target")), asFloat(battleKey("3DCamera_Y_Target")),
-                     asFloat(battleKey("3DCamera_Z_Target"))};
+    eyePosition.z = asFloat(battleKeys.bounded("3DCamera_Z_Position"));
+    eyeTarget = Vec3{asFloat(battleKeys.bounded("3DCamera_X_Target")), asFloat(battleKeys.bounded("3DCamera_Y_Target")),
+                     asFloat(battleKeys.bounded("3DCamera_Z_Target"))};
 }
 
 void Camera::applyZoom() {
@@ -119,7 +116,7 @@ void Camera::update() {
     shakeTween.advance();
     const int a = static_cast<int>(shakeTween.current);
     if (a >= 1) {
-        const int rapid = getPropertyInRange(battleProperties, "Camera_ShakeRapid", 1, kBoundedKeyLimit);
+        const int rapid = battleKeys.inRange("Camera_ShakeRapid", 1, kBoundedKeyLimit);
         shakeOffset.x1 = (shakeTween.counter % (2 * rapid)) < rapid ? a : -a;
     } else {
         shakeOffset.x1 = 0;
@@ -135,7 +132,7 @@ void Camera::update() {
         const bool snapX = followMode == 2 || followMode == 3;
         const bool snapY = followMode == 1 || followMode == 3;
         if (limitX) {
-            const int range = battleKey("Camera_MoveRange_X");
+            const int range = battleKeys.bounded("Camera_MoveRange_X");
             if (tx > asFloat(position.x1 + range)) {
                 position.x1 = moved(position.x1, coordinateToInt(maxSpeed.x1));
             } else if (asFloat(position.x1 - range) > tx) {
@@ -145,7 +142,7 @@ void Camera::update() {
             }
         }
         if (limitY) {
-            const int range = battleKey("Camera_MoveRange_Y");
+            const int range = battleKeys.bounded("Camera_MoveRange_Y");
             if (ty > asFloat(position.y1 + range)) {
                 position.y1 = coordinateToInt(asFloat(position.y1) + maxSpeed.y1);
             } else if (asFloat(position.y1 - range) > ty) {
@@ -164,14 +161,14 @@ void Camera::update() {
 
     const int halfW = stageWidth * 25 / 2;
     const int halfH = stageHeight * 25 / 2;
-    const float moveX = asFloat(battleKey("3DCamera_X_MoveCorrection")) / 100.0f;
-    const float moveY = asFloat(battleKey("3DCamera_Y_MoveCorrection")) / 100.0f;
-    const float moveZ = asFloat(battleKey("3DCamera_Z_MoveCorrection")) / 100.0f;
-    const int zPosition = battleKey("3DCamera_Z_Position");
+    const float moveX = asFloat(battleKeys.bounded("3DCamera_X_MoveCorrection")) / 100.0f;
+    const float moveY = asFloat(battleKeys.bounded("3DCamera_Y_MoveCorrection")) / 100.0f;
+    const float moveZ = asFloat(battleKeys.bounded("3DCamera_Z_MoveCorrection")) / 100.0f;
+    const int zPosition = battleKeys.bounded("3DCamera_Z_Position");
     eyePosition.x = moveX * asFloat(centerX - halfW);
-    eyePosition.y = asFloat(battleKey("3DCamera_Y_Correction")) + moveY * asFloat(halfH - centerY);
+    eyePosition.y = asFloat(battleKeys.bounded("3DCamera_Y_Correction")) + moveY * asFloat(halfH - centerY);
     if (eyePosition.y < 0.0f) eyePosition.y = 0.0f;
-    eyePosition.z = asFloat(battleKey("3DCamera_Z_Correction")) +
+    eyePosition.z = asFloat(battleKeys.bounded("3DCamera_Z_Correction")) +
                     (asFloat(zPosition) + moveZ * asFloat(magnification - zPosition));
     if (eyePosition.z > 0.0f) eyePosition.z = 0.0f;
     eyeTarget.x = eyePosition.x;

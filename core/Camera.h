@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/Angles.h"
 #include "core/Coordinate.h"
 #include "core/FloatRect.h"
 #include "core/IntRect.h"
@@ -65,14 +66,23 @@ private:
 
 extern Camera camera;
 
+// Which way a world-space draw shows its picture: as drawn, or mirrored left-right. A type of its
+// own, so it cannot trade places with a handle or an angle in a call.
+struct Facing {
+    bool asDrawn;
+    constexpr explicit Facing(bool drawnAsIs) : asDrawn(drawnAsIs) {}
+};
+inline constexpr Facing kAsDrawn{true};
+inline constexpr Facing kMirrored{false};
+
 // World-space draws. Each restores blend state none and tint white after its one draw; a caller
-// that wants blending or a tint sets it just before the call. facing false mirrors left-right.
-void drawMyGraph(FloatRect worldRect, int handle, bool facing);
-void drawMyGraph2(int handle, bool facing, FloatRect point, float angleRadians, float scale);
-void drawMyGraph2(FloatRect point, int angleDegrees, int handle, bool facing, float scale);
-void drawMyGraph2_2(FloatRect point, int handle, bool facing, float angleRadians, float scale);
-void drawMyGraph3(int handle, bool facing, FloatRect point, FloatRect pivot, float scaleX, float scaleY,
-                  float angleRadians);
+// that wants blending or a tint sets it just before the call.
+void drawMyGraph(FloatRect worldRect, int handle, Facing facing);
+void drawMyGraph2(int handle, Facing facing, FloatRect point, Radians angle, float scale);
+void drawMyGraph2(FloatRect point, Degrees angle, int handle, Facing facing, float scale);
+void drawMyGraph2_2(FloatRect point, int handle, Facing facing, Radians angle, float scale);
+void drawMyGraph3(int handle, Facing facing, FloatRect point, FloatRect pivot, float scaleX, float scaleY,
+                  Radians angle);
 
 // One-pixel world-space outlines for the debug overlays; they leave blend and tint alone.
 void drawDebugRectGreen(FloatRect worldRect);

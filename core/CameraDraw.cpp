@@ -19,9 +19,9 @@ void restoreDrawState() {
     SetDrawTint(255, 255, 255);
 }
 
-bool logFailures() { return getProperty(battleProperties, "debug_LogPrint") == 1; }
+bool logFailures() { return battleKeys.plain("debug_LogPrint") == 1; }
 
-int effectMagnification() { return getBoundedProperty(battleProperties, "Camera_EffectMagnification"); }
+int effectMagnification() { return battleKeys.bounded("Camera_EffectMagnification"); }
 
 float effectZoom() {
     return (static_cast<float>(effectMagnification()) / 100.0f) *
@@ -54,37 +54,36 @@ void outline(FloatRect r, ColorValue color) {
 
 }  // namespace
 
-void drawMyGraph(FloatRect worldRect, int handle, bool facing) {
+void drawMyGraph(FloatRect worldRect, int handle, Facing facing) {
     const int x1 = screenX(worldRect.x1), y1 = screenY(worldRect.y1);
     const int x2 = screenX(worldRect.x2), y2 = screenY(worldRect.y2);
     applyFlashTint();
     const int result =
-        facing ? DrawImageStretched(x1, y1, x2, y2, handle, 1) : DrawImageStretched(x2, y1, x1, y2, handle, 1);
+        facing.asDrawn ? DrawImageStretched(x1, y1, x2, y2, handle, 1) : DrawImageStretched(x2, y1, x1, y2, handle, 1);
     restoreDrawState();
     if (result == -1 && logFailures()) PrintToScreenLog("Err::drawMyGraph GHandle=%d\n", handle);
 }
 
-void drawMyGraph2(int handle, bool facing, FloatRect point, float angleRadians, float scale) {
+void drawMyGraph2(int handle, Facing facing, FloatRect point, Radians angle, float scale) {
     const float s = static_cast<float>(camera.magnification) * scale / 100.0f;
-    if (drawScaledAboutMiddle(handle, facing, point, angleRadians, s) == -1 && logFailures())
+    if (drawScaledAboutMiddle(handle, facing.asDrawn, point, angle.value, s) == -1 && logFailures())
         PrintToScreenLog("Err::drawMyGraph2\n");
 }
 
-void drawMyGraph2(FloatRect point, int angleDegrees, int handle, bool facing, float scale) {
+void drawMyGraph2(FloatRect point, Degrees angle, int handle, Facing facing, float scale) {
     const float s = effectZoom() * scale;
-    const float angle = static_cast<float>(angleDegrees) * kPi / 180.0f;
-    if (drawScaledAboutMiddle(handle, facing, point, angle, s) == -1 && logFailures())
-        PrintToScreenLog("Err::drawMyGraph2[%f][%d]\n", s, angleDegrees);
+    if (drawScaledAboutMiddle(handle, facing.asDrawn, point, angle.toRadians().value, s) == -1 && logFailures())
+        PrintToScreenLog("Err::drawMyGraph2[%f][%d]\n", s, angle.value);
 }
 
-void drawMyGraph2_2(FloatRect point, int handle, bool facing, float angleRadians, float scale) {
+void drawMyGraph2_2(FloatRect point, int handle, Facing facing, Radians angle, float scale) {
     const float s = effectZoom() * scale;
-    if (drawScaledAboutMiddle(handle, facing, point, angleRadians, s) == -1 && logFailures())
-        PrintToScreenLog("Err::drawMyGraph2_2[%f][%f]\n", s, angleRadians);
+    if (drawScaledAboutMiddle(handle, facing.asDrawn, point, angle.value, s) == -1 && logFailures())
+        PrintToScreenLog("Err::drawMyGraph2_2[%f][%f]\n", s, angle.value);
 }
 
-void drawMyGraph3(int handle, bool facing, FloatRect point, FloatRect pivot, float scaleX, float scaleY,
-                  float angleRadians) {
+void drawMyGraph3(int handle, Facing facing, FloatRect point, FloatRect pivot, float scaleX, float scaleY,
+                  Radians angle) {
     const float zoom =
         (static_cast<float>(effectMagnification()) + static_cast<float>(camera.magnification)) /
         200.0f;
@@ -96,7 +95,7 @@ void drawMyGraph3(int handle, bool facing, FloatRect point, FloatRect pivot, flo
     applyFlashTint();
     const int result =
         DrawImageRotatedScaledXY(screenX(point.x1), screenY(point.y1), static_cast<int>(pivot.x1),
-                                 static_cast<int>(pivot.y1), sx, sy, angleRadians, handle, 1, facing ? 0 : 1);
+                                 static_cast<int>(pivot.y1), sx, sy, angle.value, handle, 1, facing.asDrawn ? 0 : 1);
     restoreDrawState();
     if (result == -1 && logFailures()) PrintToScreenLog("Err::drawMyGraph3\n");
 }

@@ -40,16 +40,16 @@ std::vector<uint8_t> preparedSettings() {
 
 // Cells of the skill grid from the SkillCommander keys; 0 when the size is out of range.
 std::size_t gridCells() {
-    const long long streams = getProperty(skillCommanderProperties, "MaxSkillStream");
-    const long long sets = getProperty(skillCommanderProperties, "MaxSkillSet");
+    const long long streams = skillCommanderKeys.plain("MaxSkillStream");
+    const long long sets = skillCommanderKeys.plain("MaxSkillSet");
     if (streams < 1 || sets < 1 || streams * sets > MaxGridCells) return 0;
     return static_cast<std::size_t>(streams * sets);
 }
 
 std::string gridSizeProblem() {
-    return "the skill grid of MaxSkillStream " + std::to_string(getProperty(skillCommanderProperties, "MaxSkillStream")) +
-           " x MaxSkillSet " + std::to_string(getProperty(skillCommanderProperties, "MaxSkillSet")) +
-           " is outside 1 to " + std::to_string(MaxGridCells) + " cells";
+    return "the skill grid of MaxSkillStream " + std::to_string(skillCommanderKeys.plain("MaxSkillStream")) +
+           " x MaxSkillSet " + std::to_string(skillCommanderKeys.plain("MaxSkillSet")) + " is outside 1 to " +
+           std::to_string(MaxGridCells) + " cells";
 }
 
 void putSkillRecord(std::vector<uint8_t>& image, std::size_t offset, const SkillReleaseState& r) {

@@ -24,5 +24,5 @@ void logForDevelopers(const char* format, ...) {
     }
     va_end(args);
     WriteLogText(text.c_str());
-    if (getProperty(battleProperties, "debug_LogPrint") == 1) PrintToScreenLog("%s", text.c_str());
+    if (battleKeys.plain("debug_LogPrint") == 1) PrintToScreenLog("%s", text.c_str());
 }

@@ -12,7 +12,7 @@ MusicTable::~MusicTable() {
 }
 
 void registerMusic(int id, int volume, std::string path) {
-    if (volume == -1) volume = getBoundedProperty(battleProperties, "Music_Volume");
+    if (volume == -1) volume = battleKeys.bounded("Music_Volume");
     musicTable.entries.emplace(id, MusicEntry{std::move(path), volume});
 }
 
@@ -42,7 +42,7 @@ void loadMusicTable() {
 void playMusic(int id) {
     auto found = musicTable.entries.find(id);
     if (found == musicTable.entries.end()) return;
-    if (getProperty(battleProperties, "Music_On") != 1 || !musicTable.enabled) return;
+    if (battleKeys.plain("Music_On") != 1 || !musicTable.enabled) return;
     const MusicEntry& entry = found->second;
     int handle = LoadSoundFile(entry.path.c_str(), 3, -1);
     musicTable.playing.push_back(handle);

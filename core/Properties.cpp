@@ -38,8 +38,21 @@ std::set<std::pair<const void*, std::string>>& readKeys() {
     return keys;
 }
 
+// A key missing from one of the nine files is named in Log.txt once a run (a misspelt key would
+// otherwise read as 0 without a word); maps of the tests' own, named "?", are left out.
 void noteMissing(const void* map, const std::string& key) {
-    if (recordingMissing) missingKeys().insert(std::string(propertiesFileName(map)) + ":" + key);
+    const std::string file = propertiesFileName(map);
+    const std::string name = file + ":" + key;
+    if (recordingMissing) missingKeys().insert(name);
+    static std::set<std::string> logged;
+    if (file == "?" || !logged.insert(name).second) return;
+    // The log reads a key of its own; that read is the log's, not the caller's.
+    const bool wasRecordingRead = recordingRead;
+    recordingRead = false;
+    logForDevelopers(
+        "%s: %s is missing; %s\n", file.c_str(), key.c_str(),
+        file == "SkillMST.properties" || file == "Others.properties" ? "an empty text is used" : "0 is used");
+    recordingRead = wasRecordingRead;
 }
 
 // The refusals written to Log.txt since the last file was loaded.

@@ -45,7 +45,8 @@ private:
 void loadIntProperties(std::string path);
 void loadStringProperties(std::string path);
 
-// The value of key in one of the integer maps; 0 when the key is not there.
+// The value of key in one of the integer maps; 0 when the key is not there. A key missing from one
+// of the nine files is named in Log.txt, once per key in a run.
 int getProperty(const IntProperties& map, const char* key);
 
 // The same for keys the code divides by (or uses as a step or loop bound): a missing key, 0 or a
@@ -70,6 +71,33 @@ int getBoundedProperty(const IntProperties& map, const char* key);
 // Writes the line of a refused key value to the developers' log ("File.properties: key=value is out
 // of range; " and `instead`), once per file, key and value until the next file is loaded.
 void logRefusedProperty(const IntProperties& map, const char* key, int value, const std::string& instead);
+
+// The integer keys of one properties file, each read through the bound its use needs, the bound
+// named in the call: plain for a flag compared at its use or a value checked where it is used,
+// bounded for a coordinate, speed, size, percent, angle or count (within kBoundedKeyLimit),
+// atLeast1 for a divisor, step or period, inRange for a use with bounds of its own.
+class PropertyKeys {
+public:
+    constexpr explicit PropertyKeys(const IntProperties& map) : map_(&map) {}
+    int plain(const char* key) const { return getProperty(*map_, key); }
+    int bounded(const char* key) const { return getBoundedProperty(*map_, key); }
+    int atLeast1(const char* key) const { return getPropertyAtLeast1(*map_, key); }
+    int inRange(const char* key, int low, int high) const { return getPropertyInRange(*map_, key, low, high); }
+    int plain(const std::string& key) const { return plain(key.c_str()); }
+    int bounded(const std::string& key) const { return bounded(key.c_str()); }
+    int atLeast1(const std::string& key) const { return atLeast1(key.c_str()); }
+    int inRange(const std::string& key, int low, int high) const { return inRange(key.c_str(), low, high); }
+
+private:
+    const IntProperties* map_;
+};
+inline constexpr PropertyKeys gameKeys{gameProperties};
+inline constexpr PropertyKeys battleKeys{battleProperties};
+inline constexpr PropertyKeys playerKeys{playerProperties};
+inline constexpr PropertyKeys playerAttackKeys{playerAttackProperties};
+inline constexpr PropertyKeys skillCommanderKeys{skillCommanderProperties};
+inline constexpr PropertyKeys enemyKeys{enemyProperties};
+inline constexpr PropertyKeys enemyAttackKeys{enemyAttackProperties};
 
 // Text lookup by key: a missing key yields an empty text and is added to the map with it.
 std::string& getTextProperty(StringProperties& map, const std::string& key);

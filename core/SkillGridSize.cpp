@@ -6,8 +6,8 @@
 #include "core/Properties.h"
 
 SkillGridSize skillGridSize() {
-    const int sets = getProperty(skillCommanderProperties, "MaxSkillSet");
-    const int streams = getProperty(skillCommanderProperties, "MaxSkillStream");
+    const int sets = skillCommanderKeys.plain("MaxSkillSet");
+    const int streams = skillCommanderKeys.plain("MaxSkillStream");
     const bool fits = sets >= 1 && streams >= 1 && static_cast<int64_t>(sets) * streams <= kMaxSkillGridCells;
     if (fits) return SkillGridSize{sets, streams};
     const bool tooMany = static_cast<int64_t>(sets) * streams > kMaxSkillGridCells;

@@ -17,8 +17,8 @@ namespace {
 
 // Stereo pan of a sound heard at horizontal distance d (source minus listener, pixels).
 int panFor(int d) {
-    const int base = getBoundedProperty(battleProperties, "Sound_Pan_Base");
-    const int limit = getBoundedProperty(battleProperties, "Sound_Pan_Limit");
+    const int base = battleKeys.bounded("Sound_Pan_Base");
+    const int limit = battleKeys.bounded("Sound_Pan_Limit");
     if (base <= 0) return 0;  // no distance scale configured: centred
     if (d > base) return limit;
     if (d < -base) return -limit;
@@ -35,7 +35,7 @@ bool registerSE(int id, std::string path) {
         handle = known->second;
     } else {
         handle = LoadSoundFile(path.c_str(), 3, -1);
-        if (handle == -1 && getProperty(battleProperties, "debug_LogPrint") == 1) return false;
+        if (handle == -1 && battleKeys.plain("debug_LogPrint") == 1) return false;
         soundEffectTable.handleByPath.emplace(std::move(path), handle);
     }
     soundEffectTable.handleById.emplace(id, handle);
@@ -48,7 +48,7 @@ void loadSETable() {
 }
 
 void playSE(int id, int volume, FloatRect source, FloatRect listener) {
-    if (getProperty(battleProperties, "Sound_On") != 1 || !soundEffectTable.enabled) return;
+    if (battleKeys.plain("Sound_On") != 1 || !soundEffectTable.enabled) return;
     const int d = coordinateToInt(source.x1 - listener.x1);
     const int pan = panFor(d);
     auto found = soundEffectTable.handleById.find(id);

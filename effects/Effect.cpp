@@ -66,7 +66,7 @@ bool Effect::draw(FloatRect, bool) { return true; }
 bool Effect::drawParticles(const int* graphHandles) {
     for (EffectObject* p : particles) {
         SetBlendState(1, static_cast<int>(p->alpha.current));
-        drawMyGraph2(p->position, 0, graphHandles[p->picture], true, p->scale.current);
+        drawMyGraph2(p->position, Degrees(0), graphHandles[p->picture], kAsDrawn, p->scale.current);
         SetBlendState(0, 0);
     }
     return true;

@@ -37,7 +37,8 @@ bool Effect_NoseBleed::update() {
 
 bool Effect_NoseBleed::draw(FloatRect, bool) {
     SetBlendState(1, (20 - frame) * 10);
-    drawMyGraph2(position, 0, effectGraphs.graphMoveWave[1], facing != 0, static_cast<float>(frame * 0.05 + 0.5));
+    drawMyGraph2(position, Degrees(0), effectGraphs.graphMoveWave[1], Facing(facing != 0),
+                 static_cast<float>(frame * 0.05 + 0.5));
     SetBlendState(0, 0);
     return true;
 }
@@ -56,7 +57,7 @@ bool Effect_Force::update() {
 bool Effect_Force::draw(FloatRect anchor, bool) {
     SetBlendState(2, (51 - frame) * 5);
     drawMyGraph(offsetBy(FloatRect{anchor.x1 - 150, anchor.y1 - 150, anchor.x1 + 150, anchor.y1 + 150}, position),
-                effectGraphs.graphMoveWave[2], facing != 0);
+                effectGraphs.graphMoveWave[2], Facing(facing != 0));
     SetBlendState(0, 0);
     return true;
 }
@@ -98,12 +99,12 @@ bool Effect_Plasma2::draw(FloatRect anchor, bool) {
     }
     for (EffectObject* p : particles) {
         SetBlendState(11, static_cast<int>(p->alpha.current));
-        drawMyGraph2_2(p->position, effectGraphs.graphMoveWave[p->picture], p->facing != 0,
-                       static_cast<float>(direction), p->scale.current);
+        drawMyGraph2_2(p->position, effectGraphs.graphMoveWave[p->picture], Facing(p->facing != 0),
+                       Radians(static_cast<float>(direction)), p->scale.current);
         SetBlendState(0, 0);
     }
     SetBlendState(11, base);
-    drawMyGraph2_2(anchor, effectGraphs.graphMoveWave[3], true, static_cast<float>(direction), 0.7f);
+    drawMyGraph2_2(anchor, effectGraphs.graphMoveWave[3], kAsDrawn, Radians(static_cast<float>(direction)), 0.7f);
     SetBlendState(0, 0);
     return true;
 }
@@ -126,7 +127,7 @@ bool Effect_PlasmaSmoke::update() {
 
 bool Effect_PlasmaSmoke::draw(FloatRect, bool) {
     SetBlendState(11, (51 - frame) * 5);
-    drawMyGraph(offsetBy(position, offset), effectGraphs.graphMoveWave[4], facing != 0);
+    drawMyGraph(offsetBy(position, offset), effectGraphs.graphMoveWave[4], Facing(facing != 0));
     SetBlendState(0, 0);
     return true;
 }
@@ -147,7 +148,7 @@ bool Effect_Clip::update() {
 
 bool Effect_Clip::draw(FloatRect, bool) {
     SetBlendState(1, 255 - 10 * frame);
-    drawMyGraph2(position, 0, effectGraphs.graphSlash02[8], facing != 0, 1.2f);
+    drawMyGraph2(position, Degrees(0), effectGraphs.graphSlash02[8], Facing(facing != 0), 1.2f);
     SetBlendState(0, 0);
     return true;
 }
@@ -177,7 +178,7 @@ bool Effect_Bomb::draw(FloatRect, bool) {
     for (EffectObject* p : particles) {
         if (i++ % 3 == 0) SetDrawTint(0, 0, 0);
         SetBlendState(1, static_cast<int>(p->alpha.current));
-        drawMyGraph2(p->position, 0, effectGraphs.graphMoveWave[p->picture], true, p->scale.current);
+        drawMyGraph2(p->position, Degrees(0), effectGraphs.graphMoveWave[p->picture], kAsDrawn, p->scale.current);
         SetBlendState(0, 0);
         SetDrawTint(255, 255, 255);
     }
@@ -256,7 +257,7 @@ bool Effect_Laser::draw(FloatRect, bool) {
     for (EffectObject* p : particles) {
         SetBlendState(11, static_cast<int>(p->alpha.current));
         const int handle = p->facing ? effectGraphs.graphStardust[6] : effectGraphs.graphStardust[7];
-        drawMyGraph2_2(p->position, handle, true, static_cast<float>(direction), p->scale.current);
+        drawMyGraph2_2(p->position, handle, kAsDrawn, Radians(static_cast<float>(direction)), p->scale.current);
         SetBlendState(0, 0);
     }
     return true;

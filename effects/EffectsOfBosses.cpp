@@ -19,7 +19,7 @@ bool Effect_TakeshiWarp::update() { return countFramesPast(*this, 30); }
 bool Effect_TakeshiWarp::draw(FloatRect, bool) {
     const float scale = appearing ? static_cast<float>(0.05 * frame) : static_cast<float>(3.0 - 0.1 * frame);
     SetBlendState(2, 2 * frame + 100);
-    drawMyGraph2(position, 0, effectGraphs.graphCapture[2], facing != 0, scale);
+    drawMyGraph2(position, Degrees(0), effectGraphs.graphCapture[2], Facing(facing != 0), scale);
     SetBlendState(0, 0);
     return true;
 }
@@ -39,14 +39,14 @@ bool Effect_TakeshiAdvent::update() {
 
 bool Effect_TakeshiAdvent::draw(FloatRect, bool) {
     SetBlendState(2, frame / 3);
-    drawMyGraph2(position, 0, effectGraphs.graphCapture[6], true, 3.0f);
+    drawMyGraph2(position, Degrees(0), effectGraphs.graphCapture[6], kAsDrawn, 3.0f);
     // The star goes without blending: the draw before it left the blend mode at none.
-    drawMyGraph2(pointAt(position.x1, position.y1 - 150), 0, effectGraphs.graphStardust[3], true, 5.0f);
+    drawMyGraph2(pointAt(position.x1, position.y1 - 150), Degrees(0), effectGraphs.graphStardust[3], kAsDrawn, 5.0f);
     SetBlendState(0, 0);
-    drawMyGraph2(picturePoint, 0, effectGraphs.graphCapture[5], facing != 0, 1.0f);
+    drawMyGraph2(picturePoint, Degrees(0), effectGraphs.graphCapture[5], Facing(facing != 0), 1.0f);
     if (frame > 720) {
         SetBlendState(1, static_cast<int>((frame - 610) * 1.5));
-        drawMyGraph2(picturePoint, 0, effectGraphs.graphCapture[4], facing != 0, 1.0f);
+        drawMyGraph2(picturePoint, Degrees(0), effectGraphs.graphCapture[4], Facing(facing != 0), 1.0f);
         SetBlendState(0, 0);
     }
     return true;
@@ -65,8 +65,8 @@ bool Effect_StarCall::update() {
 
 bool Effect_StarCall::draw(FloatRect, bool) {
     SetBlendState(2, 10 * (pulse.value + 10));
-    drawMyGraph2_2(position, effectGraphs.graphSkyBattle[0], true, degreesToRadians(static_cast<float>(frame)),
-                   static_cast<float>(pulse.value) / 10.0f);
+    drawMyGraph2_2(position, effectGraphs.graphSkyBattle[0], kAsDrawn,
+                   Radians(degreesToRadians(static_cast<float>(frame))), static_cast<float>(pulse.value) / 10.0f);
     SetBlendState(0, 0);
     return true;
 }
@@ -90,7 +90,7 @@ bool Effect_GodBless::draw(FloatRect, bool) {
     } copies[] = {{0, 3 * (v + 40)}, {10, 3 * (40 - v)}, {-10, 3 * (40 - v)}};
     for (const auto& c : copies) {
         SetBlendState(2, c.light);
-        drawMyGraph2_2(pointAt(x + c.dx, y), effectGraphs.graphSkyBattle[5], true, 0.0f, 2.0f);
+        drawMyGraph2_2(pointAt(x + c.dx, y), effectGraphs.graphSkyBattle[5], kAsDrawn, Radians(0.0f), 2.0f);
     }
     SetBlendState(0, 0);
     return true;
@@ -128,7 +128,8 @@ bool Effect_TakeshiBlast::update() {
 
 bool Effect_TakeshiBlast::draw(FloatRect, bool) {
     SetBlendState(2, beamAlpha);
-    drawMyGraph3(effectGraphs.graphUFOBlastX[2], true, origin, pointAt(20, 150), 3.0f, thickness, direction);
+    drawMyGraph3(effectGraphs.graphUFOBlastX[2], kAsDrawn, origin, pointAt(20, 150), 3.0f, thickness,
+                 Radians(direction));
     SetBlendState(0, 0);
     return true;
 }
@@ -139,7 +140,8 @@ bool Effect_AngelTakeshiDown::update() { return countFramesPast(*this, 420); }
 
 bool Effect_AngelTakeshiDown::draw(FloatRect anchor, bool) {
     SetBlendState(1, frame);
-    drawMyGraph2_2(anchor, effectGraphs.graphMurvex3[8], true, degreesToRadians(static_cast<float>(frame / 6)), 5.0f);
+    drawMyGraph2_2(anchor, effectGraphs.graphMurvex3[8], kAsDrawn,
+                   Radians(degreesToRadians(static_cast<float>(frame / 6))), 5.0f);
     SetBlendState(0, 0);
     return true;
 }
@@ -156,7 +158,7 @@ bool Effect_ShieldBreak::update() {
 bool Effect_ShieldBreak::draw(FloatRect anchor, bool) {
     for (int cell : {7, 8}) {
         SetBlendState(1, static_cast<int>(opacity));
-        drawMyGraph2(anchor, 0, effectGraphs.graphSkyBattle[cell], true, zoom);
+        drawMyGraph2(anchor, Degrees(0), effectGraphs.graphSkyBattle[cell], kAsDrawn, zoom);
     }
     SetBlendState(0, 0);
     return true;

@@ -30,7 +30,7 @@ Effect_Dimension2::Effect_Dimension2(int32_t cutAngle, bool cutFacing, FloatRect
 bool Effect_Dimension2::draw(FloatRect, bool) {
     for (EffectObject* p : particles) {
         SetBlendState(1, static_cast<int>(p->alpha.current));
-        drawMyGraph2(p->position, rotation, effectGraphs.graphSlash02[p->picture], true, p->scale.current);
+        drawMyGraph2(p->position, Degrees(rotation), effectGraphs.graphSlash02[p->picture], kAsDrawn, p->scale.current);
         SetBlendState(0, 0);
     }
     return true;
@@ -48,8 +48,8 @@ bool Effect_DimGlitter::update() { return driftUpdate(*this); }
 
 bool Effect_DimGlitter::draw(FloatRect anchor, bool) {
     SetBlendState(1, frame <= 7 ? 255 : 395 - 20 * frame);
-    drawMyGraph2(pointAt(anchor.x1 + position.x1, anchor.y1 + position.y1), 0, effectGraphs.graphSlash02[0],
-                 facing != 0, 1.0f);
+    drawMyGraph2(pointAt(anchor.x1 + position.x1, anchor.y1 + position.y1), Degrees(0), effectGraphs.graphSlash02[0],
+                 Facing(facing != 0), 1.0f);
     SetBlendState(0, 0);
     return true;
 }

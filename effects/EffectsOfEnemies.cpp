@@ -62,7 +62,7 @@ bool Effect_Spawn::update() {
 
 bool Effect_Spawn::draw(FloatRect, bool) {
     SetBlendState(1, static_cast<int>(glow / 0.7 * 255));
-    drawMyGraph2(glowPoint, 0, effectGraphs.graphSlash02[5], facing != 0, glow);
+    drawMyGraph2(glowPoint, Degrees(0), effectGraphs.graphSlash02[5], Facing(facing != 0), glow);
     SetBlendState(0, 0);
     return drawParticles(effectGraphs.graphSlash02);
 }
@@ -100,7 +100,7 @@ bool Effect_Bite::update() {
 
 bool Effect_Bite::draw(FloatRect, bool) {
     SetBlendState(1, 255 - 10 * frame);
-    drawMyGraph2(position, 0, effectGraphs.graphSlash02[6], facing != 0, 1.0f);
+    drawMyGraph2(position, Degrees(0), effectGraphs.graphSlash02[6], Facing(facing != 0), 1.0f);
     SetBlendState(0, 0);
     return true;
 }

@@ -84,7 +84,7 @@ bool Effect_Thermal::draw(FloatRect, bool) {
         const int degrees = frame <= 30 ? (3 * frame) % 180 : (6 * (frame - 15)) % 180;
         const auto scale = static_cast<float>(1.5 * std::sin(degrees * std::numbers::pi / 180));
         SetBlendState(1, 200);
-        drawMyGraph2(spot, 0, effectGraphs.graphCapture[7], true, scale);
+        drawMyGraph2(spot, Degrees(0), effectGraphs.graphCapture[7], kAsDrawn, scale);
         SetBlendState(0, 0);
     }
     return true;
@@ -103,7 +103,7 @@ bool Effect_ButaneAlert::update() {
 
 bool Effect_ButaneAlert::draw(FloatRect anchor, bool) {
     SetBlendState(1, 25 * pulse.value);
-    drawMyGraph2(anchor, 0, effectGraphs.graphCapture[8], true, 1.0f);
+    drawMyGraph2(anchor, Degrees(0), effectGraphs.graphCapture[8], kAsDrawn, 1.0f);
     SetBlendState(0, 0);
     return true;
 }

@@ -43,7 +43,7 @@ bool Effect_OneUp::update() {
 
 bool Effect_OneUp::draw(FloatRect anchor, bool) {
     SetBlendState(1, static_cast<int>(opacity));
-    drawMyGraph2(pointAt(anchor.x1, anchor.y1 + rise), 0, effectGraphs.graphMurvex3[6], true, 0.5f);
+    drawMyGraph2(pointAt(anchor.x1, anchor.y1 + rise), Degrees(0), effectGraphs.graphMurvex3[6], kAsDrawn, 0.5f);
     SetBlendState(0, 0);
     return true;
 }
@@ -156,7 +156,7 @@ bool Effect_ThrowDrug::update() {
 
 bool Effect_ThrowDrug::draw(FloatRect, bool) {
     SetBlendState(1, 4 * (80 - frame));
-    drawMyGraph2_2(drugPoint, effectGraphs.graphHeart[8], true, 0.0f, 1.0f);
+    drawMyGraph2_2(drugPoint, effectGraphs.graphHeart[8], kAsDrawn, Radians(0.0f), 1.0f);
     SetBlendState(0, 0);
     return true;
 }

@@ -63,7 +63,7 @@ bool Effect_StageDoor::update() {
 bool Effect_StageDoor::draw(FloatRect, bool) {
     drawParticlesAs(particles, ParticleLook{.blendMode = 1, .sheet = effectGraphs.graphStardust, .cell = 2});
     SetBlendState(2, pulse->value * 3);
-    drawMyGraph2(position, (frame % 720) / 2, effectGraphs.graphStardust[3], true, 2.0f);
+    drawMyGraph2(position, Degrees((frame % 720) / 2), effectGraphs.graphStardust[3], kAsDrawn, 2.0f);
     SetBlendState(0, 0);
     return true;
 }

@@ -15,7 +15,7 @@ bool Effect_Slash::update() {
 
 bool Effect_Slash::draw(FloatRect anchor, bool anchorFacing) {
     SetBlendState(1, 255 - frame);
-    drawMyGraph2(anchor, angle, effectGraphs.graphSlash01[0], anchorFacing,
+    drawMyGraph2(anchor, Degrees(angle), effectGraphs.graphSlash01[0], Facing(anchorFacing),
                  static_cast<float>(((15 - frame) * 20) / 100.0));
     SetBlendState(0, 0);
     return true;
@@ -41,7 +41,7 @@ void Effect_Blow::drawSpark(FloatRect anchor, float centreDX, float centreDY) {
     const float cx = anchor.x1 + centreDX, cy = anchor.y1 + centreDY;
     SetBlendState(1, 355 - 15 * frame);
     drawMyGraph(FloatRect{cx - 150 + offset.x1, cy - 150 + offset.y1, cx + 150 + offset.x2, cy + 150 + offset.y2},
-                handle, facing != 0);
+                handle, Facing(facing != 0));
     SetBlendState(0, 0);
 }
 

@@ -26,7 +26,7 @@ bool Effect_Warp::draw(FloatRect, bool) {
     int k = 0;
     for (EffectObject* p : particles) {
         SetBlendState(1, static_cast<int>(p->alpha.current));
-        drawMyGraph2(p->position, 0, effectGraphs.graphWarp[k], true, p->scale.current);
+        drawMyGraph2(p->position, Degrees(0), effectGraphs.graphWarp[k], kAsDrawn, p->scale.current);
         SetBlendState(0, 0);
         ++k;
     }
@@ -42,7 +42,7 @@ bool Effect_Punch::update() { return driftUpdate(*this); }
 
 bool Effect_Punch::draw(FloatRect, bool) {
     SetBlendState(1, 255 - 10 * frame);
-    drawMyGraph2(position, 0, effectGraphs.graphSlash01[8], facing != 0, 0.7f);
+    drawMyGraph2(position, Degrees(0), effectGraphs.graphSlash01[8], Facing(facing != 0), 0.7f);
     SetBlendState(0, 0);
     return true;
 }
@@ -111,7 +111,7 @@ bool Effect_Vulcan::update() {
 
 bool Effect_Vulcan::draw(FloatRect, bool) {
     SetBlendState(1, 255 - 10 * frame);
-    drawMyGraph2(position, 0, effectGraphs.graphSlash02[3], facing != 0, 0.8f);
+    drawMyGraph2(position, Degrees(0), effectGraphs.graphSlash02[3], Facing(facing != 0), 0.8f);
     SetBlendState(0, 0);
     return true;
 }
@@ -130,7 +130,7 @@ bool Effect_Phi::draw(FloatRect, bool) {
     const auto scale = static_cast<float>(1 - 0.005 * frame);
     for (int turn : {frame % 360, (-frame) % 360}) {
         SetBlendState(2, 255 - 7 * frame);
-        drawMyGraph2(position, turn, effectGraphs.graphSlash02[7], true, scale);
+        drawMyGraph2(position, Degrees(turn), effectGraphs.graphSlash02[7], kAsDrawn, scale);
         SetBlendState(0, 0);
     }
     return true;

@@ -34,7 +34,7 @@ bool Effect_Murvex01::draw(FloatRect, bool) {
     if (frame > 300) {
         const int g = 255 - (frame - 300);
         SetDrawTint(g, g, g);
-        drawMyGraph2(spot, 0, effectGraphs.graphMurvex3[0], facing != 0, 1.0f);
+        drawMyGraph2(spot, Degrees(0), effectGraphs.graphMurvex3[0], Facing(facing != 0), 1.0f);
         SetDrawTint(255, 255, 255);
     }
     return drawParticles(effectGraphs.graphMurvex3);
@@ -55,7 +55,7 @@ bool Effect_Murvex02::update() {
 bool Effect_Murvex02::draw(FloatRect, bool) {
     const int g = frame - 200;
     SetDrawTint(g, g, g);
-    drawMyGraph2(picturePoint, 0, effectGraphs.graphMurvex, facing != 0, 1.0f);
+    drawMyGraph2(picturePoint, Degrees(0), effectGraphs.graphMurvex, Facing(facing != 0), 1.0f);
     SetDrawTint(255, 255, 255);
     return true;
 }
@@ -80,8 +80,8 @@ bool Effect_Murvex03::update() {
 
 bool Effect_Murvex03::draw(FloatRect, bool) {
     SetBlendState(1, beamAlpha);
-    drawMyGraph3(effectGraphs.graphUFOBlastX[1], true, origin, pointAt(0, 150), 1.0f, thickness,
-                 static_cast<float>(direction));
+    drawMyGraph3(effectGraphs.graphUFOBlastX[1], kAsDrawn, origin, pointAt(0, 150), 1.0f, thickness,
+                 Radians(static_cast<float>(direction)));
     SetBlendState(0, 0);
     return true;
 }
@@ -122,7 +122,7 @@ bool Effect_Murvex04::draw(FloatRect, bool) {
     for (const EffectObject* p : particles) {
         if (i % 3 == 0) SetDrawTint(0, 0, 0);
         SetBlendState(1, static_cast<int>(p->alpha.current));
-        drawMyGraph2(p->position, 0, effectGraphs.graphMurvex3[p->picture], true, p->scale.current);
+        drawMyGraph2(p->position, Degrees(0), effectGraphs.graphMurvex3[p->picture], kAsDrawn, p->scale.current);
         SetBlendState(0, 0);
         SetDrawTint(255, 255, 255);
         ++i;

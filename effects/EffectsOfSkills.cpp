@@ -45,8 +45,8 @@ bool Effect_Vector::update() {
 
 bool Effect_Vector::draw(FloatRect, bool) {
     SetBlendState(1, 255);
-    drawMyGraph2_2(spot, blinkCountdown == 1 ? effectGraphs.graphWarp[8] : effectGraphs.graphWarp[7], true, direction,
-                   0.5f);
+    drawMyGraph2_2(spot, blinkCountdown == 1 ? effectGraphs.graphWarp[8] : effectGraphs.graphWarp[7], kAsDrawn,
+                   Radians(direction), 0.5f);
     SetBlendState(0, 0);
     return true;
 }
@@ -60,7 +60,7 @@ bool Effect_Saber::update() { return countFramesPast(*this, 60); }
 
 bool Effect_Saber::draw(FloatRect anchor, bool) {
     SetBlendState(11, 255);
-    drawMyGraph2(anchor, 0, effectGraphs.graphSaber[0], facing != 0, 1.0f);
+    drawMyGraph2(anchor, Degrees(0), effectGraphs.graphSaber[0], Facing(facing != 0), 1.0f);
     SetBlendState(0, 0);
     return true;
 }
@@ -74,9 +74,9 @@ bool Effect_Saber2::update() { return countFramesPast(*this, 30); }
 
 bool Effect_Saber2::draw(FloatRect anchor, bool) {
     SetBlendState(11, 255);
-    drawMyGraph2(anchor, 0, effectGraphs.graphSaber[1], facing != 0, 1.0f);
+    drawMyGraph2(anchor, Degrees(0), effectGraphs.graphSaber[1], Facing(facing != 0), 1.0f);
     SetBlendState(11, 255 - 10 * frame);
-    drawMyGraph2(anchor, 0, effectGraphs.graphSaber[2], facing != 0, 1.0f);
+    drawMyGraph2(anchor, Degrees(0), effectGraphs.graphSaber[2], Facing(facing != 0), 1.0f);
     SetBlendState(0, 0);
     return true;
 }
@@ -87,7 +87,8 @@ bool Effect_Capture1::update() { return countFramesPast(*this, 180); }
 
 bool Effect_Capture1::draw(FloatRect, bool) {
     SetBlendState(1, 255);
-    drawMyGraph2(spot, 0, effectGraphs.graphCapture[0], facing != 0, static_cast<float>(0.005 * frame));
+    drawMyGraph2(spot, Degrees(0), effectGraphs.graphCapture[0], Facing(facing != 0),
+                 static_cast<float>(0.005 * frame));
     SetBlendState(0, 0);
     return true;
 }
@@ -98,7 +99,7 @@ bool Effect_Capture2::update() { return countFramesPast(*this, 600); }
 
 bool Effect_Capture2::draw(FloatRect, bool) {
     SetBlendState(1, 255);
-    drawMyGraph2(spot, 0, effectGraphs.graphCapture[1], facing != 0, 1.0f);
+    drawMyGraph2(spot, Degrees(0), effectGraphs.graphCapture[1], Facing(facing != 0), 1.0f);
     SetBlendState(0, 0);
     return true;
 }
@@ -125,7 +126,7 @@ bool Effect_TalvrinDodge::update() { return countFramesPast(*this, lifeFrames); 
 bool Effect_TalvrinDodge::draw(FloatRect, bool) {
     const int a = 255 * frame / lifeFrames;
     SetBlendState(1, kind == 0 ? a : 255 - a);
-    drawMyGraph2(position, 0, effectGraphs.graphAttack15[picture], facing != 0, 1.0f);
+    drawMyGraph2(position, Degrees(0), effectGraphs.graphAttack15[picture], Facing(facing != 0), 1.0f);
     SetBlendState(0, 0);
     return true;
 }
@@ -140,7 +141,7 @@ bool Effect_TalvrinDodgeEye::update() { return countFramesPast(*this, 10); }
 bool Effect_TalvrinDodgeEye::draw(FloatRect anchor, bool) {
     if (RandomUpTo(10) <= 5) {
         SetBlendState(11, 200);
-        drawMyGraph2(anchor, 0, effectGraphs.graphAttack15[6], facing != 0, 1.0f);
+        drawMyGraph2(anchor, Degrees(0), effectGraphs.graphAttack15[6], Facing(facing != 0), 1.0f);
         SetBlendState(0, 0);
     }
     return true;
@@ -180,7 +181,8 @@ bool Effect_ScrewAttack::update() {
 
 bool Effect_ScrewAttack::draw(FloatRect anchor, bool) {
     SetBlendState(1, 200);
-    drawMyGraph2_2(anchor, effectGraphs.graphSaber[3], side != 0, degreesToRadians(static_cast<float>(spin)), 0.8f);
+    drawMyGraph2_2(anchor, effectGraphs.graphSaber[3], Facing(side != 0),
+                   Radians(degreesToRadians(static_cast<float>(spin))), 0.8f);
     SetBlendState(0, 0);
     return true;
 }
@@ -216,7 +218,7 @@ bool Effect_CurseShot::draw(FloatRect anchor, bool) {
     }
     drawParticlesTurned(particles, effectGraphs.graphSkyBattle, FloatRect(), static_cast<float>(spin));
     SetBlendState(11, 255);
-    drawMyGraph2_2(anchor, effectGraphs.graphSkyBattle[picture], true, static_cast<float>(spin), s);
+    drawMyGraph2_2(anchor, effectGraphs.graphSkyBattle[picture], kAsDrawn, Radians(static_cast<float>(spin)), s);
     SetBlendState(0, 0);
     return true;
 }

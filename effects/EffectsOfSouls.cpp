@@ -23,7 +23,7 @@ bool Effect_Soul::update() {
 
 bool Effect_Soul::draw(FloatRect anchor, bool) {
     SetBlendState(1, (pulse->value + 5) * 10);
-    drawMyGraph2(anchor, 0, effectGraphs.graphSoul[1], facing != 0, 0.8f);
+    drawMyGraph2(anchor, Degrees(0), effectGraphs.graphSoul[1], Facing(facing != 0), 0.8f);
     SetBlendState(0, 0);
     return true;
 }
@@ -61,7 +61,7 @@ bool Effect_GetSoul::draw(FloatRect, bool) {
     const float x = position.x1, y = position.y1, f = static_cast<float>(frame);
     SetBlendState(1, 250 - 6 * frame);
     drawMyGraph(FloatRect{x - 150 + 3 * f, y - 90 - 5 * f, x + 150 - 3 * f, y + 150 - f}, effectGraphs.graphSoul[0],
-                facing != 0);
+                Facing(facing != 0));
     SetBlendState(0, 0);
     return true;
 }
@@ -148,7 +148,7 @@ bool Effect_Ghost::draw(FloatRect, bool) {
     const auto x = static_cast<float>(position.x1 + 20 * std::cos(phase));
     const auto y = static_cast<float>(position.y1 + 20 * std::sin(phase) + (bob->value - 5) - 50);
     SetBlendState(1, 255);
-    drawMyGraph2(pointAt(x, y), 0, effectGraphs.graphMoveWave[8], facing != 0, 1.0f);
+    drawMyGraph2(pointAt(x, y), Degrees(0), effectGraphs.graphMoveWave[8], Facing(facing != 0), 1.0f);
     SetBlendState(0, 0);
     return true;
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // The beam picture, pinned at the middle of its left edge.
 const FloatRect kBeamPivot{0, 150, 0, 150};
 
@@ -58,15 +57,15 @@ bool Effect_UFOBlast::update() {
 bool Effect_UFOBlast::draw(FloatRect, bool) {
     const int beam = effectGraphs.graphUFOBlastX[0];
     SetBlendState(11, beamAlpha);
-    drawMyGraph3(beam, true, origin, kBeamPivot, 3.0f, glow, static_cast<float>(direction));
+    drawMyGraph3(beam, kAsDrawn, origin, kBeamPivot, 3.0f, glow, Radians(static_cast<float>(direction)));
     SetBlendState(11, beamAlpha - 30);
-    drawMyGraph3(beam, true, origin, kBeamPivot, 3.0f, glow * 0.7f, static_cast<float>(direction));
+    drawMyGraph3(beam, kAsDrawn, origin, kBeamPivot, 3.0f, glow * 0.7f, Radians(static_cast<float>(direction)));
     if (frame % 5 == 0) coreScale = static_cast<float>(RandomUpTo(50)) / 100 + 0.1f;
     SetBlendState(11, 255);
-    drawMyGraph2(origin, frame, effectGraphs.graphSoul[5], true, coreScale);
+    drawMyGraph2(origin, Degrees(frame), effectGraphs.graphSoul[5], kAsDrawn, coreScale);
     for (EffectObject* p : particles) {
         SetBlendState(2, static_cast<int>(p->alpha.current));
-        drawMyGraph2(p->position, 0, effectGraphs.graphMoveWave[1], true, p->scale.current);
+        drawMyGraph2(p->position, Degrees(0), effectGraphs.graphMoveWave[1], kAsDrawn, p->scale.current);
     }
     SetBlendState(0, 0);
     return true;
@@ -87,7 +86,7 @@ bool Effect_UFOTargetting::update() {
 
 bool Effect_UFOTargetting::draw(FloatRect, bool) {
     SetBlendState(11, frame * 5);
-    drawMyGraph3(effectGraphs.graphUFOBlastX[0], true, origin, kBeamPivot, 3.0f, 0.1f, direction);
+    drawMyGraph3(effectGraphs.graphUFOBlastX[0], kAsDrawn, origin, kBeamPivot, 3.0f, 0.1f, Radians(direction));
     SetBlendState(0, 0);
     return true;
 }
@@ -245,10 +244,10 @@ Effect_UFOExplode::Effect_UFOExplode(FloatRect at) { position = at; }
 
 bool Effect_UFOExplode::update() {
     // Read at every use. The spark interval divides, so it counts as at least 1.
-    const int sparkEvery = getPropertyAtLeast1(enemyProperties, "Enemy09_Burst01");
-    const int flashAt = getBoundedProperty(enemyProperties, "Enemy09_Burst02");
-    const int flashFrames = getBoundedProperty(enemyProperties, "Enemy09_Burst03");
-    const int fadeFrames = getBoundedProperty(enemyProperties, "Enemy09_Burst04");
+    const int sparkEvery = enemyKeys.atLeast1("Enemy09_Burst01");
+    const int flashAt = enemyKeys.bounded("Enemy09_Burst02");
+    const int flashFrames = enemyKeys.bounded("Enemy09_Burst03");
+    const int fadeFrames = enemyKeys.bounded("Enemy09_Burst04");
     if (tick % sparkEvery == 0 && tick < flashAt) {
         EffectObject* p = addParticle();
         const auto dx = static_cast<float>(RandomUpTo(280) - 140);
@@ -298,7 +297,8 @@ bool Effect_UFOCattleMutilation::update() {
 
 bool Effect_UFOCattleMutilation::draw(FloatRect, bool) {
     SetBlendState(2, 150);
-    drawMyGraph3(effectGraphs.graphBomb[7], true, position, FloatRect{150, 150, 150, 150}, 1.5f, 2.0f, 0);
+    drawMyGraph3(effectGraphs.graphBomb[7], kAsDrawn, position, FloatRect{150, 150, 150, 150}, 1.5f, 2.0f,
+                 Radians(0.0f));
     SetBlendState(0, 0);
     return true;
 }

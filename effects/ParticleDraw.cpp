@@ -9,7 +9,7 @@ void drawParticlesAs(const std::list<EffectObject*>& particles, const ParticleLo
         SetBlendState(look.blendMode, static_cast<int>(p->alpha.current));
         const int handle = look.sheet[look.cell < 0 ? p->picture : look.cell];
         const bool facing = look.ownFacing ? p->facing != 0 : true;
-        drawMyGraph2(pointAt(p->position.x1 + look.dx, p->position.y1 + look.dy), 0, handle, facing,
+        drawMyGraph2(pointAt(p->position.x1 + look.dx, p->position.y1 + look.dy), Degrees(0), handle, Facing(facing),
                      p->scale.current);
         SetBlendState(0, 0);
     }
@@ -20,7 +20,7 @@ void drawParticlesTurned(const std::list<EffectObject*>& particles, const int* s
     for (const EffectObject* p : particles) {
         SetBlendState(1, static_cast<int>(p->alpha.current));
         drawMyGraph2_2(pointAt(offset.x1 + p->position.x1, offset.y1 + p->position.y1), sheet[p->picture],
-                       p->facing != 0, angleRadians, p->scale.current);
+                       Facing(p->facing != 0), Radians(angleRadians), p->scale.current);
         SetBlendState(0, 0);
     }
 }

@@ -9,8 +9,8 @@ bool enterGroundAttack(Enemy& enemy, const std::string& prefix, bool opensCritic
         return false;
     }
     enemy.actionFrame = 0;
-    enemy.motionTimer = getBoundedProperty(enemyAttackProperties, (prefix + "_Delay").c_str());
-    if (opensCriticalWindow) enemy.criticalTimer = getBoundedProperty(enemyAttackProperties, (prefix + "_Critical").c_str());
+    enemy.motionTimer = enemyAttackKeys.bounded((prefix + "_Delay").c_str());
+    if (opensCriticalWindow) enemy.criticalTimer = enemyAttackKeys.bounded((prefix + "_Critical").c_str());
     enemy.actionImage = 0;
     enemy.actionPhase = 1;
     return true;

@@ -48,7 +48,7 @@ Enemy::Enemy() {
     typeId = KindEnemy;
     blownUpward = 0;
     bouncedOffWall = 0;
-    difficulty = static_cast<uint8_t>(getProperty(battleProperties, "debug_Enemy_Difficulty"));
+    difficulty = static_cast<uint8_t>(battleKeys.plain("debug_Enemy_Difficulty"));
     actionPhase = 0;
     actionFrame = 0;
     actionImage = 0;
@@ -78,7 +78,7 @@ void Enemy::setStats(int sizeX, int sizeY, int sizeX2, int sizeY2, int maxSpeedV
 }
 
 void Enemy::setStatsFromKeys(const std::string& name) {
-    auto key = [&](const char* suffix) { return getBoundedProperty(enemyProperties, (name + suffix).c_str()); };
+    auto key = [&](const char* suffix) { return enemyKeys.bounded((name + suffix).c_str()); };
     setStats(key("_Size_X"), key("_Size_Y"), key("_Size_X2"), key("_Size_Y2"), key("_MaxSpeed"),
              key("_Acceleration_X"), key("_Acceleration_Y"), key("_Acceleration_X2"), key("_Acceleration_Y2"),
              key("_MaxLife"), key("_MaxStamina"), key("_MaxSoul"));
@@ -87,8 +87,8 @@ void Enemy::setStatsFromKeys(const std::string& name) {
 void Enemy::setDifficulty(uint8_t level) {
     difficulty = level;
     if (scaledLevel(level)) {
-        maxLife = scaleByTenths(getProperty(battleProperties, kLifeRateKeys[level - 1]), maxLife);
-        maxStamina = scaleByTenths(getProperty(battleProperties, kStaminaRateKeys[level - 1]), maxStamina);
+        maxLife = scaleByTenths(battleKeys.plain(kLifeRateKeys[level - 1]), maxLife);
+        maxStamina = scaleByTenths(battleKeys.plain(kStaminaRateKeys[level - 1]), maxStamina);
     }
     life = maxLife;
     stamina = maxStamina;
@@ -103,7 +103,7 @@ bool Enemy::resetAction() {
 
 int32_t Enemy::scaleDamage(bool unscaled, int32_t damage) {
     if (unscaled || !scaledLevel(difficulty)) return damage;
-    return scaleByTenths(getProperty(battleProperties, kDamageRateKeys[difficulty - 1]), damage);
+    return scaleByTenths(battleKeys.plain(kDamageRateKeys[difficulty - 1]), damage);
 }
 
 bool Enemy::guardHolds() { return facing == (isTargetOnRight() ? 1 : 0); }
@@ -216,9 +216,7 @@ bool Enemy::deathInHurtPose() {
     return Enemy::deathAction();
 }
 
-bool Enemy::spawnAction() {
-    return commonSpawn(getBoundedProperty(enemyProperties, "EnemyAll_SpawnDelay"), 30, standImages[0]);
-}
+bool Enemy::spawnAction() { return commonSpawn(enemyKeys.bounded("EnemyAll_SpawnDelay"), 30, standImages[0]); }
 
 namespace {
 
@@ -296,7 +294,7 @@ bool Enemy::prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* p
     if (actionPhase == 0) {
         dropMoveForScript();
         timeline.clear();
-        timeline.emplace_back(getBoundedProperty(enemyProperties, "EnemyAll_PrayForTakeshi01"), 0, [this, prayFacing, weightless] {
+        timeline.emplace_back(enemyKeys.bounded("EnemyAll_PrayForTakeshi01"), 0, [this, prayFacing, weightless] {
             facing = prayFacing;
             image = standImages[0];
             if (weightless) gravityScale = 0;
@@ -305,7 +303,7 @@ bool Enemy::prayByTimeline(uint8_t prayFacing, int8_t prayCell, const int32_t* p
             addEffect(new Effect_PrayHeart(getPosition()));
             image = praySheet[prayCell];
         });
-        timeline.emplace_back(getBoundedProperty(enemyProperties, "EnemyAll_PrayForTakeshi02"), heldCell,
+        timeline.emplace_back(enemyKeys.bounded("EnemyAll_PrayForTakeshi02"), heldCell,
                               [this, heldCell, praySheet] { image = praySheet[heldCell]; });
         actionPhase = 1;
         actionFrame = 0;
@@ -342,7 +340,7 @@ Enemy::DamageReaction Enemy::commonDamageReaction() {
     return DamageReaction::None;
 }
 
-int Enemy::attackKey(const std::string& key) { return getBoundedProperty(enemyAttackProperties, key.c_str()); }
+int Enemy::attackKey(const std::string& key) { return enemyAttackKeys.bounded(key.c_str()); }
 
 int Enemy::attackKeyHardAware(const std::string& key) {
     return attackKey(difficulty == 3 ? key + "_Hard" : key);

@@ -174,9 +174,7 @@ bool Enemy01::stunAction() {
 
 bool Enemy01::deathAction() { return deathInHurtPose(); }
 
-bool Enemy01::spawnAction() {
-    return commonSpawn(getBoundedProperty(enemyProperties, "EnemyAll_SpawnDelay"), 30, standImages[5]);
-}
+bool Enemy01::spawnAction() { return commonSpawn(enemyKeys.bounded("EnemyAll_SpawnDelay"), 30, standImages[5]); }
 
 void Enemy01::runEventMethod(int code) { takeScriptCode(code, currentAction); }
 

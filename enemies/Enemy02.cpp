@@ -11,7 +11,6 @@
 namespace {
 
 bool roll(int n) { return RandomUpTo(n) == 0; }
-int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
 
 const char* const kLowJump = "e02_attack01";
 const char* const kHighJump = "e02_attack02";
@@ -43,7 +42,7 @@ bool Enemy02::update() {
     if (motionTimer < 1 && walkTimer < 1) selectAction();
 
     targetNear = 0;
-    if (isTargetInFront(enemyKey("Enemy02_Attack_Range"))) {
+    if (isTargetInFront(enemyKeys.bounded("Enemy02_Attack_Range"))) {
         walkTimer = 0;
         targetNear = 1;
     }
@@ -59,18 +58,20 @@ bool Enemy02::update() {
 void Enemy02::selectAction() {
     const int level = static_cast<int8_t>(difficulty);
     currentAction = &Enemy02::stand;
-    if (roll(enemyKey("Enemy02_Walk_Rapid"))) {
-        walkTimer = RandomUpTo(enemyKey("Enemy02_Walk_Time_Rand")) + enemyKey("Enemy02_Walk_Time_Correction");
+    if (roll(enemyKeys.bounded("Enemy02_Walk_Rapid"))) {
+        walkTimer =
+            RandomUpTo(enemyKeys.bounded("Enemy02_Walk_Time_Rand")) + enemyKeys.bounded("Enemy02_Walk_Time_Correction");
     }
     if (targetNear && level <= 3) {
         const char* bound = level == 3 ? "Enemy02_Attack_Rapid_Hard" : "Enemy02_Attack_Rapid";
-        if (roll(enemyKey(bound))) {
+        if (roll(enemyKeys.bounded(bound))) {
             currentAction = RandomUpTo(1) == 0 ? &Enemy02::attackAction : &Enemy02::highJumpAttack;
         }
     }
     if (level == 2 || level == 3) {
         const char* bound = level == 3 ? "Enemy02_Crouch_Rapid_Hard" : "Enemy02_Crouch_Rapid";
-        if (isTargetNear(enemyKey("Enemy02_Crouch_Range")) && roll(enemyKey(bound))) currentAction = &Enemy02::crouch;
+        if (isTargetNear(enemyKeys.bounded("Enemy02_Crouch_Range")) && roll(enemyKeys.bounded(bound)))
+            currentAction = &Enemy02::crouch;
     }
 }
 
@@ -160,15 +161,16 @@ bool Enemy02::crouch() {
         }
         facing = isTargetOnRight() ? 1 : 0;
         actionFrame = 0;
-        motionTimer = RandomUpTo(enemyKey("Enemy02_Crouch_Delay_Rand")) + enemyKey("Enemy02_Crouch_02") +
-                      enemyKey("Enemy02_Crouch_01") + enemyKey("Enemy02_Crouch_Delay");
+        motionTimer = RandomUpTo(enemyKeys.bounded("Enemy02_Crouch_Delay_Rand")) +
+                      enemyKeys.bounded("Enemy02_Crouch_02") + enemyKeys.bounded("Enemy02_Crouch_01") +
+                      enemyKeys.bounded("Enemy02_Crouch_Delay");
         useExtents("Enemy02_Crouch");
         playSound(1067);
         actionPhase = 1;
         actionImage = 4;
         break;
     case 1:
-        if (actionFrame > enemyKey("Enemy02_Crouch_01")) {
+        if (actionFrame > enemyKeys.bounded("Enemy02_Crouch_01")) {
             actionPhase = 2;
             actionImage = 5;
             actionFrame = 0;
@@ -176,7 +178,7 @@ bool Enemy02::crouch() {
         actionFrame += 1;
         break;
     default:
-        if (actionPhase == 2 && actionFrame > enemyKey("Enemy02_Crouch_02")) {
+        if (actionPhase == 2 && actionFrame > enemyKeys.bounded("Enemy02_Crouch_02")) {
             actionPhase = 3;
             actionImage = 6;
             actionFrame = 0;
@@ -191,7 +193,7 @@ bool Enemy02::crouch() {
 
 void Enemy02::useExtents(const char* name) {
     const std::string base = name;
-    auto key = [&](const char* suffix) { return getBoundedProperty(enemyProperties, (base + suffix).c_str()); };
+    auto key = [&](const char* suffix) { return enemyKeys.bounded((base + suffix).c_str()); };
     extentLeft = key("_Size_X");
     extentUp = key("_Size_Y");
     extentRight = key("_Size_X2");
@@ -215,9 +217,7 @@ bool Enemy02::deathAction() {
     return Enemy::deathAction();
 }
 
-bool Enemy02::spawnAction() {
-    return commonSpawn(getBoundedProperty(enemyProperties, "EnemyAll_SpawnDelay"), 30, walkImages[8]);
-}
+bool Enemy02::spawnAction() { return commonSpawn(enemyKeys.bounded("EnemyAll_SpawnDelay"), 30, walkImages[8]); }
 
 void Enemy02::runEventMethod(int code) {
     takeScriptCode(code, currentAction);

@@ -13,8 +13,6 @@
 namespace {
 
 bool roll(int n) { return RandomUpTo(n) == 0; }
-int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
-int enemyDivisor(const char* key) { return getPropertyAtLeast1(enemyProperties, key); }
 
 const char* const kVolley = "e03_attack01";
 const char* const kSwoop = "e03_attack02";
@@ -47,8 +45,9 @@ bool Enemy03::update() {
     }
     if (motionTimer < 1 && flyTimer < 1) selectTakeOff();
     if (flyTimer > 0) currentAction = &Enemy03::fly;
-    if (hovering && motionTimer == 0 && frameCount % 60 == 0 && enemyKey("Enemy03_Attack_Rapid") != 0) {
-        currentAction = isTargetNear(enemyKey("Enemy02_Attack02_Range")) ? &Enemy03::diveAttack : &Enemy03::attackAction;
+    if (hovering && motionTimer == 0 && frameCount % 60 == 0 && enemyKeys.bounded("Enemy03_Attack_Rapid") != 0) {
+        currentAction =
+            isTargetNear(enemyKeys.bounded("Enemy02_Attack02_Range")) ? &Enemy03::diveAttack : &Enemy03::attackAction;
     }
     if (dying) currentAction = &Enemy03::deathAction;
     (this->*currentAction)();
@@ -59,12 +58,14 @@ void Enemy03::selectTakeOff() {
     const int level = static_cast<int8_t>(difficulty);
     currentAction = &Enemy03::stand;
     if (level == 1) {
-        if (roll(enemyKey("Enemy03_Fly_Rapid"))) {
-            flyTimer = RandomUpTo(enemyKey("Enemy03_Fly_Time_Rand")) + enemyKey("Enemy03_Fly_Time_Correction");
+        if (roll(enemyKeys.bounded("Enemy03_Fly_Rapid"))) {
+            flyTimer = RandomUpTo(enemyKeys.bounded("Enemy03_Fly_Time_Rand")) +
+                       enemyKeys.bounded("Enemy03_Fly_Time_Correction");
         }
     } else if (level >= 2) {
-        if (roll(enemyKey("Enemy03_Fly_Rapid_Hard"))) {
-            flyTimer = RandomUpTo(enemyKey("Enemy03_Fly_Time_Rand")) * level + enemyKey("Enemy03_Fly_Time_Correction");
+        if (roll(enemyKeys.bounded("Enemy03_Fly_Rapid_Hard"))) {
+            flyTimer = RandomUpTo(enemyKeys.bounded("Enemy03_Fly_Time_Rand")) * level +
+                       enemyKeys.bounded("Enemy03_Fly_Time_Correction");
         }
     }
 }
@@ -79,30 +80,30 @@ void Enemy03::flap(int speed) {
     flapCell += 1;
     if (flapCell > 4) flapCell = 0;
     if (flapCell == 2) {
-        const float vx = static_cast<float>(enemyKey("Enemy03_FlySp_X"));
+        const float vx = static_cast<float>(enemyKeys.bounded("Enemy03_FlySp_X"));
         setVelocity(FloatRect{vx, static_cast<float>(speed), vx, static_cast<float>(speed)});
         playSound(1012);
     }
 }
 
 bool Enemy03::fly() {
-    gravityScale = static_cast<float>(enemyKey("Enemy03_GravityCorrection")) / 10.0f;
-    int period = enemyDivisor("Enemy03_FlyRapid_Up");
-    int speed = enemyKey("Enemy03_FlySp_Y_Up");
+    gravityScale = static_cast<float>(enemyKeys.bounded("Enemy03_GravityCorrection")) / 10.0f;
+    int period = enemyKeys.atLeast1("Enemy03_FlyRapid_Up");
+    int speed = enemyKeys.bounded("Enemy03_FlySp_Y_Up");
     if (!hovering) {
         // One that never stood on the ground has no height to hover at, and keeps climbing.
-        if (baseY != 0 && baseY - static_cast<float>(enemyKey("Enemy03_HoverPoint")) > getPosition().y1) {
-            period = enemyDivisor("Enemy03_FlyRapid_Hover");
-            speed = enemyKey("Enemy03_FlySp_Y_Hover");
+        if (baseY != 0 && baseY - static_cast<float>(enemyKeys.bounded("Enemy03_HoverPoint")) > getPosition().y1) {
+            period = enemyKeys.atLeast1("Enemy03_FlyRapid_Hover");
+            speed = enemyKeys.bounded("Enemy03_FlySp_Y_Hover");
             hovering = 1;
         }
     } else {
-        period = enemyDivisor("Enemy03_FlyRapid_Hover");
-        speed = enemyKey("Enemy03_FlySp_Y_Hover");
+        period = enemyKeys.atLeast1("Enemy03_FlyRapid_Hover");
+        speed = enemyKeys.bounded("Enemy03_FlySp_Y_Hover");
         if (hoverMoveTimer == 0) {
             hoverDirection = static_cast<float>(RandomUpTo(1));
-            hoverMoveTimer = RandomUpTo(enemyKey("Enemy03_FlySp_X_Hover_Time_Rand")) +
-                             enemyKey("Enemy03_FlySp_X_Hover_Time_Correction");
+            hoverMoveTimer = RandomUpTo(enemyKeys.bounded("Enemy03_FlySp_X_Hover_Time_Rand")) +
+                             enemyKeys.bounded("Enemy03_FlySp_X_Hover_Time_Correction");
         } else if (hoverDirection == 0) {
             facing = 1;
             accelerate(0);
@@ -147,8 +148,8 @@ void Enemy03::fireShot() {
 bool Enemy03::attackAction() {
     const std::string prefix = kVolley;
     // It keeps hovering while it aims and shoots.
-    if (actionPhase != 3 && frameCount % enemyDivisor("Enemy03_FlyRapid_Hover") == 0) {
-        flap(enemyKey("Enemy03_FlySp_Y_Hover"));
+    if (actionPhase != 3 && frameCount % enemyKeys.atLeast1("Enemy03_FlyRapid_Hover") == 0) {
+        flap(enemyKeys.bounded("Enemy03_FlySp_Y_Hover"));
     }
     switch (actionPhase) {
     case 0:
@@ -173,7 +174,7 @@ bool Enemy03::attackAction() {
         }
         break;
     case 2:
-        if (actionFrame % getPropertyAtLeast1(enemyAttackProperties, (prefix + "_3").c_str()) == 0) {
+        if (actionFrame % enemyAttackKeys.atLeast1((prefix + "_3").c_str()) == 0) {
             fireShot();
             if (static_cast<int>(shotCount) >= static_cast<int8_t>(difficulty)) {
                 actionImage = 3;
@@ -198,7 +199,7 @@ bool Enemy03::attackAction() {
 
 bool Enemy03::diveAttack() {
     const std::string prefix = kSwoop;
-    const int moveFrames = getPropertyAtLeast1(enemyAttackProperties, "e03_attack_AirMove_Frame");
+    const int moveFrames = enemyAttackKeys.atLeast1("e03_attack_AirMove_Frame");
     switch (actionPhase) {
     case 0: {
         if (onGround) return false;
@@ -277,9 +278,7 @@ bool Enemy03::deathAction() {
     return Enemy::deathAction();
 }
 
-bool Enemy03::spawnAction() {
-    return commonSpawn(getBoundedProperty(enemyProperties, "EnemyAll_SpawnDelay"), 30, standImages[8]);
-}
+bool Enemy03::spawnAction() { return commonSpawn(enemyKeys.bounded("EnemyAll_SpawnDelay"), 30, standImages[8]); }
 
 void Enemy03::runEventMethod(int code) {
     takeScriptCode(code, currentAction);

@@ -13,7 +13,6 @@
 namespace {
 
 bool roll(int n) { return RandomUpTo(n) == 0; }
-int attackDivisor(const std::string& key) { return getPropertyAtLeast1(enemyAttackProperties, key.c_str()); }
 
 const char* const kBite = "e04_attack01";
 const char* const kBurrow = "e04_attack02";
@@ -36,7 +35,7 @@ Enemy04::Enemy04(FloatRect at) {
     jumpCount = 0;
     motionTimer = 5;
     currentAction = &Enemy04::spawnAction;
-    gravityScale = static_cast<float>(getBoundedProperty(enemyProperties, "Enemy04_GravityCorrection")) / 10.0f;
+    gravityScale = static_cast<float>(enemyKeys.bounded("Enemy04_GravityCorrection")) / 10.0f;
 }
 
 bool Enemy04::update() {
@@ -73,7 +72,7 @@ void Enemy04::selectAction() {
 }
 
 bool Enemy04::stand() {
-    if (frameCount % getPropertyAtLeast1(enemyProperties, "Enemy04_StandRapid") == 0) {
+    if (frameCount % enemyKeys.atLeast1("Enemy04_StandRapid") == 0) {
         standCell += 1;
         if (standCell >= 5) standCell = 0;
     }
@@ -141,7 +140,7 @@ bool Enemy04::burrowAttack() {
         break;
     case 1:  // digging in
         actionFrame += 1;
-        if (actionFrame % attackDivisor(prefix + "_1") == 0) actionImage += 1;
+        if (actionFrame % enemyAttackKeys.atLeast1(prefix + "_1") == 0) actionImage += 1;
         if (actionImage > attackKey(prefix + "_2")) {
             noDraw = 1;
             invincibleTimer = 999;
@@ -152,7 +151,7 @@ bool Enemy04::burrowAttack() {
         break;
     case 2: {  // travelling hidden toward the player
         actionFrame += 1;
-        if (actionFrame % attackDivisor(prefix + "_EffectRapid") == 0) {
+        if (actionFrame % enemyAttackKeys.atLeast1(prefix + "_EffectRapid") == 0) {
             addEffect(new Effect_Dig(facing != 0, getPosition()));
             playSound(1001);
         }
@@ -184,7 +183,7 @@ bool Enemy04::burrowAttack() {
         break;
     case 4:  // emerging
         actionFrame += 1;
-        if (actionFrame % attackDivisor(prefix + "_4") == 0) actionImage += 1;
+        if (actionFrame % enemyAttackKeys.atLeast1(prefix + "_4") == 0) actionImage += 1;
         if (actionImage > attackKey(prefix + "_5")) {
             actionFrame = 0;
             actionPhase = 5;

@@ -28,8 +28,7 @@ constexpr int kBodySize = 300;
 // The burst: the shake from frame 11, the heat at 60, the blast at 100, gone after 240.
 constexpr int kBurstShakeAfter = 10, kBurstHeat = 60, kBurstBlast = 100, kBurstEnd = 240;
 
-int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
-float gravityFromKey(const char* key) { return static_cast<float>(enemyKey(key)) / 10.0f; }
+float gravityFromKey(const char* key) { return static_cast<float>(enemyKeys.bounded(key)) / 10.0f; }
 
 }  // namespace
 
@@ -85,7 +84,7 @@ bool Enemy05::stand() {
 bool Enemy05::walk() {
     facing = isTargetOnRight() ? 1 : 0;
     accelerate(facing ? 2 : 0);
-    if (frameCount % getPropertyAtLeast1(enemyProperties, "Enemy05_Walk_Rapid") == 0) walkCounter->step();
+    if (frameCount % enemyKeys.atLeast1("Enemy05_Walk_Rapid") == 0) walkCounter->step();
     image = standImages[4 + walkCounter->value];
     return false;
 }
@@ -128,7 +127,7 @@ bool Enemy05::attackAction() {
             break;
         }
         sprayCharge -= 1;
-        if (sprayCharge % getPropertyAtLeast1(enemyAttackProperties, (prefix + "_EffectRapid").c_str()) == 0) {
+        if (sprayCharge % enemyAttackKeys.atLeast1((prefix + "_EffectRapid").c_str()) == 0) {
             sprayShot();
         }
         break;
@@ -318,13 +317,13 @@ void Enemy05::draw() {
     drawHitRect(true);
     const FloatRect at = getPosition();
     if (onGround && noDraw == 0) {
-        const float y = at.y1 + static_cast<float>(enemyKey("Enemy05_Shadow_Y"));
+        const float y = at.y1 + static_cast<float>(enemyKeys.bounded("Enemy05_Shadow_Y"));
         SetBlendState(1, 150);
-        drawMyGraph2(FloatRect{at.x1, y, at.x1, y}, 0, effectGraphs.graphMoveWave[0], facing != 0,
+        drawMyGraph2(FloatRect{at.x1, y, at.x1, y}, Degrees(0), effectGraphs.graphMoveWave[0], Facing(facing != 0),
                      0.5f + static_cast<float>(sprayCharge) / 250.0f);
         SetBlendState(0, 0);
     }
-    if (getProperty(battleProperties, "Camera_DrawCharacter") == 1 && noDraw == 0) {
+    if (battleKeys.plain("Camera_DrawCharacter") == 1 && noDraw == 0) {
         const int size = kBodySize + sprayCharge;
         const float side = static_cast<float>(size);
         FloatRect body = getRectAround(FloatRect{side, side, side, side});
@@ -334,7 +333,7 @@ void Enemy05::draw() {
             body.x1 += dx;
             body.x2 += dx;
         }
-        drawMyGraph(body, image, facing != 0);
+        drawMyGraph(body, image, Facing(facing != 0));
     }
     for (Effect* e : effects) e->draw(position, false);
 }

@@ -27,8 +27,6 @@ constexpr int kCloseDistance = 100;  // in front within this: the close strike
 constexpr int kHopDistance = 500;    // in front within this: the hop may be chosen
 constexpr int kLeapGiveUp = 200;     // in front within this the aiming leap is given up
 
-int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
-
 }  // namespace
 
 Enemy06::Enemy06(FloatRect at) : standCounter(std::make_unique<PingPongCounter>(true, 2, 0)) {
@@ -88,7 +86,7 @@ void Enemy06::selectAction() {
 }
 
 bool Enemy06::stand() {
-    if (frameCount % getPropertyAtLeast1(enemyProperties, "Enemy06_Stand_Rapid") == 0) standCounter->step();
+    if (frameCount % enemyKeys.atLeast1("Enemy06_Stand_Rapid") == 0) standCounter->step();
     image = standImages[standCounter->value];
     return false;
 }
@@ -96,7 +94,7 @@ bool Enemy06::stand() {
 bool Enemy06::walk() {
     facing = isTargetOnRight() ? 1 : 0;
     accelerate(facing ? 2 : 0);
-    if (frameCount % getPropertyAtLeast1(enemyProperties, "Enemy06_Walk_Rapid") == 0) {
+    if (frameCount % enemyKeys.atLeast1("Enemy06_Walk_Rapid") == 0) {
         walkCell += 1;
         if (walkCell > 5) walkCell = 0;
     }
@@ -123,7 +121,7 @@ bool Enemy06::attackAction() {
             // Off toward the player's present x, to be there after HoverTime frames.
             playSound(1001);
             actionImage = 2;
-            const float hover = static_cast<float>(getPropertyAtLeast1(enemyAttackProperties, "e06_attack01_HoverTime"));
+            const float hover = static_cast<float>(enemyAttackKeys.atLeast1("e06_attack01_HoverTime"));
             const float vx = (target()->getPosition().x1 - getPosition().x1) / hover;
             const float vy = static_cast<float>(attackKey(prefix + "_Sp_Y"));
             setVelocity(FloatRect{vx, vy, vx, vy});
@@ -342,12 +340,14 @@ void Enemy06::setExtents(int left, int up, int right, int down) {
 }
 
 void Enemy06::restoreBody() {
-    setExtents(enemyKey("Enemy06_Size_X"), enemyKey("Enemy06_Size_Y"), enemyKey("Enemy06_Size_X2"),
-               enemyKey("Enemy06_Size_Y2"));
+    setExtents(enemyKeys.bounded("Enemy06_Size_X"), enemyKeys.bounded("Enemy06_Size_Y"),
+               enemyKeys.bounded("Enemy06_Size_X2"), enemyKeys.bounded("Enemy06_Size_Y2"));
     friction = 0;
 }
 
-void Enemy06::restoreGravity() { gravityScale = static_cast<float>(enemyKey("Enemy06_GravityCorrection")) / 10.0f; }
+void Enemy06::restoreGravity() {
+    gravityScale = static_cast<float>(enemyKeys.bounded("Enemy06_GravityCorrection")) / 10.0f;
+}
 
 bool Enemy06::onDamaged() {
     restoreBody();

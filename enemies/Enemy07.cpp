@@ -13,7 +13,6 @@ namespace {
 const char* const kLunge = "e07_attack01";
 constexpr int kHitGroup = 4;
 
-int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
 bool roll(int n) { return RandomUpTo(n) == 0; }
 
 }  // namespace
@@ -29,7 +28,7 @@ Enemy07::Enemy07(FloatRect at) : standCounter(std::make_unique<PingPongCounter>(
     image = standImages[0];
     onGround = 0;
     jumpCount = 0;
-    friction = static_cast<float>(enemyKey("Enemy07_FrictionCorrection")) / 10.0f;
+    friction = static_cast<float>(enemyKeys.bounded("Enemy07_FrictionCorrection")) / 10.0f;
     motionTimer = 5;
     currentAction = &Enemy07::spawnAction;
 }
@@ -42,12 +41,12 @@ bool Enemy07::update() {
     if (motionTimer < 1 && walkTimer < 1) selectAction();
 
     targetNear = 0;
-    if (isTargetInFront(enemyKey("Enemy07_Attack_Range"))) {
+    if (isTargetInFront(enemyKeys.bounded("Enemy07_Attack_Range"))) {
         walkTimer = 0;
         targetNear = 1;
     }
     // The walk does not wait for the motion timer.
-    if (walkTimer > 0 && attackCooldown < enemyKey("Enemy07_WalkCool")) currentAction = &Enemy07::walk;
+    if (walkTimer > 0 && attackCooldown < enemyKeys.bounded("Enemy07_WalkCool")) currentAction = &Enemy07::walk;
     if (dying) currentAction = &Enemy07::deathAction;
     (this->*currentAction)();
     return dead != 0;
@@ -55,10 +54,11 @@ bool Enemy07::update() {
 
 void Enemy07::selectAction() {
     currentAction = &Enemy07::stand;
-    if (roll(enemyKey("Enemy07_Walk_Rapid"))) {
-        walkTimer = RandomUpTo(enemyKey("Enemy07_Walk_Time_Rand")) + enemyKey("Enemy07_Walk_Time_Correction");
+    if (roll(enemyKeys.bounded("Enemy07_Walk_Rapid"))) {
+        walkTimer =
+            RandomUpTo(enemyKeys.bounded("Enemy07_Walk_Time_Rand")) + enemyKeys.bounded("Enemy07_Walk_Time_Correction");
     }
-    if (roll(enemyKey("Enemy07_Attack_Rapid")) && targetNear && attackCooldown == 0) {
+    if (roll(enemyKeys.bounded("Enemy07_Attack_Rapid")) && targetNear && attackCooldown == 0) {
         currentAction = &Enemy07::attackAction;
     }
 }
@@ -71,7 +71,7 @@ bool Enemy07::stand() {
 
 // Toward the player, then sliding out over the walk's last "Enemy07_WalkCount01" frames.
 bool Enemy07::walk() {
-    if (walkTimer > enemyKey("Enemy07_WalkCount01")) {
+    if (walkTimer > enemyKeys.bounded("Enemy07_WalkCount01")) {
         facing = isTargetOnRight() ? 1 : 0;
         accelerate(facing ? 2 : 0);
     }

@@ -4,14 +4,16 @@
 
 namespace {
 
-int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
-
 constexpr int kSwayFrames = 20;  // frames between two stand cells
 
 }  // namespace
 
-int Enemy11::zoneLeft() { return enemyKey("Enemy11_BasePos_X") - enemyKey("Enemy11_BasePos_Deflection"); }
-int Enemy11::zoneRight() { return enemyKey("Enemy11_BasePos_X") + enemyKey("Enemy11_BasePos_Deflection"); }
+int Enemy11::zoneLeft() {
+    return enemyKeys.bounded("Enemy11_BasePos_X") - enemyKeys.bounded("Enemy11_BasePos_Deflection");
+}
+int Enemy11::zoneRight() {
+    return enemyKeys.bounded("Enemy11_BasePos_X") + enemyKeys.bounded("Enemy11_BasePos_Deflection");
+}
 
 Enemy11::Enemy11(FloatRect at) {
     loadSheet("./Graphics/C_Enemy11_Stand.png", standImages);
@@ -32,7 +34,7 @@ bool Enemy11::update() {
     if (returnTimer > 0) returnTimer -= 1;
     if (motionTimer < 1 && returnTimer < 1) {
         currentAction = &Enemy11::stand;
-        if (leaveCount > enemyKey("Enemy11_LeaveCount_MoveBegin")) returnTimer = kReturnStretch;
+        if (leaveCount > enemyKeys.bounded("Enemy11_LeaveCount_MoveBegin")) returnTimer = kReturnStretch;
     }
     if (returnTimer > 0 && motionTimer < 1) currentAction = &Enemy11::returnToBase;
     if (dying) currentAction = &Enemy11::deathAction;

@@ -37,14 +37,14 @@ bool EnemySoul::update() {
         std::atan2(static_cast<double>(player.y1 - own.y1), static_cast<double>(player.x1 - own.x1)));
 
     double direction = towardPlayer;
-    double speed = getBoundedProperty(enemyProperties, "EnemySoul_BaseSpeed") / 100.0;
+    double speed = enemyKeys.bounded("EnemySoul_BaseSpeed") / 100.0;
     if (frameCount == 1) {
         // Up and away from the player: -110..-160 degrees with the player on the right, else -20..-70.
         const int degrees = isTargetOnRight() ? -110 - RandomUpTo(50) : -20 - RandomUpTo(50);
         direction = degrees * std::numbers::pi / 180.0;
-        speed = getBoundedProperty(enemyProperties, "EnemySoul_FirstSpeed") / 100.0;
+        speed = enemyKeys.bounded("EnemySoul_FirstSpeed") / 100.0;
     }
-    const double keep = getBoundedProperty(enemyProperties, "EnemySoul_BaseSpeed2") / 100.0;
+    const double keep = enemyKeys.bounded("EnemySoul_BaseSpeed2") / 100.0;
     FloatRect v = getVelocity();
     v.x1 = static_cast<float>(v.x1 * keep + speed * std::cos(direction));
     v.y1 = static_cast<float>(v.y1 * keep + speed * std::sin(direction));
@@ -57,7 +57,7 @@ void EnemySoul::draw() {
 }
 
 std::vector<int32_t> soulOrbAmounts(int32_t total) {
-    const int32_t divide = getPropertyAtLeast1(enemyProperties, "EnemySoul_Divide");
+    const int32_t divide = enemyKeys.atLeast1("EnemySoul_Divide");
     std::vector<int32_t> amounts;
     if (total < 1) return amounts;
     const int64_t whole = total / divide;

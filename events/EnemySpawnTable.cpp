@@ -64,8 +64,8 @@ const SpawnSection* EnemySpawnTable::section(int k) const {
 const char* spawnSectionText(int k) { return (k >= 0 && k < EnemySpawnTable::kSections) ? kTable[k] : ""; }
 
 void fillSpawnTable(EnemySpawnTable& table) {
-    const float ground = static_cast<float>(getBoundedProperty(enemyProperties, "EnemySpawn_Ground"));
-    const float air = static_cast<float>(getBoundedProperty(enemyProperties, "EnemySpawn_Air"));
+    const float ground = static_cast<float>(enemyKeys.bounded("EnemySpawn_Ground"));
+    const float air = static_cast<float>(enemyKeys.bounded("EnemySpawn_Air"));
     for (const char* line : kTable) {
         auto* section = new SpawnSection();
         table.sections.emplace_back(section);

@@ -28,8 +28,6 @@ const char* const sheetNames[PlayerSheetCount] = {
     "Attack05", "Attack06", "Attack08",   "Attack09",   "Attack10", "Attack11", "Attack12", "Attack13",
     "Attack14_1", "Attack14_2", "Attack15", "Attack16", "ToTheSky", "ToTheSky2"};
 
-int playerKey(const char* key) { return getBoundedProperty(playerProperties, key); }
-
 }  // namespace
 
 Player::Player() {
@@ -45,15 +43,15 @@ Player::Player() {
 
     velocity = FloatRect{};
     setStandingExtents();
-    maxSpeed = static_cast<float>(playerKey("Player_Max_Sp"));
-    accelLeft = static_cast<float>(playerKey("Player_Acceleration_X")) / 10;
-    accelUp = static_cast<float>(playerKey("Player_Acceleration_Y")) / 10;
-    accelRight = static_cast<float>(playerKey("Player_Acceleration_X2")) / 10;
-    accelDown = static_cast<float>(playerKey("Player_Acceleration_Y2")) / 10;
+    maxSpeed = static_cast<float>(playerKeys.bounded("Player_Max_Sp"));
+    accelLeft = static_cast<float>(playerKeys.bounded("Player_Acceleration_X")) / 10;
+    accelUp = static_cast<float>(playerKeys.bounded("Player_Acceleration_Y")) / 10;
+    accelRight = static_cast<float>(playerKeys.bounded("Player_Acceleration_X2")) / 10;
+    accelDown = static_cast<float>(playerKeys.bounded("Player_Acceleration_Y2")) / 10;
     wasOnGround = onGround = 0;
     jumpCount = 0;
-    life = maxLife = playerKey("Player_MaxLife");
-    maxSoul = playerKey("Player_MaxSoul");
+    life = maxLife = playerKeys.bounded("Player_MaxLife");
+    maxSoul = playerKeys.bounded("Player_MaxSoul");
     soul = 0;
     crouchCounter = new PingPongCounter(true, 2, 0);
     currentAction = &Player::walkCycle;
@@ -72,10 +70,10 @@ int32_t Player::pictureCell(int32_t sheet, int32_t cell) const {
 }
 
 void Player::setStandingExtents() {
-    extentLeft = playerKey("Player_Size_X");
-    extentUp = playerKey("Player_Size_Y");
-    extentRight = playerKey("Player_Size_X2");
-    extentDown = playerKey("Player_Size_Y2");
+    extentLeft = playerKeys.bounded("Player_Size_X");
+    extentUp = playerKeys.bounded("Player_Size_Y");
+    extentRight = playerKeys.bounded("Player_Size_X2");
+    extentDown = playerKeys.bounded("Player_Size_Y2");
 }
 
 void Player::endOwnAttacks() {
@@ -134,14 +132,14 @@ bool Player::update() {
 }
 
 void Player::draw() {
-    if (getProperty(battleProperties, "Camera_DrawCharacter") == 1 && !noDraw && dodgeHideTimer == 0) {
-        drawMyGraph2(image, facing != 0, position, drawAngle, 1.0f);
+    if (battleKeys.plain("Camera_DrawCharacter") == 1 && !noDraw && dodgeHideTimer == 0) {
+        drawMyGraph2(image, Facing(facing != 0), position, Radians(drawAngle), 1.0f);
     }
     drawAfterCharacter();
 }
 
 void Player::drawAfterCharacter() {
-    if (getProperty(battleProperties, "Camera_DrawObjectHitRect") == 1) {
+    if (battleKeys.plain("Camera_DrawObjectHitRect") == 1) {
         if (motionTimer > 0) {
             drawDebugRectGray(getRect());
         } else {
@@ -155,7 +153,7 @@ void Player::drawAfterCharacter() {
 bool Player::onDamaged() {
     setStandingExtents();
     drawAngle = 0;
-    if (getProperty(battleProperties, "debug_Talvrin_Undead") != 0 && life <= 0) life = 1;
+    if (battleKeys.plain("debug_Talvrin_Undead") != 0 && life <= 0) life = 1;
     if (life > 0) {
         camera.shake(10, 20);
         currentAction = &Player::damagedAction;
@@ -172,7 +170,7 @@ bool Player::onDodge(HitParams) {
     effects.push_back(new Effect_TalvrinDodge(position, facing != 0, RandomUpTo(9) + 1));
     playSoundHere(1041);
     if (score) {
-        score->addHit(500 + frameCount % 60, getBoundedProperty(playerAttackProperties, "attack31_AddScore"), true);
+        score->addHit(500 + frameCount % 60, playerAttackKeys.bounded("attack31_AddScore"), true);
     }
     return true;
 }
@@ -186,8 +184,8 @@ bool Player::resetAction() {
 int32_t Player::scaleDamage(bool unscaled, int32_t damage) {
     if (unscaled || damage == 0 || maxLife <= 0) return damage;  // without a maximum there is no scale
     const float r = 1.0f - static_cast<float>(life) / static_cast<float>(maxLife);
-    const double radix = getBoundedProperty(playerProperties, "Player_AttackRate_Radix");
-    const double range = getBoundedProperty(playerProperties, "Player_AttackRate_Range");
+    const double radix = playerKeys.bounded("Player_AttackRate_Radix");
+    const double range = playerKeys.bounded("Player_AttackRate_Range");
     const double factor = std::pow(radix / 10, range * r);
     if (std::isnan(factor)) return damage;
     // Out of the int range the damage stops at its end; inside it, the product is taken in float.
@@ -201,7 +199,7 @@ int32_t Player::scaleDamage(bool unscaled, int32_t damage) {
 }
 
 bool Player::damagedAction() {
-    camera.reset(getBoundedProperty(battleProperties, "Camera_ResetFrame"));
+    camera.reset(battleKeys.bounded("Camera_ResetFrame"));
     endOwnAttacks();
     facing = velocity.x1 <= 0 ? 1 : 0;
     if (!blows.empty()) image = pictures[SheetQuick][blownUpward ? 7 : 6];
@@ -237,7 +235,7 @@ void Player::revive(int32_t newSoul) {
     cancelAction();
     deleteOwnEffects();
     superArmorTimer = invincibleTimer = 0;
-    life = playerKey("Player_MaxLife");
+    life = playerKeys.bounded("Player_MaxLife");
     soul = newSoul;
     noDraw = 0;
 }
@@ -271,7 +269,7 @@ bool Player::cancelAction() {
     if (motionTimer <= 0 && getSkillStreamIndex() == 0) return false;
     setSkillStreamCursor(0);
     actionPhase = actionFrame = motionTimer = 0;
-    camera.reset(getBoundedProperty(battleProperties, "Camera_ResetFrame"));
+    camera.reset(battleKeys.bounded("Camera_ResetFrame"));
     noGravityTimer = 0;
     drawAngle = 0;
     setVelocity(FloatRect{});

@@ -8,8 +8,8 @@
 bool Player::shiftCure() {
     if (soul > 0 && life > 0 && life < maxLife) {
         // A conversion the soul cannot pay for is not made: the soul never goes below 0.
-        const int cost = getBoundedProperty(playerProperties, "Player_LifeSoul_Convert_Rate");
-        if (frameCount % getPropertyAtLeast1(playerProperties, "Player_ShiftCure_Rapid") == 0 && soul >= cost) {
+        const int cost = playerKeys.bounded("Player_LifeSoul_Convert_Rate");
+        if (frameCount % playerKeys.atLeast1("Player_ShiftCure_Rapid") == 0 && soul >= cost) {
             soul -= cost;
             life += 1;
         }
@@ -23,9 +23,9 @@ bool Player::shiftCure() {
 
 bool Player::lifeCtrl() {
     if (life > 1) {
-        if (frameCount % getPropertyAtLeast1(playerProperties, "Player_LifeCtrl_Rapid") == 0) {
+        if (frameCount % playerKeys.atLeast1("Player_LifeCtrl_Rapid") == 0) {
             life -= 1;
-            soul = std::min(soul + getBoundedProperty(playerProperties, "Player_LifeSoul_Convert_Rate"), maxSoul);
+            soul = std::min(soul + playerKeys.bounded("Player_LifeSoul_Convert_Rate"), maxSoul);
         }
         if (frameCount % 15 == 0) {
             effects.push_back(new Effect_LifeCtrl(position));

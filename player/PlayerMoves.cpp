@@ -62,7 +62,7 @@ void Player::takeMovementInput() {
 
     if (up) {
         currentAction = &Player::jumpPose;
-        if (jumpCount < getBoundedProperty(playerProperties, "Player_Flying_Count")) {
+        if (jumpCount < playerKeys.bounded("Player_Flying_Count")) {
             accelerate(1);
             jumpCount += 1;
         }
@@ -131,7 +131,7 @@ bool Player::quickDash() {
             camera.zoomTo(150, 0);
             dashVelocity.y1 = dashVelocity.y2 = 1000;
         }
-        invincibleTimer = getBoundedProperty(playerProperties, "Player_Quick_Invincible_Count");
+        invincibleTimer = playerKeys.bounded("Player_Quick_Invincible_Count");
         actionPhase = 1;
     } else if (actionPhase == 1) {
         if (dashVelocity.y1 >= 1000) {
@@ -165,17 +165,17 @@ bool Player::crouch() {
             actionPhase = 1;
         } else if (actionPhase == 1) {
             actionFrame += 1;
-            if (actionFrame > getBoundedProperty(playerProperties, "Player_Crouch_1")) {
+            if (actionFrame > playerKeys.bounded("Player_Crouch_1")) {
                 actionImage = 1;
-                extentLeft = getBoundedProperty(playerProperties, "Player_Crouch_Size_X");
-                extentUp = getBoundedProperty(playerProperties, "Player_Crouch_Size_Y");
-                extentRight = getBoundedProperty(playerProperties, "Player_Crouch_Size_X2");
-                extentDown = getBoundedProperty(playerProperties, "Player_Crouch_Size_Y2");
+                extentLeft = playerKeys.bounded("Player_Crouch_Size_X");
+                extentUp = playerKeys.bounded("Player_Crouch_Size_Y");
+                extentRight = playerKeys.bounded("Player_Crouch_Size_X2");
+                extentDown = playerKeys.bounded("Player_Crouch_Size_Y2");
                 actionPhase = 2;
             }
         } else if (actionPhase == 2) {
             motionTimer = 10;
-            if (actionFrame % getPropertyAtLeast1(playerProperties, "Player_Croucn_Animation_Rapid") == 0) {
+            if (actionFrame % playerKeys.atLeast1("Player_Croucn_Animation_Rapid") == 0) {
                 actionImage = crouchCounter->step() + 1;
             }
             actionFrame += 1;
@@ -189,7 +189,7 @@ bool Player::crouch() {
 }
 
 bool Player::jumpPose() {
-    if (velocity.y1 < static_cast<float>(getBoundedProperty(playerProperties, "Player_Jump_Graphic_Threshold"))) {
+    if (velocity.y1 < static_cast<float>(playerKeys.bounded("Player_Jump_Graphic_Threshold"))) {
         image = pictures[SheetStand][5];
         return false;
     }

@@ -26,8 +26,7 @@ int32_t cellValue(const SkillData& data, int64_t cell) {
 }
 
 bool turnsToMouse() {
-    return getProperty(battleProperties, "Player_MouseTurnMode") == 1 && settingRecords.size() > 1 &&
-           settingRecords[1].value == 1;
+    return battleKeys.plain("Player_MouseTurnMode") == 1 && settingRecords.size() > 1 && settingRecords[1].value == 1;
 }
 
 }  // namespace

@@ -12,8 +12,6 @@
 
 namespace {
 
-int warpKey(const char* key) { return getBoundedProperty(playerAttackProperties, key); }
-
 // Phase 1 of a warp: waits `waitFrames` frames, then sets off at `travel` without gravity.
 void waitThenTravel(Player& p, int waitFrames, FloatRect travel, int hoverFrames) {
     p.actionFrame += 1;
@@ -70,13 +68,14 @@ bool Player::normalWarp() {
             image = pictures[SheetQuick][5];
             motionTimer = 100;
             actionFrame = 0;
-            invincibleTimer = warpKey("normalwarp_0") + warpKey("normalwarp_1") + warpKey("normalwarp_2");
+            invincibleTimer = playerAttackKeys.bounded("normalwarp_0") + playerAttackKeys.bounded("normalwarp_1") +
+                              playerAttackKeys.bounded("normalwarp_2");
             actionPhase = 1;
             break;
-        case 1: waitThenTravel(*this, warpKey("normalwarp_0"), tenthOfTheWay(*this), 20); break;
-        case 2: arriveAfter(*this, warpKey("normalwarp_1"), true, pointAt(0, -5)); break;
+        case 1: waitThenTravel(*this, playerAttackKeys.bounded("normalwarp_0"), tenthOfTheWay(*this), 20); break;
+        case 2: arriveAfter(*this, playerAttackKeys.bounded("normalwarp_1"), true, pointAt(0, -5)); break;
         case 3:
-            if (restThenEnd(*this, warpKey("normalwarp_2"), 32)) noGravityTimer = 0;
+            if (restThenEnd(*this, playerAttackKeys.bounded("normalwarp_2"), 32)) noGravityTimer = 0;
             break;
         default: break;
     }
@@ -88,20 +87,24 @@ bool Player::shortWarp() {
         case 0: {
             const FloatRect m = mouseInWorld();
             const double a = std::atan2(position.y1 - m.y1, position.x1 - m.x1);
-            const double s = warpKey("shortwarp_MoveScalar");
+            const double s = playerAttackKeys.bounded("shortwarp_MoveScalar");
             shortWarpVelocity = pointAt(static_cast<float>(-s * std::cos(a)), static_cast<float>(-s * std::sin(a)));
             image = pictures[SheetQuick][5];
             motionTimer = 100;
             actionFrame = 0;
-            invincibleTimer = warpKey("shortwarp_0") + warpKey("shortwarp_1") + warpKey("shortwarp_2");
+            invincibleTimer = playerAttackKeys.bounded("shortwarp_0") + playerAttackKeys.bounded("shortwarp_1") +
+                              playerAttackKeys.bounded("shortwarp_2");
             actionPhase = 1;
             break;
         }
-        case 1: waitThenTravel(*this, warpKey("shortwarp_0"), shortWarpVelocity, warpKey("shortwarp_Hover")); break;
-        case 2:
-            if (arriveAfter(*this, warpKey("shortwarp_1"), true, FloatRect{})) playSoundHere(1050);
+        case 1:
+            waitThenTravel(*this, playerAttackKeys.bounded("shortwarp_0"), shortWarpVelocity,
+                           playerAttackKeys.bounded("shortwarp_Hover"));
             break;
-        case 3: restThenEnd(*this, warpKey("shortwarp_2"), 31); break;
+        case 2:
+            if (arriveAfter(*this, playerAttackKeys.bounded("shortwarp_1"), true, FloatRect{})) playSoundHere(1050);
+            break;
+        case 3: restThenEnd(*this, playerAttackKeys.bounded("shortwarp_2"), 31); break;
         default: break;
     }
     return false;
@@ -122,24 +125,25 @@ bool Player::exWarp() {
                 }
             }
             if (warpTarget.x1 != position.x1 || warpTarget.y1 != position.y1) {
-                const float shift = static_cast<float>(warpKey("exwarp_X_Correction"));
+                const float shift = static_cast<float>(playerAttackKeys.bounded("exwarp_X_Correction"));
                 warpTarget.x1 += warpTarget.x1 >= position.x1 ? -shift : shift;
                 warpTarget.x2 = warpTarget.x1;
             }
             camera.followMode = 3;
             image = pictures[SheetQuick][5];
-            motionTimer = warpKey("exwarp_DelayTime");
+            motionTimer = playerAttackKeys.bounded("exwarp_DelayTime");
             actionFrame = 0;
-            invincibleTimer = warpKey("exwarp_0") + warpKey("exwarp_1") + warpKey("exwarp_2");
+            invincibleTimer = playerAttackKeys.bounded("exwarp_0") + playerAttackKeys.bounded("exwarp_1") +
+                              playerAttackKeys.bounded("exwarp_2");
             actionPhase = 1;
             playSoundHere(1051);
             playSoundHere(1052);
             break;
         }
-        case 1: waitThenTravel(*this, warpKey("exwarp_0"), tenthOfTheWay(*this), 20); break;
-        case 2: arriveAfter(*this, warpKey("exwarp_1"), false, FloatRect{}); break;
+        case 1: waitThenTravel(*this, playerAttackKeys.bounded("exwarp_0"), tenthOfTheWay(*this), 20); break;
+        case 2: arriveAfter(*this, playerAttackKeys.bounded("exwarp_1"), false, FloatRect{}); break;
         case 3:
-            if (restThenEnd(*this, warpKey("exwarp_2"), 33)) camera.followMode = 0;
+            if (restThenEnd(*this, playerAttackKeys.bounded("exwarp_2"), 33)) camera.followMode = 0;
             break;
         default: break;
     }

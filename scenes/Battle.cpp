@@ -27,10 +27,9 @@
 #include "stages/StageFactory.h"
 
 namespace {
-int battleKey(const char* name) { return getBoundedProperty(battleProperties, name); }
 // The lives at the start: the continue screen keeps them in a signed byte, and the scripts count
 // them down one by one.
-int startLives() { return getPropertyInRange(battleProperties, "Talvrin_Remaining", INT8_MIN, INT8_MAX); }
+int startLives() { return battleKeys.inRange("Talvrin_Remaining", INT8_MIN, INT8_MAX); }
 }  // namespace
 
 Battle::Battle() {
@@ -39,11 +38,11 @@ Battle::Battle() {
     Data_Accessor_Settings::load();
     Data_Accessor_Others::load();
 
-    stageNumber = static_cast<int8_t>(battleKey("debug_Stage"));
+    stageNumber = static_cast<int8_t>(battleKeys.bounded("debug_Stage"));
     setStage(stageNumber);
     camera.init3D();
     // At most 60000 percent, so the view keeps at least one world pixel each way; 0 or less is ignored.
-    camera.setMagnification(getPropertyInRange(battleProperties, "Camera_DefaultMagnification", INT_MIN, 60000));
+    camera.setMagnification(battleKeys.inRange("Camera_DefaultMagnification", INT_MIN, 60000));
     refreshCameraStage();
 
     commanderOpen = 0;
@@ -216,7 +215,7 @@ int8_t Battle::stepFrame() {
     }
 
     const int c = event->update();
-    if (c % 100 == 0 && autoStageChange == 1 && battleKey("debug_AutoStageChange") == 1) {
+    if (c % 100 == 0 && autoStageChange == 1 && battleKeys.bounded("debug_AutoStageChange") == 1) {
         eventScript->buildStageEvents();
     }
     stage->update();
@@ -278,7 +277,7 @@ void Battle::drawObjects() {
     for (const OpponentList& list : objectLists) {
         for (MovingObject& o : list) o.draw();
     }
-    const bool drawEffects = battleKey("Effect_Draw") == 1;
+    const bool drawEffects = battleKeys.bounded("Effect_Draw") == 1;
     for (const OpponentList& list : objectLists) {
         for (MovingObject& o : list) {
             drawAttacks(o);
@@ -340,7 +339,7 @@ void Battle::updateSkillCommander() {
 }
 
 void Battle::closeSkillCommander() {
-    const int delay = getBoundedProperty(skillCommanderProperties, "NotTabAcceptedTime");
+    const int delay = skillCommanderKeys.bounded("NotTabAcceptedTime");
     setCommanderTabDelay(delay);
     freezeFlag = 0;
     commanderOpen = 0;

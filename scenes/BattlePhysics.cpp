@@ -67,7 +67,7 @@ int32_t Battle::sweepRect(FloatRect* rect, FloatRect delta) {
 
 void Battle::applyGravity(MovingObject& o) {
     FloatRect v = o.getVelocity();
-    v.y1 += static_cast<float>(getBoundedProperty(battleProperties, "default_Gravity")) * o.gravityScale / 10.0f;
+    v.y1 += static_cast<float>(battleKeys.bounded("default_Gravity")) * o.gravityScale / 10.0f;
     o.setVelocity(FloatRect{v.x1, v.y1, v.x1, v.y1});
 }
 
@@ -120,7 +120,7 @@ void Battle::collideWithStage(MovingObject& o) {
     }
 
     if (o.onGround == 1) {
-        const float f = static_cast<float>(getBoundedProperty(battleProperties, "default_Friction")) / 10.0f + o.friction;
+        const float f = static_cast<float>(battleKeys.bounded("default_Friction")) / 10.0f + o.friction;
         FloatRect w = o.getVelocity();
         if (w.x1 > f) {
             w.x1 -= f;

@@ -16,7 +16,6 @@
 #include "screen/Score.h"
 
 namespace {
-int battleKey(const char* name) { return getBoundedProperty(battleProperties, name); }
 
 bool overlapsStrictly(const FloatRect& a, const FloatRect& t) {
     return a.x1 < t.x2 && t.x1 < a.x2 && a.y1 < t.y2 && t.y1 < a.y2;
@@ -36,7 +35,7 @@ void markSkillUse(std::list<SkillUseRecord>& uses, int32_t attackId, int8_t stat
 void Battle::resolveAttacks(MovingObject& o) {
     for (auto it = o.attacks.begin(); it != o.attacks.end();) {
         Attack* a = *it;
-        const int32_t border = battleKey("Score_AttackID_Bordor");
+        const int32_t border = battleKeys.bounded("Score_AttackID_Bordor");
         if (!a->update()) {
             if (a->hitParams.attackId < border && a->hasHit == 0) markSkillUse(skillUses, a->hitParams.attackId, 2);
             delete a;
@@ -61,17 +60,19 @@ void Battle::resolveAttacks(MovingObject& o) {
                 a->onHit(o.facing);
                 if (r == HitCritical) a->onCriticalHit(o.facing);
                 const int32_t id = a->hitParams.attackId;
-                if (id < battleKey("Score_AttackID_Bordor")) {
+                if (id < battleKeys.bounded("Score_AttackID_Bordor")) {
                     score->addHit(id, a->hitParams.damage, r == HitCritical);
                     if (score->score > score->peakScore) score->peakScore = score->score;
-                    const int64_t threshold = static_cast<int64_t>(battleKey("Score_OneUpScore")) * score->nextOneUp;
+                    const int64_t threshold =
+                        static_cast<int64_t>(battleKeys.bounded("Score_OneUpScore")) * score->nextOneUp;
                     if (score->peakScore >= threshold) {
                         score->nextOneUp += 1;
                         event->setVariable(EventVar::OneUp, 1);
                     }
                     if (a->hasHit == 0) markSkillUse(skillUses, id, 3);
                 } else if (a->hitParams.givesSoul == 0) {
-                    score->coolRank = static_cast<float>(battleKey("Score_SubCoolRank")) / 100.0f * score->coolRank;
+                    score->coolRank =
+                        static_cast<float>(battleKeys.bounded("Score_SubCoolRank")) / 100.0f * score->coolRank;
                 }
                 a->hasHit = 1;
             } else if (r == HitGuarded) {
@@ -83,8 +84,8 @@ void Battle::resolveAttacks(MovingObject& o) {
 }
 
 void Battle::drawAttacks(MovingObject& o) {
-    const bool drawBody = battleKey("Effect_Draw") == 1;
-    const bool drawRect = battleKey("Camera_DrawSkillHitRect") == 1;
+    const bool drawBody = battleKeys.bounded("Effect_Draw") == 1;
+    const bool drawRect = battleKeys.bounded("Camera_DrawSkillHitRect") == 1;
     for (Attack* a : o.attacks) {
         if (drawBody) a->draw();
         if (drawRect) drawDebugRectRed(a->getRect());
@@ -92,7 +93,8 @@ void Battle::drawAttacks(MovingObject& o) {
 }
 
 void Battle::dropSouls(int32_t soul, FloatRect position) {
-    const double base = static_cast<double>(static_cast<float>(battleKey("Soul_CoolRankMagnification")) / 10.0f);
+    const double base =
+        static_cast<double>(static_cast<float>(battleKeys.bounded("Soul_CoolRankMagnification")) / 10.0f);
     const float m = static_cast<float>(std::pow(base, static_cast<double>(score->coolRank)));
     const double wide = std::trunc(static_cast<double>(m) * static_cast<double>(soul));
     // A high cool rank multiplies the soul; the amount stays within what an int holds.

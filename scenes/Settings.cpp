@@ -59,9 +59,9 @@ int8_t Settings::update() {
     const int counter = event->eventCounter;
     if (const char* key = explanationKey(counter)) {
         // The text is data: it is printed through a fixed format, never used as one.
-        DrawFormattedText(getBoundedProperty(skillCommanderProperties, "SkillInfo_Desc_X"),
-                          getBoundedProperty(skillCommanderProperties, "SkillInfo_Desc_Y"), MakeColorValue(255, 255, 255),
-                          "%s", othersText(key).c_str());
+        DrawFormattedText(skillCommanderKeys.bounded("SkillInfo_Desc_X"),
+                          skillCommanderKeys.bounded("SkillInfo_Desc_Y"), MakeColorValue(255, 255, 255), "%s",
+                          othersText(key).c_str());
     }
     if (counter == EventCount::SettingsSaveAndLeave) {
         saveToggles();

@@ -10,17 +10,12 @@
 #include "core/Properties.h"
 #include "platform/platform.h"
 
-namespace {
-// Every gauge key is a position, a size, a percent or an angle step: held to the coordinate bound.
-int key(const char* name) { return getBoundedProperty(battleProperties, name); }
-}  // namespace
-
 StatusGauge::StatusGauge() : blink(new PingPongCounter(true, 80, 0)) {
     std::fill(std::begin(lifeGraphs), std::end(lifeGraphs), -1);
     std::fill(std::begin(soulGraphs), std::end(soulGraphs), -1);
     loadImageGridCached(8, 4, 2, 100, 100, lifeGraphs, "./Graphics/O_LifeGage.png");
-    loadImageGridCached(2, 1, 2, key("SoulGage_Graphic_Width"), key("SoulGage_Graphic_Height"), soulGraphs,
-                        "./Graphics/O_SoulGage.png");
+    loadImageGridCached(2, 1, 2, battleKeys.bounded("SoulGage_Graphic_Width"),
+                        battleKeys.bounded("SoulGage_Graphic_Height"), soulGraphs, "./Graphics/O_SoulGage.png");
     backGraph = loadImageCached("./Graphics/O_LifeGageBack.png");
     warningGraph = loadImageCached("./Graphics/O_LifeWarning.png");
 }
@@ -28,7 +23,7 @@ StatusGauge::StatusGauge() : blink(new PingPongCounter(true, 80, 0)) {
 StatusGauge::~StatusGauge() { delete blink; }
 
 void StatusGauge::update() {
-    decoAngle += static_cast<float>(key("LifeGage_Deco_CountUp"));
+    decoAngle += static_cast<float>(battleKeys.bounded("LifeGage_Deco_CountUp"));
     if (decoAngle >= 180.0f) decoAngle = 0.0f;
     blink->step();
 }
@@ -40,8 +35,9 @@ void StatusGauge::drawBack(int32_t value) {
     }
     if (backBrightness > 0) backBrightness -= 10;
     SetDrawTint(backBrightness, backBrightness, backBrightness);
-    DrawImageStretched(key("LifeGage_Graphic_Back_X"), key("LifeGage_Graphic_Back_Y"), key("LifeGage_Graphic_Back_X2"),
-                       key("LifeGage_Graphic_Back_Y2"), backGraph, 1);
+    DrawImageStretched(battleKeys.bounded("LifeGage_Graphic_Back_X"), battleKeys.bounded("LifeGage_Graphic_Back_Y"),
+                       battleKeys.bounded("LifeGage_Graphic_Back_X2"), battleKeys.bounded("LifeGage_Graphic_Back_Y2"),
+                       backGraph, 1);
     SetDrawTint(255, 255, 255);
 }
 
@@ -54,26 +50,26 @@ int32_t StatusGauge::lifePercent() const {
 }
 
 int32_t StatusGauge::lifeState(int32_t percent) {
-    if (percent > key("LifeGage_State0_Bordor")) return 0;
-    if (percent > key("LifeGage_State1_Bordor")) return 1;
+    if (percent > battleKeys.bounded("LifeGage_State0_Bordor")) return 0;
+    if (percent > battleKeys.bounded("LifeGage_State1_Bordor")) return 1;
     return percent >= 1 ? 2 : 3;
 }
 
 void StatusGauge::drawLife() {
     const int percent = lifePercent();
-    const int up = key("LifeGage_Graphic_UpBlank");
-    const int length = key("LifeGage_Graphic_Length");
-    const int down = key("LifeGage_Graphic_DownBlank");
+    const int up = battleKeys.bounded("LifeGage_Graphic_UpBlank");
+    const int length = battleKeys.bounded("LifeGage_Graphic_Length");
+    const int down = battleKeys.bounded("LifeGage_Graphic_DownBlank");
     const int fillTop = static_cast<int>(static_cast<float>(up) + static_cast<float>(length - up - down) *
                                                                      static_cast<float>(100 - percent) / 100.0f);
     const int state = lifeState(percent);
     float brightness = 255.0f;
     if (state >= 2) {
-        brightness = static_cast<float>(key("LifeGage_Deco_Correction")) +
+        brightness = static_cast<float>(battleKeys.bounded("LifeGage_Deco_Correction")) +
                      std::sin(decoAngle / 180.0f * kPi) * 255.0f;
     }
 
-    const int warningPoint = key("LifeGage_Warning_Point");
+    const int warningPoint = battleKeys.bounded("LifeGage_Warning_Point");
     const bool warn = percent < warningPoint;
     int warnAlpha = 0;
     if (warn) warnAlpha = static_cast<int>(255.0 - static_cast<double>(percent) * 255.0 / std::max(warningPoint, 1));
@@ -87,8 +83,8 @@ void StatusGauge::drawLife() {
         SetBlendState(0, 0);
     }
 
-    const int x = key("LifeGage_Pos_X");
-    const int y = key("LifeGage_Pos_Y");
+    const int x = battleKeys.bounded("LifeGage_Pos_X");
+    const int y = battleKeys.bounded("LifeGage_Pos_Y");
     SetDrawTint(0, 0, 0);
     DrawImagePart(x, y, 0, 0, 100, 100, lifeGraphs[4 + state], 1, 0);
     const int t = static_cast<int>(brightness);
@@ -103,14 +99,14 @@ void StatusGauge::drawSoul() {
     if (soulValue && soulMax && *soulMax > 0) {
         percent = static_cast<float>(*soulValue) / static_cast<float>(*soulMax) * 100.0f;
     }
-    const int left = key("SoulGage_Graphic_LeftBlank");
-    const int width = key("SoulGage_Graphic_Width");
-    const int right = key("SoulGage_Graphic_RightBlank");
-    const int height = key("SoulGage_Graphic_Height");
+    const int left = battleKeys.bounded("SoulGage_Graphic_LeftBlank");
+    const int width = battleKeys.bounded("SoulGage_Graphic_Width");
+    const int right = battleKeys.bounded("SoulGage_Graphic_RightBlank");
+    const int height = battleKeys.bounded("SoulGage_Graphic_Height");
     const int fillWidth =
         static_cast<int>(static_cast<float>(left) + static_cast<float>(width - left - right) * percent / 100.0f);
-    const int x = key("SoulGage_Pos_X");
-    const int y = key("SoulGage_Pos_Y");
+    const int x = battleKeys.bounded("SoulGage_Pos_X");
+    const int y = battleKeys.bounded("SoulGage_Pos_Y");
     DrawImagePart(x, y, 0, 0, fillWidth, height, soulGraphs[1], 1, 0);
     DrawImagePart(x, y, 0, 0, width, height, soulGraphs[0], 1, 0);
 }
@@ -123,12 +119,15 @@ EnemyLifeGauge::EnemyLifeGauge() {
 int32_t EnemyLifeGauge::fillWidth() const {
     if (max <= 0) return 0;
     const float percent = static_cast<float>(value) / static_cast<float>(max) * 100.0f;
-    return static_cast<int32_t>(static_cast<float>(key("EnemyLifeGage_Graphic_Width")) * percent / 100.0f);
+    return static_cast<int32_t>(static_cast<float>(battleKeys.bounded("EnemyLifeGage_Graphic_Width")) * percent /
+                                100.0f);
 }
 
 void EnemyLifeGauge::draw() {
-    DrawImageStretched(key("EnemyLifeGage_Graphic_Back_X"), key("EnemyLifeGage_Graphic_Back_Y"),
-                       key("EnemyLifeGage_Graphic_Back_X2"), key("EnemyLifeGage_Graphic_Back_Y2"), backGraph, 1);
-    DrawImagePart(key("EnemyLifeGage_Pos_X"), key("EnemyLifeGage_Pos_Y"), 0, 0, fillWidth(),
-                  key("EnemyLifeGage_Graphic_Length"), fillGraph, 1, 0);
+    DrawImageStretched(battleKeys.bounded("EnemyLifeGage_Graphic_Back_X"),
+                       battleKeys.bounded("EnemyLifeGage_Graphic_Back_Y"),
+                       battleKeys.bounded("EnemyLifeGage_Graphic_Back_X2"),
+                       battleKeys.bounded("EnemyLifeGage_Graphic_Back_Y2"), backGraph, 1);
+    DrawImagePart(battleKeys.bounded("EnemyLifeGage_Pos_X"), battleKeys.bounded("EnemyLifeGage_Pos_Y"), 0, 0,
+                  fillWidth(), battleKeys.bounded("EnemyLifeGage_Graphic_Length"), fillGraph, 1, 0);
 }

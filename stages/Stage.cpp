@@ -18,7 +18,7 @@ void Stage::draw() {
 void Stage::drawCommon() {
     for (auto& object : backgroundObjects) object->draw();
 
-    if (getProperty(battleProperties, "Camera_DrawMapChip") == 1) {
+    if (battleKeys.plain("Camera_DrawMapChip") == 1) {
         const ColorValue green = MakeColorValue(0, 255, 0);
         for (int r = 0; r < height && r < kRows; ++r) {
             for (int c = 0; c < width && c < kColumns; ++c) {
@@ -30,7 +30,7 @@ void Stage::drawCommon() {
             }
         }
     }
-    if (getProperty(battleProperties, "Camera_DrawDebug3DLine") == 1) camera.drawDebugAxes();
+    if (battleKeys.plain("Camera_DrawDebug3DLine") == 1) camera.drawDebugAxes();
 }
 
 int Stage::chipAt(float x, float y) const {

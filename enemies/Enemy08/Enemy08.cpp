@@ -13,8 +13,7 @@
 
 namespace {
 
-int key(const std::string& name) { return getBoundedProperty(enemyProperties, name.c_str()); }
-float keyF(const std::string& name) { return static_cast<float>(key(name)); }
+float keyF(const std::string& name) { return static_cast<float>(enemyKeys.bounded(name)); }
 
 // One step of an arm value back toward rest: a pixel at a time, exactly 0 at the end.
 float relaxed(float v) {
@@ -70,8 +69,9 @@ bool Enemy08::update() {
 
 void Enemy08::selectAction() {
     currentAction = &Enemy08::stand;
-    if (RandomUpTo(key("Enemy08_Walk_Rapid")) == 0) {
-        walkTimer = RandomUpTo(key("Enemy08_Walk_Time_Rand")) + key("Enemy08_Walk_Time_Correction");
+    if (RandomUpTo(enemyKeys.bounded("Enemy08_Walk_Rapid")) == 0) {
+        walkTimer =
+            RandomUpTo(enemyKeys.bounded("Enemy08_Walk_Time_Rand")) + enemyKeys.bounded("Enemy08_Walk_Time_Correction");
         currentAction = &Enemy08::walk;
         return;
     }
@@ -205,11 +205,11 @@ FloatRect Enemy08::partSquare(const char* part, float extraX, float extraY) {
 }
 
 void Enemy08::draw() {
-    if (getProperty(battleProperties, "Camera_DrawCharacter") == 1 && noDraw == 0) {
+    if (battleKeys.plain("Camera_DrawCharacter") == 1 && noDraw == 0) {
         const int alpha = std::clamp(opacity, 0, 255);
         auto blended = [alpha](FloatRect box, int handle) {
             SetBlendState(1, alpha);
-            drawMyGraph(box, handle, true);
+            drawMyGraph(box, handle, kAsDrawn);
         };
         if (assembled) {
             // The turning plates look from the face plate's centre toward the player.

@@ -11,7 +11,7 @@
 namespace {
 
 int attackKeyOf(const std::string& prefix, const char* suffix) {
-    return getBoundedProperty(enemyAttackProperties, (prefix + suffix).c_str());
+    return enemyAttackKeys.bounded((prefix + suffix).c_str());
 }
 float attackKeyF(const std::string& prefix, const char* suffix) {
     return static_cast<float>(attackKeyOf(prefix, suffix));

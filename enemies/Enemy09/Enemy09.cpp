@@ -15,8 +15,6 @@
 
 namespace {
 
-int key(const std::string& name) { return getBoundedProperty(enemyProperties, name.c_str()); }
-
 const char* const kBeam = "e09_attack01";
 const char* const kBarrage = "e09_attack03";
 // Phase of the barrage that waits out its closing frames.
@@ -36,7 +34,7 @@ Enemy09::Enemy09(FloatRect at) {
     stageCollision = 0;
     onGround = 0;
     jumpCount = 0;
-    friction = static_cast<float>(key("Enemy09_FrictionCorrection")) / 10.0f;
+    friction = static_cast<float>(enemyKeys.bounded("Enemy09_FrictionCorrection")) / 10.0f;
     motionTimer = 5;
     currentAction = &Enemy09::spawnAction;
 }
@@ -73,8 +71,8 @@ bool Enemy09::guardHolds() { return true; }
 
 bool Enemy09::walkToMovePoint() {
     if (!walking) {
-        if (frameCount % getPropertyAtLeast1(enemyProperties, "Enemy09_Walk_Rapid") == 0 &&
-            RandomUpTo(key("Enemy09_Walk_Rand")) == 0) {
+        if (frameCount % enemyKeys.atLeast1("Enemy09_Walk_Rapid") == 0 &&
+            RandomUpTo(enemyKeys.bounded("Enemy09_Walk_Rand")) == 0) {
             movePointTarget = static_cast<uint8_t>(RandomUpTo(kMovePoints - 1) + 1);
             walking = 1;
         }
@@ -88,11 +86,12 @@ bool Enemy09::walkToMovePoint() {
         movePointCurrent = movePointTarget;
         const std::string point = "Enemy09_MovePoint" + std::to_string(movePointCurrent);
         const float a = degreesToRadians(static_cast<float>(RandomUpTo(360)));
-        const float radius = static_cast<float>(key("Enemy09_Walk_Rand_Radius"));
-        const float dx = static_cast<float>(key(point + "_X")) + radius * std::cos(a);
-        const float dy = static_cast<float>(key(point + "_Y")) + radius * std::sin(a);
+        const float radius = static_cast<float>(enemyKeys.bounded("Enemy09_Walk_Rand_Radius"));
+        const float dx = static_cast<float>(enemyKeys.bounded(point + "_X")) + radius * std::cos(a);
+        const float dy = static_cast<float>(enemyKeys.bounded(point + "_Y")) + radius * std::sin(a);
         // The leg's length divides the way; a leg of no length arrives in one frame.
-        walkTimer = std::max(1, RandomUpTo(key("Enemy09_Walk_Time_Rand")) + key("Enemy09_Walk_Time_Correction"));
+        walkTimer = std::max(1, RandomUpTo(enemyKeys.bounded("Enemy09_Walk_Time_Rand")) +
+                                    enemyKeys.bounded("Enemy09_Walk_Time_Correction"));
         walkStep = getVelocityTo(FloatRect{dx, dy, dx, dy}, getPosition(), walkTimer);
         playSound(1098);
     } else if (walkTimer > 1) {
@@ -181,7 +180,7 @@ void Enemy09::fireBarrageShot(double radians) {
 
 bool Enemy09::beamBarrage() {
     const std::string prefix = kBarrage;
-    const int interval = getPropertyAtLeast1(enemyAttackProperties, (prefix + "_1").c_str());
+    const int interval = enemyAttackKeys.atLeast1((prefix + "_1").c_str());
     switch (actionPhase) {
     case 0:
         motionTimer = attackKey(prefix + "_Delay");
@@ -200,7 +199,7 @@ bool Enemy09::beamBarrage() {
         break;
     case 3:  // a ring all around, not aimed; a step below 1 degree counts as 1, so the ring ends
         if (actionFrame == 1) {
-            const int step = getPropertyAtLeast1(enemyAttackProperties, (prefix + "_DivideAngle2").c_str());
+            const int step = enemyAttackKeys.atLeast1((prefix + "_DivideAngle2").c_str());
             for (int degrees = 0; degrees < 360; degrees += step) {
                 fireBarrageShot(degreesToRadians(static_cast<float>(degrees)));
             }
@@ -227,8 +226,9 @@ bool Enemy09::beamBarrage() {
 
 bool Enemy09::guardAction() {
     if (actionPhase == 0) {
-        motionTimer = key("Enemy09_DefenceDelay");
-        guardPoints = RandomUpTo(key("Enemy09_DefenceCount_Rand")) + key("Enemy09_DefenceCount");
+        motionTimer = enemyKeys.bounded("Enemy09_DefenceDelay");
+        guardPoints =
+            RandomUpTo(enemyKeys.bounded("Enemy09_DefenceCount_Rand")) + enemyKeys.bounded("Enemy09_DefenceCount");
         playSound(1101);
         actionPhase = 1;
     }
@@ -279,7 +279,8 @@ bool Enemy09::deathAction() {
         break;
     case 1: {
         setVelocity(FloatRect{0, 0.5f, 0, 0.5f});  // the wreck sinks
-        const int vanishAt = key("Enemy09_Burst02") + key("Enemy09_Burst03") - key("Enemy09_Burst04") - 5;
+        const int vanishAt = enemyKeys.bounded("Enemy09_Burst02") + enemyKeys.bounded("Enemy09_Burst03") -
+                             enemyKeys.bounded("Enemy09_Burst04") - 5;
         if (actionFrame >= vanishAt) {
             actionPhase = 2;
             noDraw = 1;
@@ -295,10 +296,10 @@ bool Enemy09::deathAction() {
 }
 
 void Enemy09::draw() {
-    if (getProperty(battleProperties, "Camera_DrawCharacter") == 1 && noDraw == 0) {
+    if (battleKeys.plain("Camera_DrawCharacter") == 1 && noDraw == 0) {
         const FloatRect box = getRectAround(FloatRect{600, 400, 600, 400});
-        drawMyGraph(box, image, true);
-        if (guardPoints > 0) drawMyGraph(box, shieldImage, true);
+        drawMyGraph(box, image, kAsDrawn);
+        if (guardPoints > 0) drawMyGraph(box, shieldImage, kAsDrawn);
     }
     drawHitRect(false);
     for (Effect* e : effects) e->draw(position, true);

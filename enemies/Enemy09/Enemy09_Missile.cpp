@@ -15,8 +15,6 @@ namespace {
 const char* const kBody = "e09Missile_attack01";
 constexpr float kDeadZone = kPi / 90;  // 2 degrees either side of the heading
 
-int key(const char* name) { return getBoundedProperty(enemyProperties, name); }
-
 // The same direction within [-pi, pi].
 float wrapAngle(float radians) {
     const float wrapped = std::remainder(radians, 2 * kPi);
@@ -31,7 +29,7 @@ Enemy09_Missile::Enemy09_Missile(FloatRect at) {
     setPosition(at);
     typeId = KindEnemy09_Missile;
     image = effectGraphs.graphSoul[6];
-    friction = static_cast<float>(key("Enemy09_Missile_FrictionCorrection")) / 10.0f;
+    friction = static_cast<float>(enemyKeys.bounded("Enemy09_Missile_FrictionCorrection")) / 10.0f;
     stageCollision = 0;
     onGround = 0;
     jumpCount = 0;
@@ -94,11 +92,11 @@ bool Enemy09_Missile::steer() {
     // missile still turns the short way toward the player.
     heading = wrapAngle(heading);
     const float d = wrapAngle(heading - toPlayer);
-    const float turn = static_cast<float>(key("Enemy09_Missile_Rot")) / 100.0f;
+    const float turn = static_cast<float>(enemyKeys.bounded("Enemy09_Missile_Rot")) / 100.0f;
     if (d < -kDeadZone) heading += turn;
     else if (d > kDeadZone) heading -= turn;
     heading = wrapAngle(heading);
-    const float speed = static_cast<float>(key("Enemy09_Missile_Speed")) / 100.0f;
+    const float speed = static_cast<float>(enemyKeys.bounded("Enemy09_Missile_Speed")) / 100.0f;
     const float vx = speed * std::cos(heading), vy = speed * std::sin(heading);
     setVelocity(FloatRect{vx, vy, vx, vy});
     if (frameCount % 2 == 0) {
@@ -137,8 +135,8 @@ bool Enemy09_Missile::deathAction() {
 }
 
 void Enemy09_Missile::draw() {
-    if (getProperty(battleProperties, "Camera_DrawCharacter") == 1 && noDraw == 0) {
-        drawMyGraph3(image, true, getPosition(), FloatRect{150, 150, 150, 150}, 1.0f, 1.0f, heading);
+    if (battleKeys.plain("Camera_DrawCharacter") == 1 && noDraw == 0) {
+        drawMyGraph3(image, kAsDrawn, getPosition(), FloatRect{150, 150, 150, 150}, 1.0f, 1.0f, Radians(heading));
     }
     drawHitRect(false);
     for (Effect* e : effects) e->draw(position, false);

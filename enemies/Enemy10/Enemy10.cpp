@@ -34,7 +34,7 @@ Enemy10::Enemy10(FloatRect at) {
     currentAction = &Enemy10::spawnAction;
 }
 
-bool Enemy10::near(const char* rangeKey) { return isTargetNear(getBoundedProperty(enemyProperties, rangeKey)); }
+bool Enemy10::near(const char* rangeKey) { return isTargetNear(enemyKeys.bounded(rangeKey)); }
 
 bool Enemy10::update() {
     updateCommon();
@@ -125,7 +125,7 @@ void Enemy10::followUp() {
         comboStep = 0;
     } else if (followUpKind == WarpThenImpact) {
         currentAction = &Enemy10::attack06;
-        if (RandomUpTo(getBoundedProperty(enemyProperties, "Enemy10_Attack_Impact_Rand")) != 0) comboStep = 0;
+        if (RandomUpTo(enemyKeys.bounded("Enemy10_Attack_Impact_Rand")) != 0) comboStep = 0;
         else followUpKind = ImpactAgain;
     } else if (followUpKind == ImpactAgain) {
         currentAction = &Enemy10::warp;
@@ -188,7 +188,7 @@ bool Enemy10::guardAction() { return guardFacingThePlayer(); }
 
 bool Enemy10::spawnAction() {
     if (actionPhase == 0) {
-        motionTimer = getBoundedProperty(enemyProperties, "EnemyAll_SpawnDelay");
+        motionTimer = enemyKeys.bounded("EnemyAll_SpawnDelay");
         noDraw = 1;
         noGravityTimer = 0;
         invincibleTimer = 30;
@@ -203,9 +203,9 @@ bool Enemy10::spawnAction() {
 bool Enemy10::drawNothing() { return true; }
 
 void Enemy10::draw() {
-    if (getProperty(battleProperties, "Camera_DrawCharacter") == 1 && noDraw == 0) {
+    if (battleKeys.plain("Camera_DrawCharacter") == 1 && noDraw == 0) {
         SetBlendState(1, 255);
-        drawMyGraph2(image, facing != 0, getPosition(), drawAngle, 1.0f);
+        drawMyGraph2(image, Facing(facing != 0), getPosition(), Radians(drawAngle), 1.0f);
         SetBlendState(0, 0);
     }
     drawHitRect(true);

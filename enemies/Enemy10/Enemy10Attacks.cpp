@@ -11,24 +11,23 @@
 
 namespace {
 
-int key(const std::string& name) { return getBoundedProperty(enemyAttackProperties, name.c_str()); }
-float keyF(const std::string& name) { return static_cast<float>(key(name)); }
+float keyF(const std::string& name) { return static_cast<float>(enemyAttackKeys.bounded(name)); }
 
 }  // namespace
 
 void Enemy10::windUp(const std::string& prefix) {
     facing = isTargetOnRight() ? 1 : 0;
-    motionTimer = key(prefix + "_Delay");
-    criticalTimer = key(prefix + "_Critical");
+    motionTimer = enemyAttackKeys.bounded(prefix + "_Delay");
+    criticalTimer = enemyAttackKeys.bounded(prefix + "_Critical");
 }
 
 void Enemy10::strike(const std::string& prefix, int sound, int hitGroup) {
     playSound(sound);
-    addStrike(prefix, hitGroup)->hitParams.affiliationTime = key(prefix + "_AffiliationTime");
+    addStrike(prefix, hitGroup)->hitParams.affiliationTime = enemyAttackKeys.bounded(prefix + "_AffiliationTime");
 }
 
 void Enemy10::ridingStrike(const std::string& prefix, int hitGroup) {
-    addRidingStrike(prefix, hitGroup)->hitParams.affiliationTime = key(prefix + "_AffiliationTime");
+    addRidingStrike(prefix, hitGroup)->hitParams.affiliationTime = enemyAttackKeys.bounded(prefix + "_AffiliationTime");
 }
 
 void Enemy10::latchCombo(int8_t step) { comboStep = hasLastAttackHit() || comboStep == step ? step : 0; }
@@ -39,12 +38,12 @@ bool Enemy10::attackAction() {
         std::vector<TimelineStep> steps;
         steps.emplace_back(1, 0, [this, p] { windUp(p); });
         if (RandomUpTo(2) == 0) {  // the long form: a longer pause and a second look at the player
-            steps.emplace_back(1, 1, [this, p] { motionTimer += key(p + "_1"); });
-            steps.emplace_back(key(p + "_1"), 1, [] {});
+            steps.emplace_back(1, 1, [this, p] { motionTimer += enemyAttackKeys.bounded(p + "_1"); });
+            steps.emplace_back(enemyAttackKeys.bounded(p + "_1"), 1, [] {});
             steps.emplace_back(1, 1, [this] { facing = isTargetOnRight() ? 1 : 0; });
-            steps.emplace_back(key(p + "_3"), 1, [] {});
+            steps.emplace_back(enemyAttackKeys.bounded(p + "_3"), 1, [] {});
         } else {
-            steps.emplace_back(key(p + "_2"), 1, [] {});
+            steps.emplace_back(enemyAttackKeys.bounded(p + "_2"), 1, [] {});
         }
         steps.emplace_back(1, 2, [this, p] { strike(p, 1002, 1); });
         steps.emplace_back(1, 2, [this] { latchCombo(1); });
@@ -59,8 +58,8 @@ bool Enemy10::attack02() {
         const std::string p = "e10_attack02";
         std::vector<TimelineStep> steps;
         steps.emplace_back(1, 0, [this, p] { windUp(p); });
-        steps.emplace_back(key(p + "_1"), 3, [] {});
-        steps.emplace_back(key(p + "_2"), 4, [] {});
+        steps.emplace_back(enemyAttackKeys.bounded(p + "_1"), 3, [] {});
+        steps.emplace_back(enemyAttackKeys.bounded(p + "_2"), 4, [] {});
         steps.emplace_back(1, 5, [this, p] { strike(p, 1088, 1); });
         steps.emplace_back(1, 5, [this] { latchCombo(2); });
         beginTimeline(std::move(steps));
@@ -74,9 +73,9 @@ bool Enemy10::attack03() {
         const std::string p = "e10_attack03";
         std::vector<TimelineStep> steps;
         steps.emplace_back(1, 6, [this, p] { windUp(p); });
-        steps.emplace_back(key(p + "_1"), 6, [] {});
+        steps.emplace_back(enemyAttackKeys.bounded(p + "_1"), 6, [] {});
         steps.emplace_back(1, 7, [this, p] { strike(p, 1008, 1); });
-        steps.emplace_back(key(p + "_2"), 7, [] {});
+        steps.emplace_back(enemyAttackKeys.bounded(p + "_2"), 7, [] {});
         steps.emplace_back(1, 8, [] {});
         beginTimeline(std::move(steps));
     }
@@ -87,21 +86,22 @@ bool Enemy10::attack03() {
 bool Enemy10::attack05() {
     if (actionPhase == 0) {
         const std::string p = "e10_attack05";
-        const int dashFrames = key(p + "_2");
+        const int dashFrames = enemyAttackKeys.bounded(p + "_2");
         std::vector<TimelineStep> steps;
         steps.emplace_back(1, 6, [this, p] { windUp(p); });
-        steps.emplace_back(key(p + "_1"), 1, [] {});
+        steps.emplace_back(enemyAttackKeys.bounded(p + "_1"), 1, [] {});
         steps.emplace_back(1, 1, [this] { playSound(1083); });
         steps.emplace_back(dashFrames, 6, [this, p, dashFrames] {
             const float vx = facing ? keyF(p + "_Sp_X") : -keyF(p + "_Sp_X");
             const float vy = keyF(p + "_Sp_Y");
             setVelocity(FloatRect{vx, vy, vx, vy});
-            if (isTargetNear(key(p + "_Range"))) actionFrame = dashFrames;  // the slash comes next frame
+            if (isTargetNear(enemyAttackKeys.bounded(p + "_Range")))
+                actionFrame = dashFrames;  // the slash comes next frame
         });
         steps.emplace_back(1, 7, [this, p] {
             setVelocity(FloatRect{});
             strike(p, 1019, 2);
-            motionTimer = key(p + "_3");
+            motionTimer = enemyAttackKeys.bounded(p + "_3");
         });
         steps.emplace_back(1, 7, [] {});
         beginTimeline(std::move(steps));
@@ -113,10 +113,10 @@ bool Enemy10::attack05() {
 bool Enemy10::attack06() {
     if (actionPhase == 0) {
         const std::string p = "e10_attack06";
-        const int landingFrames = key(p + "_2");
+        const int landingFrames = enemyAttackKeys.bounded(p + "_2");
         std::vector<TimelineStep> steps;
         steps.emplace_back(1, 0, [this, p] { windUp(p); });
-        steps.emplace_back(key(p + "_1"), 0, [] {});
+        steps.emplace_back(enemyAttackKeys.bounded(p + "_1"), 0, [] {});
         steps.emplace_back(1, 0, [this, p] {
             const float vx = keyF(p + "_Sp_X"), vy = keyF(p + "_Sp_Y");  // not mirrored by the facing
             setVelocity(FloatRect{vx, vy, vx, vy});
@@ -129,7 +129,7 @@ bool Enemy10::attack06() {
             ridingStrike(p + "_Second", 2);
             actionFrame = landingFrames;
         });
-        steps.emplace_back(key(p + "_3"), 0, [] {});
+        steps.emplace_back(enemyAttackKeys.bounded(p + "_3"), 0, [] {});
         steps.emplace_back(1, 0, [this] { motionTimer = 0; });
         beginTimeline(std::move(steps));
     }
@@ -154,11 +154,11 @@ bool Enemy10::warp() {
     if (actionPhase == 0) {
         std::vector<TimelineStep> steps;
         steps.emplace_back(1, 0, [this] {
-            motionTimer = key("e10_warp_Delay");
+            motionTimer = enemyAttackKeys.bounded("e10_warp_Delay");
             playSound(1084);
             addEffect(new Effect_TakeshiWarp(getPosition(), 0, facing != 0));
             warpTarget = chooseWarpTarget();
-            superArmorTimer = key("e10_warp_1");
+            superArmorTimer = enemyAttackKeys.bounded("e10_warp_1");
         });
         steps.emplace_back(1, 0, [this] {
             setPosition(warpTarget);

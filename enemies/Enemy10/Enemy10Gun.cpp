@@ -15,10 +15,10 @@ namespace {
 
 const std::string kGun = "e10_attack04";
 
-int key(const char* suffix) { return getBoundedProperty(enemyAttackProperties, (kGun + suffix).c_str()); }
+int key(const char* suffix) { return enemyAttackKeys.bounded((kGun + suffix).c_str()); }
 float keyF(const char* suffix) { return static_cast<float>(key(suffix)); }
 // The frames between two shots; the fire test divides by it, so it is at least 1.
-int firingPeriod() { return getPropertyAtLeast1(enemyAttackProperties, "e10_attack04_AttackRapid"); }
+int firingPeriod() { return enemyAttackKeys.atLeast1("e10_attack04_AttackRapid"); }
 
 }  // namespace
 
@@ -95,7 +95,7 @@ bool Enemy10::drawAttack04() {
     const FloatRect pivot = facing ? FloatRect{20, 150, 20, 150} : FloatRect{280, 150, 280, 150};
     const float angle = facing ? aimAngle : static_cast<float>(aimAngle + kPi);
     if (muzzleFlash >= 0 && muzzleFlash <= 2) {
-        drawMyGraph3(attack02Images[2 + muzzleFlash], facing != 0, point, pivot, 1.0f, 1.0f, angle);
+        drawMyGraph3(attack02Images[2 + muzzleFlash], Facing(facing != 0), point, pivot, 1.0f, 1.0f, Radians(angle));
     }
     return actionPhase == 0;
 }

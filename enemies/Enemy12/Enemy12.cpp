@@ -14,9 +14,7 @@
 
 namespace {
 
-int key(const char* name) { return getBoundedProperty(enemyProperties, name); }
-float keyF(const char* name) { return static_cast<float>(key(name)); }
-int attackKeyNamed(const char* name) { return getBoundedProperty(enemyAttackProperties, name); }
+float keyF(const char* name) { return static_cast<float>(enemyKeys.bounded(name)); }
 
 }  // namespace
 
@@ -36,10 +34,10 @@ Enemy12::Enemy12(FloatRect at) {
     shakeAngle = 0;
     onGround = 0;
     jumpCount = 0;
-    motionTimer = key("Enemy12_FirstDelay");
+    motionTimer = enemyKeys.bounded("Enemy12_FirstDelay");
     followUpPending = 0;
     aiState = kBusy;
-    guardPoints = key("Enemy12_MaxShield");
+    guardPoints = enemyKeys.bounded("Enemy12_MaxShield");
     shieldBreakTimer = 0;
     attack04Cooldown = 0;
     standCounter = std::make_unique<PingPongCounter>(true, 4, 0);
@@ -61,7 +59,7 @@ bool Enemy12::update() {
     // The shield comes back once the break is over. A shield that is not a multiple of 10 ends
     // below 0 when it breaks, so the test takes every spent shield, not only an exact 0.
     if (guardPoints <= 0 && shieldBreakTimer == 0) {
-        guardPoints = key("Enemy12_MaxShield");
+        guardPoints = enemyKeys.bounded("Enemy12_MaxShield");
         motionTimer = 0;
         shakeOffset = FloatRect{};
     }
@@ -73,7 +71,7 @@ bool Enemy12::update() {
     return dead != 0;
 }
 
-bool Enemy12::unlocked(const char* ratioKey) { return isLifeAtMostPercent(key(ratioKey)); }
+bool Enemy12::unlocked(const char* ratioKey) { return isLifeAtMostPercent(enemyKeys.bounded(ratioKey)); }
 
 void Enemy12::select() {
     for (;;) {
@@ -102,7 +100,7 @@ void Enemy12::select() {
 
 void Enemy12::chooseRange() {
     currentAction = &Enemy12::hover;
-    aiState = isTargetNear(key("Enemy12_Attack_Range_1")) ? kNearChoice : kFarChoice;
+    aiState = isTargetNear(enemyKeys.bounded("Enemy12_Attack_Range_1")) ? kNearChoice : kFarChoice;
     if (shieldBreakTimer > 0) {
         currentAction = &Enemy12::shieldBrokenPose;
         aiState = kChooseRange;
@@ -111,7 +109,7 @@ void Enemy12::chooseRange() {
 
 void Enemy12::takeAttack04() {
     currentAction = &Enemy12::attack04;
-    attack04Cooldown = key("Enemy12_attack04_cooldown");
+    attack04Cooldown = enemyKeys.bounded("Enemy12_attack04_cooldown");
     followUpPending = 0;
 }
 
@@ -186,11 +184,11 @@ bool Enemy12::shieldBrokenPose() {
 }
 
 bool Enemy12::alignVertically() {
-    int speed = key("Enemy12_VerticalMoveSpeed");
+    int speed = enemyKeys.bounded("Enemy12_VerticalMoveSpeed");
     if (unlocked("Enemy12_VerticalMoveUp_Activate_Ratio_2")) {
-        speed = key("Enemy12_VerticalMoveSpeed_Up_2");
+        speed = enemyKeys.bounded("Enemy12_VerticalMoveSpeed_Up_2");
     } else if (unlocked("Enemy12_VerticalMoveUp_Activate_Ratio")) {
-        speed = key("Enemy12_VerticalMoveSpeed_Up");
+        speed = enemyKeys.bounded("Enemy12_VerticalMoveSpeed_Up");
     }
     motionTimer = 10;
     const float dy = target()->getPosition().y1 - getPosition().y1;
@@ -243,20 +241,20 @@ void Enemy12::shiver2() {
 bool Enemy12::warp() {
     if (startTimeline()) {
         timeline.emplace_back(1, -1, [this] {
-            motionTimer = attackKeyNamed("e12_warp_Delay");
+            motionTimer = enemyAttackKeys.bounded("e12_warp_Delay");
             playSound(1084);
             addEffect(new Effect_TakeshiWarp(getPosition(), 0, true));
             const FloatRect player = target()->getPosition();
             float x = 0;
-            if (getPosition().x1 > static_cast<float>(attackKeyNamed("e12_attack02_CenterX"))) {
+            if (getPosition().x1 > static_cast<float>(enemyAttackKeys.bounded("e12_attack02_CenterX"))) {
                 facing = 0;
-                x = static_cast<float>(attackKeyNamed("e12_warp_LeftX"));
+                x = static_cast<float>(enemyAttackKeys.bounded("e12_warp_LeftX"));
             } else {
                 facing = 1;
-                x = static_cast<float>(attackKeyNamed("e12_warp_RightX"));
+                x = static_cast<float>(enemyAttackKeys.bounded("e12_warp_RightX"));
             }
             warpTarget = FloatRect{x, player.y1, x, player.y1};
-            superArmorTimer = attackKeyNamed("e12_warp_1");
+            superArmorTimer = enemyAttackKeys.bounded("e12_warp_1");
         });
         timeline.emplace_back(1, -1, [this] {
             const FloatRect p = getPosition();
@@ -279,8 +277,9 @@ bool Enemy12::guardHolds() {
 }
 
 void Enemy12::breakShield() {
-    shieldBreakTimer = unlocked("Enemy12_BreakCount_Short_Activate_Ratio") ? key("Enemy12_BreakCount_LessLife")
-                                                                           : key("Enemy12_BreakCount");
+    shieldBreakTimer = unlocked("Enemy12_BreakCount_Short_Activate_Ratio")
+                           ? enemyKeys.bounded("Enemy12_BreakCount_LessLife")
+                           : enemyKeys.bounded("Enemy12_BreakCount");
     for (Effect* e : effects) delete e;
     effects.clear();
     for (Attack* a : attacks) a->hitParams.duration = 0;
@@ -311,7 +310,7 @@ bool Enemy12::stunAction() {
     stopMoving();
     if (actionPhase == 0) {
         shakeOffset = FloatRect{};
-        shakeTween.begin(key("Enemy12_ShakeWide"), 0, key("Enemy12_ShakeFrame"));
+        shakeTween.begin(enemyKeys.bounded("Enemy12_ShakeWide"), 0, enemyKeys.bounded("Enemy12_ShakeFrame"));
         shakeAngle = static_cast<float>(RandomUpTo(180)) / 180.0f * kPi;
         camera.shake(20, 20);
         playSound(1153);
@@ -321,7 +320,7 @@ bool Enemy12::stunAction() {
         shakeTween.advance();
         const int amplitude = static_cast<int>(shakeTween.current);
         if (amplitude > 0) {
-            const int rapid = getPropertyAtLeast1(enemyProperties, "Enemy12_ShakeRapid");
+            const int rapid = enemyKeys.atLeast1("Enemy12_ShakeRapid");
             const float sign = shakeTween.counter % (2 * rapid) < rapid ? 1.0f : -1.0f;
             const float a = static_cast<float>(amplitude);
             shakeOffset = FloatRect{sign * std::cos(shakeAngle) * a, sign * std::sin(shakeAngle) * a, 0, 0};
@@ -342,22 +341,22 @@ void Enemy12::runEventMethod(int) {
 
 // In float: an int division would show the cracks only once the shield is gone.
 double Enemy12::shieldWear() {
-    const int full = getPropertyAtLeast1(enemyProperties, "Enemy12_MaxShield");
+    const int full = enemyKeys.atLeast1("Enemy12_MaxShield");
     return 1.0 - static_cast<double>(guardPoints) / static_cast<double>(full);
 }
 
 void Enemy12::draw() {
-    if (getProperty(battleProperties, "Camera_DrawCharacter") == 1 && noDraw == 0) {
+    if (battleKeys.plain("Camera_DrawCharacter") == 1 && noDraw == 0) {
         const FloatRect p = getPosition();
         const float x = p.x1 + shakeOffset.x1, y = p.y1 + shakeOffset.y1;
         const float half = static_cast<float>(drawWidth / 2);
         const FloatRect box{x - half, y - 150, x + half, y + 150};
-        drawMyGraph(box, image, facing != 0);
+        drawMyGraph(box, image, Facing(facing != 0));
         if (guardPoints > 0) {
             SetBlendState(1, 255);
-            drawMyGraph(box, effectGraphs.graphSkyBattle[7], facing != 0);
+            drawMyGraph(box, effectGraphs.graphSkyBattle[7], Facing(facing != 0));
             SetBlendState(1, std::clamp(static_cast<int>(shieldWear() * 255), 0, 255));
-            drawMyGraph(box, effectGraphs.graphSkyBattle[8], facing != 0);
+            drawMyGraph(box, effectGraphs.graphSkyBattle[8], Facing(facing != 0));
             SetBlendState(0, 0);
         }
     }

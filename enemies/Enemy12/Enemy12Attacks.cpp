@@ -16,13 +16,10 @@
 
 namespace {
 
-int key(const char* name) { return getBoundedProperty(enemyAttackProperties, name); }
-float keyF(const char* name) { return static_cast<float>(key(name)); }
-int keyAtLeast1(const char* name) { return getPropertyAtLeast1(enemyAttackProperties, name); }
-int lifeKey(const char* name) { return getBoundedProperty(enemyProperties, name); }
+float keyF(const char* name) { return static_cast<float>(enemyAttackKeys.bounded(name)); }
 // The most attacks one volley makes (stars of the rain, boxes of the blast).
 constexpr int kMostVolleyAttacks = 100;
-int volleyKey(const char* name) { return getPropertyInRange(enemyAttackProperties, name, 0, kMostVolleyAttacks); }
+int volleyKey(const char* name) { return enemyAttackKeys.inRange(name, 0, kMostVolleyAttacks); }
 
 }  // namespace
 
@@ -78,8 +75,8 @@ bool Enemy12::attack02() {
             facing = rightHalf ? 0 : 1;
             dashDirection = facing;
             stopMoving();
-            motionTimer = key("e12_attack02_Delay");
-            criticalTimer = key("e12_attack02_Critical");
+            motionTimer = enemyAttackKeys.bounded("e12_attack02_Delay");
+            criticalTimer = enemyAttackKeys.bounded("e12_attack02_Critical");
             playSound(1144);
         });
         timeline.emplace_back(30, 0, [this] {
@@ -90,7 +87,7 @@ bool Enemy12::attack02() {
             playSound(1145);
             stopMoving();
             addRidingStrike("e12_attack02", kHitGroup)->hitParams.affiliationTime =
-                key("e12_attack02_AffiliationTime");
+                enemyAttackKeys.bounded("e12_attack02_AffiliationTime");
         });
         timeline.emplace_back(60, 1, [this] { dashStep(); });
         timeline.emplace_back(5, 0, [this] { closingStep(); });
@@ -102,7 +99,7 @@ bool Enemy12::attack02() {
 
 void Enemy12::dashStep() {
     FloatRect v = getVelocity();
-    const bool fast = isLifeAtMostPercent(lifeKey("Enemy12_attack02Up_Activate_Ratio"));
+    const bool fast = isLifeAtMostPercent(enemyKeys.bounded("Enemy12_attack02Up_Activate_Ratio"));
     const float speed = keyF(fast ? "e12_attack02_MoveSpeed_Up" : "e12_attack02_MoveSpeed");
     const float brake = keyF(fast ? "e12_attack02_Deceleration_Up" : "e12_attack02_Deceleration") / 10.0f;
     const float x = getPosition().x1;
@@ -151,8 +148,8 @@ bool Enemy12::attack03() {
 
 void Enemy12::barrageStep() {
     stopMoving();
-    const bool fast = isLifeAtMostPercent(lifeKey("Enemy12_attack03Up_Activate_Ratio"));
-    const int every = keyAtLeast1(fast ? "e12_attack03_Rapid_Up" : "e12_attack03_Rapid");
+    const bool fast = isLifeAtMostPercent(enemyKeys.bounded("Enemy12_attack03Up_Activate_Ratio"));
+    const int every = enemyAttackKeys.atLeast1(fast ? "e12_attack03_Rapid_Up" : "e12_attack03_Rapid");
     if (actionFrame % every != 0) return;
     playSound(1148);
     MovingObject& player = *target();
@@ -165,8 +162,8 @@ void Enemy12::barrageStep() {
 bool Enemy12::attack04() {
     if (startTimeline()) {
         timeline.emplace_back(1, 0, [this] {
-            motionTimer = key("e12_attack04_Delay");
-            criticalTimer = key("e12_attack04_Critical");
+            motionTimer = enemyAttackKeys.bounded("e12_attack04_Delay");
+            criticalTimer = enemyAttackKeys.bounded("e12_attack04_Critical");
         });
         timeline.emplace_back(1, 5, [this] {
             stopMoving();
@@ -190,7 +187,8 @@ void Enemy12::starRain() {
     for (int i = 0; i < volleyKey("e12_attack04_NumberOfStar"); ++i) {
         const float x = static_cast<float>(RandomUpTo(950));
         const float y = static_cast<float>(RandomUpTo(700));
-        const int32_t delay = i * key("e12_attack04_Rapid") + key("e12_attack04_StarFallDelay");
+        const int32_t delay =
+            i * enemyAttackKeys.bounded("e12_attack04_Rapid") + enemyAttackKeys.bounded("e12_attack04_StarFallDelay");
         addHit(new ShotAttack_StardustEnemy(facing, FloatRect{x, y, x, y}, delay), "e12_attack04", true);
     }
 }
@@ -224,7 +222,7 @@ bool Enemy12::attack05() {
 bool Enemy12::attack06() {
     if (startTimeline()) {
         // The flight is divided over its frames: a 0 would send the boss to infinity.
-        const int flightFrames = keyAtLeast1("e12_attack04_MoveFrame");
+        const int flightFrames = enemyAttackKeys.atLeast1("e12_attack04_MoveFrame");
         timeline.emplace_back(1, 0, [this] { flightStart(); });
         timeline.emplace_back(flightFrames, 0, [this] {
             hoverPicture();
@@ -256,9 +254,9 @@ void Enemy12::flightStart() {
     }
     to.x2 = to.x1;
     to.y2 = to.y1;
-    setVelocity(getVelocityTo(to, getPosition(), keyAtLeast1("e12_attack04_MoveFrame")));
-    motionTimer = key("e12_attack04_Delay");
-    criticalTimer = key("e12_attack04_Critical");
+    setVelocity(getVelocityTo(to, getPosition(), enemyAttackKeys.atLeast1("e12_attack04_MoveFrame")));
+    motionTimer = enemyAttackKeys.bounded("e12_attack04_Delay");
+    criticalTimer = enemyAttackKeys.bounded("e12_attack04_Critical");
     stepImageSet = 1;
     image = attack02Images[0];
 }
@@ -270,10 +268,10 @@ void Enemy12::blast() {
     const bool right = facing == 1;
     const float b = degreesToRadians(keyF(right ? "e12_attack06_BAngle" : "e12_attack06_BAngle_2"));
     const float e = degreesToRadians(keyF(right ? "e12_attack06_EAngle" : "e12_attack06_EAngle_2"));
-    const int hold1 = key("e12_attack06_StopFrame1");
+    const int hold1 = enemyAttackKeys.bounded("e12_attack06_StopFrame1");
     // The sweep's angle step is divided by its frames: read as at least 1.
-    const int sweep = keyAtLeast1("e12_attack06_MoveFrame");
-    const int hold2 = key("e12_attack06_StopFrame2");
+    const int sweep = enemyAttackKeys.atLeast1("e12_attack06_MoveFrame");
+    const int hold2 = enemyAttackKeys.bounded("e12_attack06_StopFrame2");
     const FloatRect at = getPosition();
     addEffect(new Effect_TakeshiBlast(at, hold1, sweep, hold2, b, e));
     for (int i = 0; i < volleyKey("e12_attack06_RectNum"); ++i) {

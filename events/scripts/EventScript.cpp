@@ -44,7 +44,7 @@ void EventScript::buildSpawnTable() {
 
 bool EventScript::storiesSkipped() {
     const bool optionOn = !settingRecords.empty() && settingRecords[0].value == 1;
-    return getProperty(battleProperties, "Event_Skip") == 1 || optionOn;
+    return battleKeys.plain("Event_Skip") == 1 || optionOn;
 }
 
 EventData* EventScript::appendOnceAt(int n) {

@@ -12,8 +12,6 @@
 
 namespace {
 
-int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
-
 // What differs between the cards of the three bosses, and the fight that follows.
 struct BossCard {
     const char* background;
@@ -41,9 +39,9 @@ constexpr BossCard kEnemy10Card{"./Graphics/O_WhiteOut.png", 400, 10, 450, 450, 
 
 int bossMusic(const BossCard& b) {
     if (b.music >= 0) return b.music;
-    return getProperty(battleProperties, "Release_All") == 0 ? 20 : 5;
+    return battleKeys.plain("Release_All") == 0 ? 20 : 5;
 }
-int bossY(const BossCard& b) { return enemyKey(b.bossOnGround ? "EnemySpawn_Ground" : "EnemySpawn_Air"); }
+int bossY(const BossCard& b) { return enemyKeys.bounded(b.bossOnGround ? "EnemySpawn_Ground" : "EnemySpawn_Air"); }
 
 // The card and the start of the fight: the closing steps of every boss story, built while the
 // counter still holds the section's checkpoint.
@@ -90,7 +88,7 @@ void EventScript::buildEnemy09BossSection() {
     if (!buildSkippedBoss(card.bossId, card.bossX, bossY(card), bossMusic(card))) {
         buildBossStoryEntry();
         StorySteps s(appendOnceAt(nextCount++), event);
-        s.control(8).stopMusic().wait(30).addEnemy(4, 770, enemyKey("EnemySpawn_Ground")).slide(450, 0, 180);
+        s.control(8).stopMusic().wait(30).addEnemy(4, 770, enemyKeys.bounded("EnemySpawn_Ground")).slide(450, 0, 180);
         s.enemyMethod(KindEnemy05, 0).wait(300).slide(200, 0, 240).wait(300).addEnemy(8, 550, 350).wait(10);
         s.enemyMethod(KindEnemy09, 0).sound(603).wait(60).slide(200, -500, 300).wait(200).sound(604).wait(160);
         appendBossCard(*this, s, card);
@@ -102,7 +100,7 @@ void EventScript::buildEnemy08BossSection() {
     nextCount = event->eventCounter + 1;
     const BossCard& card = kEnemy08Card;
     if (!buildSkippedBoss(card.bossId, card.bossX, bossY(card), bossMusic(card))) {
-        const int ground = enemyKey("EnemySpawn_Ground");
+        const int ground = enemyKeys.bounded("EnemySpawn_Ground");
         buildBossStoryEntry();
         auto* ev = appendOnceAt(nextCount++);
         StorySteps s(ev, event);
@@ -122,7 +120,7 @@ void EventScript::buildEnemy10BossSection() {
     nextCount = event->eventCounter + 1;
     const BossCard& card = kEnemy10Card;
     if (buildSkippedBoss(card.bossId, card.bossX, bossY(card), bossMusic(card))) return;
-    const int ground = enemyKey("EnemySpawn_Ground");
+    const int ground = enemyKeys.bounded("EnemySpawn_Ground");
     StorySteps s(appendOnceAt(nextCount++), event);
     s.control(8).stopMusic().placePlayer(200, 800).setVar(EventVar::HideHud, 1);
     // Every ordinary kind stands frozen on the ground: factory id, x, kind.

@@ -27,7 +27,7 @@ void EventScript::buildFinalBossSection() {
     StorySteps s(appendOnceAt(nextCount++), event);
 
     if (skipped) {
-        const int music = getProperty(battleProperties, "Release_All") == 0 ? 20 : 8;
+        const int music = battleKeys.plain("Release_All") == 0 ? 20 : 8;
         s.setVar(EventVar::SkyMode, 1).vanish(KindEveryEnemy).stage(kHeaven).zoom(100, 0);
         s.addEnemy(kFinalBossId, 700, 500).music(music).setVar(EventVar::HideHud, 0);
         s.setVar(EventVar::BossGauge, 1).setVar(EventVar::NoTitleCard, 1).control(7).count(c + 3);

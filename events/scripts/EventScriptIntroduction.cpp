@@ -42,8 +42,6 @@ constexpr Portrait kPortraits[] = {
 };
 constexpr int kPortraitCount = static_cast<int>(sizeof(kPortraits) / sizeof(kPortraits[0]));
 
-int enemyKey(const char* key) { return getBoundedProperty(enemyProperties, key); }
-
 // What the roster says of factory id `id`; an id without a row comes in the air, without plates.
 bool onGround(int id) { return enemyRow(id) && enemyRow(id)->onGround; }
 bool introducedOnGround(int id) { return enemyRow(id) && enemyRow(id)->introducedOnGround; }
@@ -57,7 +55,7 @@ void EventScript::buildEnemyIntroSection(EventData*, int factoryId) {
         const bool ground = onGround(factoryId);
         const int n = nextCount++;
         StorySteps(appendOnceAt(n), event)
-            .addEnemy(factoryId, 500, enemyKey(ground ? "EnemySpawn_Ground" : "EnemySpawn_Air"))
+            .addEnemy(factoryId, 500, enemyKeys.bounded(ground ? "EnemySpawn_Ground" : "EnemySpawn_Air"))
             .count(n + 2);
         entryFromWhite = 1;
         return;
@@ -74,8 +72,8 @@ void EventScript::appendEnemyIntroduction(EventData* ev, int factoryId) {
     ev->triggers.push_back(new EventDataInitiation_RestEnemy(0, event));
     event->events.push_back(ev);
     const bool ground = introducedOnGround(factoryId);
-    const int x = enemyKey(ground ? "EnemySpawn_Intro_X_Ground" : "EnemySpawn_Intro_X_Air");
-    const int y = enemyKey(ground ? "EnemySpawn_Ground" : "EnemySpawn_Air");
+    const int x = enemyKeys.bounded(ground ? "EnemySpawn_Intro_X_Ground" : "EnemySpawn_Intro_X_Air");
+    const int y = enemyKeys.bounded(ground ? "EnemySpawn_Ground" : "EnemySpawn_Air");
     const int plate = plateOf(factoryId);
     const bool platesExist = plate >= 1 && plate < kPlates;
 

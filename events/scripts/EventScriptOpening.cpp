@@ -36,7 +36,7 @@ void EventScript::buildOpening() {
     using Check = EventDataInitiation_VariableCheck;
     const int c = event->eventCounter + 1;
     nextCount = c;
-    if (storiesSkipped() || getProperty(battleProperties, "Event_Talvrin_Skip") == 1) {
+    if (storiesSkipped() || battleKeys.plain("Event_Talvrin_Skip") == 1) {
         StorySteps(appendOnceAt(nextCount++), event).count(c + 2);
         entryFromWhite = 1;
         return;

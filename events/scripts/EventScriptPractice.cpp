@@ -28,9 +28,9 @@ void EventScript::buildPracticeEvents() {
     Event* const e = event;
     event->clearEvents();
     nextCount = 1;
-    const int targetX = getBoundedProperty(enemyProperties, "Enemy11_BasePos_X");
-    const int ground = getBoundedProperty(enemyProperties, "EnemySpawn_Ground");
-    const int air = getBoundedProperty(enemyProperties, "EnemySpawn_Air");
+    const int targetX = enemyKeys.bounded("Enemy11_BasePos_X");
+    const int ground = enemyKeys.bounded("EnemySpawn_Ground");
+    const int air = enemyKeys.bounded("EnemySpawn_Air");
 
     // Game over: the control number only; no continue screen follows.
     appendEvent(false, {new EventDataInitiation_PlayerLife(0, e)},

@@ -39,7 +39,7 @@ void EventScript::buildPrayerSequence() {
     s.setVar(EventVar::SaveSkills, 1).setVar(EventVar::NoSkillSave, 1);
 
     // The hero by the fallen Enemy10; the camera draws near, then the picture goes black.
-    const int ground = getBoundedProperty(enemyProperties, "EnemySpawn_Ground");
+    const int ground = enemyKeys.bounded("EnemySpawn_Ground");
     s.placePlayer(450, ground).placeEnemy(0, 600, ground).playerMethod(203).wait(60);
     appendWipeOut(ev);
     s.wait(120).music(14).wait(180).slide(150, 0, 120).zoom(150, 120).wait(180).wait(180);

@@ -52,8 +52,7 @@ void EventScript::buildStageEvents() {
     clearSkillReleaseNotice();
     nextCount = 1;
     if (eventCountLoaded == 0) {
-        event->eventCounter =
-            std::clamp(getProperty(battleProperties, "debug_EventCount"), -kDebugStartLimit, kDebugStartLimit);
+        event->eventCounter = std::clamp(battleKeys.plain("debug_EventCount"), -kDebugStartLimit, kDebugStartLimit);
         eventCountLoaded = 1;
     }
     const int counter = event->eventCounter;

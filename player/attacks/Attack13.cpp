@@ -14,7 +14,6 @@ using namespace attackframe;
 
 namespace {
 
-
 void shoot(Player& p) {
     const std::string prefix = "attack13";
     p.playSoundHere(1014);
@@ -59,6 +58,6 @@ bool Player::attack13DrawHook() {
     if (gun.muzzleFlashFrames > 0) cell = gun.muzzleFlashAlternate ? 5 : 6;
     const float angle = static_cast<float>(facing ? gun.aimAngle : gun.aimAngle + kPi);
     const FloatRect at{position.x1, position.y1 - 10, position.x1, position.y1 - 10};
-    drawMyGraph2_2(at, pictureCell(SheetAttack08, cell), facing != 0, angle, 1.0f);
+    drawMyGraph2_2(at, pictureCell(SheetAttack08, cell), Facing(facing != 0), Radians(angle), 1.0f);
     return false;
 }

@@ -90,6 +90,6 @@ bool Player::attack19DrawHook() {
     const int32_t cell = gun.muzzleFlashFrames > 0 ? 8 : 7;
     const float angle = static_cast<float>(facing ? gun.aimAngle : gun.aimAngle + kPi);
     const FloatRect at{position.x1, position.y1 - 10, position.x1, position.y1 - 10};
-    drawMyGraph2_2(at, pictureCell(SheetAttack08, cell), facing != 0, angle, 1.0f);
+    drawMyGraph2_2(at, pictureCell(SheetAttack08, cell), Facing(facing != 0), Radians(angle), 1.0f);
     return false;
 }

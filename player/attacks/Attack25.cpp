@@ -97,7 +97,7 @@ bool Player::drawAttack25() {
     if (!methodRuns(*this, &Player::attack25) || (actionPhase != 1 && actionPhase != 2)) return true;
     const float turn = facing ? 0.0f : static_cast<float>(std::numbers::pi);
     const FloatRect at = getPosition();
-    drawMyGraph2_2(pointAt(at.x1, at.y1 - 10), pictureCell(SheetAttack08, 2), facing != 0,
-                   static_cast<float>(laser.aimAngle) + turn, 1.0f);
+    drawMyGraph2_2(pointAt(at.x1, at.y1 - 10), pictureCell(SheetAttack08, 2), Facing(facing != 0),
+                   Radians(static_cast<float>(laser.aimAngle) + turn), 1.0f);
     return false;
 }

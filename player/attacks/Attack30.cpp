@@ -114,8 +114,8 @@ bool Player::drawAttack30() {
     const int threshold = key(Prefix, "_Line_Threshold");
     if (length > static_cast<float>(threshold)) length = static_cast<float>(threshold);
     const float scale = static_cast<float>(camera.magnification) / 100.0f * length / 300.0f;
-    drawMyGraph3(effectGraphs.graphWarp[6], true,
-                 pointAt(static_cast<float>(line.start.x1), static_cast<float>(line.start.y1)),
-                 pointAt(0, 150), scale, scale, static_cast<float>(angle));
+    drawMyGraph3(effectGraphs.graphWarp[6], kAsDrawn,
+                 pointAt(static_cast<float>(line.start.x1), static_cast<float>(line.start.y1)), pointAt(0, 150), scale,
+                 scale, Radians(static_cast<float>(angle)));
     return false;
 }

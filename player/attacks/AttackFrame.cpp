@@ -9,12 +9,10 @@
 
 namespace attackframe {
 
-int key(const std::string& prefix, const char* suffix) {
-    return getBoundedProperty(playerAttackProperties, (prefix + suffix).c_str());
-}
+int key(const std::string& prefix, const char* suffix) { return playerAttackKeys.bounded((prefix + suffix).c_str()); }
 
 int keyAtLeast1(const std::string& prefix, const char* suffix) {
-    return getPropertyAtLeast1(playerAttackProperties, (prefix + suffix).c_str());
+    return playerAttackKeys.atLeast1((prefix + suffix).c_str());
 }
 
 bool countThenTest(Player& p, int threshold) {

@@ -5,13 +5,6 @@
 #include "player/commander/SkillTabSet.h"
 #include "player/skills/SkillData.h"
 
-namespace {
-
-// Screen coordinates and sizes: bounded, so that their sums stay inside the int range.
-int key(const char* name) { return getBoundedProperty(skillCommanderProperties, name); }
-
-}  // namespace
-
 SkillBlock::SkillBlock() {
     iconHandles.fill(-1);
     loadImageGridCached(kIconCells, 10, 5, 100, 100, iconHandles.data(), "./Graphics/Ico_SkillIconsX01.png");
@@ -91,7 +84,8 @@ bool SkillBlock::drawDraggedBlock(const std::shared_ptr<SkillBlock>& block, cons
 }
 
 bool SkillBlock::drawInfoIcon(int iconIndex) {
-    DrawImageStretched(key("SkillInfo_Ico_X"), key("SkillInfo_Ico_Y"), key("SkillInfo_Ico_X2"), key("SkillInfo_Ico_Y2"),
+    DrawImageStretched(skillCommanderKeys.bounded("SkillInfo_Ico_X"), skillCommanderKeys.bounded("SkillInfo_Ico_Y"),
+                       skillCommanderKeys.bounded("SkillInfo_Ico_X2"), skillCommanderKeys.bounded("SkillInfo_Ico_Y2"),
                        iconOf(iconIndex), 1);
     return true;
 }

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Screen coordinates and sizes: bounded, so that their sums stay inside the int range.
-int key(const char* name) { return getBoundedProperty(skillCommanderProperties, name); }
-
 // The skill id of set s, stream t; -1 (empty) for a cell the grid does not have.
 int cellOf(const SkillData* data, int streams, int s, int t) {
     if (data == nullptr || data->grid.empty()) return -1;
@@ -23,13 +20,17 @@ int cellOf(const SkillData* data, int streams, int s, int t) {
 }  // namespace
 
 bool SkillBlock::drawSkillBlockGauges(int set, int stream, const SkillData* data) {
-    const int x = key("Block_LifeGage_X"), y = key("Block_LifeGage_Y");
-    const int w = key("SkillBlock_Width"), h = key("SkillBlock_Height");
-    const int interval = key("Block_LifeGage_Interval"), grow = key("Block_LifeGage_MagnifyLength");
-    const int sx = key("Block_LifeGage_Sub_X"), sy = key("Block_LifeGage_Sub_Y");
-    const int sw = key("Block_LifeGage_Sub_Width"), sh = key("Block_LifeGage_Sub_Height");
-    const int si = key("Block_LifeGage_Interval_Sub"), si2 = key("Block_LifeGage_Interval_Sub2");
-    const int bright = key("Block_LifeGage_Bright");
+    const int x = skillCommanderKeys.bounded("Block_LifeGage_X"), y = skillCommanderKeys.bounded("Block_LifeGage_Y");
+    const int w = skillCommanderKeys.bounded("SkillBlock_Width"), h = skillCommanderKeys.bounded("SkillBlock_Height");
+    const int interval = skillCommanderKeys.bounded("Block_LifeGage_Interval"),
+              grow = skillCommanderKeys.bounded("Block_LifeGage_MagnifyLength");
+    const int sx = skillCommanderKeys.bounded("Block_LifeGage_Sub_X"),
+              sy = skillCommanderKeys.bounded("Block_LifeGage_Sub_Y");
+    const int sw = skillCommanderKeys.bounded("Block_LifeGage_Sub_Width"),
+              sh = skillCommanderKeys.bounded("Block_LifeGage_Sub_Height");
+    const int si = skillCommanderKeys.bounded("Block_LifeGage_Interval_Sub"),
+              si2 = skillCommanderKeys.bounded("Block_LifeGage_Interval_Sub2");
+    const int bright = skillCommanderKeys.bounded("Block_LifeGage_Bright");
     const SkillGridSize grid = skillGridSize();
     const int sets = grid.sets, streams = grid.streams;
 

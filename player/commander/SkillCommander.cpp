@@ -16,11 +16,9 @@ namespace {
 constexpr int kTabKey = 0x0F;
 constexpr int kSpaceKey = 0x39;
 
-// Screen coordinates, sizes, opacities and frame counts: bounded, so that sums stay inside the int range.
-int key(const char* name) { return getBoundedProperty(skillCommanderProperties, name); }
-
 FloatRect keyRect(const char* x, const char* y, const char* w, const char* h) {
-    return {float(key(x)), float(key(y)), float(key(w)), float(key(h))};
+    return {float(skillCommanderKeys.bounded(x)), float(skillCommanderKeys.bounded(y)),
+            float(skillCommanderKeys.bounded(w)), float(skillCommanderKeys.bounded(h))};
 }
 
 void setChangeSound() { playSE(505, 255, FloatRect{}, FloatRect{}); }
@@ -29,7 +27,7 @@ void setChangeSound() { playSE(505, 255, FloatRect{}, FloatRect{}); }
 
 SkillCommander::SkillCommander(SkillData* d, SkillInfoList* i, SkillBlock* icons, InputState* in)
     : input(in), data(d), infos(i), iconHolder(icons) {
-    tabCooldown = key("NotTabAcceptedTime");
+    tabCooldown = skillCommanderKeys.bounded("NotTabAcceptedTime");
     activeTabSet = std::make_unique<ActiveSkillTabSet>(
         keyRect("ActiveSkillTabSet_X", "ActiveSkillTabSet_Y", "ActiveSkillTabSet_Width", "ActiveSkillTabSet_Height"));
     passiveTabSet = std::make_unique<PassiveSkillTabSet>(keyRect("PassiveSkillTabSet_X", "PassiveSkillTabSet_Y",
@@ -73,7 +71,8 @@ void SkillCommander::handleMouse(float mx, float my) {
                 }
             }
             if (dragGhost) {
-                const int w = key("SkillBlock_Width"), h = key("SkillBlock_Height");
+                const int w = skillCommanderKeys.bounded("SkillBlock_Width"),
+                          h = skillCommanderKeys.bounded("SkillBlock_Height");
                 dragGhost->setRect({mx - float(w / 2), my - float(h / 2), float(w), float(h)});
             }
         }
@@ -107,7 +106,7 @@ int8_t SkillCommander::update() {
         dragGhost.reset();
         activeTabSet->clearHeldBlock();
     }
-    selectPhase += float(key("SelectSkillLine_CountUp"));
+    selectPhase += float(skillCommanderKeys.bounded("SelectSkillLine_CountUp"));
     if (selectPhase >= 180.0f) selectPhase = 0.0f;
     changeSkillSet();
     draw(activeHit, passiveHit);
@@ -120,16 +119,19 @@ int8_t SkillCommander::update() {
 }
 
 void SkillCommander::draw(bool activeHit, bool passiveHit) {
-    SetBlendState(1, key("BackGround_Bright"));
+    SetBlendState(1, skillCommanderKeys.bounded("BackGround_Bright"));
     DrawRectangle(0, 0, 800, 600, MakeColorValue(0, 0, 0), 1);
-    SetBlendState(1, key("BackGround_Bright2"));
+    SetBlendState(1, skillCommanderKeys.bounded("BackGround_Bright2"));
     DrawImageAt(0, 0, backGraph, 1);
     SetBlendState(0, 0);
 
-    const int v = int(float(key("SelectSkillLine_Correction")) + std::sin(selectPhase / 180.0f * std::numbers::pi) * 255.0);
+    const int v = int(float(skillCommanderKeys.bounded("SelectSkillLine_Correction")) +
+                      std::sin(selectPhase / 180.0f * std::numbers::pi) * 255.0);
     SetDrawTint(v, v, v);
     const int set = data ? data->setIndex : 0;
-    DrawImageAt(key("SelectBase_X"), key("SelectBase_Y") + key("SelectSpan_Y") * set, selectGraph, 1);
+    DrawImageAt(skillCommanderKeys.bounded("SelectBase_X"),
+                skillCommanderKeys.bounded("SelectBase_Y") + skillCommanderKeys.bounded("SelectSpan_Y") * set,
+                selectGraph, 1);
     SetDrawTint(255, 255, 255);
     DrawImageAt(0, 0, commanderGraph, 1);
 

@@ -14,8 +14,6 @@ namespace {
 
 const char* const kConditionsHeading = "解放条件";
 
-int key(const char* name) { return getBoundedProperty(skillCommanderProperties, name); }
-
 }  // namespace
 
 const SkillInfo* SkillCommander::findInfo(int skillId) const {
@@ -61,7 +59,10 @@ void SkillCommander::drawSkillInfoPanel(int skillId) {
     if (skillId != shownSkillId) refreshInfo(skillId);
     iconHolder->drawInfoIcon(infoIconIndex);
     const ColorValue white = MakeColorValue(255, 255, 255);
-    DrawFormattedText(key("SkillInfo_Name_X"), key("SkillInfo_Name_Y"), white, "%s", infoLines[0].c_str());
-    DrawFormattedText(key("SkillInfo_Desc_X"), key("SkillInfo_Desc_Y"), white, "%s", infoLines[1].c_str());
-    DrawFormattedText(key("SkillInfo_Supp_X"), key("SkillInfo_Supp_Y"), white, "%s", infoLines[2].c_str());
+    DrawFormattedText(skillCommanderKeys.bounded("SkillInfo_Name_X"), skillCommanderKeys.bounded("SkillInfo_Name_Y"),
+                      white, "%s", infoLines[0].c_str());
+    DrawFormattedText(skillCommanderKeys.bounded("SkillInfo_Desc_X"), skillCommanderKeys.bounded("SkillInfo_Desc_Y"),
+                      white, "%s", infoLines[1].c_str());
+    DrawFormattedText(skillCommanderKeys.bounded("SkillInfo_Supp_X"), skillCommanderKeys.bounded("SkillInfo_Supp_Y"),
+                      white, "%s", infoLines[2].c_str());
 }

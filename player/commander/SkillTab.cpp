@@ -7,13 +7,8 @@
 
 namespace {
 
-// Screen coordinates and sizes: bounded, so that their sums stay inside the int range.
-int key(const std::string& name) { return getBoundedProperty(skillCommanderProperties, name.c_str()); }
-
 // A count of blocks: no tab holds more than the largest grid has cells in a row or a column.
-int count(const std::string& name) {
-    return getPropertyInRange(skillCommanderProperties, name.c_str(), 0, kMaxSkillGridCells);
-}
+int count(const std::string& name) { return skillCommanderKeys.inRange(name.c_str(), 0, kMaxSkillGridCells); }
 
 void screenSound(int id) { playSE(id, 255, FloatRect{}, FloatRect{}); }
 
@@ -24,19 +19,23 @@ bool SkillTab::handleCursor(FloatRect) { return true; }
 bool SkillTab::drawOutline() { return true; }
 
 void SkillTab::layOut(FloatRect area, const std::string& tabKeys, const std::string& blockKeys) {
-    const int offsetX = key(tabKeys + "_X"), offsetY = key(tabKeys + "_Y");
+    const int offsetX = skillCommanderKeys.bounded(tabKeys + "_X"),
+              offsetY = skillCommanderKeys.bounded(tabKeys + "_Y");
     // The offset counts into the width and height as well; the set's own size is not used.
-    setRect({area.x1 + float(offsetX), area.y1 + float(offsetY), float(offsetX + key(tabKeys + "_Width")),
-             float(offsetY + key(tabKeys + "_Height"))});
+    setRect({area.x1 + float(offsetX), area.y1 + float(offsetY),
+             float(offsetX + skillCommanderKeys.bounded(tabKeys + "_Width")),
+             float(offsetY + skillCommanderKeys.bounded(tabKeys + "_Height"))});
     picked = 0;
     dragging = 0;
     hoveredSkillId = -1;
 
     const FloatRect r = getRect();
-    const int w = key("SkillBlock_Width"), h = key("SkillBlock_Height");
-    const int baseX = key(blockKeys + "_BaseX"), baseY = key(blockKeys + "_BaseY");
+    const int w = skillCommanderKeys.bounded("SkillBlock_Width"), h = skillCommanderKeys.bounded("SkillBlock_Height");
+    const int baseX = skillCommanderKeys.bounded(blockKeys + "_BaseX"),
+              baseY = skillCommanderKeys.bounded(blockKeys + "_BaseY");
     const int cols = count(blockKeys + "_ColNum"), rows = count(blockKeys + "_RowNum");
-    const int colGap = key(blockKeys + "_ColInterval"), rowGap = key(blockKeys + "_RowInterval");
+    const int colGap = skillCommanderKeys.bounded(blockKeys + "_ColInterval"),
+              rowGap = skillCommanderKeys.bounded(blockKeys + "_RowInterval");
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
             const FloatRect cell{r.x1 + float(baseX + col * (colGap + w)), r.y1 + float(baseY + row * (rowGap + h)),
@@ -47,7 +46,9 @@ void SkillTab::layOut(FloatRect area, const std::string& tabKeys, const std::str
 }
 
 int SkillTab::blockUnderCursor(FloatRect c) {
-    const float limit = float(key("OverlapRatio")) * float(key("SkillBlock_Height")) * float(key("SkillBlock_Width")) / 100.0f;
+    const float limit = float(skillCommanderKeys.bounded("OverlapRatio")) *
+                        float(skillCommanderKeys.bounded("SkillBlock_Height")) *
+                        float(skillCommanderKeys.bounded("SkillBlock_Width")) / 100.0f;
     int found = -1;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         SkillBlock& b = *blocks[i];

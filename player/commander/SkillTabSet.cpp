@@ -47,7 +47,7 @@ bool SkillTabSet::loadPassiveSkillIds(SkillTabSet& set) {
         int n = 1;
         for (const auto& block : tab->blocks) {
             const std::string name = "PassiveSkill_" + std::to_string(n);
-            block->skillId = static_cast<int8_t>(getProperty(skillCommanderProperties, name.c_str()));
+            block->skillId = static_cast<int8_t>(skillCommanderKeys.plain(name.c_str()));
             n += 1;
         }
     }

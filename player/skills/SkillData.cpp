@@ -11,14 +11,12 @@
 
 namespace {
 
-int skillKey(const char* key) { return getBoundedProperty(skillCommanderProperties, key); }
-
 // Released by the defaults: every skill in debug mode, else the skills the Default_Skill keys name.
 bool releasedByDefault(int n) {
-    if (getProperty(battleProperties, "debug_Talvrin_SkillRelease") == 1) return true;
+    if (battleKeys.plain("debug_Talvrin_SkillRelease") == 1) return true;
     for (int k = 1; k <= 13; ++k) {
         const std::string key = (k < 10 ? "Default_Skill0" : "Default_Skill") + std::to_string(k);
-        if (skillKey(key.c_str()) == n) return true;
+        if (skillCommanderKeys.bounded(key.c_str()) == n) return true;
     }
     return false;
 }
@@ -38,7 +36,7 @@ void SkillData::loadDefaults() {
     for (int s = 0; s < size.sets; ++s) {
         for (int t = 0; t < size.streams; ++t) {
             const std::string key = "attacklist" + std::to_string(s) + "_" + std::to_string(t);
-            cells.push_back(getProperty(playerAttackProperties, key.c_str()));
+            cells.push_back(playerAttackKeys.plain(key.c_str()));
         }
     }
     grid.push_back(std::move(cells));
@@ -49,7 +47,7 @@ bool SkillData::load() {
     releaseStates.clear();
     // Any value but 1 (0, a missing key, or a stray value) builds the defaults, so the data is
     // never left empty.
-    if (getProperty(battleProperties, "Load_Skill") == 1) {
+    if (battleKeys.plain("Load_Skill") == 1) {
         std::list<int> cells;
         std::list<SkillReleaseState> records;
         if (Data_Accessor_Skill::load(cells, records)) {
@@ -80,7 +78,7 @@ bool SkillData::save() const {
 
 bool SkillData::isReleased(int8_t n) const {
     // The model holds 38 skills: a larger PassiveSkillBlock_AllNum cannot reach past them.
-    const int highest = std::min(skillKey("PassiveSkillBlock_AllNum"), SkillCount);
+    const int highest = std::min(skillCommanderKeys.bounded("PassiveSkillBlock_AllNum"), SkillCount);
     if (n < 1 || n > highest || releaseStates.empty()) return false;
     const auto& states = releaseStates[0];
     const auto index = static_cast<std::size_t>(n - 1);

@@ -19,11 +19,10 @@
 
 namespace {
 
-float skyKey(const char* key) { return static_cast<float>(getBoundedProperty(playerProperties, key)); }
+float skyKey(const char* key) { return static_cast<float>(playerKeys.bounded(key)); }
 
 bool turnsToMouse() {
-    return getProperty(battleProperties, "Player_MouseTurnMode") == 1 && settingRecords.size() > 1 &&
-           settingRecords[1].value == 1;
+    return battleKeys.plain("Player_MouseTurnMode") == 1 && settingRecords.size() > 1 && settingRecords[1].value == 1;
 }
 
 }  // namespace
@@ -36,16 +35,15 @@ Player_Shooting::Player_Shooting() {
     accelRight = skyKey("Player_Shooting_Acceleration_X2") / 10;
     accelDown = skyKey("Player_Shooting_Acceleration_Y2") / 10;
     maxSpeed = skyKey("Player_Shooting_Max_Sp");
-    extentLeft = getBoundedProperty(playerProperties, "Player_Shooting_Size_X");
-    extentUp = getBoundedProperty(playerProperties, "Player_Shooting_Size_Y");
-    extentRight = getBoundedProperty(playerProperties, "Player_Shooting_Size_X2");
-    extentDown = getBoundedProperty(playerProperties, "Player_Shooting_Size_Y2");
+    extentLeft = playerKeys.bounded("Player_Shooting_Size_X");
+    extentUp = playerKeys.bounded("Player_Shooting_Size_Y");
+    extentRight = playerKeys.bounded("Player_Shooting_Size_X2");
+    extentDown = playerKeys.bounded("Player_Shooting_Size_Y2");
     camera.zoomTo(100, 0);
 }
 
 int32_t Player_Shooting::skySetCount() {
-    return std::min(getPropertyInRange(skillCommanderProperties, "MaxSkillSet_Sky", 0, kMaxSkillGridCells),
-                    skillGridSize().sets);
+    return std::min(skillCommanderKeys.inRange("MaxSkillSet_Sky", 0, kMaxSkillGridCells), skillGridSize().sets);
 }
 
 bool Player_Shooting::update() {
@@ -137,7 +135,7 @@ bool Player_Shooting::idleAction() {
 
 bool Player_Shooting::onDamaged() {
     drawAngle = 0;
-    if (getProperty(battleProperties, "debug_Talvrin_Undead") != 0 && life <= 0) life = 1;
+    if (battleKeys.plain("debug_Talvrin_Undead") != 0 && life <= 0) life = 1;
     if (life <= 0) {
         actionPhase = actionFrame = 0;
         camera.shake(30, 60);
@@ -175,12 +173,12 @@ bool Player_Shooting::deathAction() {
 }
 
 void Player_Shooting::draw() {
-    if (getProperty(battleProperties, "Camera_DrawCharacter") == 1 && !noDraw && dodgeHideTimer == 0) {
+    if (battleKeys.plain("Camera_DrawCharacter") == 1 && !noDraw && dodgeHideTimer == 0) {
         const FloatRect around = getRectAround(FloatRect{300, 300, 300, 300});
-        drawMyGraph2(image, facing != 0, position, drawAngle, 1.0f);
+        drawMyGraph2(image, Facing(facing != 0), position, Radians(drawAngle), 1.0f);
         if (guardPoints > 0) {
             SetBlendState(1, 200);
-            drawMyGraph(around, effectGraphs.graphStardust[8], true);
+            drawMyGraph(around, effectGraphs.graphStardust[8], kAsDrawn);
             SetBlendState(0, 0);
         }
     }

@@ -38,6 +38,28 @@ protected:
     int picture = -1, screen = -1;
 };
 
+// The draws' angles and facing are types of their own: a call that passes a bare number or flag,
+// swaps a handle with an angle, or gives radians where degrees go does not compile.
+template <class... A>
+concept DrawsAsGraph2 = requires(A... a) {
+    drawMyGraph2(a...);
+};
+template <class... A>
+concept DrawsAsGraph2_2 = requires(A... a) {
+    drawMyGraph2_2(a...);
+};
+static_assert(DrawsAsGraph2<FloatRect, Degrees, int, Facing, float>);
+static_assert(DrawsAsGraph2<int, Facing, FloatRect, Radians, float>);
+static_assert(!DrawsAsGraph2<FloatRect, int, int, bool, float>);
+static_assert(!DrawsAsGraph2<int, bool, FloatRect, float, float>);
+static_assert(!DrawsAsGraph2<FloatRect, int, Degrees, Facing, float>);
+static_assert(!DrawsAsGraph2<FloatRect, Radians, int, Facing, float>);
+static_assert(!DrawsAsGraph2<int, Facing, FloatRect, Degrees, float>);
+static_assert(DrawsAsGraph2_2<FloatRect, int, Facing, Radians, float>);
+static_assert(!DrawsAsGraph2_2<FloatRect, int, bool, float, float>);
+static_assert(!DrawsAsGraph2_2<FloatRect, Facing, int, Radians, float>);
+static_assert(!DrawsAsGraph2_2<FloatRect, int, Facing, Degrees, float>);
+
 struct Wrapper {
     const char* name;
     // Draws the picture unmirrored with its middle at world (x, y), about 10 pixels wide at 100 percent.
@@ -45,12 +67,26 @@ struct Wrapper {
 };
 
 const Wrapper kWrappers[] = {
-    {"drawMyGraph", [](int p, float x, float y) { drawMyGraph(FloatRect{x - 5, y - 5, x + 5, y + 5}, p, true); }},
-    {"drawMyGraph2 radians", [](int p, float x, float y) { drawMyGraph2(p, true, FloatRect{x, y, x, y}, 0.0f, 1.0f); }},
-    {"drawMyGraph2 degrees", [](int p, float x, float y) { drawMyGraph2(FloatRect{x, y, x, y}, 0, p, true, 1.0f); }},
-    {"drawMyGraph2_2", [](int p, float x, float y) { drawMyGraph2_2(FloatRect{x, y, x, y}, p, true, 0.0f, 1.0f); }},
+    {"drawMyGraph",
+     [](int p, float x, float y) {
+         drawMyGraph(FloatRect{x - 5, y - 5, x + 5, y + 5}, p, kAsDrawn);
+     }},
+    {"drawMyGraph2 radians",
+     [](int p, float x, float y) {
+         drawMyGraph2(p, kAsDrawn, FloatRect{x, y, x, y}, Radians(0.0f), 1.0f);
+     }},
+    {"drawMyGraph2 degrees",
+     [](int p, float x, float y) {
+         drawMyGraph2(FloatRect{x, y, x, y}, Degrees(0), p, kAsDrawn, 1.0f);
+     }},
+    {"drawMyGraph2_2",
+     [](int p, float x, float y) {
+         drawMyGraph2_2(FloatRect{x, y, x, y}, p, kAsDrawn, Radians(0.0f), 1.0f);
+     }},
     {"drawMyGraph3",
-     [](int p, float x, float y) { drawMyGraph3(p, true, FloatRect{x, y, x, y}, FloatRect{5, 5, 5, 5}, 1, 1, 0); }},
+     [](int p, float x, float y) {
+         drawMyGraph3(p, kAsDrawn, FloatRect{x, y, x, y}, FloatRect{5, 5, 5, 5}, 1, 1, Radians(0.0f));
+     }},
 };
 
 }  // namespace
@@ -120,7 +156,7 @@ TEST_F(CameraDrawing, ZoomMirrorAndScaleRules) {
     // At 200 percent a 50-pixel world rectangle is 100 screen pixels wide; facing false mirrors it.
     camera.setMagnification(200);
     snapTo(400, 300);  // view (200, 150)-(600, 450)
-    drawMyGraph(FloatRect{250, 200, 300, 250}, picture, false);
+    drawMyGraph(FloatRect{250, 200, 300, 250}, picture, kMirrored);
     EXPECT_EQ(at(101, 101), kBlue);
     EXPECT_EQ(at(198, 198), kRed);
     EXPECT_EQ(at(201, 150), kGrey);
@@ -131,8 +167,8 @@ TEST_F(CameraDrawing, ZoomMirrorAndScaleRules) {
     snapTo(400, 300);
     battleProperties["Camera_EffectMagnification"] = 200;
     clear();
-    drawMyGraph2(FloatRect{100, 100, 100, 100}, 0, picture, true, 1.0f);
-    drawMyGraph3(picture, true, FloatRect{300, 100, 300, 100}, FloatRect{5, 5, 5, 5}, 1, 1, 0);
+    drawMyGraph2(FloatRect{100, 100, 100, 100}, Degrees(0), picture, kAsDrawn, 1.0f);
+    drawMyGraph3(picture, kAsDrawn, FloatRect{300, 100, 300, 100}, FloatRect{5, 5, 5, 5}, 1, 1, Radians(0.0f));
     EXPECT_EQ(at(91, 100), kRed);
     EXPECT_EQ(at(108, 100), kBlue);
     EXPECT_EQ(at(291, 100), kGrey);
@@ -144,18 +180,18 @@ TEST_F(CameraDrawing, ZoomMirrorAndScaleRules) {
 TEST_F(CameraDrawing, ScaleAtOrBelowZeroDrawsNothingAndStillRestores) {
     battleProperties["debug_LogPrint"] = 1;
     SetBlendState(1, 0);
-    drawMyGraph2(picture, true, FloatRect{100, 100, 100, 100}, 0.0f, 0.0f);
-    drawMyGraph3(picture, true, FloatRect{200, 100, 200, 100}, FloatRect{5, 5, 5, 5}, -1, 1, 0);
-    drawMyGraph2(FloatRect{300, 100, 300, 100}, 0, picture, true, -2.0f);
+    drawMyGraph2(picture, kAsDrawn, FloatRect{100, 100, 100, 100}, Radians(0.0f), 0.0f);
+    drawMyGraph3(picture, kAsDrawn, FloatRect{200, 100, 200, 100}, FloatRect{5, 5, 5, 5}, -1, 1, Radians(0.0f));
+    drawMyGraph2(FloatRect{300, 100, 300, 100}, Degrees(0), picture, kAsDrawn, -2.0f);
     EXPECT_EQ(at(100, 100), kGrey);
     EXPECT_EQ(at(200, 100), kGrey);
     EXPECT_EQ(at(300, 100), kGrey);
-    drawMyGraph(FloatRect{395, 95, 405, 105}, picture, true);
+    drawMyGraph(FloatRect{395, 95, 405, 105}, picture, kAsDrawn);
     EXPECT_EQ(at(398, 100), kRed);
     // A failed picture is attempted, fails in the platform, and leaves the state plain as well.
     SetBlendState(1, 0);
-    drawMyGraph(FloatRect{495, 95, 505, 105}, -1, true);
-    drawMyGraph(FloatRect{595, 95, 605, 105}, picture, true);
+    drawMyGraph(FloatRect{495, 95, 505, 105}, -1, kAsDrawn);
+    drawMyGraph(FloatRect{595, 95, 605, 105}, picture, kAsDrawn);
     EXPECT_EQ(at(598, 100), kRed);
 }
 

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+// pi in double, as exact as the aim is computed.
+constexpr double kPiExact = std::numbers::pi;
 
 // A flyer hovering at (500, 600) over the ground it stood on at y 800, facing `facing`, with
 // `flight` frames of flight left (a running flight replaces any other action).
@@ -183,7 +184,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy03VolleyFiresAShotPerDifficultyLevel) {
                 EXPECT_EQ(enemy->flyTimer, 0);
                 EXPECT_EQ(enemy->motionTimer, 90);
                 EXPECT_EQ(enemy->criticalTimer, 20);
-                EXPECT_NEAR(enemy->aimAngle, 3 * kPi / 4, 1e-6);
+                EXPECT_NEAR(enemy->aimAngle, 3 * kPiExact / 4, 1e-6);
             }
             if (enemy->attacks.size() > before) {
                 shots.push_back(n);
@@ -191,7 +192,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy03VolleyFiresAShotPerDifficultyLevel) {
                 EXPECT_FLOAT_EQ(enemy->getVelocity().y1, -1);
                 auto* shot = dynamic_cast<ShotAttack_E03*>(enemy->attacks.back());
                 ASSERT_NE(shot, nullptr);
-                const double angle = c.difficulty >= 3 && n > 40 ? kPi / 2 : 3 * kPi / 4;
+                const double angle = c.difficulty >= 3 && n > 40 ? kPiExact / 2 : 3 * kPiExact / 4;
                 EXPECT_NEAR(shot->angle, angle, 1e-6);
                 EXPECT_NEAR(shot->stepX, 7 * std::cos(angle), 1e-4);
                 EXPECT_NEAR(shot->stepY, 7 * std::sin(angle), 1e-4);
@@ -222,10 +223,10 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy03AimsDownOrLevelNeverUp) {
         double angle;
     };
     const std::vector<Case> cases = {
-        {"below right", 700, 800, kPi / 4}, {"below left", 300, 800, 3 * kPi / 4},
-        {"straight below", 500, 800, kPi / 2}, {"level right", 700, 600, 0},
-        {"level left", 300, 600, kPi}, {"above right", 700, 500, 0},
-        {"above left", 300, 500, kPi}, {"straight above", 500, 400, kPi},
+        {"below right", 700, 800, kPiExact / 4},    {"below left", 300, 800, 3 * kPiExact / 4},
+        {"straight below", 500, 800, kPiExact / 2}, {"level right", 700, 600, 0},
+        {"level left", 300, 600, kPiExact},         {"above right", 700, 500, 0},
+        {"above left", 300, 500, kPiExact},         {"straight above", 500, 400, kPiExact},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

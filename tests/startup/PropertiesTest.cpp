@@ -4,9 +4,12 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "core/Properties.h"
+#include "platform/internal.h"
+#include "platform/platform.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -125,6 +128,47 @@ TEST(PropertiesLookup, KeysReadWhileRecordingAreNotedPresentOrNot) {
     EXPECT_FALSE(recordedRead(battleProperties, "After"));
     EXPECT_FALSE(recordedRead(playerProperties, "Seven"));
     battleProperties = saved;
+}
+
+// Each file's accessor reads with the bound its name says, and a key missing from a file is named in
+// Log.txt once however often it is read; a map of a test's own is not named.
+TEST(PropertiesLookup, AccessorsBoundAsNamedAndAMissingKeyIsLoggedOnce) {
+    TempGameDir dir(false);
+    plat::closeLogFile();  // Log.txt opens afresh in this folder
+    EnableLogFile(1);
+    IntProperties saved = enemyProperties;
+    enemyProperties = {{"Huge", INT_MAX}, {"Low", INT_MIN}, {"Zero", 0}, {"Seven", 7}};
+    struct Case {
+        const char* key;
+        int plain, bounded, atLeast1, inRange0To10;
+    } cases[] = {
+        {"Seven", 7, 7, 7, 7},
+        {"Zero", 0, 0, 1, 0},
+        {"Huge", INT_MAX, kBoundedKeyLimit, kBoundedKeyLimit, 10},
+        {"Low", INT_MIN, -kBoundedKeyLimit, 1, 0},
+        {"Misspelt_Key", 0, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(enemyKeys.plain(c.key), c.plain);
+        EXPECT_EQ(enemyKeys.bounded(std::string(c.key)), c.bounded);
+        EXPECT_EQ(enemyKeys.atLeast1(c.key), c.atLeast1);
+        EXPECT_EQ(enemyKeys.inRange(c.key, 0, 10), c.inRange0To10);
+    }
+    IntProperties local;
+    getProperty(local, "Misspelt_Key");
+    plat::closeLogFile();
+    EnableLogFile(0);
+    std::ifstream in(dir.file("Log.txt"));
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string log = text.str();
+    const std::string missing = "Enemy.properties: Misspelt_Key is missing; 0 is used";
+    EXPECT_NE(log.find(missing), std::string::npos) << log;
+    EXPECT_EQ(log.find(missing), log.rfind(missing)) << log;
+    EXPECT_EQ(log.find("?: Misspelt_Key"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Seven"), std::string::npos) << log;
+    enemyProperties = saved;
 }
 
 }  // namespace

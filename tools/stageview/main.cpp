@@ -36,7 +36,7 @@ int usage() {
 bool render(int number, const View& view, const std::string& path) {
     TestSeedRandom(1);
     auto stage = buildStage(number);
-    const int zoom = view.zoom > 0 ? view.zoom : getProperty(battleProperties, "Camera_DefaultMagnification");
+    const int zoom = view.zoom > 0 ? view.zoom : battleKeys.plain("Camera_DefaultMagnification");
     FloatRect point;
     point.x1 = point.x2 = view.placed ? view.x : static_cast<float>(stage->width * 25 / 2);
     point.y1 = point.y2 = view.placed ? view.y : static_cast<float>((stage->height - 2) * 25 - 100);
