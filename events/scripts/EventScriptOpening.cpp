@@ -45,6 +45,9 @@ void EventScript::buildOpening() {
     loadImageGridCached(2, 1, 2, 400, 50, choice, "./Graphics/T_OpeningSelect.png");
     const bool offerChoice = othersValues.size() > 1 && othersValues[1] > 0;
     const auto choiceIs = [this](int v) { return new Check(EventVar::ChoiceState, Check::Equal, v, event); };
+    // The pause menu can open over the choice and its buttons' areas overlap the choice's: while the
+    // menu is open (or opening or closing) the choice takes no touch and no click.
+    const auto menuClosed = [this] { return new Check(EventVar::PauseMenuState, Check::Equal, 0, event); };
 
     // Keys and mouse off, the black screen, the hero hidden and parked; then the choice, if any.
     StorySteps start(appendEvent(false, {}, {}), event);
@@ -59,11 +62,11 @@ void EventScript::buildOpening() {
         // straight to the entrance.
         for (const int slot : {kUpperButton, kLowerButton}) {
             const int y = slot == kUpperButton ? kUpperY : kLowerY;
-            appendEvent(true, {choiceIs(1), new EventDataInitiation_ClickObjectTouch(slot, event)},
+            appendEvent(true, {choiceIs(1), menuClosed(), new EventDataInitiation_ClickObjectTouch(slot, event)},
                         {moveL2(slot, 20, kButtonX, y, 120, 255), menuSound(100)});
-            appendEvent(true, {choiceIs(1), new EventDataInitiation_ClickObjectRelease(slot, event)},
+            appendEvent(true, {choiceIs(1), menuClosed(), new EventDataInitiation_ClickObjectRelease(slot, event)},
                         {moveL2(slot, 20, kButtonX, y, 100, 255)});
-            StorySteps push(appendEvent(true, {choiceIs(1), new EventDataInitiation_ClickObjectPush(slot, event)},
+            StorySteps push(appendEvent(true, {choiceIs(1), menuClosed(), new EventDataInitiation_ClickObjectPush(slot, event)},
                                         {menuSound(103)}),
                             event);
             push.hide(kUpperButton, 2).hide(kLowerButton, 2);

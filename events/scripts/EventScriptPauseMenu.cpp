@@ -75,7 +75,9 @@ void EventScript::buildPauseMenu() {
             {move(kResumeSlot, kResumeY, 120, 255), new EventDataDetails_PlaySound(kPickSound, 255)});
     endless({new EventDataInitiation_ClickObjectRelease(kResumeSlot, e), stateIs(kMenuOpen)},
             {move(kResumeSlot, kResumeY, 100, 255)});
-    endless({new EventDataInitiation_ClickObjectPush(kResumeSlot, e), stateIs(kMenuOpen)},
+    // The state is checked before the push: a push check takes the click it sees, and while the menu
+    // is closed the click belongs to whatever lies under the button's area (the opening's choice).
+    endless({stateIs(kMenuOpen), new EventDataInitiation_ClickObjectPush(kResumeSlot, e)},
             {new EventDataDetails_PlaySound(kPushSound, 255), setState(kMenuTransition),
              move(kResumeSlot, kResumeY, 100, 0), move(kQuitSlot, kQuitY, 100, 0), new EventDataDetails_Wait3(0, e),
              new EventDataDetails_Wait(10), setState(0)});

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int kEscape = 1;  // the key the pause menu opens and closes on
+
 class OpeningTest : public StoryTest {
 protected:
     // Builds checkpoint 0 the way a new battle does.
@@ -135,5 +137,57 @@ TEST_F(OpeningTest, AnyOfTheThreeSkipsMovesStraightToTheSectionEntry) {
         EXPECT_TRUE(r.entries("L1:5 ").empty());
         EXPECT_TRUE(r.entries("L2:5 ").empty());
         EXPECT_EQ(r.countOf("music 16"), 0);
+    }
+}
+
+// Escape opens the pause menu over the choice, and the menu's buttons reach over the choice's: a
+// click while the menu is open is the menu's alone (the choice under it takes none), and a click on
+// a choice button while the menu is closed is the choice's alone.
+TEST_F(OpeningTest, AClickGoesToThePauseMenuWhileItIsOpenOverTheChoiceAndToTheChoiceOtherwise) {
+    struct Case {
+        const char* name;
+        bool menuOpen;
+        int y;           // the click, at x 400
+        int menuAfter;   // the menu's state 130 frames after the click
+        int choiceAfter; // the choice's state then
+        bool quit;       // the battle asked to end
+    };
+    const Case cases[] = {
+        {"resume, over the upper button", true, 230, 0, 1, false},
+        {"quit, over the lower button", true, 360, EventScript::kMenuOpen, 1, true},
+        {"the upper button, outside the menu's buttons", true, 260, EventScript::kMenuOpen, 1, false},
+        {"the upper button, menu closed", false, 230, 0, 2, false},
+        {"the lower button, menu closed", false, 360, 0, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        othersValues.assign(3, 0);
+        othersValues[1] = 4200;
+        ScriptScene s;
+        buildFirstSection(s);
+        StoryRecorder r(s);
+        r.run(70);
+        ASSERT_EQ(s.ev.getVariable(EventVar::ChoiceState), 1);
+        TestSetMousePosition(10, 10);
+        if (c.menuOpen) {
+            TestSetKey(kEscape, true);
+            r.step();
+            TestSetKey(kEscape, false);
+            r.run(12);
+            ASSERT_EQ(s.ev.getVariable(EventVar::PauseMenuState), EventScript::kMenuOpen);
+        }
+        const int before = r.frame;
+        TestSetMousePosition(400, c.y);
+        r.step();
+        TestSetMouseButtons(1);
+        r.step();
+        TestSetMouseButtons(0);
+        r.run(130);
+        EXPECT_EQ(s.ev.getVariable(EventVar::PauseMenuState), c.menuAfter);
+        EXPECT_EQ(s.ev.getVariable(EventVar::ChoiceState), c.choiceAfter);
+        EXPECT_EQ(s.ev.eventCounter == EventCount::Quit, c.quit);
+        const bool choicePushed = c.choiceAfter != 1;
+        EXPECT_EQ(r.frameOf("L2:5 hidden", before) >= 0, choicePushed) << "the choice's buttons leave once pushed";
+        TestReleaseAllInput();
     }
 }

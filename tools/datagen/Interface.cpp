@@ -294,10 +294,13 @@ void PaintSkillIcon(Canvas& c, const Cell& cell) {
     c.rect(x0, y0, x1, y1, Shade(base, 0.6f), 12);
     c.verticalGradient(int(x0 + 4), int(y0 + 4), int(x1 - 4), int(cy), Shade(base, 1.3f), base);
     c.rectFrame(x0, y0, x1, y1, 3, Hex(0xf0e0b0), 12);
-    // The HUD shows the icons at 42 px and smaller: the name is drawn large (a 17 px name came out
-    // 7 px high there, "Rapid" reading as "Itapid") and the symbol stands above it.
-    DrawSymbol(c, SymbolOf(skill), cx, cy - 12, float(skill % 5) * 0.3f);
-    Text().draw(c, cx, y1 - 17, SkillShortName(skill), Text().fit(SkillShortName(skill), 28, cell.w - 12), Hex(0xffffff),
+    // The HUD shows the icons at 42 px and the neighbour sets' at 36 px: the name takes the lower
+    // part of the icon as large as it fits, white on a dark band (a 17 px name came out 7 px high,
+    // "Rapid" reading as "Itapid"; at 28 px the small icons' names were still a blur), the symbol
+    // stands above it.
+    DrawSymbol(c, SymbolOf(skill), cx, cy - 18, float(skill % 5) * 0.3f);
+    c.rect(x0 + 3, y1 - 42, x1 - 3, y1 - 3, Hex(0x000000, 0.55f), 9);
+    Text().draw(c, cx, y1 - 22, SkillShortName(skill), Text().fit(SkillShortName(skill), 38, cell.w - 10), Hex(0xffffff),
                 Align::Center, Hex(0x000000), 3);
     Text().draw(c, x0 + 8, y0 + 13, std::to_string(skill), 14, Hex(0xfff0b0), Align::Left, Hex(0x000000), 1);
 }
@@ -373,9 +376,9 @@ void PaintInterface(Canvas& c, const std::string& name) {
             float x0, y0, x1, y1;    // the frame on the screen
         };
         static const Frame frames[] = {
-            {"Ev_Tutorial_Parts_02", 315, 60, 1, 1, 329, 119},
+            {"Ev_Tutorial_Parts_02", 315, 60, 1, 1, 430, 121},
             {"Ev_Tutorial_Parts_03", 50, 70, 4, 4, 116, 116},
-            {"Ev_Tutorial_Parts_04", 255, 115, 109, 69, 321, 105},
+            {"Ev_Tutorial_Parts_04", 255, 115, 109, 82, 321, 118},
             {"Ev_Tutorial_Parts_05", 165, 265, 24, 94, 412, 268},
             {"Ev_Tutorial_Parts_06", 566, 260, 434, 78, 776, 340},
         };

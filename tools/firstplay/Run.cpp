@@ -5,8 +5,10 @@
 #include <map>
 
 #include "app/Game.h"
+#include "combat/Attack.h"
 #include "core/Camera.h"
 #include "core/Properties.h"
+#include "effects/EffectsOfSouls.h"
 #include "enemies/Enemy.h"
 #include "events/Event.h"
 #include "platform/platform.h"
@@ -39,13 +41,25 @@ void logState(Game& game, uint64_t frame) {
                 battle->event->eventCounter, camera.followMode, camera.viewRect.x1, camera.viewRect.y1, camera.viewRect.x2,
                 camera.viewRect.y2, camera.magnification);
     for (const auto& p : battle->players)
-        std::printf(" player (%.0f,%.0f) life %d", p->getPosition().x1, p->getPosition().y1, p->life);
+        std::printf(" player (%.0f,%.0f) life %d facing %d", p->getPosition().x1, p->getPosition().y1, p->life, p->facing);
     for (const auto& e : battle->enemies)
         if (e->getType() != KindEnemySoul)
             std::printf(" enemy%d (%.0f,%.0f) life %d%s", e->getType(), e->getPosition().x1, e->getPosition().y1, e->life,
                         e->guardPoints > 0 ? " guarding" : "");
     std::printf("\n");
     std::fflush(stdout);
+}
+
+// A guard's flash on one of the hero's attacks: the point it is drawn at (the blow's contact), if any.
+bool guardFlashShown(Battle& battle, FloatRect& at) {
+    for (const auto& p : battle.players)
+        for (Attack* a : p->attacks)
+            for (Effect* e : a->hitEffects)
+                if (dynamic_cast<Effect_Defence*>(e)) {
+                    at = a->lastContact;
+                    return true;
+                }
+    return false;
 }
 
 }  // namespace
@@ -71,6 +85,7 @@ uint64_t runPlan(const RunPlan& plan) {
     if (!plan.realTime) game.frameFloorMicroseconds = 0;
     uint64_t frame = 0;  // frames run so far
     std::vector<uint64_t> reachedAt(plan.counterShots.size(), 0);
+    uint64_t guardedAt = 0;  // the first frame that showed a guarded blow (0: none yet)
     int buttons = 0;
     game.beforeFrame = [&] {
         // The back buffer still holds the picture of the frame just run.
@@ -92,6 +107,23 @@ uint64_t runPlan(const RunPlan& plan) {
                     logState(game, frame);
                 }
             }
+        }
+        if (auto* battle = dynamic_cast<Battle*>(game.current); battle && !plan.guardShots.empty()) {
+            FloatRect at{};
+            if (guardedAt == 0 && frame > 0 && guardFlashShown(*battle, at)) {
+                guardedAt = frame;
+                std::printf("frame %llu: a guard held the hero's blow at (%.0f,%.0f), on the screen (%.0f,%.0f)\n",
+                            static_cast<unsigned long long>(frame), at.x1, at.y1, camera.toScreenX(at.x1),
+                            camera.toScreenY(at.y1));
+                logState(game, frame);
+            }
+            for (const auto& shot : plan.guardShots)
+                if (guardedAt > 0 && frame == guardedAt + shot.first) {
+                    const bool saved = TestSaveBackBufferPng(shot.second.c_str()) == 0;
+                    std::printf("frame %llu (guarded + %llu): %s%s\n", static_cast<unsigned long long>(frame),
+                                static_cast<unsigned long long>(shot.first), saved ? "" : "cannot write ",
+                                shot.second.c_str());
+                }
         }
         if (plan.logEvery > 0 && frame > 0 && frame % plan.logEvery == 0) logState(game, frame);
         ++frame;

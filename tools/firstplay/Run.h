@@ -28,6 +28,8 @@ struct RunPlan {
         std::string path;
     };
     std::vector<CounterShot> counterShots;
+    // Frames after the first frame that shows a guard holding one of the hero's blows -> PNG.
+    std::vector<std::pair<uint64_t, std::string>> guardShots;
     // Keys held over a range of frames: scan code, first frame, last frame.
     struct Hold {
         int scanCode;

@@ -29,7 +29,7 @@ bool isFighter(Enemy& e) {
 
 }  // namespace
 
-void steerOneFrame(Battle& battle, uint64_t frame, uint64_t& lastClick) {
+void steerOneFrame(Battle& battle, uint64_t frame, uint64_t& lastClick, bool atGuardOnly) {
     if (battle.players.empty()) return;
     Player& hero = *battle.players.front();
     const FloatRect h = hero.getPosition();
@@ -52,7 +52,10 @@ void steerOneFrame(Battle& battle, uint64_t frame, uint64_t& lastClick) {
     TestSetKey(KeyA, far && gap < 0);
     TestSetMousePosition(static_cast<int>(camera.toScreenX(e.x1)), static_cast<int>(camera.toScreenY(e.y1)));
     const bool inReach = !far && std::abs(e.y1 - h.y1) < 160 && nearest->noDraw == 0;
-    if (inReach && hero.motionTimer <= 0 && frame - lastClick >= kClickEvery) {
+    // Waiting for a guard, the hero looks at the enemy: a knight raises its guard only when looked at.
+    if (atGuardOnly && inReach) hero.facing = gap > 0 ? 1 : 0;
+    const bool clickNow = !atGuardOnly || nearest->guardPoints > 0;
+    if (inReach && clickNow && hero.motionTimer <= 0 && frame - lastClick >= kClickEvery) {
         hero.facing = gap > 0 ? 1 : 0;
         TestSetMouseButtons(MouseLeft);
         lastClick = frame;

@@ -30,7 +30,8 @@ class Battle;
 
 // One frame of the plain player's keys and mouse: towards the nearest enemy and a click within
 // reach (at most every 20 frames), else towards the door. lastClick is the frame of the last click.
-void steerOneFrame(Battle& battle, uint64_t frame, uint64_t& lastClick);
+// With atGuardOnly it clicks only while the nearest enemy holds up its guard (to show a block).
+void steerOneFrame(Battle& battle, uint64_t frame, uint64_t& lastClick, bool atGuardOnly = false);
 
 ScriptedResult runScriptedPlayer(uint32_t seed, const ScriptedOptions& options);
 

@@ -4,13 +4,15 @@
 //   talvrin-firstplay shots [--scene id@checkpoint] [--frames N] [--seed S] [--realtime 1]
 //                     [--set File.key=value]... [--shot F:file.png]... [--key code@A-B]...
 //                     [--shot-after C+N:file.png]... [--mouse X,Y@F]... [--click X,Y@F]...
-//                     [--fight F] [--best-score N] [--log N]
+//                     [--shot-guard N:file.png]... [--fight F] [--fight-at-guard 1] [--best-score N] [--log N]
 //   talvrin-firstplay scripted [--seeds A-B] [--sections N] [--frames N] [--set File.key=value]...
 //
 // Run from the project root (it reads ./Properties and the generated data; save files go to a
 // temporary folder). Frames count from 1; a shot of frame F is that frame's finished picture.
-// --shot-after C+N is the frame N frames after the battle's counter first became C. --fight F
-// lets the plain scripted player steer from frame F on; --best-score N plays as after a first game
+// --shot-after C+N is the frame N frames after the battle's counter first became C; --shot-guard N
+// the frame N frames after the first one that shows a guard's flash on the hero's blow. --fight F
+// lets the plain scripted player steer from frame F on (with --fight-at-guard 1 it clicks only at
+// a raised guard); --best-score N plays as after a first game
 // with that best score (the opening then offers to watch or skip the story). Scan codes are the
 // game's: 1 Escape, 28 Enter, 15 Tab, 30 A, 32 D, 17 W, 57 Space.
 // For a recording run with SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=out.raw and --realtime 1.
@@ -42,7 +44,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: talvrin-firstplay shots [--scene id@checkpoint] [--frames N] [--seed S] [--realtime 1]\n"
                  "         [--set File.key=value]... [--shot F:file.png]... [--key code@A-B]... [--mouse X,Y@F]...\n"
-                 "         [--shot-after C+N:file.png]... [--click X,Y@F]... [--fight F] [--best-score N] [--log N]\n"
+                 "         [--shot-after C+N:file.png]... [--click X,Y@F]... [--shot-guard N:file.png]...\n"
+                 "         [--fight F] [--fight-at-guard 1] [--best-score N] [--log N]\n"
                  "       talvrin-firstplay scripted [--seeds A-B] [--sections N] [--frames N] [--set File.key=value]...\n");
     return 2;
 }
@@ -66,6 +69,7 @@ int main(int argc, char** argv) {
     RunPlan plan;
     ScriptedOptions options;
     uint64_t fightFrom = 0;  // from this frame on the plain player steers (0: never)
+    bool atGuardOnly = false;  // the plain player clicks only at a raised guard
     int bestScore = 0;       // written to the work folder's Others.sav first (0: no save file, a first game)
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -104,6 +108,12 @@ int main(int argc, char** argv) {
             int used = 0;
             if (std::sscanf(v.c_str(), "%d+%llu:%n", &counter, &after, &used) != 2 || used == 0) return usage();
             plan.counterShots.push_back({counter, after, fs::absolute(v.substr(size_t(used))).string()});
+        } else if (a == "--shot-guard") {
+            const auto colon = v.find(':');
+            if (colon == std::string::npos) return usage();
+            plan.guardShots.emplace_back(std::strtoull(v.c_str(), nullptr, 10), fs::absolute(v.substr(colon + 1)).string());
+        } else if (a == "--fight-at-guard") {
+            atGuardOnly = v == "1";
         } else if (a == "--best-score") {
             bestScore = std::atoi(v.c_str());
         } else if (a == "--fight") {
@@ -144,7 +154,7 @@ int main(int argc, char** argv) {
                     TestSetKey(KeyA, false);
                     TestSetKey(KeyD, false);
                     auto* battle = dynamic_cast<Battle*>(game.current);
-                    if (battle && frame >= fightFrom) steerOneFrame(*battle, frame, lastClick);
+                    if (battle && frame >= fightFrom) steerOneFrame(*battle, frame, lastClick, atGuardOnly);
                     return true;
                 };
             runPlan(plan);
