@@ -8,6 +8,9 @@ GraphCache graphCache;
 
 GraphCache::~GraphCache() { releaseGraphCache(); }
 
+ImageBatch::ImageBatch() { BeginImageBatch(); }
+ImageBatch::~ImageBatch() { EndImageBatch(); }
+
 int loadImageCached(std::string path) {
     auto found = graphCache.single.find(path);
     if (found != graphCache.single.end()) return found->second;

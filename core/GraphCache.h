@@ -24,3 +24,14 @@ int loadImageGridCached(int total, int countX, int countY, int cellW, int cellH,
                         std::string path);
 // Deletes every image and empties both maps.
 void releaseGraphCache();
+
+// The pictures loaded while an ImageBatch lives get their handles at once and are decoded together,
+// on worker threads, when it ends (batches nest: the outermost decodes). For building a scene or
+// a section, so that what they load is not decoded picture by picture.
+class ImageBatch {
+public:
+    ImageBatch();
+    ~ImageBatch();
+    ImageBatch(const ImageBatch&) = delete;
+    ImageBatch& operator=(const ImageBatch&) = delete;
+};

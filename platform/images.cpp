@@ -50,7 +50,8 @@ std::shared_ptr<PixelStore> newStore(int w, int h, uint32_t fill) {
     return store;
 }
 
-// Reads and decodes a picture; applies the colour key and premultiplies. Logs and gives nullptr on failure.
+// Reads and decodes a picture; applies the colour key and premultiplies. Logs and gives nullptr on
+// failure. In an image batch only the header is read now and the pixels come with the batch.
 std::shared_ptr<PixelStore> loadPicture(const char* path, const char* call) {
     if (!path || !*path) {
         platformLog("%s: no path given", call);
@@ -61,6 +62,8 @@ std::shared_ptr<PixelStore> loadPicture(const char* path, const char* call) {
         platformLog("%s: cannot open \"%s\"", call, path);
         return nullptr;
     }
+    const ImageTable& t = table();
+    if (imageBatchOpen()) return queuePicture(std::move(bytes), path, call, t.colorKeyOn, t.colorKey);
     int w = 0, h = 0;
     auto store = std::make_shared<PixelStore>();
     const char* reason = "";
@@ -70,14 +73,16 @@ std::shared_ptr<PixelStore> loadPicture(const char* path, const char* call) {
     }
     store->width = w;
     store->height = h;
-    const ImageTable& t = table();
-    for (uint32_t& p : store->pixels) {
-        if (t.colorKeyOn && (p & 0xFFFFFF) == t.colorKey)
-            p = 0;
-        else
-            p = premultiply(p);
-    }
+    preparePicturePixels(store->pixels.data(), store->pixels.size(), t.colorKeyOn, t.colorKey);
     return store;
+}
+
+// A new picture's image: trimmed now, or once its batch is decoded.
+void trimNewPicture(int handle) {
+    if (imageBatchOpen())
+        queueTrim(handle);
+    else
+        trimToVisiblePixels(*lookupImage(handle));
 }
 
 }  // namespace
@@ -87,14 +92,32 @@ Image::~Image() {
     if (opaqueView) pixman_image_unref(opaqueView);
 }
 
+void preparePicturePixels(uint32_t* pixels, size_t count, bool colorKeyOn, uint32_t colorKey) {
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t& p = pixels[i];
+        if (colorKeyOn && (p & 0xFFFFFF) == colorKey)
+            p = 0;
+        else
+            p = premultiply(p);
+    }
+}
+
 Image* findImage(int handle) {
+    if (picturesPending) finishPendingPictures();
+    return lookupImage(handle);
+}
+
+Image* lookupImage(int handle) {
     ImageTable& t = table();
     if (handle < t.base) return nullptr;
     size_t i = size_t(handle - t.base);
     return i < t.slots.size() ? t.slots[i].get() : nullptr;
 }
 
-Image* findImageOrBackBuffer(int handle) { return handle == -2 ? table().back.get() : findImage(handle); }
+Image* findImageOrBackBuffer(int handle) {
+    if (picturesPending) finishPendingPictures();
+    return handle == -2 ? table().back.get() : lookupImage(handle);
+}
 
 int addImage(std::shared_ptr<PixelStore> store, int x, int y, int w, int h, bool hasAlpha) {
     ImageTable& t = table();
@@ -202,7 +225,7 @@ int LoadImageFile(const char* path, int) {
     if (handle == -1)
         platformLog("LoadImageFile: no room for \"%s\"", path);
     else
-        trimToVisiblePixels(*findImage(handle));
+        trimNewPicture(handle);
     return handle;
 }
 
@@ -231,13 +254,14 @@ int LoadImageGrid(const char* path, int total, int countX, int countY, int cellW
             platformLog("LoadImageGrid: no room for \"%s\"", path);
             return -1;
         }
-        trimToVisiblePixels(*findImage(handle));
+        trimNewPicture(handle);
         out[i] = handle;
     }
     return 0;
 }
 
 int DeleteAllImages(int) {
+    dropPendingPictures();
     ImageTable& t = table();
     if (t.target != t.back.get()) t.target = t.back.get();
     t.base += int(t.slots.size());
@@ -247,7 +271,7 @@ int DeleteAllImages(int) {
 }
 
 int QueryImageSize(int image, int* width, int* height) {
-    Image* img = findImageOrBackBuffer(image);
+    Image* img = image == -2 ? table().back.get() : lookupImage(image);
     if (width) *width = img ? img->width : 0;
     if (height) *height = img ? img->height : 0;
     return img ? 0 : -1;
@@ -265,7 +289,7 @@ int CreateRenderTargetImage(int width, int height, int alpha) {
     } catch (const std::bad_alloc&) {
         handle = -1;
     }
-    if (handle != -1) findImage(handle)->isTarget = true;
+    if (handle != -1) lookupImage(handle)->isTarget = true;
     if (handle == -1) platformLog("CreateRenderTargetImage: cannot make %d x %d", width, height);
     return handle;
 }

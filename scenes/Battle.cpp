@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "combat/Attack.h"
+#include "core/GraphCache.h"
 #include "effects/Effect.h"
 #include "effects/EffectGraphs.h"
 #include "core/Camera.h"
@@ -34,6 +35,7 @@ int startLives() { return getPropertyInRange(battleProperties, "Talvrin_Remainin
 }  // namespace
 
 Battle::Battle() {
+    const ImageBatch pictures;  // what the scene loads is decoded together at the end
     input = new InputState();
     score = new Score();
     Data_Accessor_Settings::load();
@@ -141,6 +143,7 @@ void Battle::setStage(int32_t n) {
         n = stageNumber;
     }
     delete stage;
+    const ImageBatch pictures;  // the stage's pictures are decoded together
     stage = buildStage(n).release();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "core/GraphCache.h"
 #include "core/Properties.h"
 #include "events/Event.h"
 #include "events/EventData.h"
@@ -48,6 +49,7 @@ void loadSectionEnemies(const Event& event) {
 }  // namespace
 
 void EventScript::buildStageEvents() {
+    const ImageBatch pictures;  // what the section loads is decoded together at the end
     event->clearEvents();
     clearSkillReleaseNotice();
     nextCount = 1;
