@@ -26,6 +26,7 @@ struct PendingPicture {
     bool colorKeyOn = false;
     uint32_t colorKey = 0;
     std::vector<int> handles;     // the images over the picture, trimmed once it is decoded
+    bool again = false;           // a released picture read again (its images were trimmed before)
     const char* failed = nullptr;  // why the decoding failed
 };
 
@@ -75,6 +76,10 @@ std::shared_ptr<PixelStore> queuePicture(std::vector<uint8_t> bytes, const char*
     store->width = w;
     store->height = h;
     store->pixels.assign(size_t(w) * h, 0u);
+    store->path = path;
+    store->colorKeyOn = colorKeyOn;
+    store->colorKey = colorKey;
+    store->pending = true;
     PendingPicture p;
     p.store = store;
     p.bytes = std::move(bytes);
@@ -85,6 +90,24 @@ std::shared_ptr<PixelStore> queuePicture(std::vector<uint8_t> bytes, const char*
     batch().pending.push_back(std::move(p));
     picturesPending = true;
     return store;
+}
+
+void queueReading(const std::shared_ptr<PixelStore>& picture, std::vector<uint8_t> bytes) {
+    PixelStore& store = *picture;
+    store.pixels.assign(size_t(store.width) * store.height, 0u);
+    store.released = false;
+    store.pending = true;
+    ++store.generation;
+    PendingPicture p;
+    p.store = picture;
+    p.bytes = std::move(bytes);
+    p.path = store.path;
+    p.call = "reading again";
+    p.colorKeyOn = store.colorKeyOn;
+    p.colorKey = store.colorKey;
+    p.again = true;
+    batch().pending.push_back(std::move(p));
+    picturesPending = true;
 }
 
 void queueTrim(int handle) {
@@ -103,7 +126,7 @@ void finishPendingPictures() {
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++)
-            if (!images[i].empty()) finishOne(jobs[i], images[i]);
+            if (!images[i].empty() || jobs[i].again) finishOne(jobs[i], images[i]);
     };
     std::vector<std::thread> workers;
     const unsigned n = workerCount(jobs.size());
@@ -114,12 +137,14 @@ void finishPendingPictures() {
     }
     if (workers.empty()) work();
     for (std::thread& t : workers) t.join();
+    for (PendingPicture& p : jobs) p.store->pending = false;
     for (size_t i = 0; i < jobs.size(); ++i)
-        if (jobs[i].failed && !images[i].empty())
+        if (jobs[i].failed && (!images[i].empty() || jobs[i].again))
             platformLog("%s: cannot read \"%s\": %s", jobs[i].call, jobs[i].path.c_str(), jobs[i].failed);
 }
 
 void dropPendingPictures() {
+    for (PendingPicture& p : batch().pending) p.store->pending = false;
     batch().pending.clear();
     picturesPending = false;
 }

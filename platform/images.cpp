@@ -5,6 +5,7 @@
 #include "platform/FileBytes.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace plat {
 namespace {
@@ -24,6 +25,19 @@ ImageTable& table() {
     return *t;
 }
 
+// (Re)makes the image's pixman views over its store's present memory.
+bool makeViews(Image& img) {
+    if (img.view) pixman_image_unref(img.view);
+    if (img.opaqueView) pixman_image_unref(img.opaqueView);
+    uint32_t* bits = img.row(0);
+    int strideBytes = img.stride() * 4;
+    img.view = pixman_image_create_bits(img.hasAlpha ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, img.width, img.height,
+                                        bits, strideBytes);
+    img.opaqueView = pixman_image_create_bits(PIXMAN_x8r8g8b8, img.width, img.height, bits, strideBytes);
+    img.generation = img.store->generation;
+    return img.view && img.opaqueView;
+}
+
 std::unique_ptr<Image> makeImage(std::shared_ptr<PixelStore> store, int x, int y, int w, int h, bool hasAlpha) {
     auto img = std::make_unique<Image>();
     img->store = std::move(store);
@@ -34,11 +48,7 @@ std::unique_ptr<Image> makeImage(std::shared_ptr<PixelStore> store, int x, int y
     img->hasAlpha = hasAlpha;
     img->boxW = w;
     img->boxH = h;
-    uint32_t* bits = img->row(0);
-    int strideBytes = img->stride() * 4;
-    img->view = pixman_image_create_bits(hasAlpha ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, w, h, bits, strideBytes);
-    img->opaqueView = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, bits, strideBytes);
-    if (!img->view || !img->opaqueView) return nullptr;
+    if (!makeViews(*img)) return nullptr;
     return img;
 }
 
@@ -73,8 +83,38 @@ std::shared_ptr<PixelStore> loadPicture(const char* path, const char* call) {
     }
     store->width = w;
     store->height = h;
+    store->path = path;
+    store->colorKeyOn = t.colorKeyOn;
+    store->colorKey = t.colorKey;
     preparePicturePixels(store->pixels.data(), store->pixels.size(), t.colorKeyOn, t.colorKey);
     return store;
+}
+
+// Reads a released picture's file again into new memory (in an image batch, with the batch). A
+// file that no longer reads as the same picture leaves it fully transparent (logged).
+void readAgain(const std::shared_ptr<PixelStore>& picture) {
+    PixelStore& store = *picture;
+    CostProbe probe(-1, store.path.c_str());
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(store.path.c_str(), bytes)) bytes.clear();
+    if (imageBatchOpen()) {
+        queueReading(picture, std::move(bytes));
+        return;
+    }
+    std::vector<uint32_t> pixels;
+    int w = 0, h = 0;
+    const char* reason = "cannot open the file";
+    if (!bytes.empty() && decodePng(bytes, w, h, pixels, &reason) && (w != store.width || h != store.height))
+        reason = "the picture's size changed";
+    if (pixels.size() == size_t(store.width) * store.height) {
+        preparePicturePixels(pixels.data(), pixels.size(), store.colorKeyOn, store.colorKey);
+    } else {
+        platformLog("reading \"%s\" again: %s", store.path.c_str(), reason);
+        pixels.assign(size_t(store.width) * store.height, 0u);
+    }
+    store.pixels.swap(pixels);
+    store.released = false;
+    ++store.generation;
 }
 
 // A new picture's image: trimmed now, or once its batch is decoded.
@@ -104,7 +144,13 @@ void preparePicturePixels(uint32_t* pixels, size_t count, bool colorKeyOn, uint3
 
 Image* findImage(int handle) {
     if (picturesPending) finishPendingPictures();
-    return lookupImage(handle);
+    Image* img = lookupImage(handle);
+    if (img && (img->store->released || img->generation != img->store->generation)) {
+        if (img->store->released) readAgain(img->store);
+        if (picturesPending) finishPendingPictures();
+        if (!makeViews(*img)) return nullptr;
+    }
+    return img;
 }
 
 Image* lookupImage(int handle) {
@@ -114,10 +160,7 @@ Image* lookupImage(int handle) {
     return i < t.slots.size() ? t.slots[i].get() : nullptr;
 }
 
-Image* findImageOrBackBuffer(int handle) {
-    if (picturesPending) finishPendingPictures();
-    return handle == -2 ? table().back.get() : lookupImage(handle);
-}
+Image* findImageOrBackBuffer(int handle) { return handle == -2 ? table().back.get() : findImage(handle); }
 
 int addImage(std::shared_ptr<PixelStore> store, int x, int y, int w, int h, bool hasAlpha) {
     ImageTable& t = table();
@@ -268,6 +311,30 @@ int DeleteAllImages(int) {
     t.slots.clear();
     t.slots.shrink_to_fit();
     return 0;
+}
+
+int ReleasePicturePixels(int image) {
+    Image* img = lookupImage(image);
+    if (!img || img->store->path.empty()) return -1;
+    PixelStore& store = *img->store;
+    if (store.pending) finishPendingPictures();
+    if (!store.released) {
+        std::vector<uint32_t>().swap(store.pixels);
+        store.released = true;
+    }
+    return 0;
+}
+
+int RestorePicturePixels(int image) {
+    Image* img = lookupImage(image);
+    if (!img || img->store->path.empty()) return -1;
+    if (img->store->released) readAgain(img->store);
+    return 0;
+}
+
+int TestPicturePixelsHeld(int image) {
+    Image* img = lookupImage(image);
+    return img ? (img->store->released ? 0 : 1) : -1;
 }
 
 int QueryImageSize(int image, int* width, int* height) {

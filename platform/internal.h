@@ -18,6 +18,14 @@ namespace plat {
 struct PixelStore {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // width * height, row after row
+    // A picture read from a file keeps where from and with which colour key, so that its pixels
+    // may be released and read again (empty path: not a picture read from a file).
+    std::string path;
+    bool colorKeyOn = false;
+    uint32_t colorKey = 0;
+    bool released = false;  // the pixels are freed until the picture is read again
+    bool pending = false;   // the pixels are being decoded by an image batch
+    int generation = 0;     // counts the times the pixels were given new memory
 };
 
 // The visible pixels of one row of a picture: first <= x < end (empty when equal).
@@ -41,6 +49,7 @@ struct Image {
     std::shared_ptr<const std::vector<RowSpan>> rowSpans;
     pixman_image_t* view = nullptr;
     pixman_image_t* opaqueView = nullptr;
+    int generation = 0;  // the store's generation the views were made over
 
     Image() = default;
     Image(const Image&) = delete;
@@ -113,6 +122,8 @@ std::shared_ptr<PixelStore> queuePicture(std::vector<uint8_t> bytes, const char*
                                          bool colorKeyOn, uint32_t colorKey);
 // The image `handle` over the picture queued last: trimmed when its pixels are there.
 void queueTrim(int handle);
+// A released picture read again in the batch: its store gets memory now and its pixels with the batch.
+void queueReading(const std::shared_ptr<PixelStore>& store, std::vector<uint8_t> bytes);
 // Decodes and finishes every queued picture (nothing when none is queued).
 extern bool picturesPending;
 void finishPendingPictures();

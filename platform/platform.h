@@ -65,6 +65,12 @@ int DeleteAllImages(int flag);
 // nest: the outermost End decodes. End gives -1 when no batch was begun.
 int BeginImageBatch();
 int EndImageBatch();
+// Frees the pixels of the picture file load that `image` is a part of (every handle of that load
+// stays valid); the first draw or read of any of them, or RestorePicturePixels, reads the file again
+// (in an image batch, with the batch). The picture is the same after: its file does not change
+// while the game runs. -1 for a handle that is not a picture loaded from a file.
+int ReleasePicturePixels(int image);
+int RestorePicturePixels(int image);
 int QueryImageSize(int image, int* width, int* height);
 int CreateRenderTargetImage(int width, int height, int alpha);
 int SelectDrawTarget(int image);  // -2: the back buffer

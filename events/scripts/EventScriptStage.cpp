@@ -50,6 +50,7 @@ void loadSectionEnemies(const Event& event) {
 
 void EventScript::buildStageEvents() {
     const ImageBatch pictures;  // what the section loads is decoded together at the end
+    beginSectionPictures();
     event->clearEvents();
     clearSkillReleaseNotice();
     nextCount = 1;
@@ -97,6 +98,7 @@ void EventScript::buildStageEvents() {
     add(exit, new EventDataDetails_SetEventCount(counter > EventCount::FinalSection ? EventCount::Quit : counter + 100,
                                                  event));
     loadSectionEnemies(*event);
+    endSectionPictures();  // the pictures of earlier sections that this one does not use give up their pixels
     event->eventCounter = counter + 1;
 }
 
