@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -40,10 +41,17 @@ Batch& batch() {
     return *b;
 }
 
-// Decodes a picture into its store and trims its images; runs on a worker thread, touching only
-// this picture's store and images.
+// Gives a picture its memory, decodes it there and trims its images; runs on a worker thread,
+// touching only this picture's store and images (the store's memory is given here, not when the
+// picture is queued, so that the first touch of its pages is also the worker's).
 void finishOne(PendingPicture& p, const std::vector<Image*>& images) {
     PixelStore& s = *p.store;
+    try {
+        s.pixels.resize(size_t(s.width) * s.height);
+    } catch (const std::bad_alloc&) {
+        p.failed = "picture too large";
+        return;
+    }
     if (!decodePngInto(p.bytes, s.width, s.height, s.pixels.data(), &p.failed)) {
         // What a damaged file decoded so far is dropped: the picture stays fully transparent.
         std::fill(s.pixels.begin(), s.pixels.end(), 0u);
@@ -75,7 +83,6 @@ std::shared_ptr<PixelStore> queuePicture(std::vector<uint8_t> bytes, const char*
     auto store = std::make_shared<PixelStore>();
     store->width = w;
     store->height = h;
-    store->pixels.assign(size_t(w) * h, 0u);
     store->path = path;
     store->colorKeyOn = colorKeyOn;
     store->colorKey = colorKey;
@@ -94,10 +101,8 @@ std::shared_ptr<PixelStore> queuePicture(std::vector<uint8_t> bytes, const char*
 
 void queueReading(const std::shared_ptr<PixelStore>& picture, std::vector<uint8_t> bytes) {
     PixelStore& store = *picture;
-    store.pixels.assign(size_t(store.width) * store.height, 0u);
     store.released = false;
     store.pending = true;
-    ++store.generation;
     PendingPicture p;
     p.store = picture;
     p.bytes = std::move(bytes);
@@ -137,14 +142,24 @@ void finishPendingPictures() {
     }
     if (workers.empty()) work();
     for (std::thread& t : workers) t.join();
-    for (PendingPicture& p : jobs) p.store->pending = false;
+    // Views over the pictures' memory are made anew when each image is next looked up.
+    for (PendingPicture& p : jobs) {
+        p.store->pending = false;
+        ++p.store->generation;
+        if (p.store->pixels.empty()) p.store->pixels.assign(size_t(p.store->width) * p.store->height, 0u);
+    }
     for (size_t i = 0; i < jobs.size(); ++i)
         if (jobs[i].failed && (!images[i].empty() || jobs[i].again))
             platformLog("%s: cannot read \"%s\": %s", jobs[i].call, jobs[i].path.c_str(), jobs[i].failed);
 }
 
 void dropPendingPictures() {
-    for (PendingPicture& p : batch().pending) p.store->pending = false;
+    for (PendingPicture& p : batch().pending) {
+        // Their images are being deleted; a store that outlives them is left transparent.
+        p.store->pending = false;
+        ++p.store->generation;
+        p.store->pixels.assign(size_t(p.store->width) * p.store->height, 0u);
+    }
     batch().pending.clear();
     picturesPending = false;
 }

@@ -25,16 +25,19 @@ ImageTable& table() {
     return *t;
 }
 
-// (Re)makes the image's pixman views over its store's present memory.
+// (Re)makes the image's pixman views over its store's present memory; a picture of an image batch
+// gets its memory, and its views, once the batch is decoded.
 bool makeViews(Image& img) {
     if (img.view) pixman_image_unref(img.view);
     if (img.opaqueView) pixman_image_unref(img.opaqueView);
+    img.view = img.opaqueView = nullptr;
+    img.generation = img.store->generation;
+    if (img.store->pixels.empty()) return true;
     uint32_t* bits = img.row(0);
     int strideBytes = img.stride() * 4;
     img.view = pixman_image_create_bits(img.hasAlpha ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, img.width, img.height,
                                         bits, strideBytes);
     img.opaqueView = pixman_image_create_bits(PIXMAN_x8r8g8b8, img.width, img.height, bits, strideBytes);
-    img.generation = img.store->generation;
     return img.view && img.opaqueView;
 }
 
