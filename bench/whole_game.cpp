@@ -5,11 +5,12 @@
 // while after it came in and keeps the hero standing; the hero walks to each door.
 // Every frame is timed on the wall clock and on the thread's processor clock. Printed: the frame
 // times (mean, median, 99th percentile, slowest, frames over 4, 16.7 and 33 ms), the processor time
-// of every scene change and section build, the five slowest frames with their heaviest picture
+// of every scene change and section build (of the game's thread and of all threads), the five slowest frames with their heaviest picture
 // draws and loads (the platform's cost record), and the peak memory of the run.
 // Run from the project root after the data generator has made ./Graphics/ (a release build, on one
 // core: taskset -c N); save files go to a temporary folder.
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,6 +43,13 @@ constexpr int kFirstBlow = 30;   // frames a fighter is left alone after it came
 constexpr int kDoorWalk = 300;   // frames the hero walks to a door before he is placed on it
 constexpr int kMaxFrames = 120000;
 constexpr size_t kSlowest = 5;
+
+// The processor time of every thread of the program (the picture decoding threads included).
+double processMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 bool isFighter(Enemy& e) { return e.getType() != KindStageDoor && e.getType() != KindEnemySoul; }
 
@@ -146,24 +154,28 @@ int main() {
         while (frames < kMaxFrames) {
             input(frames);
             const SceneId sceneBefore = game.sceneId;
+            const double all0 = processMs();
             clock.start();
             const bool goOn = game.runFrame();
             clock.stop(wall, cpu);
+            const double all = processMs() - all0;
             ++frames;
             const std::vector<TestCost> record = TestTakeCosts();
             const double c = cpu.last(), w = wall.last();
             std::string where = whereIs(game);
             char line[200];
             if (game.sceneId != sceneBefore) {
-                std::snprintf(line, sizeof line, "  frame %6d  scene %d -> %d  %8.2f ms processor, %8.2f ms wall",
-                              frames, sceneBefore, game.sceneId, c, w);
+                std::snprintf(line, sizeof line,
+                              "  frame %6d  scene %d -> %d  %8.2f ms processor, %8.2f ms all threads, %8.2f ms wall",
+                              frames, sceneBefore, game.sceneId, c, all, w);
                 changes.emplace_back(line);
                 finished = finished || (sceneBefore == SceneIds::Battle && game.sceneId == SceneIds::Title);
             } else if (auto* battle = dynamic_cast<Battle*>(game.current);
                        battle && battle->event->checkpoint != lastCheckpoint) {
                 lastCheckpoint = battle->event->checkpoint;
-                std::snprintf(line, sizeof line, "  frame %6d  section %4d built  %8.2f ms processor, %8.2f ms wall",
-                              frames, lastCheckpoint, c, w);
+                std::snprintf(line, sizeof line,
+                              "  frame %6d  section %4d built  %8.2f ms processor, %8.2f ms all threads, %8.2f ms wall",
+                              frames, lastCheckpoint, c, all, w);
                 changes.emplace_back(line);
             }
             if (slowest.size() < kSlowest || c > slowest.back().cpuMs) {

@@ -8,12 +8,36 @@ GraphCache graphCache;
 
 GraphCache::~GraphCache() { releaseGraphCache(); }
 
+ImageBatch::ImageBatch() { BeginImageBatch(); }
+ImageBatch::~ImageBatch() { EndImageBatch(); }
+
+namespace {
+
+// A picture was asked for: a new one loaded while a section is built becomes a section picture; a
+// section picture asked for again is kept by the build (and read again if it was released).
+void noteAsked(int firstHandle, bool newlyLoaded) {
+    GraphCache& c = graphCache;
+    auto found = c.sectionPictures.find(firstHandle);
+    if (found == c.sectionPictures.end()) {
+        if (newlyLoaded && c.buildingSection) c.sectionPictures.emplace(firstHandle, c.sectionBuild);
+        return;
+    }
+    if (c.buildingSection) found->second = c.sectionBuild;
+    RestorePicturePixels(firstHandle);
+}
+
+}  // namespace
+
 int loadImageCached(std::string path) {
     auto found = graphCache.single.find(path);
-    if (found != graphCache.single.end()) return found->second;
+    if (found != graphCache.single.end()) {
+        noteAsked(found->second, false);
+        return found->second;
+    }
     int handle = LoadImageFile(path.c_str(), 0);
     if (handle == -1) return -1;
     graphCache.single.emplace(std::move(path), handle);
+    noteAsked(handle, true);
     return handle;
 }
 
@@ -25,6 +49,7 @@ int loadImageGridCached(int total, int countX, int countY, int cellW, int cellH,
         // A path keeps the cells it was cut into first; a shorter request gets the first of them.
         int i = 0;
         for (auto it = found->second.begin(); it != found->second.end() && i < count; ++it) outHandles[i++] = *it;
+        if (!found->second.empty()) noteAsked(found->second.front(), false);
         return 0;
     }
     if (LoadImageGrid(path.c_str(), total, countX, countY, cellW, cellH, outHandles, 0) == -1) {
@@ -41,6 +66,7 @@ int loadImageGridCached(int total, int countX, int countY, int cellW, int cellH,
     // A request for more cells than the cached cut holds cuts the picture again and keeps the longer
     // cut; the handles given out before stay valid.
     graphCache.divided[std::move(path)] = std::list<int>(outHandles, outHandles + count);
+    if (count > 0) noteAsked(outHandles[0], true);
     return 0;
 }
 
@@ -48,4 +74,17 @@ void releaseGraphCache() {
     DeleteAllImages(0);
     graphCache.single.clear();
     graphCache.divided.clear();
+    graphCache.sectionPictures.clear();
+}
+
+void beginSectionPictures() {
+    ++graphCache.sectionBuild;
+    graphCache.buildingSection = true;
+}
+
+void endSectionPictures() {
+    GraphCache& c = graphCache;
+    c.buildingSection = false;
+    for (const auto& [handle, build] : c.sectionPictures)
+        if (build != c.sectionBuild) ReleasePicturePixels(handle);
 }

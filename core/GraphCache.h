@@ -8,6 +8,11 @@
 struct GraphCache {
     std::map<std::string, int> single;              // path -> handle of a whole picture
     std::map<std::string, std::list<int>> divided;  // path -> cell handles of a cut picture, in cell order
+    // The section pictures: those first loaded while a section was built, by their first handle,
+    // with the number of the last section build that asked for them.
+    std::map<int, int> sectionPictures;
+    int sectionBuild = 0;
+    bool buildingSection = false;
 
     ~GraphCache();  // runs releaseGraphCache
 };
@@ -22,5 +27,23 @@ int loadImageCached(std::string path);
 // longer cut (should that load fail, the cells beyond the cached ones are -1).
 int loadImageGridCached(int total, int countX, int countY, int cellW, int cellH, int* outHandles,
                         std::string path);
-// Deletes every image and empties both maps.
+// Deletes every image and empties the maps.
 void releaseGraphCache();
+
+// A section build: the pictures first loaded from beginSectionPictures to endSectionPictures are the
+// section's. When it ends, the section pictures of earlier builds that this build did not ask for
+// give up their pixels; their handles stay valid, and asking for one again (or drawing it) reads it
+// again. Asked for again while a section is built, a picture is read with the build's batch.
+void beginSectionPictures();
+void endSectionPictures();
+
+// The pictures loaded while an ImageBatch lives get their handles at once and are decoded together,
+// on worker threads, when it ends (batches nest: the outermost decodes). For building a scene or
+// a section, so that what they load is not decoded picture by picture.
+class ImageBatch {
+public:
+    ImageBatch();
+    ~ImageBatch();
+    ImageBatch(const ImageBatch&) = delete;
+    ImageBatch& operator=(const ImageBatch&) = delete;
+};

@@ -5,6 +5,7 @@
 #include "platform/FileBytes.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace plat {
 namespace {
@@ -24,6 +25,22 @@ ImageTable& table() {
     return *t;
 }
 
+// (Re)makes the image's pixman views over its store's present memory; a picture of an image batch
+// gets its memory, and its views, once the batch is decoded.
+bool makeViews(Image& img) {
+    if (img.view) pixman_image_unref(img.view);
+    if (img.opaqueView) pixman_image_unref(img.opaqueView);
+    img.view = img.opaqueView = nullptr;
+    img.generation = img.store->generation;
+    if (img.store->pixels.empty()) return true;
+    uint32_t* bits = img.row(0);
+    int strideBytes = img.stride() * 4;
+    img.view = pixman_image_create_bits(img.hasAlpha ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, img.width, img.height,
+                                        bits, strideBytes);
+    img.opaqueView = pixman_image_create_bits(PIXMAN_x8r8g8b8, img.width, img.height, bits, strideBytes);
+    return img.view && img.opaqueView;
+}
+
 std::unique_ptr<Image> makeImage(std::shared_ptr<PixelStore> store, int x, int y, int w, int h, bool hasAlpha) {
     auto img = std::make_unique<Image>();
     img->store = std::move(store);
@@ -34,11 +51,7 @@ std::unique_ptr<Image> makeImage(std::shared_ptr<PixelStore> store, int x, int y
     img->hasAlpha = hasAlpha;
     img->boxW = w;
     img->boxH = h;
-    uint32_t* bits = img->row(0);
-    int strideBytes = img->stride() * 4;
-    img->view = pixman_image_create_bits(hasAlpha ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, w, h, bits, strideBytes);
-    img->opaqueView = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, bits, strideBytes);
-    if (!img->view || !img->opaqueView) return nullptr;
+    if (!makeViews(*img)) return nullptr;
     return img;
 }
 
@@ -50,7 +63,8 @@ std::shared_ptr<PixelStore> newStore(int w, int h, uint32_t fill) {
     return store;
 }
 
-// Reads and decodes a picture; applies the colour key and premultiplies. Logs and gives nullptr on failure.
+// Reads and decodes a picture; applies the colour key and premultiplies. Logs and gives nullptr on
+// failure. In an image batch only the header is read now and the pixels come with the batch.
 std::shared_ptr<PixelStore> loadPicture(const char* path, const char* call) {
     if (!path || !*path) {
         platformLog("%s: no path given", call);
@@ -61,6 +75,8 @@ std::shared_ptr<PixelStore> loadPicture(const char* path, const char* call) {
         platformLog("%s: cannot open \"%s\"", call, path);
         return nullptr;
     }
+    const ImageTable& t = table();
+    if (imageBatchOpen()) return queuePicture(std::move(bytes), path, call, t.colorKeyOn, t.colorKey);
     int w = 0, h = 0;
     auto store = std::make_shared<PixelStore>();
     const char* reason = "";
@@ -70,14 +86,46 @@ std::shared_ptr<PixelStore> loadPicture(const char* path, const char* call) {
     }
     store->width = w;
     store->height = h;
-    const ImageTable& t = table();
-    for (uint32_t& p : store->pixels) {
-        if (t.colorKeyOn && (p & 0xFFFFFF) == t.colorKey)
-            p = 0;
-        else
-            p = premultiply(p);
-    }
+    store->path = path;
+    store->colorKeyOn = t.colorKeyOn;
+    store->colorKey = t.colorKey;
+    preparePicturePixels(store->pixels.data(), store->pixels.size(), t.colorKeyOn, t.colorKey);
     return store;
+}
+
+// Reads a released picture's file again into new memory (in an image batch, with the batch). A
+// file that no longer reads as the same picture leaves it fully transparent (logged).
+void readAgain(const std::shared_ptr<PixelStore>& picture) {
+    PixelStore& store = *picture;
+    CostProbe probe(-1, store.path.c_str());
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(store.path.c_str(), bytes)) bytes.clear();
+    if (imageBatchOpen()) {
+        queueReading(picture, std::move(bytes));
+        return;
+    }
+    std::vector<uint32_t> pixels;
+    int w = 0, h = 0;
+    const char* reason = "cannot open the file";
+    if (!bytes.empty() && decodePng(bytes, w, h, pixels, &reason) && (w != store.width || h != store.height))
+        reason = "the picture's size changed";
+    if (pixels.size() == size_t(store.width) * store.height) {
+        preparePicturePixels(pixels.data(), pixels.size(), store.colorKeyOn, store.colorKey);
+    } else {
+        platformLog("reading \"%s\" again: %s", store.path.c_str(), reason);
+        pixels.assign(size_t(store.width) * store.height, 0u);
+    }
+    store.pixels.swap(pixels);
+    store.released = false;
+    ++store.generation;
+}
+
+// A new picture's image: trimmed now, or once its batch is decoded.
+void trimNewPicture(int handle) {
+    if (imageBatchOpen())
+        queueTrim(handle);
+    else
+        trimToVisiblePixels(*lookupImage(handle));
 }
 
 }  // namespace
@@ -87,7 +135,28 @@ Image::~Image() {
     if (opaqueView) pixman_image_unref(opaqueView);
 }
 
+void preparePicturePixels(uint32_t* pixels, size_t count, bool colorKeyOn, uint32_t colorKey) {
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t& p = pixels[i];
+        if (colorKeyOn && (p & 0xFFFFFF) == colorKey)
+            p = 0;
+        else
+            p = premultiply(p);
+    }
+}
+
 Image* findImage(int handle) {
+    if (picturesPending) finishPendingPictures();
+    Image* img = lookupImage(handle);
+    if (img && (img->store->released || img->generation != img->store->generation)) {
+        if (img->store->released) readAgain(img->store);
+        if (picturesPending) finishPendingPictures();
+        if (!makeViews(*img)) return nullptr;
+    }
+    return img;
+}
+
+Image* lookupImage(int handle) {
     ImageTable& t = table();
     if (handle < t.base) return nullptr;
     size_t i = size_t(handle - t.base);
@@ -202,7 +271,7 @@ int LoadImageFile(const char* path, int) {
     if (handle == -1)
         platformLog("LoadImageFile: no room for \"%s\"", path);
     else
-        trimToVisiblePixels(*findImage(handle));
+        trimNewPicture(handle);
     return handle;
 }
 
@@ -231,13 +300,14 @@ int LoadImageGrid(const char* path, int total, int countX, int countY, int cellW
             platformLog("LoadImageGrid: no room for \"%s\"", path);
             return -1;
         }
-        trimToVisiblePixels(*findImage(handle));
+        trimNewPicture(handle);
         out[i] = handle;
     }
     return 0;
 }
 
 int DeleteAllImages(int) {
+    dropPendingPictures();
     ImageTable& t = table();
     if (t.target != t.back.get()) t.target = t.back.get();
     t.base += int(t.slots.size());
@@ -246,8 +316,32 @@ int DeleteAllImages(int) {
     return 0;
 }
 
+int ReleasePicturePixels(int image) {
+    Image* img = lookupImage(image);
+    if (!img || img->store->path.empty()) return -1;
+    PixelStore& store = *img->store;
+    if (store.pending) finishPendingPictures();
+    if (!store.released) {
+        std::vector<uint32_t>().swap(store.pixels);
+        store.released = true;
+    }
+    return 0;
+}
+
+int RestorePicturePixels(int image) {
+    Image* img = lookupImage(image);
+    if (!img || img->store->path.empty()) return -1;
+    if (img->store->released) readAgain(img->store);
+    return 0;
+}
+
+int TestPicturePixelsHeld(int image) {
+    Image* img = lookupImage(image);
+    return img ? (img->store->released ? 0 : 1) : -1;
+}
+
 int QueryImageSize(int image, int* width, int* height) {
-    Image* img = findImageOrBackBuffer(image);
+    Image* img = image == -2 ? table().back.get() : lookupImage(image);
     if (width) *width = img ? img->width : 0;
     if (height) *height = img ? img->height : 0;
     return img ? 0 : -1;
@@ -265,7 +359,7 @@ int CreateRenderTargetImage(int width, int height, int alpha) {
     } catch (const std::bad_alloc&) {
         handle = -1;
     }
-    if (handle != -1) findImage(handle)->isTarget = true;
+    if (handle != -1) lookupImage(handle)->isTarget = true;
     if (handle == -1) platformLog("CreateRenderTargetImage: cannot make %d x %d", width, height);
     return handle;
 }

@@ -18,6 +18,14 @@ namespace plat {
 struct PixelStore {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // width * height, row after row
+    // A picture read from a file keeps where from and with which colour key, so that its pixels
+    // may be released and read again (empty path: not a picture read from a file).
+    std::string path;
+    bool colorKeyOn = false;
+    uint32_t colorKey = 0;
+    bool released = false;  // the pixels are freed until the picture is read again
+    bool pending = false;   // the pixels are being decoded by an image batch
+    int generation = 0;     // counts the times the pixels were given new memory
 };
 
 // The visible pixels of one row of a picture: first <= x < end (empty when equal).
@@ -41,6 +49,7 @@ struct Image {
     std::shared_ptr<const std::vector<RowSpan>> rowSpans;
     pixman_image_t* view = nullptr;
     pixman_image_t* opaqueView = nullptr;
+    int generation = 0;  // the store's generation the views were made over
 
     Image() = default;
     Image(const Image&) = delete;
@@ -52,7 +61,10 @@ struct Image {
 
 // Handles are positive and never reused within a run, so a stale handle stays unknown.
 // -1, 0, -2 (the back buffer, where a picture is expected) and unknown handles give nullptr.
+// Pictures of an image batch still being decoded are finished first, so their pixels are there.
 Image* findImage(int handle);
+// The same without finishing a batch: for the image's size and registration only.
+Image* lookupImage(int handle);
 // Registers an image over store's rectangle; returns its handle, or -1.
 int addImage(std::shared_ptr<PixelStore> store, int x, int y, int w, int h, bool hasAlpha);
 // An unregistered image over a rectangle of `image` (already clipped to it), for a draw of a part.
@@ -92,6 +104,32 @@ DrawState& drawState();
 // Decodes PNG bytes into straight (not premultiplied) 0xAARRGGBB pixels; false with a reason.
 bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint32_t>& straight,
                const char** reason);
+// The size in a PNG file's header, checked as decodePng checks it; false with a reason.
+bool readPngSize(const std::vector<uint8_t>& bytes, int& width, int& height, const char** reason);
+// Decodes PNG bytes of a picture of width x height into straight pixels; false with a reason.
+bool decodePngInto(const std::vector<uint8_t>& bytes, int width, int height, uint32_t* straight,
+                   const char** reason);
+// Decoded straight pixels as a picture keeps them: the colour key's pixels (when on) become
+// transparent, every other pixel is premultiplied.
+void preparePicturePixels(uint32_t* pixels, size_t count, bool colorKeyOn, uint32_t colorKey);
+// ---- Image batches (imagebatch.cpp) ---------------------------------------------------------
+// Between BeginImageBatch and EndImageBatch a picture is registered from its file's header and
+// decoded later, with the rest of the batch, on worker threads.
+bool imageBatchOpen();
+// A picture of the batch: a store of the header's size whose pixels come when the batch is
+// finished; nullptr (logged) when the header cannot be read.
+std::shared_ptr<PixelStore> queuePicture(std::vector<uint8_t> bytes, const char* path, const char* call,
+                                         bool colorKeyOn, uint32_t colorKey);
+// The image `handle` over the picture queued last: trimmed when its pixels are there.
+void queueTrim(int handle);
+// A released picture read again in the batch: its store gets memory now and its pixels with the batch.
+void queueReading(const std::shared_ptr<PixelStore>& store, std::vector<uint8_t> bytes);
+// Decodes and finishes every queued picture (nothing when none is queued).
+extern bool picturesPending;
+void finishPendingPictures();
+// Forgets the queued pictures without decoding them (their images are being deleted).
+void dropPendingPictures();
+
 // Writes premultiplied pixels as a PNG file; false on failure.
 bool writePng(const char* path, const uint32_t* premultiplied, int width, int height, int stride);
 // Straight and premultiplied 0xAARRGGBB.

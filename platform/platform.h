@@ -57,6 +57,20 @@ int LoadImageFile(const char* path, int flag);
 int LoadImageGrid(const char* path, int total, int countX, int countY, int cellWidth, int cellHeight,
                   int* out, int flag);
 int DeleteAllImages(int flag);
+// An image batch: from Begin to End, LoadImageFile and LoadImageGrid give their handles at once (the
+// same handles, in the same order, as outside a batch) from the file's header, and End decodes the
+// batch's pictures on worker threads. A picture of the batch is drawn or read only after End; a
+// draw or a read of any image before that finishes the batch first. A file whose data turns out
+// damaged after a sound header keeps its handles as a fully transparent picture (logged). Batches
+// nest: the outermost End decodes. End gives -1 when no batch was begun.
+int BeginImageBatch();
+int EndImageBatch();
+// Frees the pixels of the picture file load that `image` is a part of (every handle of that load
+// stays valid); the first draw or read of any of them, or RestorePicturePixels, reads the file again
+// (in an image batch, with the batch). The picture is the same after: its file does not change
+// while the game runs. -1 for a handle that is not a picture loaded from a file.
+int ReleasePicturePixels(int image);
+int RestorePicturePixels(int image);
 int QueryImageSize(int image, int* width, int* height);
 int CreateRenderTargetImage(int width, int height, int alpha);
 int SelectDrawTarget(int image);  // -2: the back buffer

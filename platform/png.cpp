@@ -26,12 +26,14 @@ uint32_t unpremultiply(uint32_t c) {
     return a << 24 | div(c >> 16 & 255) << 16 | div(c >> 8 & 255) << 8 | div(c & 255);
 }
 
-bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint32_t>& straight,
-               const char** reason) {
-    static const char* kNotPng = "not a PNG file";
-    static const char* kBroken = "damaged or truncated PNG data";
-    static const char* kTooLarge = "picture too large";
-    png_image image;
+namespace {
+
+const char* const kNotPng = "not a PNG file";
+const char* const kBroken = "damaged or truncated PNG data";
+const char* const kTooLarge = "picture too large";
+
+// Reads the header into image and checks the size; on failure nothing is left to free.
+bool beginPng(const std::vector<uint8_t>& bytes, png_image& image, const char** reason) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
@@ -48,10 +50,46 @@ bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::
         *reason = kTooLarge;
         return false;
     }
-    // BGRA in memory is 0xAARRGGBB on a little-endian machine. The rows are decoded into memory that
-    // is not filled first, so a short file that claims a large picture fails as soon as its data
-    // ends, without touching the whole claimed size; only a decoded picture is handed on.
+    // BGRA in memory is 0xAARRGGBB on a little-endian machine.
     image.format = PNG_FORMAT_BGRA;
+    return true;
+}
+
+}  // namespace
+
+bool readPngSize(const std::vector<uint8_t>& bytes, int& width, int& height, const char** reason) {
+    png_image image;
+    if (!beginPng(bytes, image, reason)) return false;
+    width = int(image.width);
+    height = int(image.height);
+    png_image_free(&image);
+    return true;
+}
+
+bool decodePngInto(const std::vector<uint8_t>& bytes, int width, int height, uint32_t* straight,
+                   const char** reason) {
+    png_image image;
+    if (!beginPng(bytes, image, reason)) return false;
+    if (int(image.width) != width || int(image.height) != height) {
+        png_image_free(&image);
+        *reason = kBroken;
+        return false;
+    }
+    if (!png_image_finish_read(&image, nullptr, straight, 0, nullptr)) {
+        png_image_free(&image);
+        *reason = kBroken;
+        return false;
+    }
+    return true;
+}
+
+bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint32_t>& straight,
+               const char** reason) {
+    png_image image;
+    if (!beginPng(bytes, image, reason)) return false;
+    // The rows are decoded into memory that is not filled first, so a short file that claims a large
+    // picture fails as soon as its data ends, without touching the whole claimed size; only a decoded
+    // picture is handed on.
     const size_t count = size_t(image.width) * image.height;
     std::unique_ptr<uint32_t[]> decoded(new (std::nothrow) uint32_t[count]);
     if (!decoded) {

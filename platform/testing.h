@@ -21,6 +21,9 @@ void TestQueueRandom(const std::vector<int>& results);
 uint32_t TestReadPixel(int x, int y);
 // The pixels of any image handle (-2: the back buffer), straight 0xAARRGGBB.
 uint32_t TestReadImagePixel(int image, int x, int y);
+// 1 while the pixels of a picture are in memory, 0 once ReleasePicturePixels freed them (until the
+// picture is read again), -1 for an unknown handle.
+int TestPicturePixelsHeld(int image);
 // Writes the back buffer to a PNG file; 0 or -1.
 int TestSaveBackBufferPng(const char* path);
 // Writes straight 0xAARRGGBB pixels (width x height, row after row) as a PNG file; 0 or -1.

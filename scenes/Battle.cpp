@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "combat/Attack.h"
+#include "core/GraphCache.h"
 #include "effects/Effect.h"
 #include "effects/EffectGraphs.h"
 #include "core/Camera.h"
@@ -33,6 +34,7 @@ int startLives() { return battleKeys.inRange("Talvrin_Remaining", INT8_MIN, INT8
 }  // namespace
 
 Battle::Battle() {
+    const ImageBatch pictures;  // what the scene loads is decoded together at the end
     input = new InputState();
     score = new Score();
     Data_Accessor_Settings::load();
@@ -140,6 +142,7 @@ void Battle::setStage(int32_t n) {
         n = stageNumber;
     }
     delete stage;
+    const ImageBatch pictures;  // the stage's pictures are decoded together
     stage = buildStage(n).release();
 }
 

@@ -1,10 +1,12 @@
 #include "scenes/GeneralUtil.h"
 
+#include "core/GraphCache.h"
 #include "scenes/Continue.h"
 #include "scenes/Practice.h"
 #include "scenes/Settings.h"
 
 GeneralUtil::GeneralUtil() {
+    const ImageBatch pictures;  // what the scene loads is decoded together at the end
     continueScreen = new Continue();
     settings = new Settings();
     practice = new Practice();

@@ -1,6 +1,7 @@
 #include "scenes/Settings.h"
 
 #include "core/Data_Accessor.h"
+#include "core/GraphCache.h"
 #include "core/InputState.h"
 #include "core/Properties.h"
 #include "core/SettingRecord.h"
@@ -29,6 +30,7 @@ bool settingOptionOn(int position) {
 }
 
 Settings::Settings() {
+    const ImageBatch pictures;  // what the scene loads is decoded together at the end
     startRunner(true);
     eventScript->buildSettingsEvents();
     event->update();  // the first event has no trigger: it puts every picture into its slot

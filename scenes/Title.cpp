@@ -1,6 +1,7 @@
 #include "scenes/Title.h"
 
 #include "core/Data_Accessor.h"
+#include "core/GraphCache.h"
 #include "core/InputState.h"
 #include "core/MusicTable.h"
 #include "core/SoundTable.h"
@@ -11,6 +12,7 @@
 #include "scenes/Settings.h"
 
 Title::Title() {
+    const ImageBatch pictures;  // what the scene loads is decoded together at the end
     Data_Accessor_Settings::load();
     Data_Accessor_Others::load();
     startRunner(false);

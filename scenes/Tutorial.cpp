@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/GraphCache.h"
 #include "core/InputState.h"
 #include "events/Event.h"
 #include "events/scripts/EventScript.h"
@@ -17,6 +18,7 @@ constexpr float kStartX = 180;
 }  // namespace
 
 Tutorial::Tutorial() {
+    const ImageBatch pictures;  // what the scene loads is decoded together at the end
     mode = 1;
     startOnTutorialStage(std::make_shared<Player_Tutorial>(), kStartX);
     event->clearEvents();

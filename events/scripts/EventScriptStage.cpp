@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "core/GraphCache.h"
 #include "core/Properties.h"
 #include "events/Event.h"
 #include "events/EventData.h"
@@ -48,6 +49,8 @@ void loadSectionEnemies(const Event& event) {
 }  // namespace
 
 void EventScript::buildStageEvents() {
+    const ImageBatch pictures;  // what the section loads is decoded together at the end
+    beginSectionPictures();
     event->clearEvents();
     clearSkillReleaseNotice();
     nextCount = 1;
@@ -94,6 +97,7 @@ void EventScript::buildStageEvents() {
     add(exit, new EventDataDetails_SetEventCount(counter > EventCount::FinalSection ? EventCount::Quit : counter + 100,
                                                  event));
     loadSectionEnemies(*event);
+    endSectionPictures();  // the pictures of earlier sections that this one does not use give up their pixels
     event->eventCounter = counter + 1;
 }
 

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "core/GraphCache.h"
+#include "platform/testing.h"
 #include "tests/media/MediaFiles.h"
 #include "tests/support/TestEnv.h"
 
@@ -78,4 +80,48 @@ TEST_F(ImageCache, ReleaseEmptiesBothMaps) {
     releaseGraphCache();
     EXPECT_TRUE(graphCache.single.empty());
     EXPECT_TRUE(graphCache.divided.empty());
+}
+
+// Section builds: a picture first loaded while a section is built gives up its pixels when a later
+// build does not ask for it, and is read again, with the same handles, when one does; pictures
+// loaded outside the builds (the battle's common pictures) keep theirs.
+TEST_F(ImageCache, SectionPicturesTheNextSectionDoesNotUseGiveUpTheirPixels) {
+    ASSERT_TRUE(WritePng("story.png", 8, 8, [](int x, int y) { return 0xFF000000u | uint32_t(x * 9 + y); }));
+    ASSERT_TRUE(WritePng("boss.png", 8, 8, [](int x, int) { return 0x80FF0000u | uint32_t(x); }));
+    const int common = loadImageCached("pic.png");
+    int cells[8];
+    beginSectionPictures();
+    ASSERT_EQ(loadImageGridCached(8, 4, 2, 10, 10, cells, "sheet.png"), 0);
+    const int story = loadImageCached("story.png");
+    EXPECT_EQ(loadImageCached("pic.png"), common);
+    endSectionPictures();
+    const uint32_t storyPixel = TestReadImagePixel(story, 3, 5), cellPixel = TestReadImagePixel(cells[6], 2, 2);
+    for (int h : {common, story, cells[0], cells[7]}) EXPECT_EQ(TestPicturePixelsHeld(h), 1) << h;
+
+    // The next section uses the story picture and a boss, not the sheet.
+    beginSectionPictures();
+    EXPECT_EQ(loadImageCached("story.png"), story);
+    const int boss = loadImageCached("boss.png");
+    endSectionPictures();
+    EXPECT_EQ(TestPicturePixelsHeld(cells[0]), 0);
+    EXPECT_EQ(TestPicturePixelsHeld(cells[7]), 0);
+    for (int h : {common, story, boss}) EXPECT_EQ(TestPicturePixelsHeld(h), 1) << h;
+
+    // A third asks for the sheet again (a shorter cut): the same handles, read again with its batch.
+    beginSectionPictures();
+    {
+        const ImageBatch batch;
+        int again[4];
+        ASSERT_EQ(loadImageGridCached(4, 4, 2, 10, 10, again, "sheet.png"), 0);
+        EXPECT_EQ(std::vector<int>(again, again + 4), std::vector<int>(cells, cells + 4));
+        EXPECT_EQ(TestPicturePixelsHeld(cells[7]), 1);
+        endSectionPictures();
+    }
+    EXPECT_EQ(TestReadImagePixel(cells[6], 2, 2), cellPixel);
+    EXPECT_EQ(TestPicturePixelsHeld(story), 0);
+    EXPECT_EQ(TestPicturePixelsHeld(boss), 0);
+    EXPECT_EQ(TestPicturePixelsHeld(common), 1) << "a picture loaded outside the builds is kept";
+    // Drawn or read after its release, a picture is read again as it was.
+    EXPECT_EQ(TestReadImagePixel(story, 3, 5), storyPixel);
+    EXPECT_EQ(graphCache.single.size(), 3u);
 }

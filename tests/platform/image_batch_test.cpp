@@ -1,0 +1,171 @@
+// Image batches: pictures loaded in a batch get the handles, sizes, pixels and draws that loading
+// them one by one gives; a draw before the batch ends finishes it first.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "tests/platform/PlatformTest.h"
+
+namespace {
+
+constexpr uint32_t kKey = Argb(255, 255, 103, 139);  // the game's colour key
+
+// Noisy pixels (every fifth transparent) with a run of the colour key and an opaque block.
+std::vector<uint32_t> Pixels(int width, int height, int seed) {
+    std::vector<uint32_t> px;
+    for (int i = 0; i < width * height; ++i) {
+        uint32_t v = uint32_t(i + 1) * 2654435761u + uint32_t(seed) * 40503u;
+        int a = (i % 5 == 0) ? 0 : int(v >> 24 | 0x20);
+        px.push_back(Argb(a, int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)));
+    }
+    for (int i = 0; i < width * height / 4; i += 3) px[size_t(i)] = kKey;
+    for (int y = height / 2; y < height; ++y)
+        for (int x = 0; x < width / 3; ++x) px[size_t(y * width + x)] = Argb(255, 10, 200, seed & 255);
+    return px;
+}
+
+void WriteFixture() {
+    WritePng("single.png", 37, 23, Pixels(37, 23, 1));
+    WritePng("sheet.png", 60, 40, Pixels(60, 40, 2));
+    WritePng("opaque.png", 16, 16, std::vector<uint32_t>(256, Argb(255, 90, 80, 70)));
+    WritePng("clear.png", 8, 8, std::vector<uint32_t>(64, 0));
+    std::ofstream("text.png", std::ios::binary) << "this is not a picture at all";
+}
+
+// The fixture's loads, in the order a scene might make them: whole pictures, grids (one cut
+// larger than its picture), a file loaded twice, a missing file and one that is not a PNG.
+std::vector<int> LoadAll() {
+    std::vector<int> handles;
+    handles.push_back(LoadImageFile("single.png", 0));
+    int cells[6] = {};
+    handles.push_back(LoadImageGrid("sheet.png", 6, 3, 2, 20, 20, cells, 0));
+    handles.insert(handles.end(), std::begin(cells), std::end(cells));
+    handles.push_back(LoadImageFile("missing.png", 0));
+    handles.push_back(LoadImageFile("text.png", 0));
+    int tooLarge[4] = {};
+    handles.push_back(LoadImageGrid("opaque.png", 4, 2, 2, 9, 9, tooLarge, 0));
+    handles.push_back(LoadImageFile("opaque.png", 0));
+    handles.push_back(LoadImageFile("clear.png", 0));
+    int cells2[2] = {};
+    handles.push_back(LoadImageGrid("sheet.png", 2, 2, 1, 30, 40, cells2, 0));
+    handles.insert(handles.end(), std::begin(cells2), std::end(cells2));
+    handles.push_back(LoadImageFile("single.png", 0));
+    return handles;
+}
+
+struct Seen {
+    std::vector<std::vector<uint32_t>> pixels;  // each handle's pixels, straight
+    std::vector<uint32_t> screen;               // every picture drawn over a grey screen
+};
+
+// Each picture is drawn twice: plainly (its box and opaque rows) and scaled (the filter's edges).
+Seen Look(const std::vector<int>& handles) {
+    Seen seen;
+    for (int h : handles) {
+        std::vector<uint32_t> px;
+        int w = 0, ht = 0;
+        if (h > 0 && QueryImageSize(h, &w, &ht) == 0)
+            for (int y = 0; y < ht; ++y)
+                for (int x = 0; x < w; ++x) px.push_back(TestReadImagePixel(h, x, y));
+        seen.pixels.push_back(px);
+    }
+    SetBlendState(0, 0);
+    DrawRectangle(0, 0, 800, 600, MakeColorValue(120, 120, 120), 1);
+    SetBlendState(1, 200);
+    int x = 0;
+    for (int h : handles) {
+        DrawImageAt(x, 10, h, 1);
+        DrawImageRotated(x + 30, 150, 1.7, 0.3, h, 1, 0);
+        x += 45;
+    }
+    seen.screen = ReadScreen();
+    return seen;
+}
+
+}  // namespace
+
+TEST_F(PlatformTest, ABatchGivesTheHandlesAndPixelsOfLoadingOneByOne) {
+    SetColorKey(255, 103, 139);
+    WriteFixture();
+    const std::vector<int> single = LoadAll();
+    const Seen one = Look(single);
+    int first = 0, last = 0;
+    for (int h : single)
+        if (h > 0) first = first ? std::min(first, h) : h, last = std::max(last, h);
+    ASSERT_GT(first, 0);
+    DeleteAllImages(0);
+
+    ASSERT_EQ(BeginImageBatch(), 0);
+    const std::vector<int> batched = LoadAll();
+    // Sizes are known at once, from the headers.
+    for (size_t i = 0; i < batched.size(); ++i) {
+        int w = 0, h = 0;
+        if (batched[i] > 0) QueryImageSize(batched[i], &w, &h);
+        EXPECT_EQ(int(one.pixels[i].size()), w * h) << "load " << i;
+    }
+    ASSERT_EQ(EndImageBatch(), 0);
+
+    // Handles continue where the deleted ones stopped: the same numbering, no slot lost or added.
+    ASSERT_EQ(batched.size(), single.size());
+    const int shift = last - first + 1;
+    for (size_t i = 0; i < single.size(); ++i) {
+        SCOPED_TRACE("load " + std::to_string(i));
+        if (single[i] <= 0) {
+            EXPECT_EQ(batched[i], single[i]);
+        } else {
+            EXPECT_EQ(batched[i], single[i] + shift);
+        }
+    }
+    const Seen many = Look(batched);
+    EXPECT_EQ(many.pixels, one.pixels);
+    EXPECT_TRUE(many.screen == one.screen) << "the batch's pictures draw differently";
+    EXPECT_EQ(EndImageBatch(), -1) << "no batch is open";
+}
+
+// A draw or a pixel read in the middle of a batch finishes it first; batches nest; deleting every
+// image drops what was queued.
+TEST_F(PlatformTest, ABatchIsFinishedByTheFirstDrawAndNests) {
+    SetColorKey(255, 103, 139);
+    WriteFixture();
+    const int plain = LoadImageFile("single.png", 0);
+    SetBlendState(1, 255);
+    DrawImageAt(5, 5, plain, 1);
+    const std::vector<uint32_t> expected = ReadScreen();
+    FillScreen(0, 0, 0);
+
+    BeginImageBatch();
+    BeginImageBatch();
+    const int inner = LoadImageFile("single.png", 0);
+    EndImageBatch();
+    const int outer = LoadImageFile("sheet.png", 0);
+    DrawImageAt(5, 5, inner, 1);
+    EXPECT_TRUE(ReadScreen() == expected);
+    EXPECT_EQ(TestReadImagePixel(outer, 50, 30), TestReadImagePixel(LoadImageFile("sheet.png", 0), 50, 30));
+    EXPECT_EQ(EndImageBatch(), 0);
+
+    BeginImageBatch();
+    LoadImageFile("sheet.png", 0);
+    DeleteAllImages(0);
+    EXPECT_EQ(EndImageBatch(), 0);
+    EXPECT_GT(LoadImageFile("single.png", 0), outer);
+}
+
+// A file whose header reads well but whose data is cut short keeps its handle in a batch, as a
+// fully transparent picture, and the failure is logged.
+TEST_F(PlatformTest, ABatchPictureWithDamagedDataIsTransparentAndLogged) {
+    WritePng("whole.png", 64, 64, Pixels(64, 64, 3));
+    std::ifstream in("whole.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::ofstream("cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    BeginImageBatch();
+    const int cut = LoadImageFile("cut.png", 0);
+    EndImageBatch();
+    ASSERT_GT(cut, 0);
+    for (int y = 0; y < 64; y += 7)
+        for (int x = 0; x < 64; x += 5) EXPECT_EQ(TestReadImagePixel(cut, x, y), 0u) << x << "," << y;
+    FillScreen(9, 9, 9);
+    SetBlendState(1, 255);
+    DrawImageAt(0, 0, cut, 1);
+    EXPECT_EQ(TestReadPixel(10, 10), Argb(255, 9, 9, 9));
+    EXPECT_NE(ReadLog().find("cut.png"), std::string::npos);
+}
