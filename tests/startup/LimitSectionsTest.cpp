@@ -7,9 +7,12 @@
 // same battle. The battle is built again when it left its section (the boss beaten, the hero's game
 // over, the scene changed) or when a key read only while the section starts waits in vain. The final
 // section also plays on to the ending once.
+#include <fnmatch.h>
+
 #include <cinttypes>
-#include <iterator>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <memory>
@@ -104,6 +107,22 @@ BossSection section(int checkpoint) {
                                 {&Enemy12::attack06, "blast"},
                                 {&Enemy12::attack07, "ring"}})};
     }
+}
+
+// True when the walk takes the key "File.properties:key": always, unless TALVRIN_LIMIT_KEYS holds a
+// comma-separated list of shell patterns, one of which matches the key or the whole name (to walk a
+// few keys again without walking the section's hundreds).
+bool walkTakes(const std::string& name) {
+    const char* list = std::getenv("TALVRIN_LIMIT_KEYS");
+    if (!list || !*list) return true;
+    const std::string key = name.substr(name.find(':') + 1);
+    std::istringstream patterns(list);
+    std::string pattern;
+    while (std::getline(patterns, pattern, ','))
+        if (!pattern.empty() && (fnmatch(pattern.c_str(), key.c_str(), 0) == 0 ||
+                                 fnmatch(pattern.c_str(), name.c_str(), 0) == 0))
+            return true;
+    return false;
 }
 
 // The number map of a "File.properties:key" name, and the key.
@@ -264,9 +283,11 @@ private:
     void walkKeys(SectionPlay& play) {
         int unread = 0, windows = 0;
         const uint64_t start = play.frames;
+        std::size_t walked = 0;
         for (const auto& [name, attack] : keys_) {
             auto [map, key] = splitKey(name);
-            if (!map) continue;
+            if (!map || !walkTakes(name)) continue;
+            ++walked;
             const auto kept = map->find(key);
             const std::optional<int> project = kept == map->end() ? std::nullopt : std::optional<int>(kept->second);
             std::printf("%s\n", name.c_str());  // a sanitizer's report ends the run: the last key named is the one
@@ -296,9 +317,9 @@ private:
                 if (::testing::Test::HasFailure()) return;
             }
         }
-        std::printf("%zu keys at %zu values: %d windows, %d not read in their window, %" PRIu64
+        std::printf("%zu of %zu keys at %zu values: %d windows, %d not read in their window, %" PRIu64
                     " frames, %d builds of the section\n",
-                    keys_.size(), std::size(kLimitValues), windows, unread, play.frames - start, play.builds);
+                    walked, keys_.size(), std::size(kLimitValues), windows, unread, play.frames - start, play.builds);
         std::fflush(stdout);
     }
 
