@@ -37,8 +37,19 @@ void RandomInput::doubleTap(Hold& h) {
     h = Hold{n + 4, n + 1, n + 2};
 }
 
+void RandomInput::aimAt(int x, int y) {
+    aiming_ = true;
+    aimX_ = x;
+    aimY_ = y;
+}
+
+void RandomInput::stopAiming() { aiming_ = false; }
+
 void RandomInput::moveMouse() {
-    if (chance(15)) {
+    if (aiming_) {
+        targetX_ = std::clamp(aimX_ - 30 + below(61), 0, 799);
+        targetY_ = std::clamp(aimY_ - 30 + below(61), 0, 599);
+    } else if (chance(15)) {
         targetX_ = below(800);
         targetY_ = below(600);
     }
@@ -74,9 +85,9 @@ void RandomInput::step() {
     if (chance(3)) press(holds_[Ctrl], 10 + below(50));
     if (chance(5)) press(holds_[Space], 1 + below(3));
     if (chance(2)) press(holds_[Tab], 1 + below(3));
-    if (chance(1)) press(holds_[Escape], 1 + below(3));
+    if (!aiming_ && chance(1)) press(holds_[Escape], 1 + below(3));
     if (chance(4)) press(holds_[Enter], 1 + below(3));
-    if (chance(80)) press(holds_[LeftButton], 1 + below(6));
+    if (chance(aiming_ ? 400 : 80)) press(holds_[LeftButton], 1 + below(aiming_ ? 3 : 6));
     if (chance(5)) press(holds_[RightButton], 1 + below(3));
     if (chance(7)) TestAddWheelNotches(below(2) == 1 ? 1 : -1);
     moveMouse();
