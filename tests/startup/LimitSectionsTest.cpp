@@ -110,19 +110,29 @@ BossSection section(int checkpoint) {
 }
 
 // True when the walk takes the key "File.properties:key": always, unless TALVRIN_LIMIT_KEYS holds a
-// comma-separated list of shell patterns, one of which matches the key or the whole name (to walk a
-// few keys again without walking the section's hundreds).
+// comma-separated list of shell patterns, each matched against the key and the whole name (to walk a
+// few keys again without the section's hundreds): a key is taken when a plain pattern matches it (or
+// there is none) and no pattern written after a '!' does.
 bool walkTakes(const std::string& name) {
     const char* list = std::getenv("TALVRIN_LIMIT_KEYS");
     if (!list || !*list) return true;
     const std::string key = name.substr(name.find(':') + 1);
+    const auto matches = [&](const std::string& pattern) {
+        return fnmatch(pattern.c_str(), key.c_str(), 0) == 0 || fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+    };
     std::istringstream patterns(list);
     std::string pattern;
-    while (std::getline(patterns, pattern, ','))
-        if (!pattern.empty() && (fnmatch(pattern.c_str(), key.c_str(), 0) == 0 ||
-                                 fnmatch(pattern.c_str(), name.c_str(), 0) == 0))
-            return true;
-    return false;
+    bool anyPlain = false, taken = false;
+    while (std::getline(patterns, pattern, ',')) {
+        if (pattern.empty()) continue;
+        if (pattern[0] == '!') {
+            if (matches(pattern.substr(1))) return false;
+            continue;
+        }
+        anyPlain = true;
+        taken = taken || matches(pattern);
+    }
+    return taken || !anyPlain;
 }
 
 // The number map of a "File.properties:key" name, and the key.

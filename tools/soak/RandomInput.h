@@ -1,9 +1,10 @@
 // Seeded random input that a player could plausibly give, fed to the platform one frame at a time:
 // walking held for a while, double taps (dash, dive), jumps, crouches, the life and soul keys, mouse
 // moves and clicks, the wheel, and now and then Space, Tab, Escape or Enter. F9 is never pressed.
-// While an aim is set (the soak sets the boss of the sky fight), the mouse keeps near it, the left
-// button is clicked far more often and Escape is left alone: random input hits a target that
-// flies, and the fight ends. The same seed gives the same input, frame for frame.
+// While an aim is set (the soak sets the boss of the sky fight), the mouse keeps near it, the hero
+// mostly heads its way, the left button is clicked far more often, the wheel turns back to the first
+// skill set and Space and Escape are left alone: random input hits a target that flies, and the
+// fight ends. The same seed gives the same input, frame for frame.
 #pragma once
 
 #include <array>
