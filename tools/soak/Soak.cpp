@@ -49,20 +49,22 @@ void weakenBosses() {
     }
 }
 
-// In the sky fight (the hero flying, the final boss there), the boss's place on the screen: random
-// input aims there, so the fight can end. Elsewhere none.
-bool skyBossOnScreen(Battle& battle, int& x, int& y) {
+// In the sky fight (the hero flying), the point random input aims at: the final boss's place on the
+// screen, dying too, else the middle of the screen (the ending). Elsewhere none.
+bool skyAim(Battle& battle, int& x, int& y) {
     bool flying = false;
     for (const auto& p : battle.players) flying = flying || dynamic_cast<Player_Shooting*>(p.get()) != nullptr;
     if (!flying) return false;
+    x = 400;
+    y = 300;
     for (const auto& e : battle.enemies) {
-        if (e->getType() != KindEnemy12 || e->dead || e->dying) continue;
+        if (e->getType() != KindEnemy12 || e->dead) continue;
         const FloatRect at = e->getPosition();
         x = static_cast<int>(camera.toScreenX(at.x1));
         y = static_cast<int>(camera.toScreenY(at.y1));
-        return true;
+        break;
     }
-    return false;
+    return true;
 }
 
 // A kB figure of /proc/self/status ("VmRSS", "VmHWM"); 0 when it cannot be read.
@@ -197,7 +199,7 @@ SoakFigures runSoak(const SoakStart& start, uint64_t frames, uint64_t seed, cons
             if (figures.frames % kPictureEvery == 0) figures.fingerprint = mixPicture(figures.fingerprint);
             auto* battle = dynamic_cast<Battle*>(game.current);
             int aimX = 0, aimY = 0;
-            if (options.weakBosses && battle && skyBossOnScreen(*battle, aimX, aimY)) input.aimAt(aimX, aimY);
+            if (options.weakBosses && battle && skyAim(*battle, aimX, aimY)) input.aimAt(aimX, aimY);
             else input.stopAiming();
             input.step();
             if (game.sceneId != lastScene) ++figures.sceneChanges;
