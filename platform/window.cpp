@@ -203,7 +203,7 @@ int PresentFrame() {
     if (!w.started || !back) return -1;
     drawScreenLog();
     if (!w.texture) return 0;
-    SDL_UpdateTexture(w.texture, nullptr, back->row(0), back->stride() * 4);
+    if (!pixelsSkipped) SDL_UpdateTexture(w.texture, nullptr, back->row(0), back->stride() * 4);
     SDL_RenderClear(w.renderer);
     SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
     SDL_RenderPresent(w.renderer);
