@@ -288,7 +288,8 @@ void DrawViewLine(V3 a, V3 b, uint32_t rgb) {
         int x = int(std::lround(x0 + (x1 - x0) * t)), y = int(std::lround(y0 + (y1 - y0) * t));
         uint32_t px = ramp.colour[FogAmount(1 / (s.invZ + (e.invZ - s.invZ) * t))];
         if (replace) {
-            if (x >= 0 && x < target->width && y >= 0 && y < target->height) target->row(y)[x] = px;
+            if (x >= 0 && x < target->width && y >= 0 && y < target->height && !plat::pixelsSkipped)
+                target->row(y)[x] = px;
             continue;
         }
         bool continues = !run.empty() && (vertical ? x == runX && y == runY + int(run.size())

@@ -81,12 +81,17 @@ TEST_F(PlatformTest, SkippedPixelsLeaveEveryTargetAsItWasAndEveryCallAsItWas) {
     const int backdrop = NoisyPicture(800, 600, 8);
     const int target = CreateRenderTargetImage(64, 64, 1);
     ASSERT_GT(target, 0);
+    // The same screen and image target before each frame, not noted in the cost record.
     auto start = [&] {
-        SelectDrawTarget(target);
         SetBlendState(0, 255);
-        DrawImageAt(0, 0, picture, 1);
-        SelectDrawTarget(-2);
-        DrawImageAt(0, 0, backdrop, 1);
+        SetDrawTint(255, 255, 255);
+        SetTextureFilter(0);
+        for (const int image : {target, -2}) {
+            SelectDrawTarget(image);
+            ClearRenderTarget(nullptr);
+            DrawImageAt(0, 0, image == -2 ? backdrop : picture, 1);
+        }
+        TestTakeCosts();
     };
     start();
     const std::vector<uint32_t> screenBefore = ReadScreen(), targetBefore = ReadImage(target, 64, 64);
