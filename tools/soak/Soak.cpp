@@ -187,6 +187,10 @@ SoakFigures runSoak(const SoakStart& start, uint64_t frames, uint64_t seed, cons
         loadAllProperties();
         battleProperties["debug_EventCount"] = start.checkpoint;
         if (options.weakBosses) weakenBosses();
+        if (options.weakHero) {
+            const auto it = playerProperties.find("Player_MaxLife");
+            if (it != playerProperties.end()) it->second = std::max(1, it->second / 20);
+        }
         Game game;
         game.frameFloorMicroseconds = 0;
         bool awayTooLong = false;  // away from the start scene for too long: this frame is the last

@@ -20,6 +20,8 @@ struct SoakOptions {
     // them, so a soak reaches the sections after them and the ending.
     // In the sky fight random input also aims at the final boss and fires more often.
     bool weakBosses = false;
+    // The hero's life at a twentieth: random play dies and the continue screen shows.
+    bool weakHero = false;
     // Above 0: each frame that takes at least this much processor time is printed with the scenes
     // before and after it and the picture loads it made (their count, wall time and the heaviest).
     double slowFrameMs = 0;

@@ -1,14 +1,15 @@
 // Runs the game headless on seeded random input and reports what it cost.
 //
 //   talvrin-soak [--scene <name | id[@checkpoint]> | --all] [--frames N] [--seed S] [--weak-bosses]
-//                [--slow-frames MS] [--root DIR]
+//                [--weak-hero] [--slow-frames MS] [--root DIR]
 //   talvrin-soak --list
 //
 // --scene picks one start (default "battle"); --all runs every listed start in turn, N frames each.
 // --frames is per start (default 10000), --seed the seed of the input and of the game's chance
 // (default 1; the same seed replays the same run). --weak-bosses cuts the bosses' life, shields and
 // guards to a twentieth, so that random play gets past them to the ending (in the sky fight random
-// input then also aims at the final boss). --slow-frames prints each frame that took at least MS
+// input then also aims at the final boss); --weak-hero cuts the hero's life to a twentieth, so that
+// random play dies and the continue screen shows. --slow-frames prints each frame that took at least MS
 // milliseconds of processor time, with its scene change and picture loads. --root is the folder holding Properties/,
 // Graphics/, Sounds/ and Musics/ (default $TALVRIN_ROOT, else the current folder). The game works in
 // a fresh temporary folder linked to that data, so no save file of the player is touched; each
@@ -44,7 +45,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: talvrin-soak [--scene <name | id[@checkpoint]> | --all] [--frames N] [--seed S] [--weak-bosses]\n"
-                 "                    [--slow-frames MS] [--root DIR]\n"
+                 "                    [--weak-hero] [--slow-frames MS] [--root DIR]\n"
                  "       talvrin-soak --list\n");
     return 2;
 }
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
             seed = std::strtoull(args[++i].c_str(), nullptr, 10);
         } else if (a == "--weak-bosses") {
             options.weakBosses = true;
+        } else if (a == "--weak-hero") {
+            options.weakHero = true;
         } else if (a == "--slow-frames" && hasValue) {
             options.slowFrameMs = std::strtod(args[++i].c_str(), nullptr);
         } else if (a == "--root" && hasValue) {
