@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "core/GraphCache.h"
 #include "platform/platform.h"
 
 int makeNumberGraph(int value, int cellWidth, int cellHeight, std::string digitsFile, int advance) {
     int digitGraphs[10];
     for (int& h : digitGraphs) h = -1;
-    LoadImageGrid(digitsFile.c_str(), 10, 10, 1, cellWidth, cellHeight, digitGraphs, 0);
+    // The strip comes from the picture cache: a title card, the title and the continue screen make a
+    // number each time they are built, and a strip loaded afresh for each would never be freed.
+    loadImageGridCached(10, 10, 1, cellWidth, cellHeight, digitGraphs, digitsFile);
 
     // Digits, most significant first; 0 has the single digit 0. A negative value (from a save or
     // properties file) has no digit to show: the image stays one empty cell wide.

@@ -367,6 +367,8 @@ pixman_color_t solidColor(uint32_t rgb, const DrawState& st, int a) {
 
 }  // namespace
 
+bool pixelsSkipped = false;
+
 std::vector<uint32_t>& scratch(size_t n) {
     static std::vector<uint32_t>* buffer = new std::vector<uint32_t>;
     if (buffer->size() < n) buffer->resize(n);
@@ -413,7 +415,7 @@ int compositePixels(const uint32_t* pixels, int stride, int w, int h, int x, int
     Rect r;
     if (!clipToTarget(*t, x, y, w, h, r)) return 0;
     const DrawState& st = drawState();
-    if (st.opacity() == 0) return 0;
+    if (st.opacity() == 0 || pixelsSkipped) return 0;
     const uint32_t* first = pixels + size_t(r.y - y) * stride + (r.x - x);
     if (!st.tinted()) {
         blendOnto(*t, first, stride, r);
@@ -432,7 +434,7 @@ int compositeCoverage(const uint8_t* coverage, int stride, int w, int h, int x, 
     if (!clipToTarget(*t, x, y, w, h, r)) return 0;
     const DrawState& st = drawState();
     int a = st.opacity();
-    if (a == 0) return 0;
+    if (a == 0 || pixelsSkipped) return 0;
     pixman_color_t c = solidColor(rgb, st, 255);
     const uint8_t* first = coverage + size_t(r.y - y) * stride + (r.x - x);
     if (st.blendMode == 3) {
@@ -479,7 +481,7 @@ int compositeFill(int x, int y, int w, int h, uint32_t rgb) {
     if (!clipToTarget(*t, x, y, w, h, r)) return 0;
     const DrawState& st = drawState();
     int a = st.opacity();
-    if (a == 0) return 0;
+    if (a == 0 || pixelsSkipped) return 0;
     pixman_color_t c = solidColor(rgb, st, a);
     if (st.blendMode == 3) {
         uint32_t s = uint32_t(c.red >> 8) << 16 | uint32_t(c.green >> 8) << 8 | uint32_t(c.blue >> 8);
@@ -493,6 +495,9 @@ int compositeFill(int x, int y, int w, int h, uint32_t rgb) {
 }
 
 }  // namespace plat
+
+void SetPixelsSkipped(bool skip) { plat::pixelsSkipped = skip; }
+bool PixelsSkipped() { return plat::pixelsSkipped; }
 
 int TestSetPixelPath(int level) {
     return int(plat::setPixelPath(plat::PixelPath(std::clamp(level, 0, int(plat::PixelPath::Avx2)))));

@@ -313,11 +313,12 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
     noteReducedLayerDraw(*t, r);
     // The commonest draw: the platform's own loops, without the inverse map.
     if (moved && !mirrored && !opaque && st.blendMode != 11 && !pixmanOnly) {
-        drawMoved(*t, image, int(m[2]), int(m[5]), r);
+        if (!pixelsSkipped) drawMoved(*t, image, int(m[2]), int(m[5]), r);
         return 0;
     }
     InverseMap inv;
     if (!inv.make(m, det)) return -1;
+    if (pixelsSkipped) return 0;
     const bool turned = !upright;
     // Bilinear reading of turned pictures is the platform's own, as is every picture turned around.
     if (mirrored || (turned && st.bilinear && !pixmanOnly)) {

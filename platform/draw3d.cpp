@@ -176,7 +176,7 @@ void FillRow(int x, int y, int n, uint32_t colour) {
     }
     if (y < 0 || y >= t->height) return;
     int from = std::max(x, 0), to = std::min(x + n, t->width);
-    if (from < to) std::fill(t->row(y) + from, t->row(y) + to, colour);
+    if (from < to && !plat::pixelsSkipped) std::fill(t->row(y) + from, t->row(y) + to, colour);
 }
 
 // Fills a convex screen polygon, one row of pixel centres at a time, with per-pixel fog.
@@ -288,7 +288,8 @@ void DrawViewLine(V3 a, V3 b, uint32_t rgb) {
         int x = int(std::lround(x0 + (x1 - x0) * t)), y = int(std::lround(y0 + (y1 - y0) * t));
         uint32_t px = ramp.colour[FogAmount(1 / (s.invZ + (e.invZ - s.invZ) * t))];
         if (replace) {
-            if (x >= 0 && x < target->width && y >= 0 && y < target->height) target->row(y)[x] = px;
+            if (x >= 0 && x < target->width && y >= 0 && y < target->height && !plat::pixelsSkipped)
+                target->row(y)[x] = px;
             continue;
         }
         bool continues = !run.empty() && (vertical ? x == runX && y == runY + int(run.size())
@@ -332,7 +333,7 @@ int DrawFoggedImage(const plat::Image& img, const double m[6], bool opaque, int 
     f.m[1][0] = -m[3] / det, f.m[1][1] = m[0] / det, f.m[1][2] = (m[3] * ex - m[0] * ey) / det;
     f.m[2][0] = 0, f.m[2][1] = 0, f.m[2][2] = 1;
     pixman_transform_t fixed;
-    if (!pixman_transform_from_pixman_f_transform(&fixed, &f)) return 0;
+    if (!pixman_transform_from_pixman_f_transform(&fixed, &f) || plat::pixelsSkipped) return 0;
     constexpr int kBand = 16;
     static std::vector<uint32_t> block;  // every pixel of a band is written by the sampling below
     block.resize(size_t(r.w) * kBand);

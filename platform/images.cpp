@@ -384,6 +384,7 @@ int ClearRenderTarget(const void* area) {
         y2 = std::min(y2, r[3]);
     }
     uint32_t fill = target->hasAlpha ? 0u : 0xFF000000u;
+    if (pixelsSkipped) return 0;
     for (int y = y1; y < y2; ++y) std::fill(target->row(y) + x1, target->row(y) + std::max(x1, x2), fill);
     return 0;
 }

@@ -190,6 +190,10 @@ void sampleRow(const SampleSource& source, int64_t u, int64_t v, int64_t du, int
 // Narrows [x1, x2) to the x where p + x dp lies in [lo, hi).
 void narrowToRange(int64_t p, int64_t dp, int64_t lo, int64_t hi, int& x1, int& x2);
 
+// ---- Skipping pixels (see SetPixelsSkipped) ------------------------------------------------------
+// Every write of a draw target's pixels is left out while this is set; everything before it runs.
+extern bool pixelsSkipped;
+
 // ---- Compositing onto the current target under the blend state and tint ------------------------
 // All coordinates are target pixels; everything is clipped to the target. Each returns 0, or -1
 // when no target is selected.

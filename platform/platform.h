@@ -101,6 +101,13 @@ int DrawImageRotatedScaledXY(int x, int y, int pivotX, int pivotY, double scaleX
                              int image, int transparent, int mirror);
 int DrawRectangle(int x1, int y1, int x2, int y2, ColorValue color, int filled);
 int DrawScreenLine(int x1, int y1, int x2, int y2, ColorValue color, int thickness = 1);
+// While pixels are skipped, every draw (pictures, rectangles, lines, text, the 3D backdrop, clearing a
+// target, ending a reduced layer) checks its arguments, looks up its handles, works out where it would
+// land and notes its cost as before, and returns what it would return, but changes no pixel of any draw
+// target, and PresentFrame shows the window's last picture again. For frames whose pixels nobody sees
+// or reads. Off by default.
+void SetPixelsSkipped(bool skip);
+bool PixelsSkipped();
 
 // ---- 3D backdrop ------------------------------------------------------------------------------
 int SetCameraDepthRange(float nearZ, float farZ);

@@ -202,7 +202,7 @@ int PresentFrame() {
     Image* back = backBuffer();
     if (!w.started || !back) return -1;
     drawScreenLog();
-    if (!w.texture) return 0;
+    if (!w.texture || pixelsSkipped) return 0;
     SDL_UpdateTexture(w.texture, nullptr, back->row(0), back->stride() * 4);
     SDL_RenderClear(w.renderer);
     SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/Camera.h"
+#include "core/GraphCache.h"
 #include "core/MusicTable.h"
 #include "events/EventDataDetails_Flow.h"
 #include "events/EventDataDetails_Pict.h"
@@ -269,6 +270,7 @@ namespace {
 class NumberPictures : public ::testing::Test {
 protected:
     void SetUp() override {
+        releaseGraphCache();  // the strips are cached by path; each test writes its own
         ASSERT_TRUE(WritePng("digits.png", 40, 2, [](int x, int) { return 0xFF000000u | uint32_t(10 * (x / 4 + 1)) << 16; }));
         // the same in the 70 x 100 cells of the game's number strip
         ASSERT_TRUE(WritePng("digits70.png", 700, 100, [](int x, int) { return 0xFF000000u | uint32_t(10 * (x / 70 + 1)) << 16; }));
@@ -322,6 +324,15 @@ TEST_F(NumberPictures, NegativeValueDrawsNothingAndAFailedImageIsNeitherSelected
     EXPECT_EQ(makeNumberGraph(7, 4, 0, "digits.png", 4), -1);
     EXPECT_EQ(TestReadImagePixel(target, 1, 1) >> 24, 0u);  // no digit landed on it
     SelectDrawTarget(-2);
+}
+
+TEST_F(NumberPictures, TheDigitStripIsLoadedOnceForAnyNumberOfNumbers) {
+    TestRecordCosts(1);
+    for (const int value : {5, 120, 5}) ASSERT_GT(makeNumberGraph(value, 4, 2, "digits.png", 4), 0);
+    int loads = 0;
+    for (const TestCost& cost : TestTakeCosts()) loads += cost.load && cost.path == "digits.png";
+    TestRecordCosts(0);
+    EXPECT_EQ(loads, 1);
 }
 
 TEST_F(NumberPictures, RealTimeButtonShowsTheVariableAtEachRunAndReplacesTheFirst) {

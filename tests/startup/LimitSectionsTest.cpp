@@ -6,19 +6,24 @@
 // frames after it was read, gets the project's value back, and the next key takes its turn in the
 // same battle. The battle is built again when it left its section (the boss beaten, the hero's game
 // over, the scene changed) or when a key read only while the section starts waits in vain. The final
-// section also plays on to the ending once.
+// section also plays on to the ending once. Chance is seeded, so a walk plays the same frames each run.
+// The saucer's homing missiles never expire on their own and may circle the hero for good: each key's
+// window first shoots down those left from earlier windows, so they do not pile up window after window.
+#include <fnmatch.h>
+
 #include <cinttypes>
-#include <iterator>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "enemies/Enemy.h"
 #include "enemies/Enemy08/Enemy08.h"
 #include "enemies/Enemy09/Enemy09.h"
+#include "enemies/Enemy09/Enemy09_Missile.h"
 #include "enemies/Enemy10/Enemy10.h"
 #include "enemies/Enemy12/Enemy12.h"
 #include "events/Event.h"
@@ -34,6 +39,16 @@ constexpr int kWaitFrames = 300;         // frames a key waits to be read (again
 constexpr int kBossGone = 600;           // frames without the boss after which the section is rebuilt
 constexpr int kPhaseFrames = 500;        // the boss's life steps down a phase this often
 constexpr int kMostPlainFrames = 20000;  // the run with the project's keys ends once every attack showed
+
+// The walks check the game's logic, not its pixels (those are tested with the platform and the
+// pictures): their frames are played with the pixels skipped, every draw still placed, clipped and
+// checked as before.
+struct PixelsSkipped {
+    PixelsSkipped() { SetPixelsSkipped(true); }
+    ~PixelsSkipped() { SetPixelsSkipped(false); }
+    PixelsSkipped(const PixelsSkipped&) = delete;
+    PixelsSkipped& operator=(const PixelsSkipped&) = delete;
+};
 
 // A boss's attacks by name: which one it is running, and starting one afresh.
 struct BossAttacks {
@@ -106,6 +121,32 @@ BossSection section(int checkpoint) {
     }
 }
 
+// True when the walk takes the key "File.properties:key": always, unless TALVRIN_LIMIT_KEYS holds a
+// comma-separated list of shell patterns, each matched against the key and the whole name (to walk a
+// few keys again without the section's hundreds): a key is taken when a plain pattern matches it (or
+// there is none) and no pattern written after a '!' does.
+bool walkTakes(const std::string& name) {
+    const char* list = std::getenv("TALVRIN_LIMIT_KEYS");
+    if (!list || !*list) return true;
+    const std::string key = name.substr(name.find(':') + 1);
+    const auto matches = [&](const std::string& pattern) {
+        return fnmatch(pattern.c_str(), key.c_str(), 0) == 0 || fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+    };
+    std::istringstream patterns(list);
+    std::string pattern;
+    bool anyPlain = false, taken = false;
+    while (std::getline(patterns, pattern, ',')) {
+        if (pattern.empty()) continue;
+        if (pattern[0] == '!') {
+            if (matches(pattern.substr(1))) return false;
+            continue;
+        }
+        anyPlain = true;
+        taken = taken || matches(pattern);
+    }
+    return taken || !anyPlain;
+}
+
 // The number map of a "File.properties:key" name, and the key.
 std::pair<IntProperties*, std::string> splitKey(const std::string& name) {
     const std::string file = name.substr(0, name.find(':'));
@@ -161,6 +202,22 @@ public:
         if (!boss || boss->dead || boss->dying) return false;
         section_.attacks.start(*boss, name);
         return true;
+    }
+
+    // Shoots down the saucer's missiles still flying (each then blasts and goes, as when the hero
+    // hits it); the number shot down.
+    int shootDownMissiles() {
+        auto* battle = dynamic_cast<Battle*>(game_->current);
+        int shot = 0;
+        if (!battle) return shot;
+        for (const auto& e : battle->enemies) {
+            auto* missile = dynamic_cast<Enemy09_Missile*>(e.get());
+            if (missile && !missile->destroyed && !missile->dead) {
+                missile->destroyed = 1;
+                ++shot;
+            }
+        }
+        return shot;
     }
 
     Game& game() { return *game_; }
@@ -220,8 +277,10 @@ private:
 // The steps of a section's limit test, in the LimitGame folder.
 class SectionWalk {
 public:
-    // The project's keys, the stories skipped and no sound, the battle starting at the checkpoint.
+    // The project's keys, the stories skipped and no sound, the battle starting at the checkpoint,
+    // chance seeded with it.
     static void startAt(int checkpoint) {
+        TestSeedRandom(static_cast<uint32_t>(checkpoint));
         LimitGame::writeNumberFiles("", {}, {},
                                     {{"Game.properties:startScene", "1"},
                                      {"Battle.properties:Event_Skip", "1"},
@@ -232,6 +291,7 @@ public:
     }
 
     void runSection(int checkpoint) {
+        const PixelsSkipped skipped;
         startAt(checkpoint);
         const BossSection s = section(checkpoint);
         SectionPlay play(s);
@@ -262,19 +322,23 @@ private:
 
     // Each read key alone at each limit value, in the running battle.
     void walkKeys(SectionPlay& play) {
-        int unread = 0, windows = 0;
+        int unread = 0, windows = 0, missiles = 0;
         const uint64_t start = play.frames;
+        std::size_t walked = 0;
         for (const auto& [name, attack] : keys_) {
             auto [map, key] = splitKey(name);
-            if (!map) continue;
+            if (!map || !walkTakes(name)) continue;
+            ++walked;
             const auto kept = map->find(key);
-            const std::optional<int> project = kept == map->end() ? std::nullopt : std::optional<int>(kept->second);
+            const bool hadKey = kept != map->end();
+            const int project = hadKey ? kept->second : 0;
             std::printf("%s\n", name.c_str());  // a sanitizer's report ends the run: the last key named is the one
             std::fflush(stdout);
             for (const int value : kLimitValues) {
                 SCOPED_TRACE(name + "=" + std::to_string(value));
                 ++windows;
                 (*map)[key] = value;
+                missiles += play.shootDownMissiles();
                 startRecordingReadKeys();
                 if (!attack.empty()) play.startAttack(attack);
                 bool rebuilt = false;
@@ -290,15 +354,16 @@ private:
                     if (::testing::Test::HasFailure()) break;
                 }
                 stopRecordingReadKeys();
-                if (project) (*map)[key] = *project;
+                if (hadKey) (*map)[key] = project;
                 else map->erase(key);
                 unread += tail < 0;
                 if (::testing::Test::HasFailure()) return;
             }
         }
-        std::printf("%zu keys at %zu values: %d windows, %d not read in their window, %" PRIu64
-                    " frames, %d builds of the section\n",
-                    keys_.size(), std::size(kLimitValues), windows, unread, play.frames - start, play.builds);
+        std::printf("%zu of %zu keys at %zu values: %d windows, %d not read in their window, %" PRIu64
+                    " frames, %d builds of the section, %d missiles of earlier windows shot down\n",
+                    walked, keys_.size(), std::size(kLimitValues), windows, unread, play.frames - start, play.builds,
+                    missiles);
         std::fflush(stdout);
     }
 
@@ -324,6 +389,7 @@ TEST_F(LimitGame, Section3100FinalBossInTheSky) { SectionWalk().runSection(3100)
 // The final section with the project's keys, the boss struck down as it comes: the ending shows its
 // picture, takes the click and the game goes back to the title.
 TEST_F(LimitGame, Section3100PlaysOnToTheEnding) {
+    const PixelsSkipped skipped;
     SectionWalk::startAt(3100);
     const BossSection s = section(3100);
     SectionPlay play(s);

@@ -37,8 +37,19 @@ void RandomInput::doubleTap(Hold& h) {
     h = Hold{n + 4, n + 1, n + 2};
 }
 
+void RandomInput::aimAt(int x, int y) {
+    aiming_ = true;
+    aimX_ = x;
+    aimY_ = y;
+}
+
+void RandomInput::stopAiming() { aiming_ = false; }
+
 void RandomInput::moveMouse() {
-    if (chance(15)) {
+    if (aiming_) {
+        targetX_ = std::clamp(aimX_ - 30 + below(61), 0, 799);
+        targetY_ = std::clamp(aimY_ - 30 + below(61), 0, 599);
+    } else if (chance(15)) {
         targetX_ = below(800);
         targetY_ = below(600);
     }
@@ -56,11 +67,14 @@ void RandomInput::step() {
     // Walking: every 10 to 120 frames a new choice of left, right or standing still.
     if (--walkFrames_ <= 0) {
         walkFrames_ = 10 + below(110);
-        const int choice = below(5);
+        int choice = below(5);
+        // Aiming, the hero mostly heads for the target's side of the screen.
+        if (aiming_ && choice < 3) choice = aimX_ < 300 ? 0 : aimX_ > 500 ? 2 : 4;
         holds_[A] = holds_[D] = Hold{};
         if (choice < 2) press(holds_[A], walkFrames_);
         else if (choice < 4) press(holds_[D], walkFrames_);
     }
+    if (aiming_ && chance(30) && (aimY_ < 200 || aimY_ > 400)) press(holds_[aimY_ < 200 ? W : S], 5 + below(20));
     if (chance(8)) {  // a dash
         const bool right = below(2) == 1;
         holds_[right ? A : D] = Hold{};
@@ -72,13 +86,14 @@ void RandomInput::step() {
     if (chance(3)) doubleTap(holds_[S]);  // a dive when in the air
     if (chance(3)) press(holds_[Shift], 10 + below(50));
     if (chance(3)) press(holds_[Ctrl], 10 + below(50));
-    if (chance(5)) press(holds_[Space], 1 + below(3));
+    if (!aiming_ && chance(5)) press(holds_[Space], 1 + below(3));
     if (chance(2)) press(holds_[Tab], 1 + below(3));
-    if (chance(1)) press(holds_[Escape], 1 + below(3));
+    if (!aiming_ && chance(1)) press(holds_[Escape], 1 + below(3));
     if (chance(4)) press(holds_[Enter], 1 + below(3));
-    if (chance(80)) press(holds_[LeftButton], 1 + below(6));
+    if (chance(aiming_ ? 400 : 80)) press(holds_[LeftButton], 1 + below(aiming_ ? 3 : 6));
     if (chance(5)) press(holds_[RightButton], 1 + below(3));
-    if (chance(7)) TestAddWheelNotches(below(2) == 1 ? 1 : -1);
+    // Aiming, the wheel only turns up, back to the first skill set (the aimed shots in the sky).
+    if (chance(7)) TestAddWheelNotches(aiming_ || below(2) == 1 ? 1 : -1);
     moveMouse();
 
     for (int k = A; k <= Enter; ++k) TestSetKey(kKeyCodes[k], holds_[static_cast<std::size_t>(k)].down());

@@ -6,6 +6,7 @@
 // hold the game's data; the save files and Log.txt it writes land there.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,7 +18,13 @@ constexpr uint64_t kMostFramesAway = 10000;
 struct SoakOptions {
     // The bosses' life (and the shields and guards that keep it) at a twentieth: random play beats
     // them, so a soak reaches the sections after them and the ending.
+    // In the sky fight random input also aims at the final boss and fires more often.
     bool weakBosses = false;
+    // The hero's life at a twentieth: random play dies and the continue screen shows.
+    bool weakHero = false;
+    // Above 0: each frame that takes at least this much processor time is printed with the scenes
+    // before and after it and the picture loads it made (their count, wall time and the heaviest).
+    double slowFrameMs = 0;
 };
 
 struct SoakFigures {
@@ -36,6 +43,8 @@ struct SoakFigures {
     int endings = 0;            // times the ending's picture showed
     bool endedEarly = false;    // the loop ended by itself (window closed, failed clear): frames fall short
     int32_t lastSceneId = 0;    // the scene id when the last loop ended
+    std::size_t cachedPictures = 0;  // picture files in the game's picture cache at the end
+    long heapInUseKb = 0;            // bytes the allocator has handed out and not taken back, at the end
     // A hash of the scene id of every frame and of the picture every 256 frames and at the end: the
     // same seed gives the same value.
     uint64_t fingerprint = 0;

@@ -1,13 +1,16 @@
 // Runs the game headless on seeded random input and reports what it cost.
 //
 //   talvrin-soak [--scene <name | id[@checkpoint]> | --all] [--frames N] [--seed S] [--weak-bosses]
-//                [--root DIR]
+//                [--weak-hero] [--slow-frames MS] [--root DIR]
 //   talvrin-soak --list
 //
 // --scene picks one start (default "battle"); --all runs every listed start in turn, N frames each.
 // --frames is per start (default 10000), --seed the seed of the input and of the game's chance
 // (default 1; the same seed replays the same run). --weak-bosses cuts the bosses' life, shields and
-// guards to a twentieth, so that random play gets past them to the ending. --root is the folder holding Properties/,
+// guards to a twentieth, so that random play gets past them to the ending (in the sky fight random
+// input then also aims at the final boss); --weak-hero cuts the hero's life to a twentieth, so that
+// random play dies and the continue screen shows. --slow-frames prints each frame that took at least MS
+// milliseconds of processor time, with its scene change and picture loads. --root is the folder holding Properties/,
 // Graphics/, Sounds/ and Musics/ (default $TALVRIN_ROOT, else the current folder). The game works in
 // a fresh temporary folder linked to that data, so no save file of the player is touched; each
 // start begins without save files, as on a first run.
@@ -15,8 +18,8 @@
 // One line per start: frames run; the slowest frame by the clock with the processor time the process
 // spent in it, and the most processor time of any frame (a slow frame on a loaded machine shows
 // little processor time); memory at the end and the peak; restarts, scene changes, frames away from
-// the start scene, frames of the continue screen and endings shown; the scene at the end and the
-// run's fingerprint. Exit status 0; 1 when a frame loop ended by itself
+// the start scene, frames of the continue screen and endings shown; the scene at the end, the
+// picture files in the game's cache, the heap in use at the end and the run's fingerprint. Exit status 0; 1 when a frame loop ended by itself
 // (the window closed); 2 on bad arguments or missing data.
 #include <unistd.h>
 
@@ -42,7 +45,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: talvrin-soak [--scene <name | id[@checkpoint]> | --all] [--frames N] [--seed S] [--weak-bosses]\n"
-                 "                    [--root DIR]\n"
+                 "                    [--weak-hero] [--slow-frames MS] [--root DIR]\n"
                  "       talvrin-soak --list\n");
     return 2;
 }
@@ -51,11 +54,12 @@ void printFigures(const std::string& name, const SoakStart& start, uint64_t seed
     std::printf("soak %s (scene %d, checkpoint %d) seed %" PRIu64 ": %" PRIu64 " frames, slowest frame %.2f ms wall, %.2f ms"
                 " processor (frame %" PRIu64 "), most processor time in a frame %.2f ms (frame %" PRIu64
                 "), memory at the end %.1f MB, peak %.1f MB, %d restarts, %d scene changes, %" PRIu64
-                " frames away, %" PRIu64 " continue-screen frames, %d endings, scene %d at the end, fingerprint %016" PRIx64 "\n",
+                " frames away, %" PRIu64 " continue-screen frames, %d endings, scene %d at the end, %zu pictures cached,"
+                " heap in use %.1f MB, fingerprint %016" PRIx64 "\n",
                 name.c_str(), start.sceneId, start.checkpoint, seed, f.frames, f.slowestFrameMs, f.slowestFrameCpuMs,
                 f.slowestFrame, f.mostCpuFrameMs, f.mostCpuFrame, static_cast<double>(f.memoryKb) / 1024.0,
                 static_cast<double>(f.peakMemoryKb) / 1024.0, f.restarts, f.sceneChanges, f.framesAway, f.continueFrames,
-                f.endings, f.lastSceneId, f.fingerprint);
+                f.endings, f.lastSceneId, f.cachedPictures, static_cast<double>(f.heapInUseKb) / 1024.0, f.fingerprint);
     std::fflush(stdout);
 }
 
@@ -86,6 +90,10 @@ int main(int argc, char** argv) {
             seed = std::strtoull(args[++i].c_str(), nullptr, 10);
         } else if (a == "--weak-bosses") {
             options.weakBosses = true;
+        } else if (a == "--weak-hero") {
+            options.weakHero = true;
+        } else if (a == "--slow-frames" && hasValue) {
+            options.slowFrameMs = std::strtod(args[++i].c_str(), nullptr);
         } else if (a == "--root" && hasValue) {
             root = args[++i];
         } else {
