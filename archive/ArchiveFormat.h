@@ -114,3 +114,9 @@ bool IsArchiveSeparator(int codePage, const uint8_t* text, size_t left, bool wit
 // head or stream is malformed (encodedSize outside 9..sourceSize, decodedSize above destinationSize, a
 // field past the input, a match before the output's start or past its end, or a short stream).
 int64_t LzDecode(const uint8_t* source, size_t sourceSize, uint8_t* destination, size_t destinationSize);
+
+// A little-endian 32-bit number at p, as the archive stores its sizes and offsets.
+inline uint32_t Le32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}

@@ -10,10 +10,6 @@ uint64_t MemberKeyIndex(const ArchiveMemberStream* m, uint64_t position) {
     return m->archive->header.version <= 4 ? m->dataFileOffset + position : m->entry.dataSize + position;
 }
 
-uint32_t Le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0] | (p[1] << 8) | (p[2] << 16)) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
 // Decodes the unscrambled stored bytes of a compressed member into its decoded buffer.
 bool DecodeStored(ArchiveMemberStream* m, const uint8_t* stored) {
     const uint64_t size = m->entry.dataSize;

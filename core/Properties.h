@@ -81,10 +81,12 @@ public:
     constexpr explicit PropertyKeys(const IntProperties& map) : map_(&map) {}
     int plain(const char* key) const { return getProperty(*map_, key); }
     int bounded(const char* key) const { return getBoundedProperty(*map_, key); }
+    float boundedFloat(const char* key) const { return static_cast<float>(bounded(key)); }
     int atLeast1(const char* key) const { return getPropertyAtLeast1(*map_, key); }
     int inRange(const char* key, int low, int high) const { return getPropertyInRange(*map_, key, low, high); }
     int plain(const std::string& key) const { return plain(key.c_str()); }
     int bounded(const std::string& key) const { return bounded(key.c_str()); }
+    float boundedFloat(const std::string& key) const { return boundedFloat(key.c_str()); }
     int atLeast1(const std::string& key) const { return atLeast1(key.c_str()); }
     int inRange(const std::string& key, int low, int high) const { return inRange(key.c_str(), low, high); }
 

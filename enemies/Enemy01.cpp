@@ -8,13 +8,11 @@
 
 namespace {
 
-bool roll(int n) { return RandomUpTo(n) == 0; }
-
 constexpr RollBounds kAttackLookingAway{{30, 20, 5}};
 constexpr RollBounds kGuardLookedAt{{-1, 60, 30}};
 constexpr RollBounds kAttackLookedAt{{60, 30, 15}};
 
-constexpr int kNearDistance = 100;
+constexpr int kNearDistance01 = 100;
 const char* const kSlash = "e01_attack01";
 
 }  // namespace
@@ -47,7 +45,7 @@ bool Enemy01::updateAround(void (Enemy01::*select)()) {
     targetNear = 0;
     const float targetX = target()->getPosition().x1;
     const float x = getPosition().x1;
-    if (targetX + kNearDistance > x && x > targetX - kNearDistance) {
+    if (targetX + kNearDistance01 > x && x > targetX - kNearDistance01) {
         walkTimer = 0;
         targetNear = 1;
     }

@@ -7,14 +7,13 @@
 #include "core/Properties.h"
 #include "enemies/AttackEntry.h"
 #include "platform/platform.h"
+#include "enemies/RollBounds.h"
 
 namespace {
 
-bool roll(int n) { return RandomUpTo(n) == 0; }
-
 const char* const kLowJump = "e02_attack01";
 const char* const kHighJump = "e02_attack02";
-constexpr int kHitGroup = 4;
+constexpr int kHitGroup02 = 4;
 
 }  // namespace
 
@@ -129,7 +128,7 @@ bool Enemy02::jumpAttack(const char* prefixText, int windUpFrames, int lastWindU
             const float vy = static_cast<float>(attackKey(prefix + "_Sp_Y"));
             setVelocity(facing ? FloatRect{vx, vy, vx, vy} : FloatRect{-vx, vy, -vx, vy});
             // The hit box rides on the enemy, at its offset, until it lands.
-            addRidingStrike(prefix, kHitGroup);
+            addRidingStrike(prefix, kHitGroup02);
             actionImage = leapCell;
             actionPhase = 3;
             actionFrame = 0;

@@ -9,14 +9,13 @@
 #include "combat/ShotAttack.h"
 #include "core/Properties.h"
 #include "platform/platform.h"
+#include "enemies/RollBounds.h"
 
 namespace {
 
-bool roll(int n) { return RandomUpTo(n) == 0; }
-
 const char* const kVolley = "e03_attack01";
 const char* const kSwoop = "e03_attack02";
-constexpr int kHitGroup = 4;
+constexpr int kHitGroup03 = 4;
 
 }  // namespace
 
@@ -135,7 +134,7 @@ void Enemy03::fireShot() {
     setVelocity(FloatRect{vx, vy, vx, vy});
     playSound(1054);
     auto* shot = new ShotAttack_E03(aimAngle);
-    fillHitKeys(shot, prefix, kHitGroup);
+    fillHitKeys(shot, prefix, kHitGroup03);
     shot->hitParams.damage = scaleDamage(false, attackKey(prefix + "_Damage"));
     shot->setPosition(getPosition());
     const float relX = static_cast<float>(attackKey(prefix + "_Relative_X"));
@@ -226,7 +225,7 @@ bool Enemy03::diveAttack() {
     case 1: {
         if (actionFrame == 0) {
             playSound(1031);
-            Attack* hit = addStrike(prefix, kHitGroup);
+            Attack* hit = addStrike(prefix, kHitGroup03);
             hit->attachTo(&position);
             const float relX = static_cast<float>(attackKey(prefix + "_Relative_X"));
             const float relY = static_cast<float>(attackKey(prefix + "_Relative_Y"));

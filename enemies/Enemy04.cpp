@@ -9,15 +9,14 @@
 #include "enemies/AttackEntry.h"
 #include "enemies/Enemy03.h"
 #include "platform/platform.h"
+#include "enemies/RollBounds.h"
 
 namespace {
 
-bool roll(int n) { return RandomUpTo(n) == 0; }
-
 const char* const kBite = "e04_attack01";
 const char* const kBurrow = "e04_attack02";
-constexpr int kHitGroup = 1;
-constexpr int kNearDistance = 200;
+constexpr int kHitGroup04 = 1;
+constexpr int kNearDistance04 = 200;
 
 }  // namespace
 
@@ -58,7 +57,7 @@ bool Enemy04::update() {
 void Enemy04::selectAction() {
     const int level = static_cast<int8_t>(difficulty);
     currentAction = &Enemy04::stand;
-    if (isTargetNear(kNearDistance)) {
+    if (isTargetNear(kNearDistance04)) {
         if (level == 1) {
             if (roll(60)) currentAction = &Enemy04::attackAction;
         } else if (level == 2 || level == 3) {
@@ -116,7 +115,7 @@ bool Enemy04::attackAction() {
             actionImage = 3;
             playSound(1059);
             addEffect(new Effect_Bite(getPosition(), facing != 0));
-            addStrike(prefix, kHitGroup);
+            addStrike(prefix, kHitGroup04);
         }
         actionFrame += 1;
         if (actionFrame > 3) {
@@ -192,7 +191,7 @@ bool Enemy04::burrowAttack() {
     case 5:  // the strike
         if (actionFrame == 0) {
             playSound(1033);
-            addStrike(prefix, kHitGroup);
+            addStrike(prefix, kHitGroup04);
         }
         actionFrame += 1;
         if (actionFrame > attackKey(prefix + "_6")) {

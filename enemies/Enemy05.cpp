@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr RollBounds kWalkRoll{{90, 60, 40}};
+constexpr RollBounds kWalkRoll05{{90, 60, 40}};
 constexpr RollBounds kAttackRoll{{60, 50, 30}};
 
 const char* const kSpray = "e05_attack01";
 const char* const kDash = "e05_attack02";
 const char* const kBurst = "e05_burst";
-constexpr int kHitGroup = 1;
-constexpr int kNearDistance = 300;
+constexpr int kHitGroup05 = 1;
+constexpr int kNearDistance05 = 300;
 constexpr int kBodySize = 300;
 // The burst: the shake from frame 11, the heat at 60, the blast at 100, gone after 240.
 constexpr int kBurstShakeAfter = 10, kBurstHeat = 60, kBurstBlast = 100, kBurstEnd = 240;
@@ -56,7 +56,7 @@ bool Enemy05::update() {
     targetNear = 0;
     const float targetX = target()->getPosition().x1;
     const float x = getPosition().x1;
-    if (targetX + kNearDistance > x && x > targetX - kNearDistance) {
+    if (targetX + kNearDistance05 > x && x > targetX - kNearDistance05) {
         walkTimer = 0;
         targetNear = 1;
     }
@@ -69,7 +69,7 @@ bool Enemy05::update() {
 void Enemy05::selectAction() {
     const int level = static_cast<int8_t>(difficulty);
     currentAction = &Enemy05::stand;
-    if (kWalkRoll.rolls(level)) walkTimer = RandomUpTo(240) + 60;
+    if (kWalkRoll05.rolls(level)) walkTimer = RandomUpTo(240) + 60;
     if (targetNear && kAttackRoll.rolls(level)) {
         currentAction = RandomUpTo(1) == 0 ? &Enemy05::attackAction : &Enemy05::dashAttack;
     }
@@ -154,7 +154,7 @@ void Enemy05::sprayShot() {
     const std::string prefix = kSpray;
     playSound(1078);
     addEffect(new Effect_NoseBleed(getPosition(), facing != 0));
-    Attack* shot = addStrikeAs(new Attack_NoseBleed(), prefix, kHitGroup);
+    Attack* shot = addStrikeAs(new Attack_NoseBleed(), prefix, kHitGroup05);
     shot->hitParams.affiliationTime = attackKey(prefix + "_AffiliationTime");
 }
 
@@ -181,7 +181,7 @@ bool Enemy05::dashAttack() {
         if (actionFrame == 0) {
             actionImage = 3;
             playSound(1011);
-            Attack* hit = addRidingStrike(prefix, kHitGroup);
+            Attack* hit = addRidingStrike(prefix, kHitGroup05);
             hit->hitParams.duration = attackKey(prefix + "_Duration") * level;
             hit->hitParams.affiliationTime = attackKey(prefix + "_AffiliationTime");
             criticalTimer = attackKey(prefix + "_Critical") * level;
@@ -221,7 +221,7 @@ bool Enemy05::burstAction() {
     }
     if (actionFrame == kBurstBlast) {
         noDraw = 1;
-        Attack* blast = addStrike(kBurst, kHitGroup);
+        Attack* blast = addStrike(kBurst, kHitGroup05);
         // Made where the enemy is now, moved to where it stood at the heat.
         const FloatRect now = getPosition(), made = blast->getPosition();
         blast->setPosition(pointAt(made.x1 + burstPosition.x1 - now.x1, made.y1 + burstPosition.y1 - now.y1));

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr RollBounds kWalkRoll{{60, 40, 20}};
+constexpr RollBounds kWalkRoll06{{60, 40, 20}};
 constexpr RollBounds kHopRoll{{120, 90, 60}};
 constexpr RollBounds kJumpRoll{{90, 60, 30}};
 constexpr RollBounds kLeapRoll{{-1, 120, 60}};
@@ -22,7 +22,7 @@ const char* const kCombo = "e06_attack02";
 const char* const kComboSecond = "e06_attack02_2";
 const char* const kHop = "e06_attack03";
 const char* const kLeap = "e06_attack04";
-constexpr int kHitGroup = 4;
+constexpr int kHitGroup06 = 4;
 constexpr int kCloseDistance = 100;  // in front within this: the close strike
 constexpr int kHopDistance = 500;    // in front within this: the hop may be chosen
 constexpr int kLeapGiveUp = 200;     // in front within this the aiming leap is given up
@@ -63,7 +63,7 @@ bool Enemy06::update() {
 void Enemy06::selectAction() {
     const int level = static_cast<int8_t>(difficulty);
     if (walkTimer < 1) currentAction = &Enemy06::stand;
-    if (kWalkRoll.rolls(level)) walkTimer = RandomUpTo(240) + 60;
+    if (kWalkRoll06.rolls(level)) walkTimer = RandomUpTo(240) + 60;
     if (isTargetInFront(kCloseDistance)) {
         walkTimer = 0;
         // Not more than 100 px above it.
@@ -131,7 +131,7 @@ bool Enemy06::attackAction() {
         break;
     case 2:  // rising; the hit switches on near the top
         if (getVelocity().y1 > static_cast<float>(attackKey(prefix + "_AtkDecisionY"))) {
-            addRidingStrike(prefix, kHitGroup);
+            addRidingStrike(prefix, kHitGroup06);
             gravityScale = static_cast<float>(attackKey(prefix + "_GravityCorrection")) / 10.0f;
             actionImage = 3;
             actionPhase = 3;
@@ -178,7 +178,7 @@ bool Enemy06::comboAttack() {
         break;
     case 2:  // the strike
         playSound(1002);
-        addRidingStrike(prefix, kHitGroup);
+        addRidingStrike(prefix, kHitGroup06);
         actionPhase = 3;
         break;
     case 3:  // did it connect?
@@ -210,7 +210,7 @@ bool Enemy06::comboAttack() {
         if (actionFrame == attackKey(second + "_3")) {
             actionImage = 1;
             playSound(1002);
-            addRidingStrike(second, kHitGroup);
+            addRidingStrike(second, kHitGroup06);
             actionPhase = 6;
             actionFrame = 0;
         }
@@ -256,7 +256,7 @@ bool Enemy06::hopAttack() {
     }
     case 5:  // the kick
         playSound(1082);
-        addRidingStrike(prefix, kHitGroup);
+        addRidingStrike(prefix, kHitGroup06);
         actionPhase = 6;
         actionFrame = 0;
         break;
@@ -296,7 +296,7 @@ bool Enemy06::leapAttack() {
         actionPhase = 3;
         actionImage = 7;
         actionFrame = 0;
-        addRidingStrike(prefix, kHitGroup);
+        addRidingStrike(prefix, kHitGroup06);
         gravityScale = static_cast<float>(attackKey(prefix + "_GravityCorrection")) / 10.0f;
         break;
     case 3:  // the leap

@@ -7,13 +7,12 @@
 #include "core/Properties.h"
 #include "enemies/AttackEntry.h"
 #include "platform/platform.h"
+#include "enemies/RollBounds.h"
 
 namespace {
 
 const char* const kLunge = "e07_attack01";
-constexpr int kHitGroup = 4;
-
-bool roll(int n) { return RandomUpTo(n) == 0; }
+constexpr int kHitGroup07 = 4;
 
 }  // namespace
 
@@ -93,7 +92,7 @@ bool Enemy07::attackAction() {
             moveAhead(static_cast<float>(attackKey(prefix + "_Sp_X")), static_cast<float>(attackKey(prefix + "_Sp_Y")));
             superArmorTimer = attackKey(prefix + "_SuperArmor");
             playSound(1083);
-            addRidingStrike(prefix, kHitGroup);
+            addRidingStrike(prefix, kHitGroup07);
             actionImage = 7;
             actionFrame = 0;
             actionPhase = 2;

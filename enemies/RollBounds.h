@@ -5,6 +5,9 @@
 
 #include "platform/platform.h"
 
+// One roll of 1 in n + 1: true when RandomUpTo(n) is 0.
+inline bool roll(int n) { return RandomUpTo(n) == 0; }
+
 struct RollBounds {
     int level[3];
 

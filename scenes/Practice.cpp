@@ -8,7 +8,7 @@
 #include "player/Player.h"
 
 namespace {
-constexpr float kStartX = 300;
+constexpr float kPracticeStartX = 300;
 }  // namespace
 
 Practice::Practice() {
@@ -17,7 +17,7 @@ Practice::Practice() {
     // The counter of the section the battle built may be a checkpoint value; the practice script
     // never leaves its place to a section.
     autoStageChange = 0;
-    startOnTutorialStage(std::make_shared<Player>(), kStartX);
+    startOnTutorialStage(std::make_shared<Player>(), kPracticeStartX);
     event->clearEvents();
     eventScript->buildPracticeEvents();
 }

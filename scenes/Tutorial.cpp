@@ -14,13 +14,13 @@
 namespace {
 constexpr int kEscape = 0x01;
 constexpr int kTab = 0x0F;
-constexpr float kStartX = 180;
+constexpr float kTutorialStartX = 180;
 }  // namespace
 
 Tutorial::Tutorial() {
     const ImageBatch pictures;  // what the scene loads is decoded together at the end
     mode = 1;
-    startOnTutorialStage(std::make_shared<Player_Tutorial>(), kStartX);
+    startOnTutorialStage(std::make_shared<Player_Tutorial>(), kTutorialStartX);
     event->clearEvents();
     eventScript->buildTutorialEvents();
 }

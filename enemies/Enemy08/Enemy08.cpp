@@ -13,8 +13,6 @@
 
 namespace {
 
-float keyF(const std::string& name) { return static_cast<float>(enemyKeys.bounded(name)); }
-
 // One step of an arm value back toward rest: a pixel at a time, exactly 0 at the end.
 float relaxed(float v) {
     if (v >= 1) return v - 1;
@@ -38,8 +36,8 @@ Enemy08::Enemy08(FloatRect at) {
     setVelocity(FloatRect{2, -5, 2, -5});
     typeId = KindEnemy08;
     setPosition(at);
-    friction = keyF("Enemy08_FrictionCorrection") / 10.0f;
-    gravityScale = keyF("Enemy08_GravityCorrection") / 10.0f;
+    friction = enemyKeys.boundedFloat("Enemy08_FrictionCorrection") / 10.0f;
+    gravityScale = enemyKeys.boundedFloat("Enemy08_GravityCorrection") / 10.0f;
     noWallBounce = 1;
     onGround = 0;
     jumpCount = 0;
@@ -77,7 +75,7 @@ void Enemy08::selectAction() {
     }
     const int r = RandomUpTo(1000);
     if (r <= 89) {
-        const bool farLeft = target()->getPosition().x1 < getPosition().x1 - keyF("Enemy08_StandPos");
+        const bool farLeft = target()->getPosition().x1 < getPosition().x1 - enemyKeys.boundedFloat("Enemy08_StandPos");
         if (farLeft) currentAction = RandomUpTo(1) == 0 ? &Enemy08::attackAction : &Enemy08::attack02;
         else currentAction = &Enemy08::attack03;
     } else if (r <= 94) {
@@ -89,10 +87,10 @@ void Enemy08::selectAction() {
 
 void Enemy08::placeArms() {
     const FloatRect p = getPosition();
-    const float rx = p.x1 + keyF("Enemy08_Parts4_X") + rightArmOffset.x;
-    const float ry = p.y1 + keyF("Enemy08_Parts4_Y") + rightArmOffset.y;
-    const float lx = p.x1 + keyF("Enemy08_Parts5_X") + leftArmOffset.x;
-    const float ly = p.y1 + keyF("Enemy08_Parts5_Y") + leftArmOffset.y;
+    const float rx = p.x1 + enemyKeys.boundedFloat("Enemy08_Parts4_X") + rightArmOffset.x;
+    const float ry = p.y1 + enemyKeys.boundedFloat("Enemy08_Parts4_Y") + rightArmOffset.y;
+    const float lx = p.x1 + enemyKeys.boundedFloat("Enemy08_Parts5_X") + leftArmOffset.x;
+    const float ly = p.y1 + enemyKeys.boundedFloat("Enemy08_Parts5_Y") + leftArmOffset.y;
     rightArmPosition = FloatRect{rx, ry, rx, ry};
     leftArmPosition = FloatRect{lx, ly, lx, ly};
 }
@@ -107,11 +105,12 @@ bool Enemy08::stand() { return false; }
 bool Enemy08::walk() {
     const float d = getPosition().x1 - target()->getPosition().x1;
     const char* hop = nullptr;
-    if (d < keyF("Enemy08_Walk_Distance")) hop = "Enemy08_Walk";        // too close, or behind it
-    else if (d > keyF("Enemy08_Walk_Distance2")) hop = "Enemy08_Walk2";  // too far to the left
+    if (d < enemyKeys.boundedFloat("Enemy08_Walk_Distance")) hop = "Enemy08_Walk";         // too close, or behind it
+    else if (d > enemyKeys.boundedFloat("Enemy08_Walk_Distance2")) hop = "Enemy08_Walk2";  // too far to the left
     if (hop) {
         playSound(1104);
-        const float vx = keyF(std::string(hop) + "_X"), vy = keyF(std::string(hop) + "_Y");
+        const float vx = enemyKeys.boundedFloat(std::string(hop) + "_X"),
+                    vy = enemyKeys.boundedFloat(std::string(hop) + "_Y");
         setVelocity(FloatRect{vx, vy, vx, vy});
         walkTimer = 0;
     }
@@ -201,7 +200,8 @@ bool Enemy08::deathAction() {
 FloatRect Enemy08::partSquare(const char* part, float extraX, float extraY) {
     const FloatRect p = getPosition();
     const std::string name = std::string("Enemy08_") + part;
-    return squareAround(p.x1 + keyF(name + "_X") + extraX, p.y1 + keyF(name + "_Y") + extraY);
+    return squareAround(p.x1 + enemyKeys.boundedFloat(name + "_X") + extraX,
+                        p.y1 + enemyKeys.boundedFloat(name + "_Y") + extraY);
 }
 
 void Enemy08::draw() {
@@ -217,7 +217,7 @@ void Enemy08::draw() {
             const float fx = (face.x1 + face.x2) / 2, fy = (face.y1 + face.y2) / 2;
             const FloatRect player = target()->getPosition();
             const float a = std::atan2(player.y1 - fy, player.x1 - fx);
-            const float look = keyF("Enemy08_Parts3_Scalar");
+            const float look = enemyKeys.boundedFloat("Enemy08_Parts3_Scalar");
             const float lookX = look * std::cos(a), lookY = look * std::sin(a);
             blended(squareAround(rightArmPosition.x1, rightArmPosition.y1), partsImages[0]);
             blended(face, partsImages[2]);

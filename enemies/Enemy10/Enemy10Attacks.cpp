@@ -11,7 +11,6 @@
 
 namespace {
 
-float keyF(const std::string& name) { return static_cast<float>(enemyAttackKeys.bounded(name)); }
 
 }  // namespace
 
@@ -92,8 +91,9 @@ bool Enemy10::attack05() {
         steps.emplace_back(enemyAttackKeys.bounded(p + "_1"), 1, [] {});
         steps.emplace_back(1, 1, [this] { playSound(1083); });
         steps.emplace_back(dashFrames, 6, [this, p, dashFrames] {
-            const float vx = facing ? keyF(p + "_Sp_X") : -keyF(p + "_Sp_X");
-            const float vy = keyF(p + "_Sp_Y");
+            const float vx =
+                facing ? enemyAttackKeys.boundedFloat(p + "_Sp_X") : -enemyAttackKeys.boundedFloat(p + "_Sp_X");
+            const float vy = enemyAttackKeys.boundedFloat(p + "_Sp_Y");
             setVelocity(FloatRect{vx, vy, vx, vy});
             if (isTargetNear(enemyAttackKeys.bounded(p + "_Range")))
                 actionFrame = dashFrames;  // the slash comes next frame
@@ -118,7 +118,8 @@ bool Enemy10::attack06() {
         steps.emplace_back(1, 0, [this, p] { windUp(p); });
         steps.emplace_back(enemyAttackKeys.bounded(p + "_1"), 0, [] {});
         steps.emplace_back(1, 0, [this, p] {
-            const float vx = keyF(p + "_Sp_X"), vy = keyF(p + "_Sp_Y");  // not mirrored by the facing
+            const float vx = enemyAttackKeys.boundedFloat(p + "_Sp_X"),
+                        vy = enemyAttackKeys.boundedFloat(p + "_Sp_Y");  // not mirrored by the facing
             setVelocity(FloatRect{vx, vy, vx, vy});
             ridingStrike(p, 1);
         });
@@ -139,13 +140,13 @@ bool Enemy10::attack06() {
 
 FloatRect Enemy10::chooseWarpTarget() {
     const FloatRect player = target()->getPosition();
-    float x = keyF("e10_warp_Point1_X"), y = keyF("e10_warp_Point1_Y");
+    float x = enemyAttackKeys.boundedFloat("e10_warp_Point1_X"), y = enemyAttackKeys.boundedFloat("e10_warp_Point1_Y");
     if (followUpKind == CloseCombo || followUpKind == WarpThenImpact) {
         x = player.x1;
-        y = std::max(player.y1 - keyF("e10_warp_Point3_Y"), 200.0f);  // never above y 200
-    } else if (followUpKind == WarpThenGun && !(player.x1 > keyF("e10_warp_Threshold"))) {
-        x = keyF("e10_warp_Point2_X");
-        y = keyF("e10_warp_Point2_Y");
+        y = std::max(player.y1 - enemyAttackKeys.boundedFloat("e10_warp_Point3_Y"), 200.0f);  // never above y 200
+    } else if (followUpKind == WarpThenGun && !(player.x1 > enemyAttackKeys.boundedFloat("e10_warp_Threshold"))) {
+        x = enemyAttackKeys.boundedFloat("e10_warp_Point2_X");
+        y = enemyAttackKeys.boundedFloat("e10_warp_Point2_Y");
     }
     return FloatRect{x, y, x, y};
 }

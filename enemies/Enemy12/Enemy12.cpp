@@ -14,7 +14,6 @@
 
 namespace {
 
-float keyF(const char* name) { return static_cast<float>(enemyKeys.bounded(name)); }
 
 }  // namespace
 
@@ -192,7 +191,7 @@ bool Enemy12::alignVertically() {
     }
     motionTimer = 10;
     const float dy = target()->getPosition().y1 - getPosition().y1;
-    const float threshold = keyF("Enemy12_VerticalMoveThreshold");
+    const float threshold = enemyKeys.boundedFloat("Enemy12_VerticalMoveThreshold");
     const float v = static_cast<float>(speed);
     if (dy > threshold) {
         setVelocity(FloatRect{0, v, 0, v});

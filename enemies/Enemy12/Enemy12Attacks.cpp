@@ -16,7 +16,6 @@
 
 namespace {
 
-float keyF(const char* name) { return static_cast<float>(enemyAttackKeys.bounded(name)); }
 // The most attacks one volley makes (stars of the rain, boxes of the blast).
 constexpr int kMostVolleyAttacks = 100;
 int volleyKey(const char* name) { return enemyAttackKeys.inRange(name, 0, kMostVolleyAttacks); }
@@ -71,7 +70,7 @@ bool Enemy12::attackAction() {
 bool Enemy12::attack02() {
     if (startTimeline()) {
         timeline.emplace_back(1, 0, [this] {
-            const bool rightHalf = getPosition().x1 > keyF("e12_attack02_CenterX");
+            const bool rightHalf = getPosition().x1 > enemyAttackKeys.boundedFloat("e12_attack02_CenterX");
             facing = rightHalf ? 0 : 1;
             dashDirection = facing;
             stopMoving();
@@ -100,12 +99,13 @@ bool Enemy12::attack02() {
 void Enemy12::dashStep() {
     FloatRect v = getVelocity();
     const bool fast = isLifeAtMostPercent(enemyKeys.bounded("Enemy12_attack02Up_Activate_Ratio"));
-    const float speed = keyF(fast ? "e12_attack02_MoveSpeed_Up" : "e12_attack02_MoveSpeed");
-    const float brake = keyF(fast ? "e12_attack02_Deceleration_Up" : "e12_attack02_Deceleration") / 10.0f;
+    const float speed = enemyAttackKeys.boundedFloat(fast ? "e12_attack02_MoveSpeed_Up" : "e12_attack02_MoveSpeed");
+    const float brake =
+        enemyAttackKeys.boundedFloat(fast ? "e12_attack02_Deceleration_Up" : "e12_attack02_Deceleration") / 10.0f;
     const float x = getPosition().x1;
     TimelineStep& step = timeline[static_cast<std::size_t>(actionPhase - 1)];
     if (dashDirection == 1) {
-        if (x > keyF("e12_attack02_RightLimitX")) {
+        if (x > enemyAttackKeys.boundedFloat("e12_attack02_RightLimitX")) {
             v.x1 -= brake;
             if (v.x1 < 0) {
                 v.x1 = 0;
@@ -118,7 +118,7 @@ void Enemy12::dashStep() {
             setVelocity(FloatRect{speed, 0, speed, 0});
         }
     } else {
-        if (x < keyF("e12_attack02_LeftLimitX")) {
+        if (x < enemyAttackKeys.boundedFloat("e12_attack02_LeftLimitX")) {
             v.x1 += brake;
             if (v.x1 > 0) {
                 v.x1 = 0;
@@ -245,12 +245,14 @@ bool Enemy12::attack06() {
 
 void Enemy12::flightStart() {
     FloatRect to{};
-    if (getPosition().x1 > keyF("e12_attack04_CenterX")) {
+    if (getPosition().x1 > enemyAttackKeys.boundedFloat("e12_attack04_CenterX")) {
         facing = 0;
-        to = FloatRect{keyF("e12_attack04_MoveTargetX"), keyF("e12_attack04_MoveTargetY"), 0, 0};
+        to = FloatRect{enemyAttackKeys.boundedFloat("e12_attack04_MoveTargetX"),
+                       enemyAttackKeys.boundedFloat("e12_attack04_MoveTargetY"), 0, 0};
     } else {
         facing = 1;
-        to = FloatRect{keyF("e12_attack04_MoveTargetX2"), keyF("e12_attack04_MoveTargetY"), 0, 0};
+        to = FloatRect{enemyAttackKeys.boundedFloat("e12_attack04_MoveTargetX2"),
+                       enemyAttackKeys.boundedFloat("e12_attack04_MoveTargetY"), 0, 0};
     }
     to.x2 = to.x1;
     to.y2 = to.y1;
@@ -266,8 +268,10 @@ void Enemy12::blast() {
     playSound(1157);
     stopMoving();
     const bool right = facing == 1;
-    const float b = degreesToRadians(keyF(right ? "e12_attack06_BAngle" : "e12_attack06_BAngle_2"));
-    const float e = degreesToRadians(keyF(right ? "e12_attack06_EAngle" : "e12_attack06_EAngle_2"));
+    const float b =
+        degreesToRadians(enemyAttackKeys.boundedFloat(right ? "e12_attack06_BAngle" : "e12_attack06_BAngle_2"));
+    const float e =
+        degreesToRadians(enemyAttackKeys.boundedFloat(right ? "e12_attack06_EAngle" : "e12_attack06_EAngle_2"));
     const int hold1 = enemyAttackKeys.bounded("e12_attack06_StopFrame1");
     // The sweep's angle step is divided by its frames: read as at least 1.
     const int sweep = enemyAttackKeys.atLeast1("e12_attack06_MoveFrame");
@@ -277,7 +281,7 @@ void Enemy12::blast() {
     for (int i = 0; i < volleyKey("e12_attack06_RectNum"); ++i) {
         auto* box = new ShotAttack_TakeshiBlast();
         box->centre = at;
-        box->radius = static_cast<float>(i) * keyF("e12_attack06_OneRadius");
+        box->radius = static_cast<float>(i) * enemyAttackKeys.boundedFloat("e12_attack06_OneRadius");
         box->stopFrames1 = hold1;
         box->moveFrames = sweep;
         box->stopFrames2 = hold2;

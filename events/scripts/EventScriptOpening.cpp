@@ -14,7 +14,7 @@ namespace {
 
 const char* const kBlackOut = "./Graphics/O_BlackOut.png";
 constexpr int kUpperButton = 5, kLowerButton = 6;
-constexpr int kButtonX = 400, kUpperY = 250, kLowerY = 350;
+constexpr int kChoiceX = 400, kUpperY = 250, kLowerY = 350;
 constexpr int kStorySlot = 5;
 
 // The story pictures with the frames each stays and the frames before the next one comes.
@@ -55,17 +55,19 @@ void EventScript::buildOpening() {
     start.placePlayer(900, 800);
     if (offerChoice) {
         start.wait(60);
-        start.add(new EventDataDetails_ClickObjectReg(1, kUpperButton, 2, choice[0], kButtonX, kUpperY, 100, 0, 255, 1, 0, event));
-        start.add(new EventDataDetails_ClickObjectReg(1, kLowerButton, 3, choice[1], kButtonX, kLowerY, 100, 0, 255, 1, 0, event));
+        start.add(new EventDataDetails_ClickObjectReg(1, kUpperButton, 2, choice[0], kChoiceX, kUpperY, 100, 0, 255, 1,
+                                                      0, event));
+        start.add(new EventDataDetails_ClickObjectReg(1, kLowerButton, 3, choice[1], kChoiceX, kLowerY, 100, 0, 255, 1,
+                                                      0, event));
         start.setVar(EventVar::ChoiceState, 1).wait(60);
         // A button grows while the mouse is on it; the upper one leads to the story, the lower one
         // straight to the entrance.
         for (const int slot : {kUpperButton, kLowerButton}) {
             const int y = slot == kUpperButton ? kUpperY : kLowerY;
             appendEvent(true, {choiceIs(1), menuClosed(), new EventDataInitiation_ClickObjectTouch(slot, event)},
-                        {moveL2(slot, 20, kButtonX, y, 120, 255), menuSound(100)});
+                        {moveL2(slot, 20, kChoiceX, y, 120, 255), menuSound(100)});
             appendEvent(true, {choiceIs(1), menuClosed(), new EventDataInitiation_ClickObjectRelease(slot, event)},
-                        {moveL2(slot, 20, kButtonX, y, 100, 255)});
+                        {moveL2(slot, 20, kChoiceX, y, 100, 255)});
             StorySteps push(appendEvent(true, {choiceIs(1), menuClosed(), new EventDataInitiation_ClickObjectPush(slot, event)},
                                         {menuSound(103)}),
                             event);

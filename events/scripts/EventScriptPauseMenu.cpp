@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kEscape = 1;
 constexpr int kPickSound = 100;
-constexpr int kPushSound = 103;
+constexpr int kMenuPushSound = 103;
 constexpr int kX = 400;
 constexpr int kResumeY = 200;
 constexpr int kQuitY = 375;
@@ -78,7 +78,7 @@ void EventScript::buildPauseMenu() {
     // The state is checked before the push: a push check takes the click it sees, and while the menu
     // is closed the click belongs to whatever lies under the button's area (the opening's choice).
     endless({stateIs(kMenuOpen), new EventDataInitiation_ClickObjectPush(kResumeSlot, e)},
-            {new EventDataDetails_PlaySound(kPushSound, 255), setState(kMenuTransition),
+            {new EventDataDetails_PlaySound(kMenuPushSound, 255), setState(kMenuTransition),
              move(kResumeSlot, kResumeY, 100, 0), move(kQuitSlot, kQuitY, 100, 0), new EventDataDetails_Wait3(0, e),
              new EventDataDetails_Wait(10), setState(0)});
     // 7-9. The quit button alike; its push asks the battle to end.
@@ -86,6 +86,7 @@ void EventScript::buildPauseMenu() {
             {move(kQuitSlot, kQuitY, 120, 255), new EventDataDetails_PlaySound(kPickSound, 255)});
     endless({new EventDataInitiation_ClickObjectRelease(kQuitSlot, e), stateIs(kMenuOpen)},
             {move(kQuitSlot, kQuitY, 100, 255)});
-    endless({stateIs(kMenuOpen), new EventDataInitiation_ClickObjectPush(kQuitSlot, e)},
-            {new EventDataDetails_SetEventCount(EventCount::Quit, e), new EventDataDetails_PlaySound(kPushSound, 255)});
+    endless(
+        {stateIs(kMenuOpen), new EventDataInitiation_ClickObjectPush(kQuitSlot, e)},
+        {new EventDataDetails_SetEventCount(EventCount::Quit, e), new EventDataDetails_PlaySound(kMenuPushSound, 255)});
 }

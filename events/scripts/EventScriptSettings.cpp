@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kTouchSound = 100;
-constexpr int kPushSound = 103;
+constexpr int kSettingsPushSound = 103;
 constexpr int kOffCell = 6;
 constexpr int kOnCell = 7;
 
@@ -78,11 +78,11 @@ void EventScript::buildSettingsEvents() {
         appendEvent(true, {new EventDataInitiation_ClickObjectPush(kSettingsLabelSlot + i, e)},
                     {moveL2(kSettingsOffSlot + i, 1, item.x, item.y, 100, EventDataDetails_PictMove::kOppositeAlpha),
                      moveL2(kSettingsOnSlot + i, 1, item.x, item.y, 100, EventDataDetails_PictMove::kOppositeAlpha),
-                     menuSound(kPushSound)});
+                     menuSound(kSettingsPushSound)});
     }
     // 3. Back: the scene saves and leaves.
     hover(kSettingsBackSlot, kBack);
-    appendEvent(true, {new EventDataInitiation_ClickObjectPush(kSettingsBackSlot, e)},
-                {new EventDataDetails_SetEventCount(EventCount::SettingsSaveAndLeave, e),
-                 menuSound(kPushSound)});
+    appendEvent(
+        true, {new EventDataInitiation_ClickObjectPush(kSettingsBackSlot, e)},
+        {new EventDataDetails_SetEventCount(EventCount::SettingsSaveAndLeave, e), menuSound(kSettingsPushSound)});
 }

@@ -48,7 +48,7 @@ constexpr MenuButton kSettings{7, 2, 400, 44, 3};
 constexpr MenuButton kCredits{4, 5, 475, 39, 6};
 constexpr MenuButton kQuit{8, 3, 550, 45, 4};
 constexpr MenuButton kButtons[] = {kBattle, kTutorial, kPractice, kSettings, kCredits, kQuit};
-constexpr int kButtonX = 100;     // where the buttons rest
+constexpr int kTitleButtonX = 100;  // where the buttons rest
 constexpr int kHoverX = 145;      // where a touched button slides to
 constexpr int kWaitingX = -400;   // where they wait before the main title
 
@@ -123,7 +123,7 @@ void EventScript::buildTitleEvents() {
              moveL2(26, 30, 600, 450, 100, 255), new EventDataDetails_SetEventCount(EventCount::TitleMain, e)});
         for (const MenuButton& b : kButtons) {
             ev->actions.push_back(new EventDataDetails_Wait(10));
-            ev->actions.push_back(moveL2(b.slot, 50, kButtonX, b.y, 100, 255));
+            ev->actions.push_back(moveL2(b.slot, 50, kTitleButtonX, b.y, 100, 255));
         }
         ev->actions.push_back(new EventDataDetails_Wait(10));
     }
@@ -186,7 +186,7 @@ void EventScript::buildTitleEvents() {
         EventDataInitiation* menuAllows =
             credits ? new Check(EventVar::MenuState, Check::AtLeast, kMenuActive, e) : menuStateIs(kMenuActive);
         appendEvent(true, {new EventDataInitiation_ClickObjectRelease(b.slot, e), menuAllows},
-                    {moveL2(b.slot, 20, kButtonX, b.y, 100, 255), moveL2(b.descriptionSlot, 1, 400, 580, 100, 0)});
+                    {moveL2(b.slot, 20, kTitleButtonX, b.y, 100, 255), moveL2(b.descriptionSlot, 1, 400, 580, 100, 0)});
         EventData* push =
             appendEvent(true, {menuStateIs(kMenuActive), new EventDataInitiation_ClickObjectPush(b.slot, e)}, {});
         const auto then = [push](EventDataDetails* a) { push->actions.push_back(a); };

@@ -12,13 +12,11 @@
 #include "player/Player.h"
 #include "player/attacks/AimAndDash.h"
 #include "player/attacks/AttackFrame.h"
+#include "core/FloatPoint.h"
 
 using namespace attackframe;
 
 namespace {
-
-
-FloatRect pointAt(float x, float y) { return FloatRect{x, y, x, y}; }
 
 void cut(Player& p) {
     const std::string prefix = "attack08";

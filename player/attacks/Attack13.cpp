@@ -14,7 +14,7 @@ using namespace attackframe;
 
 namespace {
 
-void shoot(Player& p) {
+void shoot13(Player& p) {
     const std::string prefix = "attack13";
     p.playSoundHere(1014);
     auto* shot = new ShotAttack(p.gun.aimAngle);
@@ -40,7 +40,7 @@ bool Player::attack13() {
                 motionTimer = 10;
                 gun.aimAngle = angleToCursor(*this);
                 drawHook = &Player::attack13DrawHook;
-                if (actionFrame % keyAtLeast1("attack13", "_Rapid") == 0) shoot(*this);
+                if (actionFrame % keyAtLeast1("attack13", "_Rapid") == 0) shoot13(*this);
                 if (gun.muzzleFlashFrames > 0) gun.muzzleFlashFrames -= 1;
             }
             actionFrame += 1;

@@ -13,10 +13,10 @@ using namespace attackframe;
 
 namespace {
 
-const std::string kPrefix = "attack15";
+const std::string kPrefix15 = "attack15";
 
 void fire(Player& p) {
-    const int cost = key(kPrefix, "_Consumption");
+    const int cost = key(kPrefix15, "_Consumption");
     if (!fireHeld(p) || static_cast<int64_t>(p.soul) - cost < 0) {
         camera.zoomTo(camera.baseMagnification, 30);
         camera.slideBack(30);
@@ -26,13 +26,13 @@ void fire(Player& p) {
     p.soul -= cost;
     const float jitter = p.actionFrame % 4 < 2 ? 5.0f : -5.0f;
     p.setVelocity(FloatRect{jitter, 0, jitter, 0});
-    if (p.actionFrame % keyAtLeast1(kPrefix, "_2") != 0) return;
+    if (p.actionFrame % keyAtLeast1(kPrefix15, "_2") != 0) return;
     p.effects.push_back(new Effect_Vulcan(p.position, p.facing != 0));
     auto* a = new Attack();
-    fillHitParams(p, *a, StrikeKeys{kPrefix, 150, "_BlowDelay"});
-    placeAtPlayer(p, *a, kPrefix);
+    fillHitParams(p, *a, StrikeKeys{kPrefix15, 150, "_BlowDelay"});
+    placeAtPlayer(p, *a, kPrefix15);
     launch(p, a, 15);
-    p.motionTimer = key(kPrefix, "_Delay");
+    p.motionTimer = key(kPrefix15, "_Delay");
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ bool Player::attack15() {
         timeline.emplace_back(9999, 7, [this] { fire(*this); });
         actionFrame = 0;
         actionImage = 0;
-        motionTimer = key(kPrefix, "_Delay");
+        motionTimer = key(kPrefix15, "_Delay");
         actionPhase = 1;
     }
     stepTimeline();

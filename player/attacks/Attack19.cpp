@@ -17,38 +17,38 @@ using namespace attackframe;
 
 namespace {
 
-const std::string kPrefix = "attack19";
+const std::string kPrefix19 = "attack19";
 
 void aimGun(Player& p) {
     p.gun.aimAngle = angleToCursor(p);
     p.drawHook = &Player::attack19DrawHook;
 }
 
-void shoot(Player& p) {
-    const int sx = key(kPrefix, "_Sp_X");
+void shoot19(Player& p) {
+    const int sx = key(kPrefix19, "_Sp_X");
     const auto vx = static_cast<float>(p.facing ? sx : -sx);
-    const auto vy = static_cast<float>(key(kPrefix, "_Sp_Y"));
+    const auto vy = static_cast<float>(key(kPrefix19, "_Sp_Y"));
     p.setVelocity(FloatRect{vx, vy, vx, vy});
     p.playSoundHere(1016);
     p.playSoundHere(1121);
-    const bool paid = p.spendSoul(key(kPrefix, "_Consumption"));
+    const bool paid = p.spendSoul(key(kPrefix19, "_Consumption"));
     const double angle = p.gun.aimAngle;
     auto* shot = new ShotAttack_Plasma(angle);
-    fillHitParams(p, *shot, StrikeKeys{kPrefix, 190, nullptr, paid ? "_Duration" : "_Duration_LessSoul"});
+    fillHitParams(p, *shot, StrikeKeys{kPrefix19, 190, nullptr, paid ? "_Duration" : "_Duration_LessSoul"});
     shot->setPosition(p.getPosition());
-    const auto dx = static_cast<float>(key(kPrefix, "_Relative_X") * std::cos(angle));
-    const auto dy = static_cast<float>(key(kPrefix, "_Relative_Y") * std::sin(angle) +
-                                       key(kPrefix, "_Relative_Y_Correction"));
+    const auto dx = static_cast<float>(key(kPrefix19, "_Relative_X") * std::cos(angle));
+    const auto dy =
+        static_cast<float>(key(kPrefix19, "_Relative_Y") * std::sin(angle) + key(kPrefix19, "_Relative_Y_Correction"));
     shot->moveRelative(1, FloatRect{dx, dy, dx, dy});  // the angle already points at the cursor
     launch(p, shot, 19);
-    p.gun.muzzleFlashFrames = key(kPrefix, "_ShotCount");
+    p.gun.muzzleFlashFrames = key(kPrefix19, "_ShotCount");
     p.gun.muzzleFlashAlternate = p.gun.muzzleFlashAlternate ? 0 : 1;
 }
 
 void smoke(Player& p) {
     const double angle = p.gun.aimAngle;
-    const auto x = static_cast<float>(p.position.x1 + key(kPrefix, "_Relative_Smoke_X") * std::cos(angle));
-    const auto y = static_cast<float>(p.position.y1 + key(kPrefix, "_Relative_Smoke_Y") * std::sin(angle));
+    const auto x = static_cast<float>(p.position.x1 + key(kPrefix19, "_Relative_Smoke_X") * std::cos(angle));
+    const auto y = static_cast<float>(p.position.y1 + key(kPrefix19, "_Relative_Smoke_Y") * std::sin(angle));
     p.effects.push_back(new Effect_PlasmaSmoke(p.facing != 0, FloatRect{x, y, x, y}));
 }
 
@@ -60,7 +60,7 @@ bool Player::attack19() {
             raiseGun(*this, 60);  // no Delay key: the aim must end within these frames
             break;
         case 1:
-            countThenTest(*this, key(kPrefix, "_1"));
+            countThenTest(*this, key(kPrefix19, "_1"));
             aimGun(*this);
             break;
         case 2:
@@ -68,13 +68,13 @@ bool Player::attack19() {
             if (fireHeld(*this)) {
                 motionTimer = 10;
                 aimGun(*this);
-                const int rapid = keyAtLeast1(kPrefix, "_Rapid");
-                if (actionFrame % rapid == 0) shoot(*this);
+                const int rapid = keyAtLeast1(kPrefix19, "_Rapid");
+                if (actionFrame % rapid == 0) shoot19(*this);
                 if (actionFrame % rapid == 5) smoke(*this);
                 if (gun.muzzleFlashFrames > 0) gun.muzzleFlashFrames -= 1;
             } else {
                 actionPhase = 3;
-                motionTimer = key(kPrefix, "_2");
+                motionTimer = key(kPrefix19, "_2");
             }
             actionFrame += 1;
             break;

@@ -25,7 +25,7 @@ void aimLaser(Player& p) {
     p.drawHook = &Player::drawAttack25;
 }
 
-void shoot(Player& p, const std::string& prefix) {
+void shoot25(Player& p, const std::string& prefix) {
     p.playSoundHere(1015);
     p.spendSoul(key(prefix, "_Consumption"));
     const double a = p.laser.aimAngle;
@@ -82,7 +82,7 @@ bool Player::attack25() {
             } else {
                 motionTimer = 10;
                 aimLaser(*this);
-                if (actionFrame % keyAtLeast1(prefix, "_Rapid") == 0) shoot(*this, prefix);
+                if (actionFrame % keyAtLeast1(prefix, "_Rapid") == 0) shoot25(*this, prefix);
                 actionFrame += 1;
             }
             break;

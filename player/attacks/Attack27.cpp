@@ -12,26 +12,26 @@ using namespace attackframe;
 
 namespace {
 
-const std::string Prefix = "attack27";
+const std::string kPrefix27 = "attack27";
 constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
 
 void screwStrike(Player& p) {
     p.actionImage = 8;
-    p.noGravityTimer = key(Prefix, "_Hover");
+    p.noGravityTimer = key(kPrefix27, "_Hover");
     p.effects.push_back(new Effect_ScrewAttack(p.facing));
     p.playSoundHere(1039);
-    const float vx = p.onGround ? static_cast<float>(key(Prefix, "_Sp_X")) : p.getVelocity().x1;
-    const auto vy = static_cast<float>(key(Prefix, p.onGround ? "_Sp_Y" : "_Sp_Y_Air"));
+    const float vx = p.onGround ? static_cast<float>(key(kPrefix27, "_Sp_X")) : p.getVelocity().x1;
+    const auto vy = static_cast<float>(key(kPrefix27, p.onGround ? "_Sp_Y" : "_Sp_Y_Air"));
     p.setVelocity(FloatRect{vx, vy, vx, vy});
     auto* a = new Attack();
-    fillHitParams(p, *a, StrikeKeys{Prefix, 270, "_BlowDelay"});
-    attachToPlayer(p, *a, Prefix);
+    fillHitParams(p, *a, StrikeKeys{kPrefix27, 270, "_BlowDelay"});
+    attachToPlayer(p, *a, kPrefix27);
     launch(p, a, 26);
     p.heldAttack.hold(a, p.attacks);
 }
 
 void spin(Player& p) {
-    const float turn = static_cast<float>(key(Prefix, "_SpinAngle")) * std::numbers::pi_v<float> / 180.0f;
+    const float turn = static_cast<float>(key(kPrefix27, "_SpinAngle")) * std::numbers::pi_v<float> / 180.0f;
     if (p.facing) {
         p.drawAngle -= turn;
         if (p.drawAngle < -FullTurn) p.drawAngle = 0;
@@ -58,16 +58,14 @@ bool Player::attack27() {
     switch (actionPhase) {
         case 0:
             actionFrame = 0;
-            motionTimer = key(Prefix, "_Delay");
+            motionTimer = key(kPrefix27, "_Delay");
             actionPhase = 1;
             return false;
-        case 1:
-            countThenTest(*this, key(Prefix, "_1"));
-            return false;
+        case 1: countThenTest(*this, key(kPrefix27, "_1")); return false;
         case 2:
             if (actionFrame == 0) {
                 screwStrike(*this);
-            } else if (actionFrame <= key(Prefix, "_2") && !onGround) {
+            } else if (actionFrame <= key(kPrefix27, "_2") && !onGround) {
                 spin(*this);
             } else {
                 endJump(*this);

@@ -17,23 +17,24 @@ using namespace attackframe;
 
 namespace {
 
-const std::string Prefix = "attack29";
+const std::string kPrefix29 = "attack29";
 
 void captureShot(Player& p) {
     p.playSoundHere(1042);
-    p.invincibleTimer = key(Prefix, "_Invincible");
+    p.invincibleTimer = key(kPrefix29, "_Invincible");
     auto* shot = new Attack_Capture1();
-    fillHitParams(p, *shot, StrikeKeys{Prefix, 290, "_BlowDelay"});
-    placeAtPlayer(p, *shot, Prefix);
+    fillHitParams(p, *shot, StrikeKeys{kPrefix29, 290, "_BlowDelay"});
+    placeAtPlayer(p, *shot, kPrefix29);
     launch(p, shot, 29);
 }
 
 void captureWatch(Player& p) {
     if (p.hasLastAttackHit()) {
         p.actionFrame = 180;  // the watch step ends on this frame
-        const auto rx = static_cast<float>(key(Prefix, "_Relative_X"));
+        const auto rx = static_cast<float>(key(kPrefix29, "_Relative_X"));
         const FloatRect at = p.getPosition();
-        const FloatRect spot = pointAt(at.x1 + (p.facing ? rx : -rx), at.y1 + static_cast<float>(key(Prefix, "_Relative_Y")));
+        const FloatRect spot =
+            pointAt(at.x1 + (p.facing ? rx : -rx), at.y1 + static_cast<float>(key(kPrefix29, "_Relative_Y")));
         p.effects.push_back(new Effect_Capture2(spot, p.facing != 0));
         p.playSoundHere(1043);
         p.invincibleTimer = 999;
@@ -70,7 +71,7 @@ void finish(Player& p) {
 std::vector<TimelineStep> captureSteps(Player& p) {
     std::vector<TimelineStep> s;
     auto sound = [&p = p](int32_t id) { return [&p = p, id] { p.playSoundHere(id); }; };
-    s.emplace_back(0, 0, [&p = p] { attacktimeline::payOnGroundOrStop(p, Prefix); });
+    s.emplace_back(0, 0, [&p = p] { attacktimeline::payOnGroundOrStop(p, kPrefix29); });
     s.emplace_back(10, 0, nullptr);
     s.emplace_back(0, 0, [&p = p] { captureShot(p); });
     s.emplace_back(170, 8, [&p = p] { captureWatch(p); });
@@ -91,13 +92,13 @@ std::vector<TimelineStep> captureSteps(Player& p) {
         s.emplace_back(d, 16, nullptr);
     };
     windUp(10, 10, 10, 20);
-    s.emplace_back(0, 17, [&p = p] { blast(p, Prefix + "_2", 291, 20, 60); });
+    s.emplace_back(0, 17, [&p = p] { blast(p, kPrefix29 + "_2", 291, 20, 60); });
     s.emplace_back(30, 17, nullptr);
     windUp(10, 10, 10, 20);
-    s.emplace_back(0, 17, [&p = p] { blast(p, Prefix + "_2", 292, 20, 60); });
+    s.emplace_back(0, 17, [&p = p] { blast(p, kPrefix29 + "_2", 292, 20, 60); });
     s.emplace_back(30, 17, nullptr);
     windUp(15, 15, 15, 30);
-    s.emplace_back(0, 17, [&p = p] { blast(p, Prefix + "_3", 293, 30, 90); });
+    s.emplace_back(0, 17, [&p = p] { blast(p, kPrefix29 + "_3", 293, 30, 90); });
     s.emplace_back(60, 17, nullptr);
     s.emplace_back(1, 10, sound(1045));
     for (int8_t image : {10, 11, 12, 11}) s.emplace_back(10, image, nullptr);
@@ -113,7 +114,7 @@ std::vector<TimelineStep> captureSteps(Player& p) {
 bool Player::attack29() {
     if (actionPhase == 0) {
         releaseMoveHold();
-        attacktimeline::begin(*this, key(Prefix, "_Delay"), captureSteps(*this));
+        attacktimeline::begin(*this, key(kPrefix29, "_Delay"), captureSteps(*this));
     }
     // Indices 9 to 17 run on into the large sheet that follows.
     image = pictureCell(SheetAttack14_1, attacktimeline::step(*this));

@@ -19,7 +19,7 @@ using namespace attackframe;
 
 namespace {
 
-const std::string Prefix = "attack30";
+const std::string kPrefix30 = "attack30";
 
 IntRect cursorInWorld(const Player& p) { return camera.screenToWorld(p.mouseOnScreen()); }
 
@@ -31,7 +31,7 @@ void strikeAlongLine(Player& p) {
     const int dy = end.y1 - start.y1;
     auto length = static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
     double angle = std::atan2(dy, dx);
-    const int threshold = key(Prefix, "_Line_Threshold");
+    const int threshold = key(kPrefix30, "_Line_Threshold");
     if (length > static_cast<float>(threshold)) {
         const int x = static_cast<int>(start.x1 + threshold * std::cos(angle));
         const int y = static_cast<int>(start.y1 + threshold * std::sin(angle));
@@ -43,7 +43,7 @@ void strikeAlongLine(Player& p) {
         length = 1;
     }
     // A step of at least one pixel, so that the walk along the line always ends.
-    const int interval = keyAtLeast1(Prefix, "_Interval");
+    const int interval = keyAtLeast1(kPrefix30, "_Interval");
     std::vector<FloatRect> points;
     auto px = static_cast<float>(start.x1);
     auto py = static_cast<float>(start.y1);
@@ -52,15 +52,15 @@ void strikeAlongLine(Player& p) {
         px += static_cast<float>(interval * std::cos(angle));
         py += static_cast<float>(interval * std::sin(angle));
     }
-    const float blow = length / static_cast<float>(keyAtLeast1(Prefix, "_Line_Blow_Conv"));
+    const float blow = length / static_cast<float>(keyAtLeast1(kPrefix30, "_Line_Blow_Conv"));
     const auto bx = static_cast<float>(blow * std::cos(angle));
     const auto by = static_cast<float>(blow * std::sin(angle));
     const auto count = static_cast<uint8_t>(points.size());
     for (std::size_t k = 0; k < points.size(); ++k) {
         auto* a = new Attack();
-        a->ownEffects.push_back(new Effect_Vector(points[k], key(Prefix, "_Duration"), count,
+        a->ownEffects.push_back(new Effect_Vector(points[k], key(kPrefix30, "_Duration"), count,
                                                   static_cast<uint8_t>(k + 1), static_cast<float>(angle)));
-        fillHitParams(p, *a, StrikeKeys{Prefix, 300, nullptr});
+        fillHitParams(p, *a, StrikeKeys{kPrefix30, 300, nullptr});
         a->hitParams.blow = FloatRect{bx, by, bx, by};  // along the line, whichever way the hero faces
         a->setPosition(points[k]);
         launch(p, a, 8);
@@ -86,7 +86,7 @@ bool Player::attack30() {
             if (actionFrame % 60 == 0) effects.push_back(new Effect_Saber(getPosition(), facing != 0));
             motionTimer = 3;
             if (!leftButtonHeld(*this)) {
-                motionTimer = key(Prefix, "_Delay");
+                motionTimer = key(kPrefix30, "_Delay");
                 line.end = cursorInWorld(*this);
                 actionPhase = 2;
             }
@@ -111,7 +111,7 @@ bool Player::drawAttack30() {
     const double dy = m.y1 - line.start.y1;
     const double angle = std::atan2(dy, dx);
     auto length = static_cast<float>(std::sqrt(dx * dx + dy * dy));
-    const int threshold = key(Prefix, "_Line_Threshold");
+    const int threshold = key(kPrefix30, "_Line_Threshold");
     if (length > static_cast<float>(threshold)) length = static_cast<float>(threshold);
     const float scale = static_cast<float>(camera.magnification) / 100.0f * length / 300.0f;
     drawMyGraph3(effectGraphs.graphWarp[6], kAsDrawn,

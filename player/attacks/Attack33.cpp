@@ -18,7 +18,7 @@ using namespace attackframe;
 
 namespace {
 
-const std::string Prefix = "attack33";
+const std::string kPrefix33 = "attack33";
 
 void darkness(Player& p) {
     p.effects.push_back(new Effect_Murvex01(p.getPosition(), p.facing != 0));
@@ -29,8 +29,8 @@ void darkness(Player& p) {
     p.moveHold.hidden = 1;
     p.playSoundHere(1043);
     auto* a = new Attack_Darkness();
-    fillHitParams(p, *a, StrikeKeys{Prefix, 330, "_BlowDelay"});
-    placeAtPlayer(p, *a, Prefix);
+    fillHitParams(p, *a, StrikeKeys{kPrefix33, 330, "_BlowDelay"});
+    placeAtPlayer(p, *a, kPrefix33);
     launch(p, a, 0);
 }
 
@@ -60,14 +60,14 @@ void finalBlow(Player& p) {
     p.effects.push_back(new Effect_Murvex05(0, 0));
     p.playSoundHere(1133);
     auto* a = new Attack();
-    fillHitParams(p, *a, StrikeKeys{Prefix + "_2", 331, "_BlowDelay"});
-    placeAtPlayer(p, *a, Prefix + "_2");
+    fillHitParams(p, *a, StrikeKeys{kPrefix33 + "_2", 331, "_BlowDelay"});
+    placeAtPlayer(p, *a, kPrefix33 + "_2");
     launch(p, a, 33);
 }
 
 std::vector<TimelineStep> darknessSteps(Player& p) {
     std::vector<TimelineStep> s;
-    s.emplace_back(0, 0, [&p = p] { attacktimeline::payOnGroundOrStop(p, Prefix); });
+    s.emplace_back(0, 0, [&p = p] { attacktimeline::payOnGroundOrStop(p, kPrefix33); });
     s.emplace_back(10, 0, nullptr);
     s.emplace_back(10, 1, nullptr);
     s.emplace_back(15, 2, nullptr);
@@ -112,7 +112,7 @@ std::vector<TimelineStep> darknessSteps(Player& p) {
 bool Player::attack33() {
     if (actionPhase == 0) {
         releaseMoveHold();
-        attacktimeline::begin(*this, key(Prefix, "_Delay"), darknessSteps(*this));
+        attacktimeline::begin(*this, key(kPrefix33, "_Delay"), darknessSteps(*this));
     }
     image = pictureCell(SheetAttack16, attacktimeline::step(*this));
     return false;
