@@ -22,10 +22,7 @@ namespace {
 struct PendingPicture {
     std::shared_ptr<PixelStore> store;
     std::vector<uint8_t> bytes;
-    std::string path;
     const char* call = "";
-    bool colorKeyOn = false;
-    uint32_t colorKey = 0;
     std::vector<int> handles;     // the images over the picture, trimmed once it is decoded
     bool again = false;           // a released picture read again (its images were trimmed before)
     const char* failed = nullptr;  // why the decoding failed
@@ -56,7 +53,7 @@ void finishOne(PendingPicture& p, const std::vector<Image*>& images) {
         // What a damaged file decoded so far is dropped: the picture stays fully transparent.
         std::fill(s.pixels.begin(), s.pixels.end(), 0u);
     } else {
-        preparePicturePixels(s.pixels.data(), s.pixels.size(), p.colorKeyOn, p.colorKey);
+        preparePicturePixels(s.pixels.data(), s.pixels.size(), s.colorKeyOn, s.colorKey);
     }
     for (Image* image : images) trimToVisiblePixels(*image);
 }
@@ -66,6 +63,18 @@ unsigned workerCount(size_t jobs) {
     unsigned cores = 1;
     if (sched_getaffinity(0, sizeof set, &set) == 0) cores = unsigned(std::max(CPU_COUNT(&set), 1));
     return unsigned(std::min<size_t>({jobs, cores, 8}));
+}
+
+// Queues a picture's file bytes to be decoded when the batch ends; its path and colour key are its store's.
+void enqueue(std::shared_ptr<PixelStore> store, std::vector<uint8_t> bytes, const char* call, bool again) {
+    store->pending = true;
+    PendingPicture p;
+    p.store = std::move(store);
+    p.bytes = std::move(bytes);
+    p.call = call;
+    p.again = again;
+    batch().pending.push_back(std::move(p));
+    picturesPending = true;
 }
 
 }  // namespace
@@ -86,33 +95,13 @@ std::shared_ptr<PixelStore> queuePicture(std::vector<uint8_t> bytes, const char*
     store->path = path;
     store->colorKeyOn = colorKeyOn;
     store->colorKey = colorKey;
-    store->pending = true;
-    PendingPicture p;
-    p.store = store;
-    p.bytes = std::move(bytes);
-    p.path = path;
-    p.call = call;
-    p.colorKeyOn = colorKeyOn;
-    p.colorKey = colorKey;
-    batch().pending.push_back(std::move(p));
-    picturesPending = true;
+    enqueue(store, std::move(bytes), call, false);
     return store;
 }
 
 void queueReading(const std::shared_ptr<PixelStore>& picture, std::vector<uint8_t> bytes) {
-    PixelStore& store = *picture;
-    store.released = false;
-    store.pending = true;
-    PendingPicture p;
-    p.store = picture;
-    p.bytes = std::move(bytes);
-    p.path = store.path;
-    p.call = "reading again";
-    p.colorKeyOn = store.colorKeyOn;
-    p.colorKey = store.colorKey;
-    p.again = true;
-    batch().pending.push_back(std::move(p));
-    picturesPending = true;
+    picture->released = false;
+    enqueue(picture, std::move(bytes), "reading again", true);
 }
 
 void queueTrim(int handle) {
@@ -150,7 +139,7 @@ void finishPendingPictures() {
     }
     for (size_t i = 0; i < jobs.size(); ++i)
         if (jobs[i].failed && (!images[i].empty() || jobs[i].again))
-            platformLog("%s: cannot read \"%s\": %s", jobs[i].call, jobs[i].path.c_str(), jobs[i].failed);
+            platformLog("%s: cannot read \"%s\": %s", jobs[i].call, jobs[i].store->path.c_str(), jobs[i].failed);
 }
 
 void dropPendingPictures() {
