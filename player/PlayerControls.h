@@ -13,3 +13,7 @@ inline constexpr int32_t KeySpace = 0x39;   // next skill set
 
 inline constexpr int32_t MouseLeft = 1;   // bits of ReadMouseButtons
 inline constexpr int32_t MouseRight = 2;
+
+// True when the hero turns to face the mouse: the battle key allows it and the player chose it in
+// the settings.
+bool turnsToMouse();

@@ -25,11 +25,11 @@ int32_t cellValue(const SkillData& data, int64_t cell) {
     return data.grid[0][static_cast<std::size_t>(cell)];
 }
 
+}  // namespace
+
 bool turnsToMouse() {
     return battleKeys.plain("Player_MouseTurnMode") == 1 && settingRecords.size() > 1 && settingRecords[1].value == 1;
 }
-
-}  // namespace
 
 int32_t Player::getSkillSetIndex() { return skillSelection ? skillSelection->setIndex : 0; }
 

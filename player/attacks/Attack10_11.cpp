@@ -21,7 +21,7 @@ Attack* bodyStrike(Player& p, const std::string& prefix, int hitGroup, int skill
 }
 
 // Test-then-count: once actionFrame reaches `frames` the action ends on the next frame.
-void restThenEnd(Player& p, int frames) {
+void endAfterRest(Player& p, int frames) {
     if (p.actionFrame >= frames) p.motionTimer = 0;
     p.actionFrame += 1;
 }
@@ -73,7 +73,7 @@ bool Player::attack10() {
             }
             break;
         default:
-            restThenEnd(*this, key(prefix, "_2"));
+            endAfterRest(*this, key(prefix, "_2"));
             break;
     }
     showCell(*this, SheetAttack04, 6 + actionImage);
@@ -112,7 +112,7 @@ bool Player::attack11() {
             actionFrame += 1;
             break;
         default:
-            restThenEnd(*this, key(prefix, "_2"));
+            endAfterRest(*this, key(prefix, "_2"));
             break;
     }
     if (actionImage >= 0) showCell(*this, SheetAttack05, actionImage);

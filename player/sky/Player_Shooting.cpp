@@ -21,10 +21,6 @@ namespace {
 
 float skyKey(const char* key) { return static_cast<float>(playerKeys.bounded(key)); }
 
-bool turnsToMouse() {
-    return battleKeys.plain("Player_MouseTurnMode") == 1 && settingRecords.size() > 1 && settingRecords[1].value == 1;
-}
-
 }  // namespace
 
 Player_Shooting::Player_Shooting() {

@@ -21,6 +21,7 @@
 #include "events/EventVariables.h"
 #include "tests/combat/CombatTestSupport.h"
 #include "tests/enemies/BattleSceneFixture.h"
+#include "tests/enemies/Fighters.h"
 
 namespace {
 
@@ -37,8 +38,6 @@ bool countSectionReactions(Event& event, int& runs) {
     }
     return false;
 }
-
-bool isFighter(Enemy& e) { return e.getType() != KindStageDoor && e.getType() != KindEnemySoul; }
 
 struct BossCase {
     int checkpoint;

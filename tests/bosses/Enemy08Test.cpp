@@ -13,7 +13,7 @@
 
 namespace {
 
-using Action = EnemyActionOf<Enemy08>;
+using Enemy08Action = EnemyActionOf<Enemy08>;
 
 constexpr float kGroundY = MiniBattle<TestObject>::kFloorTop - 200;  // "Enemy08_Size_Y2" above the floor
 
@@ -57,7 +57,7 @@ TEST_F(Enemy08Test, SelectionPicksHopsArmSwingsChargeAndSlamAndTheGiantAlwaysFac
         const char* name;
         std::vector<int> rolls;
         float playerX;
-        Action picked;
+        Enemy08Action picked;
     };
     const Case cases[] = {
         {"walk roll", {0, 30}, 500, &Enemy08::walk},

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Action = EnemyActionOf<Enemy09>;
+using Enemy09Action = EnemyActionOf<Enemy09>;
 
 template <typename E>
 int countEffects(const Enemy& e) {
@@ -46,7 +46,7 @@ class Enemy09Test : public BossFixture {};
 TEST_F(Enemy09Test, TheIdleRollPicksEachActionByItsShareOfAThousandAndOne) {
     struct Case {
         int roll;
-        Action picked;
+        Enemy09Action picked;
     };
     const Case cases[] = {{0, &Enemy09::attackAction},  {4, &Enemy09::attackAction}, {5, &Enemy09::callMissile},
                           {9, &Enemy09::callMissile},   {10, &Enemy09::beamBarrage}, {19, &Enemy09::beamBarrage},

@@ -37,7 +37,7 @@ protected:
     int picture = -1;
 };
 
-constexpr uint32_t kRed = 0xFF0000u, kBlue = 0x0000FFu;
+constexpr uint32_t kRedSide = 0xFF0000u, kBlueSide = 0x0000FFu;
 
 }  // namespace
 
@@ -97,8 +97,8 @@ TEST_F(EffectDrawing, WarpAndArrivalDrawWithTheFacingTheyAreGiven) {
         clearScreen();
         Effect_TakeshiAdvent arrival(pointAt(500, 500), facing);
         arrival.draw(FloatRect(), true);  // the figure 200 above the point
-        EXPECT_EQ(at(495, 300), facing ? kRed : kBlue) << facing;
-        EXPECT_EQ(at(505, 300), facing ? kBlue : kRed) << facing;
+        EXPECT_EQ(at(495, 300), facing ? kRedSide : kBlueSide) << facing;
+        EXPECT_EQ(at(505, 300), facing ? kBlueSide : kRedSide) << facing;
     }
 }
 

@@ -11,14 +11,14 @@ namespace {
 
 constexpr int kSentinel = 4242;
 
-enum class Chosen { Stand, Walk, Guard, Attack };
+enum class Enemy01Choice { Stand, Walk, Guard, Attack };
 
-Chosen chosen(const Enemy01& e) {
-    if (e.currentAction == &Enemy01::walk) return Chosen::Walk;
-    if (e.currentAction == &Enemy01::guardAction) return Chosen::Guard;
-    if (e.currentAction == &Enemy01::attackAction) return Chosen::Attack;
+Enemy01Choice chosen(const Enemy01& e) {
+    if (e.currentAction == &Enemy01::walk) return Enemy01Choice::Walk;
+    if (e.currentAction == &Enemy01::guardAction) return Enemy01Choice::Guard;
+    if (e.currentAction == &Enemy01::attackAction) return Enemy01Choice::Attack;
     EXPECT_EQ(e.currentAction, &Enemy01::stand);
-    return Chosen::Stand;
+    return Enemy01Choice::Stand;
 }
 
 // One update that must draw exactly the scripted results, in order.
@@ -42,25 +42,25 @@ TEST_F(EnemyFixture, Enemy01ChoosesByItsRollTable) {
         bool lookingAway;
         bool near;
         std::vector<int> rolls;
-        Chosen expect;
+        Enemy01Choice expect;
     };
     const std::vector<Case> cases = {
-        {"level 0 looked at: only the walk roll", 0, false, true, {1}, Chosen::Stand},
-        {"level 0 looking away: only the walk roll", 0, true, true, {1}, Chosen::Stand},
-        {"level 1 looking away: attack", 1, true, true, {1, 0}, Chosen::Attack},
-        {"level 1 looking away: attack missed", 1, true, true, {1, 1}, Chosen::Stand},
-        {"level 1 looked at: no guard roll, attack", 1, false, true, {1, 0}, Chosen::Attack},
-        {"level 2 looking away: the far guard needs to be looked at", 2, true, true, {1, 0, 1}, Chosen::Stand},
-        {"level 2 looking away: attack", 2, true, true, {1, 1, 0}, Chosen::Attack},
-        {"level 2 looked at: near guard", 2, false, true, {1, 1, 0, 1, 0}, Chosen::Guard},
-        {"level 2 looked at: the attack roll wins", 2, false, true, {1, 1, 0, 0}, Chosen::Attack},
-        {"level 2 looked at: far guard", 2, false, true, {1, 0, 1, 1, 0}, Chosen::Guard},
-        {"level 2 not near: walk and far guard rolls only", 2, false, false, {1, 1}, Chosen::Stand},
-        {"level 3 looking away: attack", 3, true, true, {1, 1, 0}, Chosen::Attack},
-        {"level 3 looked at: attack", 3, false, true, {1, 1, 1, 0}, Chosen::Attack},
-        {"level 4 looked at: far guard only", 4, false, true, {1, 0, 0}, Chosen::Guard},
-        {"level 4 looking away: nothing", 4, true, true, {1, 0}, Chosen::Stand},
-        {"level 2 walk started but the player is near", 2, false, true, {0, 100, 1, 0}, Chosen::Attack},
+        {"level 0 looked at: only the walk roll", 0, false, true, {1}, Enemy01Choice::Stand},
+        {"level 0 looking away: only the walk roll", 0, true, true, {1}, Enemy01Choice::Stand},
+        {"level 1 looking away: attack", 1, true, true, {1, 0}, Enemy01Choice::Attack},
+        {"level 1 looking away: attack missed", 1, true, true, {1, 1}, Enemy01Choice::Stand},
+        {"level 1 looked at: no guard roll, attack", 1, false, true, {1, 0}, Enemy01Choice::Attack},
+        {"level 2 looking away: the far guard needs to be looked at", 2, true, true, {1, 0, 1}, Enemy01Choice::Stand},
+        {"level 2 looking away: attack", 2, true, true, {1, 1, 0}, Enemy01Choice::Attack},
+        {"level 2 looked at: near guard", 2, false, true, {1, 1, 0, 1, 0}, Enemy01Choice::Guard},
+        {"level 2 looked at: the attack roll wins", 2, false, true, {1, 1, 0, 0}, Enemy01Choice::Attack},
+        {"level 2 looked at: far guard", 2, false, true, {1, 0, 1, 1, 0}, Enemy01Choice::Guard},
+        {"level 2 not near: walk and far guard rolls only", 2, false, false, {1, 1}, Enemy01Choice::Stand},
+        {"level 3 looking away: attack", 3, true, true, {1, 1, 0}, Enemy01Choice::Attack},
+        {"level 3 looked at: attack", 3, false, true, {1, 1, 1, 0}, Enemy01Choice::Attack},
+        {"level 4 looked at: far guard only", 4, false, true, {1, 0, 0}, Enemy01Choice::Guard},
+        {"level 4 looking away: nothing", 4, true, true, {1, 0}, Enemy01Choice::Stand},
+        {"level 2 walk started but the player is near", 2, false, true, {0, 100, 1, 0}, Enemy01Choice::Attack},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,13 +82,13 @@ TEST_F(EnemyFixture, TutorialEnemyNeverGuardsAndAttacksAtOneRate) {
         uint8_t difficulty;
         bool lookingAway;
         std::vector<int> rolls;
-        Chosen expect;
+        Enemy01Choice expect;
     };
     const std::vector<Case> cases = {
-        {0, false, {1, 0}, Chosen::Attack},
-        {3, false, {1, 1}, Chosen::Stand},
-        {3, true, {1, 0}, Chosen::Attack},
-        {2, false, {0, 100, 1}, Chosen::Stand},
+        {0, false, {1, 0}, Enemy01Choice::Attack},
+        {3, false, {1, 1}, Enemy01Choice::Stand},
+        {3, true, {1, 0}, Enemy01Choice::Attack},
+        {2, false, {0, 100, 1}, Enemy01Choice::Stand},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.difficulty));
@@ -107,7 +107,7 @@ TEST_F(EnemyFixture, WalkHeadsForThePlayerUntilItsTimerRunsOut) {
     TestQueueRandom({0, 10, 1});  // a walk of 70 frames; no new walk when it ends
     enemy->update();
     EXPECT_EQ(enemy->walkTimer, 70);
-    EXPECT_EQ(chosen(*enemy), Chosen::Walk);
+    EXPECT_EQ(chosen(*enemy), Enemy01Choice::Walk);
     EXPECT_EQ(enemy->facing, 1);
     EXPECT_FLOAT_EQ(enemy->getVelocity().x1, 4);
     EXPECT_EQ(enemy->image, enemy->walkImages[enemy->walkCell]);
@@ -116,7 +116,7 @@ TEST_F(EnemyFixture, WalkHeadsForThePlayerUntilItsTimerRunsOut) {
     int stoppedAt = 0;
     for (int n = 2; n <= 80 && stoppedAt == 0; ++n) {
         enemy->update();
-        if (chosen(*enemy) != Chosen::Walk) {
+        if (chosen(*enemy) != Enemy01Choice::Walk) {
             stoppedAt = n;
         } else {
             EXPECT_FLOAT_EQ(enemy->getVelocity().x1, -4);

@@ -11,15 +11,15 @@
 
 namespace {
 
-enum class Chosen { Stand, Walk, LowJump, HighJump, Crouch, Other };
+enum class Enemy02Choice { Stand, Walk, LowJump, HighJump, Crouch, Other };
 
-Chosen chosen(const Enemy02& e) {
-    if (e.currentAction == &Enemy02::stand) return Chosen::Stand;
-    if (e.currentAction == &Enemy02::walk) return Chosen::Walk;
-    if (e.currentAction == &Enemy02::attackAction) return Chosen::LowJump;
-    if (e.currentAction == &Enemy02::highJumpAttack) return Chosen::HighJump;
-    if (e.currentAction == &Enemy02::crouch) return Chosen::Crouch;
-    return Chosen::Other;
+Enemy02Choice chosen(const Enemy02& e) {
+    if (e.currentAction == &Enemy02::stand) return Enemy02Choice::Stand;
+    if (e.currentAction == &Enemy02::walk) return Enemy02Choice::Walk;
+    if (e.currentAction == &Enemy02::attackAction) return Enemy02Choice::LowJump;
+    if (e.currentAction == &Enemy02::highJumpAttack) return Enemy02Choice::HighJump;
+    if (e.currentAction == &Enemy02::crouch) return Enemy02Choice::Crouch;
+    return Enemy02Choice::Other;
 }
 
 FloatRect extentsOf(const Enemy& e) {
@@ -40,24 +40,24 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy02ChoosesByItsRollTable) {
         uint8_t difficulty;
         float playerX;  // the enemy stands at 500 looking right
         std::vector<int> rolls;
-        Chosen expect;
+        Enemy02Choice expect;
     };
     const float far = 900, inFront = 700, inFrontNear = 600, behindNear = 420;
     const std::vector<Case> cases = {
-        {"level 1 far: the walk roll only", 1, far, {1}, Chosen::Stand},
-        {"level 1 far: a walk of 10 + 40 frames", 1, far, {0, 10}, Chosen::Walk},
-        {"level 1 in front: low jump", 1, inFront, {1, 0, 0}, Chosen::LowJump},
-        {"level 1 in front: high jump", 1, inFront, {1, 0, 1}, Chosen::HighJump},
-        {"level 1 in front: attack missed", 1, inFront, {1, 1}, Chosen::Stand},
-        {"level 0 in front: it attacks all the same", 0, inFront, {1, 0, 0}, Chosen::LowJump},
-        {"level 1 near: no crouch below level 2", 1, inFrontNear, {1, 1}, Chosen::Stand},
-        {"level 2 near behind: no attack, a crouch", 2, behindNear, {1, 0, 5}, Chosen::Crouch},
-        {"level 2 near behind: crouch missed", 2, behindNear, {1, 1}, Chosen::Stand},
-        {"level 2 in front beyond the crouch range: no crouch roll", 2, inFront, {1, 1}, Chosen::Stand},
-        {"level 3 near in front: the crouch replaces the jump", 3, inFrontNear, {1, 0, 1, 0, 5}, Chosen::Crouch},
-        {"level 3 near in front: jump, crouch missed", 3, inFrontNear, {1, 0, 1, 1}, Chosen::HighJump},
-        {"level 4 near in front: neither attack nor crouch roll", 4, inFrontNear, {1}, Chosen::Stand},
-        {"a walk started with the player in front ends the same frame", 1, inFront, {0, 10, 1}, Chosen::Stand},
+        {"level 1 far: the walk roll only", 1, far, {1}, Enemy02Choice::Stand},
+        {"level 1 far: a walk of 10 + 40 frames", 1, far, {0, 10}, Enemy02Choice::Walk},
+        {"level 1 in front: low jump", 1, inFront, {1, 0, 0}, Enemy02Choice::LowJump},
+        {"level 1 in front: high jump", 1, inFront, {1, 0, 1}, Enemy02Choice::HighJump},
+        {"level 1 in front: attack missed", 1, inFront, {1, 1}, Enemy02Choice::Stand},
+        {"level 0 in front: it attacks all the same", 0, inFront, {1, 0, 0}, Enemy02Choice::LowJump},
+        {"level 1 near: no crouch below level 2", 1, inFrontNear, {1, 1}, Enemy02Choice::Stand},
+        {"level 2 near behind: no attack, a crouch", 2, behindNear, {1, 0, 5}, Enemy02Choice::Crouch},
+        {"level 2 near behind: crouch missed", 2, behindNear, {1, 1}, Enemy02Choice::Stand},
+        {"level 2 in front beyond the crouch range: no crouch roll", 2, inFront, {1, 1}, Enemy02Choice::Stand},
+        {"level 3 near in front: the crouch replaces the jump", 3, inFrontNear, {1, 0, 1, 0, 5}, Enemy02Choice::Crouch},
+        {"level 3 near in front: jump, crouch missed", 3, inFrontNear, {1, 0, 1, 1}, Enemy02Choice::HighJump},
+        {"level 4 near in front: neither attack nor crouch roll", 4, inFrontNear, {1}, Enemy02Choice::Stand},
+        {"a walk started with the player in front ends the same frame", 1, inFront, {0, 10, 1}, Enemy02Choice::Stand},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,7 +68,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy02ChoosesByItsRollTable) {
         updateDrawing(*enemy, c.rolls);
         EXPECT_EQ(chosen(*enemy), c.expect);
         EXPECT_EQ(enemy->targetNear, inFrontNow ? 1 : 0);
-        EXPECT_EQ(enemy->walkTimer, c.expect == Chosen::Walk ? 50 : 0);
+        EXPECT_EQ(enemy->walkTimer, c.expect == Enemy02Choice::Walk ? 50 : 0);
     }
 }
 
@@ -79,13 +79,13 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy02ReadsTheHardBoundsAtDifficultyThreeOnl
         uint8_t difficulty;
         int plain, hard;
         std::vector<int> rolls;
-        Chosen expect;
+        Enemy02Choice expect;
     };
     const std::vector<Case> cases = {
-        {2, 0, 15, {1, 1, 0, 1, 3}, Chosen::Crouch},  // both plain bounds 0: attack, then the crouch wins
-        {3, 0, 15, {1, 1, 1}, Chosen::Stand},        // the hard bounds are not 0
-        {3, 15, 0, {1, 1, 1, 1, 3}, Chosen::Crouch},
-        {1, 15, 0, {1, 1}, Chosen::Stand},
+        {2, 0, 15, {1, 1, 0, 1, 3}, Enemy02Choice::Crouch},  // both plain bounds 0: attack, then the crouch wins
+        {3, 0, 15, {1, 1, 1}, Enemy02Choice::Stand},        // the hard bounds are not 0
+        {3, 15, 0, {1, 1, 1, 1, 3}, Enemy02Choice::Crouch},
+        {1, 15, 0, {1, 1}, Enemy02Choice::Stand},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.difficulty));
@@ -213,7 +213,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy02WalksTowardThePlayerUntilItIsInFront) 
     auto enemy = readyEnemy<Enemy02>(500, 0, 1);
     putPlayer(900, 800, 1);
     updateDrawing(*enemy, {0, 10});  // a walk of 50 frames
-    EXPECT_EQ(chosen(*enemy), Chosen::Walk);
+    EXPECT_EQ(chosen(*enemy), Enemy02Choice::Walk);
     EXPECT_EQ(enemy->facing, 1);
     EXPECT_FLOAT_EQ(enemy->getVelocity().x1, 1);  // accelerating at 1 a frame
     for (int n = 0; n < 5; ++n) enemy->update();
@@ -224,7 +224,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy02WalksTowardThePlayerUntilItIsInFront) 
     EXPECT_EQ(enemy->walkTimer, 0);
     EXPECT_EQ(enemy->targetNear, 1);
     updateDrawing(*enemy, {1, 1});
-    EXPECT_EQ(chosen(*enemy), Chosen::Stand);
+    EXPECT_EQ(chosen(*enemy), Enemy02Choice::Stand);
 }
 
 TEST_F(JumperFlyerBurrowerFixture, Enemy02CrouchShrinksItsHitBoxForItsLength) {
@@ -292,7 +292,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy02ScriptCodesEndAWalkFreezeAndPray) {
     auto enemy = readyEnemy<Enemy02>(500, 0, 1);
     putPlayer(900, 800, 1);
     updateDrawing(*enemy, {0, 10});
-    ASSERT_EQ(chosen(*enemy), Chosen::Walk);
+    ASSERT_EQ(chosen(*enemy), Enemy02Choice::Walk);
 
     enemy->runEventMethod(5);  // an unknown code: the counters restart, the walk ends
     EXPECT_EQ(enemy->walkTimer, 0);
@@ -332,5 +332,5 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy02WalkGoesOnThroughAStun) {
     EXPECT_EQ(enemy->receiveHit(playerHit(5, 3)), HitTaken);
     EXPECT_EQ(enemy->currentAction, &Enemy02::stunAction);
     enemy->update();
-    EXPECT_EQ(chosen(*enemy), Chosen::Walk);
+    EXPECT_EQ(chosen(*enemy), Enemy02Choice::Walk);
 }

@@ -12,14 +12,14 @@
 
 namespace {
 
-enum class Chosen { Stand, Bite, Guard, Burrow, Other };
+enum class Enemy04Choice { Stand, Bite, Guard, Burrow, Other };
 
-Chosen chosen(const Enemy04& e) {
-    if (e.currentAction == &Enemy04::stand) return Chosen::Stand;
-    if (e.currentAction == &Enemy04::attackAction) return Chosen::Bite;
-    if (e.currentAction == &Enemy04::guardAction) return Chosen::Guard;
-    if (e.currentAction == &Enemy04::burrowAttack) return Chosen::Burrow;
-    return Chosen::Other;
+Enemy04Choice chosen(const Enemy04& e) {
+    if (e.currentAction == &Enemy04::stand) return Enemy04Choice::Stand;
+    if (e.currentAction == &Enemy04::attackAction) return Enemy04Choice::Bite;
+    if (e.currentAction == &Enemy04::guardAction) return Enemy04Choice::Guard;
+    if (e.currentAction == &Enemy04::burrowAttack) return Enemy04Choice::Burrow;
+    return Enemy04Choice::Other;
 }
 
 template <typename T>
@@ -37,21 +37,21 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy04ChoosesByItsRollTable) {
         uint8_t difficulty;
         float playerX;  // the enemy stands at 500
         std::vector<int> rolls;
-        Chosen expect;
+        Enemy04Choice expect;
     };
     const std::vector<Case> cases = {
-        {"level 1 near: bite", 1, 600, {0}, Chosen::Bite},
-        {"level 1 near: missed", 1, 401, {1}, Chosen::Stand},
-        {"level 2 near: guard", 2, 600, {0, 0, 7}, Chosen::Guard},
-        {"level 2 near: bite", 2, 600, {0, 1}, Chosen::Bite},
-        {"level 3 near: bite", 3, 420, {0, 2}, Chosen::Bite},
-        {"level 3 near: missed", 3, 600, {1}, Chosen::Stand},
-        {"level 0 near: nothing", 0, 600, {}, Chosen::Stand},
-        {"level 4 near: nothing", 4, 600, {}, Chosen::Stand},
-        {"level 1 at exactly 200: a burrow", 1, 700, {0}, Chosen::Burrow},
-        {"level 1 at its x: a burrow", 1, 500, {0}, Chosen::Burrow},
-        {"level 0 far: a burrow", 0, 900, {0}, Chosen::Burrow},
-        {"level 3 far: missed", 3, 900, {1}, Chosen::Stand},
+        {"level 1 near: bite", 1, 600, {0}, Enemy04Choice::Bite},
+        {"level 1 near: missed", 1, 401, {1}, Enemy04Choice::Stand},
+        {"level 2 near: guard", 2, 600, {0, 0, 7}, Enemy04Choice::Guard},
+        {"level 2 near: bite", 2, 600, {0, 1}, Enemy04Choice::Bite},
+        {"level 3 near: bite", 3, 420, {0, 2}, Enemy04Choice::Bite},
+        {"level 3 near: missed", 3, 600, {1}, Enemy04Choice::Stand},
+        {"level 0 near: nothing", 0, 600, {}, Enemy04Choice::Stand},
+        {"level 4 near: nothing", 4, 600, {}, Enemy04Choice::Stand},
+        {"level 1 at exactly 200: a burrow", 1, 700, {0}, Enemy04Choice::Burrow},
+        {"level 1 at its x: a burrow", 1, 500, {0}, Enemy04Choice::Burrow},
+        {"level 0 far: a burrow", 0, 900, {0}, Enemy04Choice::Burrow},
+        {"level 3 far: missed", 3, 900, {1}, Enemy04Choice::Stand},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,7 +59,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy04ChoosesByItsRollTable) {
         putPlayer(c.playerX, 800, 1);
         updateDrawing(*enemy, c.rolls);
         EXPECT_EQ(chosen(*enemy), c.expect);
-        if (c.expect == Chosen::Guard) {
+        if (c.expect == Enemy04Choice::Guard) {
             EXPECT_EQ(enemy->guardPoints, 100);
             EXPECT_EQ(enemy->motionTimer, 67);
             EXPECT_EQ(cellOf(enemy->image), stand(8));
@@ -71,7 +71,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy04GuardStopsHitsFromTheFrontOnly) {
     auto enemy = readyEnemy<Enemy04>(500, 0, 2);
     putPlayer(600, 800, 1);
     updateDrawing(*enemy, {0, 0, 50});
-    ASSERT_EQ(chosen(*enemy), Chosen::Guard);
+    ASSERT_EQ(chosen(*enemy), Enemy04Choice::Guard);
     EXPECT_EQ(enemy->facing, 1);  // turned to the player
     EXPECT_EQ(enemy->receiveHit(playerHit(10, 1, -5)), HitGuarded);
     EXPECT_EQ(enemy->life, enemy->maxLife);
@@ -237,13 +237,13 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy04BurrowCutOffWhileHiddenShowsItAgain) {
         const char* name;
         int code;  // 0: the burrow's time runs out
         std::vector<int> rolls;  // of the selection that follows
-        Chosen expect;
+        Enemy04Choice expect;
     };
     const std::vector<Case> cases = {
-        {"time out, then it stands", 0, {1}, Chosen::Stand},
-        {"time out, then a new burrow begins", 0, {0}, Chosen::Burrow},
-        {"freeze", 10, {}, Chosen::Other},
-        {"prayer", 20, {}, Chosen::Other},
+        {"time out, then it stands", 0, {1}, Enemy04Choice::Stand},
+        {"time out, then a new burrow begins", 0, {0}, Enemy04Choice::Burrow},
+        {"freeze", 10, {}, Enemy04Choice::Other},
+        {"prayer", 20, {}, Enemy04Choice::Other},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

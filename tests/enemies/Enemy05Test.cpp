@@ -12,14 +12,14 @@
 
 namespace {
 
-enum class Chosen { Stand, Walk, Spray, Dash, Other };
+enum class Enemy05Choice { Stand, Walk, Spray, Dash, Other };
 
-Chosen chosen(const Enemy05& e) {
-    if (e.currentAction == &Enemy05::stand) return Chosen::Stand;
-    if (e.currentAction == &Enemy05::walk) return Chosen::Walk;
-    if (e.currentAction == &Enemy05::attackAction) return Chosen::Spray;
-    if (e.currentAction == &Enemy05::dashAttack) return Chosen::Dash;
-    return Chosen::Other;
+Enemy05Choice chosen(const Enemy05& e) {
+    if (e.currentAction == &Enemy05::stand) return Enemy05Choice::Stand;
+    if (e.currentAction == &Enemy05::walk) return Enemy05Choice::Walk;
+    if (e.currentAction == &Enemy05::attackAction) return Enemy05Choice::Spray;
+    if (e.currentAction == &Enemy05::dashAttack) return Enemy05Choice::Dash;
+    return Enemy05Choice::Other;
 }
 
 }  // namespace
@@ -33,17 +33,17 @@ TEST_F(TankBoxerLancerFixture, Enemy05ChoosesByItsRollTable) {
         float playerX;  // the enemy stands at 500
         uint8_t nearBefore;
         std::vector<int> rolls;
-        Chosen expect;
+        Enemy05Choice expect;
         int walkTimer;
     };
     const std::vector<Case> cases = {
-        {"level 1 near: spray", 1, 700, 1, {1, 0, 0}, Chosen::Spray, 0},
-        {"level 2 near: dash", 2, 300, 1, {1, 0, 1}, Chosen::Dash, 0},
-        {"level 3 near: a walk is cut at once", 3, 700, 1, {0, 100, 1}, Chosen::Stand, 0},
-        {"level 1 exactly 300 away: walks on", 1, 800, 0, {0, 40}, Chosen::Walk, 100},
-        {"level 2 not near last frame: no attack roll", 2, 700, 0, {1}, Chosen::Stand, 0},
-        {"level 0: stands", 0, 700, 1, {}, Chosen::Stand, 0},
-        {"level 4: stands", 4, 700, 1, {}, Chosen::Stand, 0},
+        {"level 1 near: spray", 1, 700, 1, {1, 0, 0}, Enemy05Choice::Spray, 0},
+        {"level 2 near: dash", 2, 300, 1, {1, 0, 1}, Enemy05Choice::Dash, 0},
+        {"level 3 near: a walk is cut at once", 3, 700, 1, {0, 100, 1}, Enemy05Choice::Stand, 0},
+        {"level 1 exactly 300 away: walks on", 1, 800, 0, {0, 40}, Enemy05Choice::Walk, 100},
+        {"level 2 not near last frame: no attack roll", 2, 700, 0, {1}, Enemy05Choice::Stand, 0},
+        {"level 0: stands", 0, 700, 1, {}, Enemy05Choice::Stand, 0},
+        {"level 4: stands", 4, 700, 1, {}, Enemy05Choice::Stand, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

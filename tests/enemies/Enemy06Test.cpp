@@ -10,16 +10,16 @@
 
 namespace {
 
-enum class Chosen { Stand, Walk, Combo, Jump, Hop, Leap, Other };
+enum class Enemy06Choice { Stand, Walk, Combo, Jump, Hop, Leap, Other };
 
-Chosen chosen(const Enemy06& e) {
-    if (e.currentAction == &Enemy06::stand) return Chosen::Stand;
-    if (e.currentAction == &Enemy06::walk) return Chosen::Walk;
-    if (e.currentAction == &Enemy06::comboAttack) return Chosen::Combo;
-    if (e.currentAction == &Enemy06::attackAction) return Chosen::Jump;
-    if (e.currentAction == &Enemy06::hopAttack) return Chosen::Hop;
-    if (e.currentAction == &Enemy06::leapAttack) return Chosen::Leap;
-    return Chosen::Other;
+Enemy06Choice chosen(const Enemy06& e) {
+    if (e.currentAction == &Enemy06::stand) return Enemy06Choice::Stand;
+    if (e.currentAction == &Enemy06::walk) return Enemy06Choice::Walk;
+    if (e.currentAction == &Enemy06::comboAttack) return Enemy06Choice::Combo;
+    if (e.currentAction == &Enemy06::attackAction) return Enemy06Choice::Jump;
+    if (e.currentAction == &Enemy06::hopAttack) return Enemy06Choice::Hop;
+    if (e.currentAction == &Enemy06::leapAttack) return Enemy06Choice::Leap;
+    return Enemy06Choice::Other;
 }
 
 }  // namespace
@@ -33,20 +33,20 @@ TEST_F(TankBoxerLancerFixture, Enemy06ChoosesByItsRollTable) {
         uint8_t difficulty;
         float playerX, playerY;  // the enemy stands at (500, 800) facing right
         std::vector<int> rolls;
-        Chosen expect;
+        Enemy06Choice expect;
     };
     const std::vector<Case> cases = {
-        {"level 1 close: the strike", 1, 560, 800, {1, 1, 1}, Chosen::Combo},
-        {"level 1 close: a jump wins over it", 1, 560, 800, {1, 1, 0}, Chosen::Jump},
-        {"level 2 close but high above: the jump", 2, 560, 650, {1, 1, 0, 1}, Chosen::Jump},
-        {"level 2 close but high above: nothing", 2, 560, 650, {1, 1, 1, 1}, Chosen::Stand},
-        {"level 3 ahead: the hop", 3, 800, 800, {1, 0}, Chosen::Hop},
-        {"level 3 ahead: the leap", 3, 800, 800, {1, 1, 1, 0}, Chosen::Leap},
-        {"level 2 behind: no hop roll, the leap", 2, 300, 800, {1, 1, 0}, Chosen::Leap},
-        {"level 1 behind: no leap at level 1", 1, 300, 800, {1, 1}, Chosen::Stand},
-        {"level 2 a walk skips the attacks", 2, 300, 800, {0, 100}, Chosen::Walk},
-        {"level 0: nothing is rolled", 0, 560, 800, {}, Chosen::Combo},
-        {"level 4 far: nothing is rolled", 4, 900, 800, {}, Chosen::Stand},
+        {"level 1 close: the strike", 1, 560, 800, {1, 1, 1}, Enemy06Choice::Combo},
+        {"level 1 close: a jump wins over it", 1, 560, 800, {1, 1, 0}, Enemy06Choice::Jump},
+        {"level 2 close but high above: the jump", 2, 560, 650, {1, 1, 0, 1}, Enemy06Choice::Jump},
+        {"level 2 close but high above: nothing", 2, 560, 650, {1, 1, 1, 1}, Enemy06Choice::Stand},
+        {"level 3 ahead: the hop", 3, 800, 800, {1, 0}, Enemy06Choice::Hop},
+        {"level 3 ahead: the leap", 3, 800, 800, {1, 1, 1, 0}, Enemy06Choice::Leap},
+        {"level 2 behind: no hop roll, the leap", 2, 300, 800, {1, 1, 0}, Enemy06Choice::Leap},
+        {"level 1 behind: no leap at level 1", 1, 300, 800, {1, 1}, Enemy06Choice::Stand},
+        {"level 2 a walk skips the attacks", 2, 300, 800, {0, 100}, Enemy06Choice::Walk},
+        {"level 0: nothing is rolled", 0, 560, 800, {}, Enemy06Choice::Combo},
+        {"level 4 far: nothing is rolled", 4, 900, 800, {}, Enemy06Choice::Stand},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,7 +54,7 @@ TEST_F(TankBoxerLancerFixture, Enemy06ChoosesByItsRollTable) {
         putPlayer(c.playerX, c.playerY, 1);
         updateDrawing(*enemy, c.rolls);
         EXPECT_EQ(chosen(*enemy), c.expect);
-        if (c.expect == Chosen::Walk) {
+        if (c.expect == Enemy06Choice::Walk) {
             EXPECT_EQ(enemy->walkTimer, 160);
         }
     }

@@ -8,13 +8,13 @@
 
 namespace {
 
-enum class Chosen { Stand, Walk, Lunge, Other };
+enum class Enemy07Choice { Stand, Walk, Lunge, Other };
 
-Chosen chosen(const Enemy07& e) {
-    if (e.currentAction == &Enemy07::stand) return Chosen::Stand;
-    if (e.currentAction == &Enemy07::walk) return Chosen::Walk;
-    if (e.currentAction == &Enemy07::attackAction) return Chosen::Lunge;
-    return Chosen::Other;
+Enemy07Choice chosen(const Enemy07& e) {
+    if (e.currentAction == &Enemy07::stand) return Enemy07Choice::Stand;
+    if (e.currentAction == &Enemy07::walk) return Enemy07Choice::Walk;
+    if (e.currentAction == &Enemy07::attackAction) return Enemy07Choice::Lunge;
+    return Enemy07Choice::Other;
 }
 
 }  // namespace
@@ -29,18 +29,18 @@ TEST_F(TankBoxerLancerFixture, Enemy07ChoosesByItsRollsAndCoolDown) {
         uint8_t nearBefore;
         int cooldownBefore;
         std::vector<int> rolls;
-        Chosen expect;
+        Enemy07Choice expect;
         int walkTimer;
     };
     const std::vector<Case> cases = {
-        {"near: lunges", 1, 700, 1, 0, {1, 0}, Chosen::Lunge, 0},
-        {"near at level 0 too", 0, 700, 1, 0, {1, 0}, Chosen::Lunge, 0},
-        {"near while cooling down", 3, 700, 1, 6, {1, 0}, Chosen::Stand, 0},
-        {"not near last frame", 1, 700, 0, 0, {1, 0}, Chosen::Stand, 0},
-        {"walks toward a far player", 1, 900, 0, 0, {0, 30, 1}, Chosen::Walk, 70},
-        {"exactly at the range: walks on", 1, 750, 0, 0, {0, 30, 1}, Chosen::Walk, 70},
-        {"a long cool-down keeps it standing", 2, 900, 0, 51, {0, 30, 1}, Chosen::Stand, 70},
-        {"a short cool-down lets it walk", 2, 900, 0, 40, {0, 30, 1}, Chosen::Walk, 70},
+        {"near: lunges", 1, 700, 1, 0, {1, 0}, Enemy07Choice::Lunge, 0},
+        {"near at level 0 too", 0, 700, 1, 0, {1, 0}, Enemy07Choice::Lunge, 0},
+        {"near while cooling down", 3, 700, 1, 6, {1, 0}, Enemy07Choice::Stand, 0},
+        {"not near last frame", 1, 700, 0, 0, {1, 0}, Enemy07Choice::Stand, 0},
+        {"walks toward a far player", 1, 900, 0, 0, {0, 30, 1}, Enemy07Choice::Walk, 70},
+        {"exactly at the range: walks on", 1, 750, 0, 0, {0, 30, 1}, Enemy07Choice::Walk, 70},
+        {"a long cool-down keeps it standing", 2, 900, 0, 51, {0, 30, 1}, Enemy07Choice::Stand, 70},
+        {"a short cool-down lets it walk", 2, 900, 0, 40, {0, 30, 1}, Enemy07Choice::Walk, 70},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

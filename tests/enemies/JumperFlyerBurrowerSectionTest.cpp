@@ -14,10 +14,9 @@
 #include "events/Event.h"
 #include "events/EventVariables.h"
 #include "tests/combat/CombatTestSupport.h"
+#include "tests/enemies/Fighters.h"
 
 namespace {
-
-bool isFighter(Enemy& e) { return e.getType() != KindStageDoor && e.getType() != KindEnemySoul; }
 
 }  // namespace
 

@@ -30,6 +30,11 @@ std::vector<uint32_t> ReadScreen();
 // The whole text of Log.txt in the working folder.
 std::string ReadLog();
 
+// Puts the platform's own loops back, whatever the test did.
+struct OwnLoopsGuard {
+    ~OwnLoopsGuard() { TestDrawPicturesWithPixman(0); }
+};
+
 // The shared screen set-up, plus linear filtering off and every key and button released.
 class PlatformTest : public ScreenFixture {
 protected:

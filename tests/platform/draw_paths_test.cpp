@@ -12,11 +12,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Puts the platform's own loops back, whatever the test did.
-struct OwnLoopsGuard {
-    ~OwnLoopsGuard() { TestDrawPicturesWithPixman(0); }
-};
-
 // The largest difference of any channel between two screens, and where it is.
 struct Difference {
     int most = 0;

@@ -93,11 +93,6 @@ TEST_F(PlatformTest, EveryPixelLoopLevelDrawsWhatThePlainLoopsDraw) {
 
 namespace {
 
-// Puts the platform's own loops back, whatever the test did.
-struct OwnLoopsGuard {
-    ~OwnLoopsGuard() { TestDrawPicturesWithPixman(0); }
-};
-
 // Rows of runs of 1 to 19 pixels, in turn opaque, fully transparent and partly transparent.
 int RunsPicture(int w, int h) {
     std::vector<uint32_t> px;

@@ -11,10 +11,10 @@
 #include "scenes/Continue.h"
 #include "screen/Picture.h"
 #include "tests/sections/SectionsTestSupport.h"
+#include "tests/support/KeyCodes.h"
+#include "tests/enemies/Fighters.h"
 
 namespace {
-
-constexpr int kEscape = 1, kLeft = 0x1E, kRight = 0x20;
 
 class BattleFlowTest : public RealBattleTest {
 protected:
@@ -33,8 +33,6 @@ protected:
     }
 };
 
-bool isFighter(Enemy& e) { return e.getType() != KindStageDoor && e.getType() != KindEnemySoul; }
-
 }  // namespace
 
 TEST_F(BattleFlowTest, FromCheckpointZeroThePlayerWalksThroughThreeDoorsInARow) {
@@ -52,8 +50,8 @@ TEST_F(BattleFlowTest, FromCheckpointZeroThePlayerWalksThroughThreeDoorsInARow) 
         for (const auto& e : battle->enemies)
             if (e->getType() == KindStageDoor && !e->dead) door = e.get();
         const float dx = door ? door->getPosition().x1 - player().getPosition().x1 : 0.0f;
-        TestSetKey(kRight, door && dx > 10);
-        TestSetKey(kLeft, door && dx < -10);
+        TestSetKey(kRightKey, door && dx > 10);
+        TestSetKey(kLeftKey, door && dx < -10);
 
         ASSERT_EQ(step(), 0) << "frame " << frame;
         if (event().checkpoint != checkpoints.back()) checkpoints.push_back(event().checkpoint);
@@ -83,11 +81,11 @@ TEST_F(BattleFlowTest, FromCheckpointZeroThePlayerWalksThroughThreeDoorsInARow) 
 
 TEST_F(BattleFlowTest, EscapeFreezesTheBattleAndTheMenuResumesOrQuits) {
     run(5);
-    TestSetKey(kEscape, true);
+    TestSetKey(kEscapeKey, true);
     run(1);
     EXPECT_EQ(menuState(), EventScript::kMenuTransition);
     EXPECT_EQ(battle->freezeFlag, 1);
-    TestSetKey(kEscape, false);
+    TestSetKey(kEscapeKey, false);
     const FloatRect frozenAt = player().getPosition();
     run(8);
     EXPECT_EQ(menuState(), EventScript::kMenuTransition);
@@ -112,9 +110,9 @@ TEST_F(BattleFlowTest, EscapeFreezesTheBattleAndTheMenuResumesOrQuits) {
 
     // Escape opens it again; the lower button quits: the counter becomes -999 and the battle ends.
     TestSetMousePosition(10, 10);
-    TestSetKey(kEscape, true);
+    TestSetKey(kEscapeKey, true);
     run(1);
-    TestSetKey(kEscape, false);
+    TestSetKey(kEscapeKey, false);
     run(9);
     ASSERT_EQ(menuState(), EventScript::kMenuOpen);
     TestSetMousePosition(400, 375);
@@ -128,7 +126,7 @@ TEST_F(BattleFlowTest, EscapeFreezesTheBattleAndTheMenuResumesOrQuits) {
 TEST_F(BattleFlowTest, EscapeIsIgnoredWhileTheMenuIsLocked) {
     run(3);
     event().setVariable(EventVar::PauseMenuLock, 1);
-    TestSetKey(kEscape, true);
+    TestSetKey(kEscapeKey, true);
     run(2);
     EXPECT_EQ(menuState(), 0);
     EXPECT_EQ(battle->freezeFlag, 0);
@@ -136,9 +134,9 @@ TEST_F(BattleFlowTest, EscapeIsIgnoredWhileTheMenuIsLocked) {
 
 TEST_F(BattleFlowTest, ASectionBuiltWhileTheMenuOpensLeavesTheBattleRunning) {
     run(3);
-    TestSetKey(kEscape, true);
+    TestSetKey(kEscapeKey, true);
     run(1);
-    TestSetKey(kEscape, false);
+    TestSetKey(kEscapeKey, false);
     ASSERT_EQ(menuState(), EventScript::kMenuTransition);
     ASSERT_EQ(battle->freezeFlag, 1);
     event().eventCounter = 100;  // the exit of the section moved the counter on,
@@ -147,7 +145,7 @@ TEST_F(BattleFlowTest, ASectionBuiltWhileTheMenuOpensLeavesTheBattleRunning) {
     EXPECT_EQ(menuState(), 0);
     EXPECT_EQ(battle->freezeFlag, 0);
     run(5);
-    TestSetKey(kEscape, true);  // and the menu still opens
+    TestSetKey(kEscapeKey, true);  // and the menu still opens
     run(1);
     EXPECT_EQ(menuState(), EventScript::kMenuTransition);
 }

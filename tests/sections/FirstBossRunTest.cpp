@@ -17,6 +17,7 @@
 #include "enemies/Enemy_Pot.h"
 #include "events/EnemySpawnTable.h"
 #include "tests/sections/SectionsTestSupport.h"
+#include "tests/enemies/Fighters.h"
 
 namespace {
 
@@ -47,8 +48,6 @@ const OrdinaryId* byId(int id) {
         if (o.id == id) return &o;
     return nullptr;
 }
-
-bool isFighter(Enemy& e) { return e.getType() != KindStageDoor && e.getType() != KindEnemySoul; }
 
 }  // namespace
 

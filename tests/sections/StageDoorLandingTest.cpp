@@ -8,10 +8,10 @@
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "tests/sections/SectionsTestSupport.h"
+#include "tests/support/KeyCodes.h"
 
 namespace {
 
-constexpr int kLeft = 0x1E, kRight = 0x20;
 constexpr float kFloorTop = 950.0f;  // the top of the floor chips on the 50 x 40 stages
 constexpr int kWaitFrames = 300;     // the hero stands still this long once the door is there
 
@@ -76,8 +76,8 @@ TEST_F(StageDoorLanding, TheDoorStandsOnTheFloorWhereItWasPlacedUntilTheHeroWalk
     bool overlapped = false;
     for (int f = 0; f < 2000 && !d->dead; ++f) {
         const float dx = d->getPosition().x1 - player().getPosition().x1;
-        TestSetKey(kRight, dx > 10);
-        TestSetKey(kLeft, dx < -10);
+        TestSetKey(kRightKey, dx > 10);
+        TestSetKey(kLeftKey, dx < -10);
         overlapped = overlapped || overlaps(player().getRect(), d->getRect());
         ASSERT_NO_FATAL_FAILURE(step());
         if (d->dead) {

@@ -11,9 +11,9 @@
 
 namespace {
 
-enum class Placement { AtPlayer, Attached, AttachedAtOwner, Own };
+enum class AttackPlacement { AtPlayer, Attached, AttachedAtOwner, Own };
 
-struct MethodCase {
+struct AttackMethodCase {
     const char* name;
     int skillId;
     PlayerMethod method;
@@ -25,42 +25,42 @@ struct MethodCase {
     int lastCall;           // the last call of the method (Delay 30, unless it ends itself)
     int hitGroup;
     int skillNumber;
-    Placement placement;
+    AttackPlacement placement;
     int blowDelay;          // 8 from the key, or the initial 5
     int duration;           // 16 from the key (attack03: its BlowDelay key, 8)
     int sheet;              // the sheet the strike call shows
     int strikeCell;
 };
 
-const std::vector<MethodCase>& methodCases() {
-    static const std::vector<MethodCase> cases = {
+const std::vector<AttackMethodCase>& attackMethodCases() {
+    static const std::vector<AttackMethodCase> cases = {
         // The wait, the wind-up, then the punch: call 1 + (2 + 1) + (3 + 1) + 1.
         {"attack01", 1, &Player::attack01, "attack01", "attack01", 2, 3, 4, {9}, 1, 30, 10, 1,
-         Placement::AtPlayer, 8, 16, SheetAttack01, 1},
+         AttackPlacement::AtPlayer, 8, 16, SheetAttack01, 1},
         {"attack02", 2, &Player::attack02, "attack02", "attack02", 2, 3, 4, {9}, 1, 30, 20, 2,
-         Placement::AtPlayer, 8, 16, SheetAttack01, 4},
+         AttackPlacement::AtPlayer, 8, 16, SheetAttack01, 4},
         // Phase 1 counts "_2": call 1 + (3 + 1) + 1; its lifetime is its BlowDelay key.
         {"attack03", 3, &Player::attack03, "attack03", "attack03", 2, 3, 4, {6}, 1, 30, 30, 3,
-         Placement::AtPlayer, 8, 8, SheetAttack01, 7},
+         AttackPlacement::AtPlayer, 8, 8, SheetAttack01, 7},
         // Phase 1 ends after "_1" + 1 calls; no BlowDelay key is read.
         {"attack04", 4, &Player::attack04, "attack04", "attack04", 2, 3, 4, {5}, 1, 30, 40, 4,
-         Placement::AtPlayer, 5, 16, SheetAttack02, 2},
+         AttackPlacement::AtPlayer, 5, 16, SheetAttack02, 2},
         // On the ground: 4 calls of phase 1, "_2" + 1 of phase 2, the landing on the next call.
         {"attack05 on the ground", 5, &Player::attack05, "attack05", "attack05_2", 2, 3, 4, {10}, 1, 30, 51, 5,
-         Placement::Attached, 8, 16, SheetAttack06, 2},
+         AttackPlacement::Attached, 8, 16, SheetAttack06, 2},
         // Test-then-count over frames 0 to "_3" + 1: call 1 + 6 + 1.
         {"attack06", 6, &Player::attack06, "attack06", "attack06", 1, 2, 4, {8}, 1, 30, 60, 6,
-         Placement::Attached, 5, 16, SheetAttack03, 2},
+         AttackPlacement::Attached, 5, 16, SheetAttack03, 2},
         {"attack20", 20, &Player::attack20, "attack20", "attack20", 2, 3, 4, {5}, 1, 30, 200, 20,
-         Placement::AtPlayer, 8, 16, SheetAttack11, 1},
+         AttackPlacement::AtPlayer, 8, 16, SheetAttack11, 1},
         {"attack21", 21, &Player::attack21, "attack21", "attack21", 2, 3, 4, {5}, 1, 30, 210, 21,
-         Placement::AtPlayer, 8, 16, SheetAttack11, 2},
+         AttackPlacement::AtPlayer, 8, 16, SheetAttack11, 2},
         // Stars on counters 0, 2, 4 of phase 2 ("_3" = 4, StarFallRapid 2), then it ends itself.
         {"attack22", 22, &Player::attack22, "attack22", "attack22", 2, 3, 4, {5, 7, 9}, 1, 9, 220, 22,
-         Placement::Own, 8, 16, SheetAttack11, 3},
+         AttackPlacement::Own, 8, 16, SheetAttack11, 3},
         // The strike when phase 2's count passes "_2"; "_3" counts on from phase 2 and ends it.
         {"attack23", 23, &Player::attack23, "attack23", "attack23", 2, 3, 6, {9}, 6, 11, 230, 23,
-         Placement::AttachedAtOwner, 8, 16, SheetAttack11, 5},
+         AttackPlacement::AttachedAtOwner, 8, 16, SheetAttack11, 5},
     };
     return cases;
 }
@@ -75,7 +75,7 @@ public:
 };
 
 TEST_F(AttackMethods, EachStrikesOnItsCallWithItsKeysAndRecordsTheUse) {
-    for (const MethodCase& c : methodCases()) {
+    for (const AttackMethodCase& c : attackMethodCases()) {
         for (const bool facingRight : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (facingRight ? ", facing right" : ", facing left"));
             SetUp();
@@ -111,22 +111,22 @@ TEST_F(AttackMethods, EachStrikesOnItsCallWithItsKeysAndRecordsTheUse) {
             expectHit(a, 500 + c.skillId, c.hitGroup, c.blowDelay, c.duration, facingRight);
             const float dx = facingRight ? 40.0f : -40.0f;
             switch (c.placement) {
-                case Placement::AtPlayer:  // the hero's position at the strike, moved by Relative
+                case AttackPlacement::AtPlayer:  // the hero's position at the strike, moved by Relative
                     EXPECT_EQ(a.attached, 0);
                     EXPECT_EQ(a.getPosition().x1, strike.positionBefore.x1 + dx);
                     EXPECT_EQ(a.getPosition().y1, strike.positionBefore.y1 - 30.0f);
                     break;
-                case Placement::Attached:  // follows the hero at the Relative offset
+                case AttackPlacement::Attached:  // follows the hero at the Relative offset
                     EXPECT_EQ(a.attached, 1);
                     EXPECT_EQ(a.ownerPosition, &hero->position);
                     EXPECT_EQ(a.getPosition().x1, hero->position.x1 + dx);
                     EXPECT_EQ(a.getPosition().y1, hero->position.y1 - 30.0f);
                     break;
-                case Placement::AttachedAtOwner:
+                case AttackPlacement::AttachedAtOwner:
                     EXPECT_EQ(a.attached, 1);
                     EXPECT_EQ(a.ownerPosition, &hero->position);
                     break;
-                case Placement::Own:
+                case AttackPlacement::Own:
                     EXPECT_EQ(a.attached, 0);
                     break;
             }
@@ -135,7 +135,7 @@ TEST_F(AttackMethods, EachStrikesOnItsCallWithItsKeysAndRecordsTheUse) {
 }
 
 TEST_F(AttackMethods, ARightClickCancelsEachMethodAndEndsItsAttacks) {
-    for (const MethodCase& c : methodCases()) {
+    for (const AttackMethodCase& c : attackMethodCases()) {
         SCOPED_TRACE(c.name);
         SetUp();
         uses.clear();

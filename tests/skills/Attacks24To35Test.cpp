@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Placement { AtPlayer, Attached, Free };
+enum class Attack24To35Placement { AtPlayer, Attached, Free };
 
 // One strike: the call on which it comes, the attacks it makes and how they are filled.
 struct Strike {
@@ -20,10 +20,10 @@ struct Strike {
     std::string prefix;  // of its hit keys
     int hitGroup;
     int blowDelay;       // 8 from the key, or the initial 5
-    Placement placement;
+    Attack24To35Placement placement;
 };
 
-struct MethodCase {
+struct Attack24To35Case {
     const char* name;
     int skillId;
     PlayerMethod method;
@@ -45,52 +45,52 @@ int attackIdOf(const std::string& prefix) {
     return 600 + sum % 300;
 }
 
-const std::vector<MethodCase>& methodCases() {
+const std::vector<Attack24To35Case>& attacks24To35Cases() {
     const auto capture = [](AttackTest& t, int call) {
         if (call == 70) t.hero->attacks.back()->contacts.push_back(FloatRect{});  // the capture connects
     };
     const auto moveCursor = [](AttackTest& t, int call) {
         if (call == 5) TestSetMousePosition(t.hero->facing ? 350 : 450, 300);  // 250 pixels back
     };
-    static const std::vector<MethodCase> cases = {
+    static const std::vector<Attack24To35Case> cases = {
         // 69 fixed calls of wind-up after the start; the clip on call 71; "_2" + 1 calls of rest.
         {"attack24", 24, &Player::attack24,
          {{"attack24_Delay", 100}, {"attack24_2", 3}, {"attack24_Jump", 5}, {"attack24_Sp_X", 4}, {"attack24_Sp_Y", -8}},
-         0, {{71, 1, "attack24", 240, 5, Placement::Attached}}, {24}, "attack24", 75, SheetAttack12, 7, nullptr},
+         0, {{71, 1, "attack24", 240, 5, Attack24To35Placement::Attached}}, {24}, "attack24", 75, SheetAttack12, 7, nullptr},
         // Aims for "_1" + 1 calls, then a shot of twenty boxes every "_Rapid" calls while held; the
         // release leaves "_2" frames of rest.
         {"attack25", 25, &Player::attack25,
          {{"attack25_Delay", 40}, {"attack25_1", 2}, {"attack25_2", 5}, {"attack25_Rapid", 3},
           {"attack25_Consumption", 2}, {"attack25_ShotBeginScalar", 30}, {"attack25_AttackMoveScalar", 10},
           {"attack25_Bind", 9}},
-         9, {{5, 20, "attack25", 250, 5, Placement::Free}, {8, 20, "attack25", 250, 5, Placement::Free}},
+         9, {{5, 20, "attack25", 250, 5, Attack24To35Placement::Free}, {8, 20, "attack25", 250, 5, Attack24To35Placement::Free}},
          std::vector<int>(40, 25), "attack25", 15, SheetAttack08, 3, nullptr},
         {"attack26", 26, &Player::attack26, {{"attack26_Delay", 30}, {"attack26_1", 2}},
-         0, {{5, 1, "attack26", 260, 8, Placement::AtPlayer}}, {26}, "attack26", 30, SheetAttack11, 7, nullptr},
+         0, {{5, 1, "attack26", 260, 8, Attack24To35Placement::AtPlayer}}, {26}, "attack26", 30, SheetAttack11, 7, nullptr},
         // Spins "_2" calls after the strike, then ends itself; its hits count for skill 26.
         {"attack27", 27, &Player::attack27,
          {{"attack27_Delay", 30}, {"attack27_1", 2}, {"attack27_2", 10}, {"attack27_Sp_Y", -10}},
-         0, {{5, 1, "attack27", 270, 8, Placement::Attached}}, {26}, "attack27", 16, SheetAttack11, 8, nullptr},
+         0, {{5, 1, "attack27", 270, 8, Attack24To35Placement::Attached}}, {26}, "attack27", 16, SheetAttack11, 8, nullptr},
         // The capture on call 12; it connects after call 70, so the watch sees it on call 71 and the
         // timeline runs its 781 frames to the finish: blasts on calls 483, 564 and 670.
         {"attack29", 29, &Player::attack29, {{"attack29_Delay", 1000}, {"attack29_Invincible", 200}},
          0,
-         {{12, 1, "attack29", 290, 8, Placement::AtPlayer}, {483, 1, "attack29_2", 291, 8, Placement::AtPlayer},
-          {564, 1, "attack29_2", 292, 8, Placement::AtPlayer}, {670, 1, "attack29_3", 293, 8, Placement::AtPlayer}},
+         {{12, 1, "attack29", 290, 8, Attack24To35Placement::AtPlayer}, {483, 1, "attack29_2", 291, 8, Attack24To35Placement::AtPlayer},
+          {564, 1, "attack29_2", 292, 8, Attack24To35Placement::AtPlayer}, {670, 1, "attack29_3", 293, 8, Attack24To35Placement::AtPlayer}},
          {29}, "attack29", 852, SheetAttack14_1, 8, capture},
         // The line drawn while held; the release (call 11) sets "_Delay" and the chain strikes on
         // the next call: 250 pixels at one box every 100 make three boxes, counted for skill 8.
         {"attack30", 30, &Player::attack30,
          {{"attack30_Delay", 30}, {"attack30_Interval", 100}, {"attack30_Line_Threshold", 1000},
           {"attack30_Line_Blow_Conv", 50}},
-         9, {{12, 3, "attack30", 300, 5, Placement::Free}}, {8, 8, 8}, "attack30", 40, SheetAttack13, 1, moveCursor},
+         9, {{12, 3, "attack30", 300, 5, Attack24To35Placement::Free}}, {8, 8, 8}, "attack30", 40, SheetAttack13, 1, moveCursor},
         // Skill 35: the leap on the first call of phase 2; its hits count for skill 32.
         {"attack32", 35, &Player::attack32,
          {{"attack32_Delay", 30}, {"attack32_1", 2}, {"attack32_2", 4}, {"attack32_3", 2}},
-         0, {{5, 1, "attack32", 320, 8, Placement::Attached}}, {32}, "attack32", 30, SheetAttack15, 8, nullptr},
+         0, {{5, 1, "attack32", 320, 8, Attack24To35Placement::Attached}}, {32}, "attack32", 30, SheetAttack15, 8, nullptr},
         // Skill 28: the darkness on call 37, the final blow on call 1297, the end on call 1328.
         {"attack33", 28, &Player::attack33, {{"attack33_Delay", 1400}},
-         0, {{37, 1, "attack33", 330, 8, Placement::AtPlayer}, {1297, 1, "attack33_2", 331, 8, Placement::AtPlayer}},
+         0, {{37, 1, "attack33", 330, 8, Attack24To35Placement::AtPlayer}, {1297, 1, "attack33_2", 331, 8, Attack24To35Placement::AtPlayer}},
          {33}, "attack33_2", 1328, SheetAttack16, 3, nullptr},
     };
     return cases;
@@ -99,7 +99,7 @@ const std::vector<MethodCase>& methodCases() {
 class Attacks24To35 : public AttackTest {
 public:
     // Clicks (holding the button `held` frames more) and follows the method to its end.
-    void run(const MethodCase& c) {
+    void run(const Attack24To35Case& c) {
         calls.clear();
         TestSetMouseButtons(MouseLeft);
         for (int f = 0; f < 2000; ++f) {
@@ -117,7 +117,7 @@ public:
         }
     }
 
-    void prepare(const MethodCase& c, bool facingRight) {
+    void prepare(const Attack24To35Case& c, bool facingRight) {
         SetUp();
         uses.clear();
         hero->soul = 1000;
@@ -126,7 +126,7 @@ public:
         selectSkill(c.skillId);
     }
 
-    std::list<ScopedProperties> keysOf(const MethodCase& c) {
+    std::list<ScopedProperties> keysOf(const Attack24To35Case& c) {
         std::list<ScopedProperties> out;
         out.emplace_back(playerAttackProperties, c.keys);
         for (const Strike& s : c.strikes) out.emplace_back(playerAttackProperties, strikeKeys(s.prefix, attackIdOf(s.prefix)));
@@ -135,7 +135,7 @@ public:
 };
 
 TEST_F(Attacks24To35, EachStrikesOnItsCallsWithItsKeysAndRecordsTheUse) {
-    for (const MethodCase& c : methodCases()) {
+    for (const Attack24To35Case& c : attacks24To35Cases()) {
         for (const bool facingRight : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (facingRight ? ", facing right" : ", facing left"));
             prepare(c, facingRight);
@@ -200,17 +200,17 @@ TEST_F(Attacks24To35, EachStrikesOnItsCallsWithItsKeysAndRecordsTheUse) {
                     }
                     const float dx = facingRight ? 40.0f : -40.0f;
                     switch (s.placement) {
-                        case Placement::AtPlayer:
+                        case Attack24To35Placement::AtPlayer:
                             EXPECT_EQ(a.attached, 0);
                             EXPECT_EQ(a.getPosition().x1, at.positionBefore.x1 + dx);
                             EXPECT_EQ(a.getPosition().y1, at.positionBefore.y1 - 30.0f);
                             break;
-                        case Placement::Attached:
+                        case Attack24To35Placement::Attached:
                             EXPECT_EQ(a.attached, 1);
                             EXPECT_EQ(a.ownerPosition, &hero->position);
                             EXPECT_EQ(a.getPosition().x1, hero->position.x1 + dx);
                             break;
-                        case Placement::Free:
+                        case Attack24To35Placement::Free:
                             EXPECT_EQ(a.attached, 0);
                             break;
                     }
@@ -222,7 +222,7 @@ TEST_F(Attacks24To35, EachStrikesOnItsCallsWithItsKeysAndRecordsTheUse) {
 }
 
 TEST_F(Attacks24To35, ARightClickCancelsEachMethodAndEndsItsAttacks) {
-    for (const MethodCase& c : methodCases()) {
+    for (const Attack24To35Case& c : attacks24To35Cases()) {
         SCOPED_TRACE(c.name);
         prepare(c, true);
         const auto keys = keysOf(c);

@@ -3,10 +3,9 @@
 // portrait, plates and entrance; the skip forms; and the freeze left clear whatever the pause menu
 // did during the card.
 #include "tests/story/StoryTestSupport.h"
+#include "tests/support/KeyCodes.h"
 
 namespace {
-
-constexpr int kEscape = 1;
 
 struct Kind {
     int checkpoint;
@@ -124,7 +123,7 @@ TEST_F(IntroductionTest, APauseDuringTheCardNeverLeavesTheBattleFrozen) {
         const int f = r.frame;
         for (int i = 1; i < 700; ++i) {
             const int at = r.frame - f + 1;
-            TestSetKey(kEscape, c.openAt > 0 && (at == c.openAt || at == c.closeAt));
+            TestSetKey(kEscapeKey, c.openAt > 0 && (at == c.openAt || at == c.closeAt));
             r.step();
         }
         TestReleaseAllInput();
@@ -153,7 +152,7 @@ TEST_F(IntroductionTest, APauseHeldOpenPastTheCardKeepsTheBattleFrozenUntilTheMe
         const int f = r.frame;
         std::vector<int> menuClosed, battleRuns;  // frames from the card's end to the menu's close
         for (int at = 2; at < 700; ++at) {
-            TestSetKey(kEscape, at == c.openAt || at == c.closeAt);
+            TestSetKey(kEscapeKey, at == c.openAt || at == c.closeAt);
             r.step();
             if (at == kCardEnd) {
                 ASSERT_EQ(r.frameOf("L1:0 hidden"), r.frame) << "the card ends in this frame";

@@ -2,10 +2,9 @@
 // pictures to music 16, the hero's drop and card, the hand-over to the section entry; the choice
 // of a later game; and the three ways to skip it.
 #include "tests/story/StoryTestSupport.h"
+#include "tests/support/KeyCodes.h"
 
 namespace {
-
-constexpr int kEscape = 1;  // the key the pause menu opens and closes on
 
 class OpeningTest : public StoryTest {
 protected:
@@ -170,9 +169,9 @@ TEST_F(OpeningTest, AClickGoesToThePauseMenuWhileItIsOpenOverTheChoiceAndToTheCh
         ASSERT_EQ(s.ev.getVariable(EventVar::ChoiceState), 1);
         TestSetMousePosition(10, 10);
         if (c.menuOpen) {
-            TestSetKey(kEscape, true);
+            TestSetKey(kEscapeKey, true);
             r.step();
-            TestSetKey(kEscape, false);
+            TestSetKey(kEscapeKey, false);
             r.run(12);
             ASSERT_EQ(s.ev.getVariable(EventVar::PauseMenuState), EventScript::kMenuOpen);
         }

@@ -22,17 +22,16 @@
 #include "scenes/Battle.h"
 #include "scenes/Title.h"
 #include "tests/menus/MenuTestSupport.h"
+#include "tests/support/KeyCodes.h"
+#include "tests/enemies/Fighters.h"
 
 namespace {
 
-constexpr int kLeft = 0x1E, kRight = 0x20;
 constexpr int kFinalCheckpoint = 3100;
 // Frames a fighter is left alone after it came in, so that it shows itself and acts a little.
 constexpr int kFirstBlow = 30;
 // Frames the hero walks towards a door before he is placed on it (a wall may be in the way).
 constexpr int kDoorWalk = 300;
-
-bool isFighter(Enemy& e) { return e.getType() != KindStageDoor && e.getType() != KindEnemySoul; }
 
 // A story picture to save once it has stood in its slot for a while.
 struct StoryScene {
@@ -155,8 +154,8 @@ TEST_F(WholeGame, FromTheTitleThroughEveryStoryAndBossToTheEndingAndBackToTheTit
             if (e->getType() == KindStageDoor && !e->dead) door = e;
         Player& hero = *battle->players.front();
         const float dx = door ? door->getPosition().x1 - hero.getPosition().x1 : 0.0f;
-        TestSetKey(kRight, door && dx > 10);
-        TestSetKey(kLeft, door && dx < -10);
+        TestSetKey(kRightKey, door && dx > 10);
+        TestSetKey(kLeftKey, door && dx < -10);
         doorFrames = door ? doorFrames + 1 : 0;
         if (doorFrames == kDoorWalk) {
             hero.setPosition(door->getPosition());

@@ -14,10 +14,7 @@
 #include "scenes/Practice.h"
 #include "scenes/Tutorial.h"
 #include "tests/battle/BattleTestSupport.h"
-
-inline constexpr int kEnterKey = 28;
-inline constexpr int kTabKey = 0x0F;
-inline constexpr int kEscapeKey = 0x01;
+#include "tests/support/KeyCodes.h"
 
 class TrainingSceneTest : public ::testing::Test {
 public:

@@ -16,8 +16,6 @@ extern char** environ;
 
 namespace {
 
-constexpr float kTau = 6.2831853f;
-
 struct Lowpass {
     float a, y = 0;
     explicit Lowpass(float cutoff) : a(1 - std::exp(-kTau * cutoff / kSampleRate)) {}

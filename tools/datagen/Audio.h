@@ -5,6 +5,7 @@
 #include <vector>
 
 constexpr int kSampleRate = 44100;
+constexpr float kTau = 6.2831853f;  // a whole turn, in radians
 
 // A sound effect whose family (slash, punch, shot, explosion, magic, click, fall, ...) comes from its name.
 std::vector<float> SynthesizeEffect(const std::string& name);

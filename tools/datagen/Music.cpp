@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kTau = 6.2831853f;
-
 struct Mood {
     const char* key;  // part of the file name
     float bpm;

@@ -22,7 +22,7 @@ Effect* soulPickup(FloatRect at) {
     return e;
 }
 
-const bool listed = addSheetRows(
+const bool attackRowsListed = addSheetRows(
     "2 attacks, souls and the saucer",
     {
         {.name = "NoseBleed", .make = [](FloatRect at) { return new Effect_NoseBleed(at, true); }, .updates = 26,

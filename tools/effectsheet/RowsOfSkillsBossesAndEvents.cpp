@@ -26,7 +26,7 @@ void sandOfLongestLife(bool landing) {
     TestQueueRandom(results);
 }
 
-const bool listed = addSheetRows(
+const bool skillRowsListed = addSheetRows(
     "3 skills, bosses and events",
     {
         {.name = "Force2", .make = [](FloatRect at) { return new Effect_Force2(true, at); }, .updates = 41,
