@@ -87,7 +87,7 @@ EventDataDetails_ClickObjectReg::EventDataDetails_ClickObjectReg(int slot, Event
 
 std::string EventDataDetails_ClickObjectReg::values() const {
     const auto* button = registered ? nullptr : dynamic_cast<const ClickObject*>(picture_);
-    if (!button) return scriptValues({slot_});
+    if (!button) return EventDataDetails_PictReg::values();
     const int kind = dynamic_cast<const ClickObject_Continue*>(button) ? 1 : 0;
     return scriptValues({kind, slot_, button->id}) + ", " + pictureValues(*button);
 }

@@ -49,7 +49,8 @@ public:
                                     int blend, int alpha, uint8_t centred, uint8_t flip, Event* ev);
     EventDataDetails_ClickObjectReg(int kind, int slot, uint8_t id, int handle, int x, int y, int scale, int blend,
                                     int alpha, uint8_t centred, uint8_t flip, Event* ev);
-    // The kind is written 1 for a continue-screen button and 0 for a menu button.
+    // The kind is written 1 for a continue-screen button and 0 for a menu button; only layer and slot
+    // once the layer owns the button.
     std::string values() const override;
 
 protected:
