@@ -35,8 +35,10 @@ public:
     // The black and the white full-screen pictures of the curtains, fades and covers.
     static constexpr const char* kBlackOutFile = "./Graphics/O_BlackOut.png";
     static constexpr const char* kWhiteOutFile = "./Graphics/O_WhiteOut.png";
-    // Layer-1 slots of the stage pieces.
+    // Layer-1 slots of the stage pieces: the curtain, the title card's word and number.
     static constexpr int kCurtainSlot = 20;
+    static constexpr int kCardWordSlot = 18;
+    static constexpr int kCardNumberSlot = 19;
     // Layer-1 slots of the story cards: the banner (the black screen before the opening's entrance),
     // the portrait, the name plate and the introduction plate. A card also moves and hides slots 1
     // and 2, whatever an earlier script left there.
@@ -46,8 +48,6 @@ public:
     static constexpr int kStoryPortraitSlot = 10;
     static constexpr int kStoryNameSlot = 11;
     static constexpr int kStoryIntroSlot = 12;
-    static constexpr int kCardWordSlot = 18;
-    static constexpr int kCardNumberSlot = 19;
     // Layer-1 slots of the skill-release notice: the banner and the skill's name.
     static constexpr int kNoticeBannerSlot = 28;
     static constexpr int kNoticeNameSlot = 30;

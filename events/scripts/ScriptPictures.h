@@ -1,8 +1,9 @@
 // The registering actions of the scripts written with named values: a picture of layer 1 or 2
-// (PictReg) or a button of layer 2 (ClickObjectReg), given its slot, its image (a file, loaded
-// through the image cache when the action is made, or an image handle) and how it looks. Fields
-// left out of a PictureLook keep their defaults, so a script names only what differs:
-//     layerPicture(runner, 1, kPortraitSlot, "./Graphics/Ev_Talvrin.png", {.x = 200, .y = 350, .centred = true})
+// (PictReg), a button of layer 2 (ClickObjectReg) or the live number of layer 2
+// (ClickObjectReg_RealTime), given its slot, its image (a file, loaded through the image cache
+// when the action is made, or an image handle) and how it looks. Fields left out of a PictureLook
+// keep their defaults, so a script names only what differs:
+//     layerPicture(runner, 1, kStoryPortraitSlot, "./Graphics/Ev_Talvrin.png", {.x = 200, .y = 350, .centred = true})
 #pragma once
 
 #include <cstdint>
