@@ -68,7 +68,7 @@ constexpr BossCard kEnemy08Card{.background = "./Graphics/B_Introduction.png",
                                 .bossX = 1000,
                                 .bossOnGround = false,
                                 .endOffset = 4};
-constexpr BossCard kEnemy10Card{.background = "./Graphics/O_WhiteOut.png",
+constexpr BossCard kEnemy10Card{.background = EventScript::kWhiteOutFile,
                                 .backgroundScale = 400,
                                 .plate = 10,
                                 .nameStart = {450, 450, 100},
@@ -117,7 +117,7 @@ void appendBossCard(EventScript& script, StorySteps& s, const BossCard& b) {
     moveTo(s, kName, b.nameEnd);
     moveTo(s, kIntro, b.introEnd);
     if (b.arrivalSound) s.sound(SoundId::Shine);
-    s.wait(150).picture(kCurtain, "./Graphics/O_BlackOut.png", {.x = 1200, .flip = true});
+    s.wait(150).picture(kCurtain, EventScript::kBlackOutFile, {.x = 1200, .flip = true});
     s.move(kCurtain, 30, -300, 0, 100, 255).zoom(-1, 0).music(bossMusic(b)).setVar(EventVar::BossGauge, 1).wait(90);
     s.hide(kBanner).hide(EventScript::kStoryLeftoverSlotA).hide(EventScript::kStoryLeftoverSlotB);
     s.hide(kPortrait).hide(kName).hide(kIntro).vanish(KindEveryEnemy).addEnemy(b.bossId, b.bossX, bossY(b));

@@ -64,11 +64,8 @@ void EventScript::buildPrayerSequence() {
     }
 
     // Back on the section's stage: a white flash.
-    s.stage(StageId::Cube)
-        .hidePlayer(false)
-        .vanish(kindOf(kPrayers[std::size(kPrayers) - 1]))
-        .slide(150, 0, 0)
-        .zoom(150, 0);
+    s.stage(StageId::Cube).hidePlayer(false).vanish(kindOf(kPrayers[std::size(kPrayers) - 1]));
+    s.slide(150, 0, 0).zoom(150, 0);
     appendFadeFromBlack(ev);
     s.follow(CameraFollow::Stay).wait(240);
     appendFadeToWhite(ev);
