@@ -3,8 +3,12 @@
 // once; every event starts with one.
 #pragma once
 
+#include <string>
+
 class EventDataDetails {
 public:
     virtual ~EventDataDetails() = default;
     virtual int run() { return 1; }
+    // The action's own values, in the order its constructor takes them (none here); see ScriptValues.h.
+    virtual std::string values() const { return {}; }
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "events/EventDataDetails.h"
+#include "events/ScriptValues.h"
 
 class Event;
 
@@ -16,6 +17,7 @@ public:
     int frames;
     explicit EventDataDetails_Wait(int n) : frames(n) {}
     int run() override;
+    std::string values() const override { return scriptValues({frames}); }
 };
 
 // Wait2(): toggles the freeze byte (0 becomes 1, anything else 0).
@@ -33,6 +35,7 @@ class EventDataDetails_Wait3 : public EventDataDetails {
 public:
     EventDataDetails_Wait3(uint8_t v, Event* ev) : value_(v), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({value_}); }
 
 private:
     uint8_t value_;
@@ -44,6 +47,7 @@ class EventDataDetails_SetEventCount : public EventDataDetails {
 public:
     EventDataDetails_SetEventCount(int v, Event* ev) : value_(v), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({value_}); }
 
 private:
     int value_;
@@ -55,6 +59,7 @@ class EventDataDetails_SetEventControlNumber : public EventDataDetails {
 public:
     EventDataDetails_SetEventControlNumber(int v, Event* ev) : value_(v), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({value_}); }
 
 private:
     int value_;
@@ -78,6 +83,7 @@ public:
     EventDataDetails_CalcVariable(int8_t index, int8_t operation, int v, Event* ev)
         : index_(index), operation_(operation), value_(v), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({index_, operation_, value_}); }
 
 private:
     int8_t index_;
@@ -91,6 +97,7 @@ class EventDataDetails_ChangeStage : public EventDataDetails {
 public:
     EventDataDetails_ChangeStage(int8_t s, Event* ev) : stage_(s), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({stage_}); }
 
 private:
     int8_t stage_;
@@ -102,6 +109,7 @@ class EventDataDetails_ReleaseSkill : public EventDataDetails {
 public:
     EventDataDetails_ReleaseSkill(int8_t k, Event* ev) : skill_(k), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({skill_}); }
 
 private:
     int8_t skill_;
@@ -113,6 +121,7 @@ class EventDataDetails_SetScoreToVariable : public EventDataDetails {
 public:
     EventDataDetails_SetScoreToVariable(int8_t index, Event* ev) : index_(index), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({index_}); }
 
 private:
     int8_t index_;
@@ -124,6 +133,7 @@ class EventDataDetails_SetDifficulty : public EventDataDetails {
 public:
     EventDataDetails_SetDifficulty(int8_t d, Event* ev) : level_(d), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({level_}); }
 
 private:
     int8_t level_;

@@ -30,6 +30,15 @@ ClickObject* makeButton(int kind, uint8_t id, int handle, int x, int y, int scal
     return new ClickObject_Menu(id, centred, handle, x, y, scale, blend, alpha, flip);
 }
 
+// The picture's values in the order the registering actions take them: image, x, y, scale, blend,
+// alpha, centred, flip.
+std::string pictureValues(const Picture& p) {
+    return scriptImage(p.handle) + ", " +
+           scriptValues({static_cast<long long>(p.rect.x1), static_cast<long long>(p.rect.y1),
+                         static_cast<long long>(p.scale), p.blendMode, static_cast<long long>(p.alpha), p.centred,
+                         p.flip});
+}
+
 }  // namespace
 
 EventDataDetails_PictReg::EventDataDetails_PictReg(int layer, int slot, Picture* picture, Event* ev)
@@ -56,6 +65,11 @@ int EventDataDetails_PictReg::run() {
     return 1;
 }
 
+std::string EventDataDetails_PictReg::values() const {
+    if (registered || !picture_) return scriptValues({layer_, slot_});
+    return scriptValues({layer_, slot_}) + ", " + pictureValues(*picture_);
+}
+
 EventDataDetails_ClickObjectReg::EventDataDetails_ClickObjectReg(int kind, int slot, uint8_t id,
                                                                  const std::string& file, int x, int y, int scale,
                                                                  int blend, int alpha, uint8_t centred, uint8_t flip,
@@ -71,6 +85,13 @@ EventDataDetails_ClickObjectReg::EventDataDetails_ClickObjectReg(int kind, int s
 EventDataDetails_ClickObjectReg::EventDataDetails_ClickObjectReg(int slot, Event* ev)
     : EventDataDetails_PictReg(2, slot, static_cast<Picture*>(nullptr), ev) {}
 
+std::string EventDataDetails_ClickObjectReg::values() const {
+    const auto* button = registered ? nullptr : dynamic_cast<const ClickObject*>(picture_);
+    if (!button) return EventDataDetails_PictReg::values();
+    const int kind = dynamic_cast<const ClickObject_Continue*>(button) ? 1 : 0;
+    return scriptValues({kind, slot_, button->id}) + ", " + pictureValues(*button);
+}
+
 EventDataDetails_ClickObjectReg_RealTime::EventDataDetails_ClickObjectReg_RealTime(
     int index, const std::string& digitsFile, int advance, int x, int y, int scale, int blend, int alpha,
     uint8_t flip, Event* ev)
@@ -84,6 +105,11 @@ EventDataDetails_ClickObjectReg_RealTime::EventDataDetails_ClickObjectReg_RealTi
       blend_(blend),
       alpha_(alpha),
       flip_(flip) {}
+
+std::string EventDataDetails_ClickObjectReg_RealTime::values() const {
+    return scriptValues({index_}) + ", " + digitsFile_ + ", " +
+           scriptValues({advance_, x_, y_, scale_, blend_, alpha_, flip_});
+}
 
 int EventDataDetails_ClickObjectReg_RealTime::run() {
     const int handle = makeNumberGraph(ev_->getVariable(index_), 70, 100, digitsFile_, advance_);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "events/EventDataDetails.h"
+#include "events/ScriptValues.h"
 
 class Event;
 class Picture;
@@ -25,6 +26,8 @@ public:
     EventDataDetails_PictReg(const EventDataDetails_PictReg&) = delete;
     EventDataDetails_PictReg& operator=(const EventDataDetails_PictReg&) = delete;
     int run() override;
+    // Layer, slot and the picture's values; only layer and slot once the layer owns the picture.
+    std::string values() const override;
 
     uint8_t registered = 0;  // 1 once the layer owns the picture
 
@@ -46,6 +49,9 @@ public:
                                     int blend, int alpha, uint8_t centred, uint8_t flip, Event* ev);
     EventDataDetails_ClickObjectReg(int kind, int slot, uint8_t id, int handle, int x, int y, int scale, int blend,
                                     int alpha, uint8_t centred, uint8_t flip, Event* ev);
+    // The kind is written 1 for a continue-screen button and 0 for a menu button; only layer and slot
+    // once the layer owns the button.
+    std::string values() const override;
 
 protected:
     EventDataDetails_ClickObjectReg(int slot, Event* ev);  // no button of its own
@@ -60,6 +66,7 @@ public:
     EventDataDetails_ClickObjectReg_RealTime(int index, const std::string& digitsFile, int advance, int x, int y,
                                              int scale, int blend, int alpha, uint8_t flip, Event* ev);
     int run() override;
+    std::string values() const override;
 
 private:
     int index_;
@@ -78,6 +85,7 @@ public:
     EventDataDetails_PictMove(int layer, int slot, int frames, int x, int y, int scale, int alpha, Event* ev)
         : layer_(layer), slot_(slot), frames_(frames), x_(x), y_(y), scale_(scale), alpha_(alpha), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({layer_, slot_, frames_, x_, y_, scale_, alpha_}); }
 
 private:
     int layer_, slot_, frames_, x_, y_, scale_, alpha_;
@@ -89,6 +97,7 @@ class EventDataDetails_PictDel : public EventDataDetails {
 public:
     EventDataDetails_PictDel(int layer, int slot, Event* ev) : layer_(layer), slot_(slot), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({layer_, slot_}); }
 
 private:
     int layer_, slot_;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "events/EventDataDetails.h"
+#include "events/ScriptValues.h"
 
 class Event;
 
@@ -13,6 +14,7 @@ class EventDataDetails_PlaySound : public EventDataDetails {
 public:
     EventDataDetails_PlaySound(int id, int volume) : id_(id), volume_(volume) {}
     int run() override;
+    std::string values() const override { return scriptValues({id_, volume_}); }
 
 private:
     int id_;
@@ -24,6 +26,7 @@ class EventDataDetails_PlayMusic : public EventDataDetails {
 public:
     EventDataDetails_PlayMusic(int8_t mode, int id = 0) : mode_(mode), id_(id) {}
     int run() override;
+    std::string values() const override { return scriptValues({mode_, id_}); }
 
 private:
     int8_t mode_;
@@ -36,6 +39,7 @@ class EventDataDetails_ControlWait : public EventDataDetails {
 public:
     EventDataDetails_ControlWait(int m, Event* ev) : mode_(m), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({mode_}); }
 
 private:
     int mode_;
@@ -47,6 +51,7 @@ class EventDataDetails_SetForceCamera : public EventDataDetails {
 public:
     explicit EventDataDetails_SetForceCamera(uint8_t m) : mode_(m) {}
     int run() override;
+    std::string values() const override { return scriptValues({mode_}); }
 
 private:
     uint8_t mode_;
@@ -57,6 +62,7 @@ class EventDataDetails_SetCameraMagnification : public EventDataDetails {
 public:
     EventDataDetails_SetCameraMagnification(int percent, int frames) : percent_(percent), frames_(frames) {}
     int run() override;
+    std::string values() const override { return scriptValues({percent_, frames_}); }
 
 private:
     int percent_;
@@ -68,6 +74,7 @@ class EventDataDetails_SlideCamera : public EventDataDetails {
 public:
     EventDataDetails_SlideCamera(int x, int y, int frames) : x_(x), y_(y), frames_(frames) {}
     int run() override;
+    std::string values() const override { return scriptValues({x_, y_, frames_}); }
 
 private:
     int x_;

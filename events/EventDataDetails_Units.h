@@ -7,6 +7,7 @@
 
 #include "enemies/EnemyFactory.h"
 #include "events/EventDataDetails.h"
+#include "events/ScriptValues.h"
 
 class Enemy;
 class Event;
@@ -22,6 +23,7 @@ public:
     EventDataDetails_AddEnemy(const EventDataDetails_AddEnemy&) = delete;
     EventDataDetails_AddEnemy& operator=(const EventDataDetails_AddEnemy&) = delete;
     int run() override;
+    std::string values() const override { return scriptValues({id, x, y}); }
     // Makes the enemy of the action's id at (x, y) and keeps it (none when it cannot be made).
     void createEnemy(int x, int y);
 
@@ -43,6 +45,7 @@ class EventDataDetails_AddEnemy2 : public EventDataDetails_AddEnemy {
 public:
     EventDataDetails_AddEnemy2(int id, int n, int dx, int dy, Event* ev);
     int run() override;
+    std::string values() const override { return scriptValues({id, n_, dx_, dy_}); }
 
 private:
     int n_, dx_, dy_;
@@ -53,6 +56,7 @@ class EventDataDetails_AddEnemyDelay : public EventDataDetails {
 public:
     EventDataDetails_AddEnemyDelay(int f, Event* ev) : frames_(f), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({frames_}); }
 
 private:
     int frames_;
@@ -65,6 +69,7 @@ class EventDataDetails_RunPMethod : public EventDataDetails {
 public:
     EventDataDetails_RunPMethod(int id, Event* ev) : id_(id), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({id_}); }
 
 private:
     int id_;
@@ -77,6 +82,7 @@ class EventDataDetails_RunEMethod : public EventDataDetails {
 public:
     EventDataDetails_RunEMethod(int code, int type, Event* ev) : code_(code), type_(type), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({code_, type_}); }
 
 private:
     int code_;
@@ -89,6 +95,7 @@ class EventDataDetails_Execute : public EventDataDetails {
 public:
     EventDataDetails_Execute(int type, Event* ev) : type_(type), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({type_}); }
 
 private:
     int type_;
@@ -102,6 +109,7 @@ public:
     EventDataDetails_SetPlayerPos(int x, int y, uint8_t facing, Event* ev)
         : x_(x), y_(y), facing_(facing), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({x_, y_, facing_}); }
 
 private:
     int x_, y_;
@@ -116,6 +124,7 @@ public:
     EventDataDetails_SetEnemyPos(uint8_t n, int x, int y, uint8_t facing, Event* ev)
         : n_(n), x_(x), y_(y), facing_(facing), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({n_, x_, y_, facing_}); }
 
 private:
     uint8_t n_;
@@ -129,6 +138,7 @@ class EventDataDetails_NonDraw : public EventDataDetails {
 public:
     EventDataDetails_NonDraw(uint8_t hidden, Event* ev) : hidden_(hidden), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({hidden_}); }
 
 private:
     uint8_t hidden_;
@@ -140,6 +150,7 @@ class EventDataDetails_AddEffect_Player : public EventDataDetails {
 public:
     EventDataDetails_AddEffect_Player(int kind, Event* ev) : kind_(kind), ev_(ev) {}
     int run() override;
+    std::string values() const override { return scriptValues({kind_}); }
 
 private:
     int kind_;

@@ -3,8 +3,12 @@
 // The base trigger always holds.
 #pragma once
 
+#include <string>
+
 class EventDataInitiation {
 public:
     virtual ~EventDataInitiation() = default;
     virtual bool check() { return true; }
+    // The trigger's own values, in the order its constructor takes them (none here); see ScriptValues.h.
+    virtual std::string values() const { return {}; }
 };

@@ -4,11 +4,15 @@
 #pragma once
 
 #include "events/EventDataInitiation.h"
+#include "events/ScriptValues.h"
 
 class ClickObject;
 class Event;
 
 class EventDataInitiation_ButtonBase : public EventDataInitiation {
+public:
+    std::string values() const override { return scriptValues({slot_}); }
+
 protected:
     EventDataInitiation_ButtonBase(int slot, Event* ev) : slot_(slot), ev_(ev) {}
     // The button in the slot, or null.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "events/EventDataInitiation.h"
+#include "events/ScriptValues.h"
 
 class Event;
 
@@ -14,6 +15,7 @@ class EventDataInitiation_EvCount : public EventDataInitiation {
 public:
     EventDataInitiation_EvCount(int n, Event* ev) : n_(n), ev_(ev) {}
     bool check() override;
+    std::string values() const override { return scriptValues({n_}); }
 
 private:
     int n_;
@@ -25,6 +27,7 @@ class EventDataInitiation_EvCountEqual : public EventDataInitiation {
 public:
     EventDataInitiation_EvCountEqual(int n, Event* ev) : n_(n), ev_(ev) {}
     bool check() override;
+    std::string values() const override { return scriptValues({n_}); }
 
 private:
     int n_;
@@ -39,6 +42,7 @@ public:
     EventDataInitiation_VariableCheck(int8_t index, int8_t comparison, int v, Event* ev)
         : index_(index), comparison_(comparison), value_(v), ev_(ev) {}
     bool check() override;
+    std::string values() const override { return scriptValues({index_, comparison_, value_}); }
 
 private:
     int8_t index_;
@@ -52,6 +56,7 @@ class EventDataInitiation_RestEnemy : public EventDataInitiation {
 public:
     EventDataInitiation_RestEnemy(int n, Event* ev) : n_(n), ev_(ev) {}
     bool check() override;
+    std::string values() const override { return scriptValues({n_}); }
 
 private:
     int n_;
@@ -63,6 +68,7 @@ class EventDataInitiation_PlayerLife : public EventDataInitiation {
 public:
     EventDataInitiation_PlayerLife(int n, Event* ev) : n_(n), ev_(ev) {}
     bool check() override;
+    std::string values() const override { return scriptValues({n_}); }
 
 private:
     int n_;
@@ -86,6 +92,7 @@ class EventDataInitiation_KeyInputCheck : public EventDataInitiation {
 public:
     EventDataInitiation_KeyInputCheck(int key, Event* ev) : key_(key), ev_(ev) {}
     bool check() override;
+    std::string values() const override { return scriptValues({key_}); }
 
 private:
     int key_;
@@ -97,6 +104,7 @@ class EventDataInitiation_EventCoop : public EventDataInitiation {
 public:
     EventDataInitiation_EventCoop(int type, uint8_t signal, Event* ev) : type_(type), signal_(signal), ev_(ev) {}
     bool check() override;
+    std::string values() const override { return scriptValues({type_, signal_}); }
 
 private:
     int type_;

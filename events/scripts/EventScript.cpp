@@ -13,12 +13,11 @@
 #include "events/EventDataDetails_Units.h"
 #include "events/EventDataInitiation_Checks.h"
 #include "events/EventNumberGraph.h"
+#include "events/scripts/ScriptPictures.h"
 #include "platform/platform.h"
 
 namespace {
 
-const char* const kBlackOut = "./Graphics/O_BlackOut.png";
-const char* const kWhiteOut = "./Graphics/O_WhiteOut.png";
 constexpr int kCurtain = EventScript::kCurtainSlot;
 
 void add(EventData* ev, EventDataDetails* action) { ev->actions.push_back(action); }
@@ -76,36 +75,38 @@ EventDataDetails* EventScript::setMenuState(int state) {
     return new EventDataDetails_CalcVariable(EventVar::MenuState, EventDataDetails_CalcVariable::Set, state, event);
 }
 
-EventDataDetails* EventScript::menuSound(int id) { return new EventDataDetails_PlaySound(id, 255); }
+EventDataDetails* EventScript::menuSound(int id) { return new EventDataDetails_PlaySound(id, SoundId::FullVolume); }
 
 // ---- curtain ---------------------------------------------------------------------------------------
 
 void EventScript::appendWipeIn(EventData* ev) {
-    add(ev, new EventDataDetails_PictReg(1, kCurtain, kBlackOut, 1200, 0, 100, 0, 255, 0, 1, event));
+    add(ev, layerPicture(event, 1, kCurtain, kBlackOutFile, {.x = 1200, .flip = true}));
     add(ev, new EventDataDetails_PictMove(1, kCurtain, 30, -300, 0, 100, 255, event));
     add(ev, new EventDataDetails_Wait(120));
 }
 
 void EventScript::appendWipeOut(EventData* ev) {
-    add(ev, new EventDataDetails_PictReg(1, kCurtain, kBlackOut, 0, 0, 100, 0, 255, 0, 0, event));
+    add(ev, layerPicture(event, 1, kCurtain, kBlackOutFile, {}));
     add(ev, new EventDataDetails_PictMove(1, kCurtain, 30, -1200, 0, 100, 255, event));
     add(ev, new EventDataDetails_Wait(60));
 }
 
 void EventScript::appendFadeToBlack(EventData* ev) {
-    add(ev, new EventDataDetails_PictReg(1, kCurtain, kBlackOut, -300, 0, 100, 1, 0, 0, 1, event));
+    add(ev,
+        layerPicture(event, 1, kCurtain, kBlackOutFile, {.x = -300, .blend = Blend::Alpha, .alpha = 0, .flip = true}));
     add(ev, new EventDataDetails_PictMove(1, kCurtain, 30, -300, 0, 100, 255, event));
     add(ev, new EventDataDetails_Wait(120));
 }
 
 void EventScript::appendFadeFromBlack(EventData* ev) {
-    add(ev, new EventDataDetails_PictReg(1, kCurtain, kBlackOut, -300, 0, 100, 1, 255, 0, 1, event));
+    add(ev, layerPicture(event, 1, kCurtain, kBlackOutFile, {.x = -300, .blend = Blend::Alpha, .flip = true}));
     add(ev, new EventDataDetails_PictMove(1, kCurtain, 30, -300, 0, 100, 0, event));
     add(ev, new EventDataDetails_Wait(60));
 }
 
 void EventScript::appendFadeToWhite(EventData* ev) {
-    add(ev, new EventDataDetails_PictReg(1, kCurtain, kWhiteOut, 0, 0, 400, 1, 0, 0, 1, event));
+    add(ev, layerPicture(event, 1, kCurtain, kWhiteOutFile,
+                         {.scale = 400, .blend = Blend::Alpha, .alpha = 0, .flip = true}));
     add(ev, new EventDataDetails_PictMove(1, kCurtain, 10, 0, 0, 400, 255, event));
     add(ev, new EventDataDetails_Wait(90));
 }
@@ -121,12 +122,12 @@ void EventScript::buildSectionEntry(EventData* ev, int transition) {
     const int n = nextCount++;
     when(ev, new EventDataInitiation_EvCount(n, event));
     add(ev, new EventDataDetails_ScoreReset(event));
-    add(ev, new EventDataDetails_SetForceCamera(3));
+    add(ev, new EventDataDetails_SetForceCamera(CameraFollow::Snap));
     add(ev, new EventDataDetails_SetPlayerPos(300, 500, 1, event));
     if (transition == 2) transition = storiesSkipped() ? 1 : 0;
     if (transition == 0) appendWipeOut(ev);
     if (transition == 1) appendFadeFromWhite(ev);
-    add(ev, new EventDataDetails_SetForceCamera(0));
+    add(ev, new EventDataDetails_SetForceCamera(CameraFollow::Limited));
     add(ev, new EventDataDetails_SetEventCount(n + 1, event));
     event->events.push_back(ev);
 }
@@ -138,12 +139,14 @@ void EventScript::buildStageTitleCard(EventData* ev, int sectionNumber) {
     const int n = nextCount++;
     when(ev, new EventDataInitiation_VariableCheck(EventVar::NoTitleCard, EventDataInitiation_VariableCheck::Equal, 0, event));
     when(ev, new EventDataInitiation_EvCount(n, event));
-    add(ev, new EventDataDetails_ControlWait(7, event));
-    add(ev, new EventDataDetails_PictReg(1, kCardWordSlot, word[0], 380, 300, 100, 1, 0, 1, 0, event));
+    add(ev, new EventDataDetails_ControlWait(Controls::BothOn, event));
+    add(ev, layerPicture(event, 1, kCardWordSlot, word[0],
+                         {.x = 380, .y = 300, .blend = Blend::Alpha, .alpha = 0, .centred = true}));
     add(ev, new EventDataDetails_PictMove(1, kCardWordSlot, 20, 350, 300, 100, 255, event));
     add(ev, new EventDataDetails_Wait(50));
     add(ev, new EventDataDetails_PictMove(1, kCardWordSlot, 20, 300, 300, 100, 255, event));
-    add(ev, new EventDataDetails_PictReg(1, kCardNumberSlot, number, 460, 300, 100, 1, 0, 1, 0, event));
+    add(ev, layerPicture(event, 1, kCardNumberSlot, number,
+                         {.x = 460, .y = 300, .blend = Blend::Alpha, .alpha = 0, .centred = true}));
     add(ev, new EventDataDetails_PictMove(1, kCardNumberSlot, 20, 460, 300, 100, 255, event));
     add(ev, new EventDataDetails_Wait(50));
     add(ev, new EventDataDetails_PictMove(1, kCardWordSlot, 40, 240, 300, 100, 0, event));
@@ -167,7 +170,7 @@ void EventScript::buildStageClear(EventData* ev) {
     when(ev, new EventDataInitiation_EvCount(n, event));
     when(ev, new EventDataInitiation_RestEnemy(0, event));
     add(ev, new EventDataDetails_SetEventCount(n + 1, event));
-    add(ev, new EventDataDetails_AddEnemy(50, 700, 880, event));
+    add(ev, new EventDataDetails_AddEnemy(FactoryId::StageDoor, 700, 880, event));
     add(ev, new EventDataDetails_SetEventCount(n + 2, event));
     event->events.push_back(ev);
 }
@@ -176,8 +179,8 @@ void EventScript::buildStageExit(EventData* ev) {
     const int n = nextCount++;
     when(ev, new EventDataInitiation_EvCount(n, event));
     when(ev, new EventDataInitiation_NextStage(event));
-    add(ev, new EventDataDetails_ControlWait(8, event));
-    add(ev, new EventDataDetails_PlaySound(1056, 255));
+    add(ev, new EventDataDetails_ControlWait(Controls::BothOff, event));
+    add(ev, new EventDataDetails_PlaySound(SoundId::StageExit, SoundId::FullVolume));
     appendFadeToWhite(ev);
     add(ev, new EventDataDetails_SetPlayerPos(300, 500, 1, event));
     add(ev, new EventDataDetails_Wait(30));
@@ -193,7 +196,7 @@ void EventScript::buildOneUpRule() {
     auto* ev = new EventData_Endless();
     when(ev, new EventDataInitiation_VariableCheck(EventVar::OneUp, EventDataInitiation_VariableCheck::Equal, 1, event));
     add(ev, new EventDataDetails_AddEffect_Player(1, event));
-    add(ev, new EventDataDetails_PlaySound(1132, 255));
+    add(ev, new EventDataDetails_PlaySound(SoundId::OneUp, SoundId::FullVolume));
     add(ev, new EventDataDetails_CalcVariable(EventVar::Lives, EventDataDetails_CalcVariable::Add, 1, event));
     add(ev, new EventDataDetails_CalcVariable(EventVar::OneUp, EventDataDetails_CalcVariable::Set, 0, event));
     event->events.push_back(ev);

@@ -22,6 +22,7 @@
 #include "enemies/EnemyRoster.h"
 #include "events/EnemySpawnTable.h"
 #include "events/EventVariables.h"
+#include "events/scripts/ScriptIds.h"
 
 class Event;
 class EventData;
@@ -31,10 +32,22 @@ class EventDataInitiation;
 class EventScript {
 public:
     static constexpr int kPlates = kPlateCells;
-    // Layer-1 slots of the stage pieces.
+    // The black and the white full-screen pictures of the curtains, fades and covers.
+    static constexpr const char* kBlackOutFile = "./Graphics/O_BlackOut.png";
+    static constexpr const char* kWhiteOutFile = "./Graphics/O_WhiteOut.png";
+    // Layer-1 slots of the stage pieces: the curtain, the title card's word and number.
     static constexpr int kCurtainSlot = 20;
     static constexpr int kCardWordSlot = 18;
     static constexpr int kCardNumberSlot = 19;
+    // Layer-1 slots of the story cards: the banner (the black screen before the opening's entrance),
+    // the portrait, the name plate and the introduction plate. A card also moves and hides slots 1
+    // and 2, whatever an earlier script left there.
+    static constexpr int kStoryBannerSlot = 0;
+    static constexpr int kStoryLeftoverSlotA = 1;
+    static constexpr int kStoryLeftoverSlotB = 2;
+    static constexpr int kStoryPortraitSlot = 10;
+    static constexpr int kStoryNameSlot = 11;
+    static constexpr int kStoryIntroSlot = 12;
     // Layer-1 slots of the skill-release notice: the banner and the skill's name.
     static constexpr int kNoticeBannerSlot = 28;
     static constexpr int kNoticeNameSlot = 30;
@@ -48,6 +61,8 @@ public:
     static constexpr int kSettingsOffSlot = 20;
     static constexpr int kSettingsOnSlot = 25;
     static constexpr int kSettingsBackSlot = 19;
+    // The scene's control number on a game over.
+    static constexpr int kGameOverControlNumber = 999;
 
     std::unique_ptr<EnemySpawnTable> spawnTable;  // owned; built by the constructor
     uint8_t eventCountLoaded = 0;  // 1 once the first buildStageEvents read debug_EventCount

@@ -12,52 +12,115 @@
 
 namespace {
 
+// Where a card's picture starts, or where its tween ends: its centre and its size in percent.
+struct CardPlace {
+    int x, y, scale;
+};
+
 // What differs between the cards of the three bosses, and the fight that follows.
 struct BossCard {
     const char* background;
     int backgroundScale;
-    int plate;
-    int nameX, nameY, nameScale, nameAlpha, nameEndX, nameEndY, nameEndScale;
-    int introX, introY, introScale, introEndX, introEndY, introEndScale;
+    int plate;  // the boss's cell of the plate sheets
+    CardPlace nameStart;
+    int nameAlpha;
+    CardPlace nameEnd;
+    CardPlace introStart, introEnd;
     const char* portrait;
-    int portraitX, portraitY, portraitScale, portraitEndX, portraitEndY, portraitEndScale;
+    CardPlace portraitStart, portraitEnd;
     bool arrivalSound;
     int music;  // -1: Enemy10's, which depends on Release_All
     int bossId, bossX;
     bool bossOnGround;
     int endOffset;  // the counter after the story: the checkpoint + this
 };
-constexpr BossCard kEnemy09Card{"./Graphics/B_Introduction.png", 100, 9, 400, 450, 100, 255, 450, 450, 100,
-                                550, 540, 80, 500, 540, 80, "./Graphics/C_Enemy09.png", 450, 250, 150, 400, 250, 150,
-                                false, 6, 8, 500, false, 4};
-constexpr BossCard kEnemy08Card{"./Graphics/B_Introduction.png", 100, 8, 400, 450, 100, 255, 450, 450, 100,
-                                550, 540, 80, 500, 540, 80, "./Graphics/C_Enemy08_Charge.png", 800, 200, 150, 750, 200,
-                                150, false, 7, 7, 1000, false, 4};
-constexpr BossCard kEnemy10Card{"./Graphics/O_WhiteOut.png", 400, 10, 450, 450, 100, 0, 450, 450, 120,
-                                350, 540, 80, 350, 540, 100, "./Graphics/Ev_Takeshi.png", 400, 320, 100, 400, 320, 120,
-                                true, -1, 9, 500, true, 3};
+constexpr BossCard kEnemy09Card{.background = "./Graphics/B_Introduction.png",
+                                .backgroundScale = 100,
+                                .plate = 9,
+                                .nameStart = {400, 450, 100},
+                                .nameAlpha = 255,
+                                .nameEnd = {450, 450, 100},
+                                .introStart = {550, 540, 80},
+                                .introEnd = {500, 540, 80},
+                                .portrait = "./Graphics/C_Enemy09.png",
+                                .portraitStart = {450, 250, 150},
+                                .portraitEnd = {400, 250, 150},
+                                .arrivalSound = false,
+                                .music = MusicId::Enemy09Fight,
+                                .bossId = FactoryId::Enemy09,
+                                .bossX = 500,
+                                .bossOnGround = false,
+                                .endOffset = 4};
+constexpr BossCard kEnemy08Card{.background = "./Graphics/B_Introduction.png",
+                                .backgroundScale = 100,
+                                .plate = 8,
+                                .nameStart = {400, 450, 100},
+                                .nameAlpha = 255,
+                                .nameEnd = {450, 450, 100},
+                                .introStart = {550, 540, 80},
+                                .introEnd = {500, 540, 80},
+                                .portrait = "./Graphics/C_Enemy08_Charge.png",
+                                .portraitStart = {800, 200, 150},
+                                .portraitEnd = {750, 200, 150},
+                                .arrivalSound = false,
+                                .music = MusicId::Enemy08Fight,
+                                .bossId = FactoryId::Enemy08,
+                                .bossX = 1000,
+                                .bossOnGround = false,
+                                .endOffset = 4};
+constexpr BossCard kEnemy10Card{.background = EventScript::kWhiteOutFile,
+                                .backgroundScale = 400,
+                                .plate = 10,
+                                .nameStart = {450, 450, 100},
+                                .nameAlpha = 0,
+                                .nameEnd = {450, 450, 120},
+                                .introStart = {350, 540, 80},
+                                .introEnd = {350, 540, 100},
+                                .portrait = "./Graphics/Ev_Takeshi.png",
+                                .portraitStart = {400, 320, 100},
+                                .portraitEnd = {400, 320, 120},
+                                .arrivalSound = true,
+                                .music = -1,
+                                .bossId = FactoryId::Enemy10,
+                                .bossX = 500,
+                                .bossOnGround = true,
+                                .endOffset = 3};
+
+// The signal with which the saucer asks for a missile and the giant for a minion.
+constexpr uint8_t kBossCallSignal = 10;
+// The scripted reaction that freezes an ordinary enemy where it stands; Enemy10 answers any code with
+// its advent.
+constexpr int kStandFrozen = 10;
+constexpr int kEnemy10Advent = 10;
 
 int bossMusic(const BossCard& b) {
     if (b.music >= 0) return b.music;
-    return battleKeys.plain("Release_All") == 0 ? 20 : 5;
+    return battleKeys.plain("Release_All") == 0 ? MusicId::LastBattle : MusicId::Enemy10Released;
 }
 int bossY(const BossCard& b) { return enemyKeys.bounded(b.bossOnGround ? "EnemySpawn_Ground" : "EnemySpawn_Air"); }
+PictureLook centredAt(const CardPlace& p, int alpha = 255) {
+    return {.x = p.x, .y = p.y, .scale = p.scale, .alpha = alpha, .centred = true};
+}
+void moveTo(StorySteps& s, int slot, const CardPlace& p) { s.move(slot, 180, p.x, p.y, p.scale, 255); }
 
 // The card and the start of the fight: the closing steps of every boss story, built while the
 // counter still holds the section's checkpoint.
 void appendBossCard(EventScript& script, StorySteps& s, const BossCard& b) {
     constexpr int kCurtain = EventScript::kCurtainSlot;
-    s.picture(0, b.background, 0, 0, b.backgroundScale, 0, 255, 0, 0);
-    s.picture(11, script.namePlates[b.plate], b.nameX, b.nameY, b.nameScale, 0, b.nameAlpha, 1, 0);
-    s.picture(12, script.introPlates[b.plate], b.introX, b.introY, b.introScale, 0, 255, 1, 0);
-    s.picture(10, b.portrait, b.portraitX, b.portraitY, b.portraitScale, 0, 255, 1, 0);
-    s.move(10, 180, b.portraitEndX, b.portraitEndY, b.portraitEndScale, 255);
-    s.move(11, 180, b.nameEndX, b.nameEndY, b.nameEndScale, 255);
-    s.move(12, 180, b.introEndX, b.introEndY, b.introEndScale, 255);
-    if (b.arrivalSound) s.sound(610);
-    s.wait(150).picture(kCurtain, "./Graphics/O_BlackOut.png", 1200, 0, 100, 0, 255, 0, 1);
+    constexpr int kBanner = EventScript::kStoryBannerSlot, kPortrait = EventScript::kStoryPortraitSlot;
+    constexpr int kName = EventScript::kStoryNameSlot, kIntro = EventScript::kStoryIntroSlot;
+    s.picture(kBanner, b.background, {.scale = b.backgroundScale});
+    s.picture(kName, script.namePlates[b.plate], centredAt(b.nameStart, b.nameAlpha));
+    s.picture(kIntro, script.introPlates[b.plate], centredAt(b.introStart));
+    s.picture(kPortrait, b.portrait, centredAt(b.portraitStart));
+    moveTo(s, kPortrait, b.portraitEnd);
+    moveTo(s, kName, b.nameEnd);
+    moveTo(s, kIntro, b.introEnd);
+    if (b.arrivalSound) s.sound(SoundId::Shine);
+    s.wait(150).picture(kCurtain, EventScript::kBlackOutFile, {.x = 1200, .flip = true});
     s.move(kCurtain, 30, -300, 0, 100, 255).zoom(-1, 0).music(bossMusic(b)).setVar(EventVar::BossGauge, 1).wait(90);
-    s.hide(0).hide(1).hide(2).hide(10).hide(11).hide(12).vanish(KindEveryEnemy).addEnemy(b.bossId, b.bossX, bossY(b));
+    s.hide(kBanner).hide(EventScript::kStoryLeftoverSlotA).hide(EventScript::kStoryLeftoverSlotB);
+    s.hide(kPortrait).hide(kName).hide(kIntro).vanish(KindEveryEnemy).addEnemy(b.bossId, b.bossX, bossY(b));
     s.count(script.event->eventCounter + b.endOffset).setVar(EventVar::HideHud, 0);
     script.entryFromWhite = 0;
 }
@@ -88,9 +151,12 @@ void EventScript::buildEnemy09BossSection() {
     if (!buildSkippedBoss(card.bossId, card.bossX, bossY(card), bossMusic(card))) {
         buildBossStoryEntry();
         StorySteps s(appendOnceAt(nextCount++), event);
-        s.control(8).stopMusic().wait(30).addEnemy(4, 770, enemyKeys.bounded("EnemySpawn_Ground")).slide(450, 0, 180);
-        s.enemyMethod(KindEnemy05, 0).wait(300).slide(200, 0, 240).wait(300).addEnemy(8, 550, 350).wait(10);
-        s.enemyMethod(KindEnemy09, 0).sound(603).wait(60).slide(200, -500, 300).wait(200).sound(604).wait(160);
+        s.control(Controls::BothOff).stopMusic().wait(30);
+        s.addEnemy(FactoryId::Enemy05, 770, enemyKeys.bounded("EnemySpawn_Ground")).slide(450, 0, 180);
+        s.enemyMethod(KindEnemy05, 0).wait(300).slide(200, 0, 240).wait(300);
+        s.addEnemy(FactoryId::Enemy09, 550, 350).wait(10);
+        s.enemyMethod(KindEnemy09, 0).sound(SoundId::SaucerSignal).wait(60).slide(200, -500, 300).wait(200);
+        s.sound(SoundId::CardWhoosh).wait(160);
         appendBossCard(*this, s, card);
     }
     buildMissileLaunchEvent();
@@ -104,13 +170,14 @@ void EventScript::buildEnemy08BossSection() {
         buildBossStoryEntry();
         auto* ev = appendOnceAt(nextCount++);
         StorySteps s(ev, event);
-        s.control(8).stopMusic();
+        s.control(Controls::BothOff).stopMusic();
         appendWipeIn(ev);
-        s.wait(30).slide(-50, 0, 0).zoom(200, 0).placePlayer(335, 800).addEnemy(6, 270, ground).addEnemy(7, 950, ground);
-        s.enemyMethod(KindEnemy07, 0).enemyMethod(KindEnemy08, 0).playerMethod(202).wait(60);
+        s.wait(30).slide(-50, 0, 0).zoom(200, 0).placePlayer(335, 800);
+        s.addEnemy(FactoryId::Enemy07, 270, ground).addEnemy(FactoryId::Enemy08, 950, ground);
+        s.enemyMethod(KindEnemy07, 0).enemyMethod(KindEnemy08, 0).playerMethod(HeroMethod::WaitingPose).wait(60);
         appendWipeOut(ev);
-        s.wait(180).zoom(150, 240).slide(100, 0, 240).wait(60).sound(606).wait(300).slide(200, 0, 60).wait(80);
-        s.sound(604).wait(160);
+        s.wait(180).zoom(150, 240).slide(100, 0, 240).wait(60).sound(SoundId::Heartbeat).wait(300).slide(200, 0, 60);
+        s.wait(80).sound(SoundId::CardWhoosh).wait(160);
         appendBossCard(*this, s, card);
     }
     buildMinionSummonEvent();
@@ -122,23 +189,26 @@ void EventScript::buildEnemy10BossSection() {
     if (buildSkippedBoss(card.bossId, card.bossX, bossY(card), bossMusic(card))) return;
     const int ground = enemyKeys.bounded("EnemySpawn_Ground");
     StorySteps s(appendOnceAt(nextCount++), event);
-    s.control(8).stopMusic().placePlayer(200, 800).setVar(EventVar::HideHud, 1);
+    s.control(Controls::BothOff).stopMusic().placePlayer(200, 800).setVar(EventVar::HideHud, 1);
     // Every ordinary kind stands frozen on the ground: factory id, x, kind.
-    const int crowd[7][3] = {{4, 850, KindEnemy05}, {0, 550, KindEnemy01}, {1, 420, KindEnemy02}, {2, 800, KindEnemy03},
-                             {3, 450, KindEnemy04}, {5, 900, KindEnemy06}, {6, 950, KindEnemy07}};
-    for (const auto& [id, x, kind] : crowd) s.addEnemy(id, x, ground).enemyMethod(kind, 10);
-    s.wait(30).move(kCurtainSlot, 90, 0, 0, 400, 0).wait(60).slide(450, 0, 240).wait(240).wait(60).sound(608);
-    s.addEnemy(9, 650, 500).enemyMethod(KindEnemy10, 10).slide(450, -300, 240).wait(210).sound(609).wait(30);
+    const int crowd[7][3] = {{FactoryId::Enemy05, 850, KindEnemy05}, {FactoryId::Enemy01, 550, KindEnemy01},
+                             {FactoryId::Enemy02, 420, KindEnemy02}, {FactoryId::Enemy03, 800, KindEnemy03},
+                             {FactoryId::Enemy04, 450, KindEnemy04}, {FactoryId::Enemy06, 900, KindEnemy06},
+                             {FactoryId::Enemy07, 950, KindEnemy07}};
+    for (const auto& [id, x, kind] : crowd) s.addEnemy(id, x, ground).enemyMethod(kind, kStandFrozen);
+    s.wait(30).move(kCurtainSlot, 90, 0, 0, 400, 0).wait(60).slide(450, 0, 240).wait(240).wait(60);
+    s.sound(SoundId::Appear).addEnemy(FactoryId::Enemy10, 650, 500).enemyMethod(KindEnemy10, kEnemy10Advent);
+    s.slide(450, -300, 240).wait(210).sound(SoundId::Bell).wait(30);
     s.slide(450, -350, 420).wait(120).zoom(200, 420).wait(440);
     appendBossCard(*this, s, card);
 }
 
 void EventScript::buildMissileLaunchEvent() {
-    appendEvent(true, {new EventDataInitiation_EventCoop(KindEnemy09, 10, event)},
-                {new EventDataDetails_AddEnemy2(48, 0, 0, 0, event)});
+    appendEvent(true, {new EventDataInitiation_EventCoop(KindEnemy09, kBossCallSignal, event)},
+                {new EventDataDetails_AddEnemy2(FactoryId::Missile, 0, 0, 0, event)});
 }
 
 void EventScript::buildMinionSummonEvent() {
-    appendEvent(true, {new EventDataInitiation_EventCoop(KindEnemy08, 10, event)},
-                {new EventDataDetails_AddEnemy2(6, 0, -100, -600, event)});
+    appendEvent(true, {new EventDataInitiation_EventCoop(KindEnemy08, kBossCallSignal, event)},
+                {new EventDataDetails_AddEnemy2(FactoryId::Enemy07, 0, -100, -600, event)});
 }

@@ -12,6 +12,7 @@
 #include "events/EventDataInitiation_Buttons.h"
 #include "events/EventDataInitiation_Checks.h"
 #include "events/EventNumberGraph.h"
+#include "events/scripts/ScriptPictures.h"
 
 namespace {
 
@@ -23,21 +24,24 @@ constexpr int kBackdropSlot = 0;
 constexpr int kSelectionSlot = 1;
 constexpr int kContinueSlot = 5;
 constexpr int kGiveUpSlot = 6;
-constexpr int kPortraitSlot = 10;
+constexpr int kContinuePortraitSlot = 10;
 constexpr int kLivesSlot = 11;
 constexpr int kGameOverBackdropSlot = 15;
 constexpr int kGameOverSlot = 20;
-
-constexpr int kMenuKind = 0;
-constexpr int kContinueKind = 1;
-constexpr int kTouchSound = 100;
-constexpr int kChoiceSound = 101;
+constexpr uint8_t kContinueScreenId = 1;  // the button id of the pictures that answer nothing
 
 }  // namespace
 
 void EventScript::buildContinueEvents() {
-    using Reg = EventDataDetails_ClickObjectReg;
     Event* const e = event;
+    const auto picture = [e](int slot, const ScriptImage& image, const PictureLook& look) {
+        return layerButton(e, ButtonKind::Menu, slot, kContinueScreenId, image, look);
+    };
+    const auto choice = [e](int slot, uint8_t id, const ScriptImage& image, const PictureLook& look) {
+        return layerButton(e, ButtonKind::Continue, slot, id, image, look);
+    };
+    // A black picture fading in over everything.
+    constexpr PictureLook kFadingIn{.blend = Blend::Alpha, .alpha = 0};
     event->clearEvents();
     event->eventCounter = 0;
     const int lives = event->getVariable(EventVar::Lives);
@@ -52,20 +56,19 @@ void EventScript::buildContinueEvents() {
 
         // 2. The screen fades to black, the two choices slide in from the sides, and the portrait
         // with the lives left fades in.
-        appendEvent(false, {menuStateIs(kChoiceShown)},
-                    {new Reg(kMenuKind, kBackdropSlot, 1, "./Graphics/O_BlackOut.png", 0, 0, 100, 1, 0, 0, 0, e),
-                     moveL2(kBackdropSlot, 60, 0, 0, 100, 255),
-                     new Reg(kContinueKind, kSelectionSlot, 1, "./Graphics/O_Continue_Select.png", -1000, 0, 100, 1, 0,
-                             1, 0, e),
-                     new Reg(kContinueKind, kContinueSlot, 2, words[0], -400, 300, 100, 0, 255, 1, 0, e),
-                     new Reg(kContinueKind, kGiveUpSlot, 3, words[1], 1200, 300, 100, 0, 255, 1, 0, e),
-                     new EventDataDetails_Wait(10), moveL2(kContinueSlot, 50, 200, 300, 100, 255),
-                     moveL2(kGiveUpSlot, 50, 600, 305, 100, 255),
-                     new Reg(kMenuKind, kPortraitSlot, 1, "./Graphics/O_Continue_TalvrinLeft.png", 400, 150, 100, 1, 0,
-                             1, 0, e),
-                     moveL2(kPortraitSlot, 60, 400, 150, 100, 255),
-                     new Reg(kMenuKind, kLivesSlot, 1, livesPicture, 415, 105, 100, 1, 0, 0, 0, e),
-                     moveL2(kLivesSlot, 60, 415, 105, 100, 255)});
+        appendEvent(
+            false, {menuStateIs(kChoiceShown)},
+            {picture(kBackdropSlot, kBlackOutFile, kFadingIn), moveL2(kBackdropSlot, 60, 0, 0, 100, 255),
+             choice(kSelectionSlot, 1, "./Graphics/O_Continue_Select.png",
+                    {.x = -1000, .blend = Blend::Alpha, .alpha = 0, .centred = true}),
+             choice(kContinueSlot, 2, words[0], {.x = -400, .y = 300, .centred = true}),
+             choice(kGiveUpSlot, 3, words[1], {.x = 1200, .y = 300, .centred = true}), new EventDataDetails_Wait(10),
+             moveL2(kContinueSlot, 50, 200, 300, 100, 255), moveL2(kGiveUpSlot, 50, 600, 305, 100, 255),
+             picture(kContinuePortraitSlot, "./Graphics/O_Continue_TalvrinLeft.png",
+                     {.x = 400, .y = 150, .blend = Blend::Alpha, .alpha = 0, .centred = true}),
+             moveL2(kContinuePortraitSlot, 60, 400, 150, 100, 255),
+             picture(kLivesSlot, livesPicture, {.x = 415, .y = 105, .blend = Blend::Alpha, .alpha = 0}),
+             moveL2(kLivesSlot, 60, 415, 105, 100, 255)});
 
         // 3 to 8. A touched choice grows and the selection frame jumps behind it; a left one
         // shrinks back. Continue answers 11; give up starts the game over.
@@ -75,7 +78,7 @@ void EventScript::buildContinueEvents() {
         for (const Choice& c : {Choice{kContinueSlot, 200, 300}, Choice{kGiveUpSlot, 600, 305}}) {
             appendEvent(true, {new EventDataInitiation_ClickObjectTouch(c.slot, e), menuStateIs(kChoiceShown)},
                         {moveL2(c.slot, 20, c.x, c.y, 120, 255), moveL2(kSelectionSlot, 1, c.x, c.y, 120, 255),
-                         menuSound(kTouchSound)});
+                         menuSound(SoundId::Hover)});
             appendEvent(true, {new EventDataInitiation_ClickObjectRelease(c.slot, e), menuStateIs(kChoiceShown)},
                         {moveL2(c.slot, 20, c.x, c.y, 100, 255)});
             EventDataDetails* answer = c.slot == kContinueSlot
@@ -83,7 +86,7 @@ void EventScript::buildContinueEvents() {
                                                  new EventDataDetails_SetEventCount(EventCount::Continue, e))
                                            : setMenuState(kGameOverStarts);
             appendEvent(true, {menuStateIs(kChoiceShown), new EventDataInitiation_ClickObjectPush(c.slot, e)},
-                        {answer, menuSound(kChoiceSound)});
+                        {answer, menuSound(SoundId::WipeChoice)});
         }
     } else {
         // 2'. No lives left: straight to the game over, with no choice and no number.
@@ -92,14 +95,14 @@ void EventScript::buildContinueEvents() {
 
     // 9 to 11. The game over: a second black picture and the game-over picture fade in; once they
     // have, a click anywhere answers 12.
-    appendEvent(false, {menuStateIs(kGameOverStarts)},
-                {new Reg(kMenuKind, kGameOverBackdropSlot, 1, "./Graphics/O_BlackOut.png", 0, 0, 100, 1, 0, 0, 0, e),
-                 moveL2(kGameOverBackdropSlot, 60, 0, 0, 100, 255),
-                 new Reg(kMenuKind, kGameOverSlot, 1, "./Graphics/O_Gameover.png", 400, 300, 100, 1, 0, 1, 0, e),
-                 moveL2(kGameOverSlot, 60, 400, 300, 100, 255), new EventDataDetails_Wait(60),
-                 setMenuState(kGameOverShown)});
+    appendEvent(
+        false, {menuStateIs(kGameOverStarts)},
+        {picture(kGameOverBackdropSlot, kBlackOutFile, kFadingIn), moveL2(kGameOverBackdropSlot, 60, 0, 0, 100, 255),
+         picture(kGameOverSlot, "./Graphics/O_Gameover.png",
+                 {.x = 400, .y = 300, .blend = Blend::Alpha, .alpha = 0, .centred = true}),
+         moveL2(kGameOverSlot, 60, 400, 300, 100, 255), new EventDataDetails_Wait(60), setMenuState(kGameOverShown)});
     appendEvent(true, {menuStateIs(kGameOverShown), new EventDataInitiation_ClickObjectTouch(kGameOverBackdropSlot, e)},
                 {});
     appendEvent(true, {menuStateIs(kGameOverShown), new EventDataInitiation_ClickObjectPush(kGameOverBackdropSlot, e)},
-                {new EventDataDetails_SetEventCount(EventCount::GiveUp, e), menuSound(kChoiceSound)});
+                {new EventDataDetails_SetEventCount(EventCount::GiveUp, e), menuSound(SoundId::WipeChoice)});
 }

@@ -13,39 +13,47 @@
 
 namespace {
 
+// Layer-2 slots; the ending picture and the score word are buttons with their slot as id.
 constexpr int kEndingSlot = 21, kScoreWordSlot = 22, kScoreSlot = 23, kFadeSlot = 24;
+constexpr uint8_t kFadeId = 20;
+// The final boss's signals: its defeat, and the end of its defeat's play.
+constexpr uint8_t kFinalBossDefeated = 5, kFinalBossGone = 10;
+// The skill the final boss's defeat releases.
+constexpr int kLastSkill = 28;
 
 }  // namespace
 
 void EventScript::buildEnding() {
     using Check = EventDataInitiation_VariableCheck;
     // The defeat.
-    StorySteps defeat(appendEvent(false, {new EventDataInitiation_EventCoop(KindEnemy12, 5, event)}, {}), event);
-    defeat.setVar(EventVar::LoadSkills, 1).wait(5).releaseSkill(28).wait(5).setVar(EventVar::SaveSkills, 1);
+    StorySteps defeat(
+        appendEvent(false, {new EventDataInitiation_EventCoop(KindEnemy12, kFinalBossDefeated, event)}, {}), event);
+    defeat.setVar(EventVar::LoadSkills, 1).wait(5).releaseSkill(kLastSkill).wait(5).setVar(EventVar::SaveSkills, 1);
     defeat.setVar(EventVar::BossGauge, 0).setVar(EventVar::HideHud, 1).stopMusic().wait(60);
 
     // The scene.
-    auto* ev = appendEvent(false, {new EventDataInitiation_EventCoop(KindEnemy12, 10, event)}, {});
+    auto* ev = appendEvent(false, {new EventDataInitiation_EventCoop(KindEnemy12, kFinalBossGone, event)}, {});
     StorySteps s(ev, event);
-    s.wait(30).control(8);
+    s.wait(30).control(Controls::BothOff);
     appendWipeIn(ev);
-    s.wait(90).stopMusic().setVar(EventVar::HideHud, 1).stage(9).hidePlayer(true).placePlayer(1100, 1000).zoom(-1, 0);
-    s.add(new EventDataDetails_ClickObjectReg(0, kEndingSlot, 21, "./Graphics/Ev_TrueED.png", 0, 0, 100, 1, 0, 0, 0,
-                                              event));
-    s.wait(90).music(12);
+    s.wait(90).stopMusic().setVar(EventVar::HideHud, 1).stage(StageId::PeaceVillage).hidePlayer(true);
+    s.placePlayer(1100, 1000).zoom(-1, 0);
+    s.button(ButtonKind::Menu, kEndingSlot, kEndingSlot, "./Graphics/Ev_TrueED.png",
+             {.blend = Blend::Alpha, .alpha = 0});
+    s.wait(90).music(MusicId::Ending);
     appendWipeOut(ev);
     s.wait(120).slide(-700, 0, 360).wait(360);
-    s.follow(4).placePlayer(300, 100).playerMethod(201).hidePlayer(false).wait(240);
+    s.follow(CameraFollow::Stay).placePlayer(300, 100).playerMethod(HeroMethod::Landing).hidePlayer(false).wait(240);
     appendWipeIn(ev);
-    s.wait(90).stage(10).hidePlayer(true);
+    s.wait(90).stage(StageId::Empire).hidePlayer(true);
     appendWipeOut(ev);
     s.wait(120).slide(-500, 0, 180).wait(180).slide(-250, 0, 240).wait(240).slide(0, 0, 420).wait(420).wait(60);
     s.move(kEndingSlot, 120, 0, 0, 100, 255, 2).wait(120);
-    s.add(new EventDataDetails_ClickObjectReg(0, kScoreWordSlot, 22, "./Graphics/T_Score.png", 50, 520, 80, 1, 0, 0, 0,
-                                              event));
+    s.button(ButtonKind::Menu, kScoreWordSlot, kScoreWordSlot, "./Graphics/T_Score.png",
+             {.x = 50, .y = 520, .scale = 80, .blend = Blend::Alpha, .alpha = 0});
     s.add(new EventDataDetails_SetScoreToVariable(EventVar::FinalScore, event));
-    s.add(new EventDataDetails_ClickObjectReg_RealTime(EventVar::FinalScore, "./Graphics/T_Number.png", 45, 250, 520,
-                                                       80, 1, 0, 0, event));
+    s.number(EventVar::FinalScore, "./Graphics/T_Number.png", 45,
+             {.x = 250, .y = 520, .scale = 80, .blend = Blend::Alpha, .alpha = 0});
     s.move(kScoreWordSlot, 60, 50, 520, 80, 255, 2).move(kScoreSlot, 60, 250, 520, 80, 255, 2);
     s.setVar(EventVar::ChoiceState, 1);
 
@@ -54,7 +62,8 @@ void EventScript::buildEnding() {
     appendEvent(false, {clickable(), new EventDataInitiation_ClickObjectTouch(kEndingSlot, event)}, {});
     StorySteps end(appendEvent(false, {clickable(), new EventDataInitiation_ClickObjectPush(kEndingSlot, event)}, {}),
                    event);
-    end.add(new EventDataDetails_ClickObjectReg(0, kFadeSlot, 20, "./Graphics/O_BlackOut.png", -300, 0, 100, 1, 0, 0, 1,
-                                                event));
-    end.move(kFadeSlot, 60, -300, 0, 100, 255, 2).wait(120).zoom(-1, 0).follow(0).count(EventCount::Ending);
+    end.button(ButtonKind::Menu, kFadeSlot, kFadeId, kBlackOutFile,
+               {.x = -300, .blend = Blend::Alpha, .alpha = 0, .flip = true});
+    end.move(kFadeSlot, 60, -300, 0, 100, 255, 2).wait(120).zoom(-1, 0).follow(CameraFollow::Limited);
+    end.count(EventCount::Ending);
 }

@@ -12,9 +12,12 @@
 
 namespace {
 
-constexpr int kPreHeaven = 8, kHeaven = 7;
-constexpr int kFinalBossId = 11;
+constexpr int kFinalBossId = FactoryId::Enemy12;
 constexpr int kFightCardSlot = 18;
+// Layer-1 slots of the hero's half of the card (the final boss's half takes the story slots).
+constexpr int kHeroPortraitSlot = 13, kHeroNameSlot = 14, kHeroIntroSlot = 15;
+// The plate cells of the hero in the sky and of the final boss.
+constexpr int kSkyHeroPlate = 11, kFinalBossPlate = 12;
 
 }  // namespace
 
@@ -27,38 +30,47 @@ void EventScript::buildFinalBossSection() {
     StorySteps s(appendOnceAt(nextCount++), event);
 
     if (skipped) {
-        const int music = battleKeys.plain("Release_All") == 0 ? 20 : 8;
-        s.setVar(EventVar::SkyMode, 1).vanish(KindEveryEnemy).stage(kHeaven).zoom(100, 0);
+        const int music = battleKeys.plain("Release_All") == 0 ? MusicId::LastBattle : MusicId::FinalFight;
+        s.setVar(EventVar::SkyMode, 1).vanish(KindEveryEnemy).stage(StageId::Heaven).zoom(100, 0);
         s.addEnemy(kFinalBossId, 700, 500).music(music).setVar(EventVar::HideHud, 0);
-        s.setVar(EventVar::BossGauge, 1).setVar(EventVar::NoTitleCard, 1).control(7).count(c + 3);
+        s.setVar(EventVar::BossGauge, 1).setVar(EventVar::NoTitleCard, 1).control(Controls::BothOn).count(c + 3);
     } else {
-        s.control(8).music(13).setVar(EventVar::HideHud, 1).setVar(EventVar::BossGauge, 1);
-        s.setVar(EventVar::NoTitleCard, 1).wait(120);
+        s.control(Controls::BothOff).music(MusicId::FinalStory).setVar(EventVar::HideHud, 1);
+        s.setVar(EventVar::BossGauge, 1).setVar(EventVar::NoTitleCard, 1).wait(120);
         // The sky: the scene's final boss below, the hero (replaced by the flying hero next frame).
-        s.stage(kPreHeaven).setVar(EventVar::SkyMode, 1).vanish(KindEveryEnemy).addEnemy(kFinalBossId, 700, 800);
-        s.placePlayer(300, 50).wait(5).zoom(-1, 0).slide(250, -600, 1).follow(4).wait(60);
-        s.placePlayer(400, 680).enemyMethod(KindEnemy12, 0).playerMethod(204);
+        s.stage(StageId::PreHeaven).setVar(EventVar::SkyMode, 1).vanish(KindEveryEnemy);
+        s.addEnemy(kFinalBossId, 700, 800);
+        s.placePlayer(300, 50).wait(5).zoom(-1, 0).slide(250, -600, 1).follow(CameraFollow::Stay).wait(60);
+        s.placePlayer(400, 680).enemyMethod(KindEnemy12, 0).playerMethod(HeroMethod::RiseToSky);
         appendWipeOut(s.event());
-        s.wait(1200).sound(604).wait(160);
+        s.wait(1200).sound(SoundId::CardWhoosh).wait(160);
         // The card: the hero on the left, the final boss on the right.
-        s.picture(0, "./Graphics/B_Introduction.png", 0, 0, 100, 0, 255, 0, 0);
-        s.picture(13, "./Graphics/Ev_TalvrinSky.png", -100, 450, 150, 0, 255, 1, 0);
-        s.picture(14, namePlates[11], 230, 100, 100, 0, 255, 1, 0);
-        s.picture(15, introPlates[11], 150, 190, 80, 0, 255, 1, 0);
-        s.move(13, 240, 0, 450, 150, 255).move(14, 240, 280, 100, 100, 255).move(15, 240, 100, 190, 80, 255);
-        s.picture(10, "./Graphics/Ev_TakeshiSky.png", 700, 450, 150, 0, 255, 1, 0);
-        s.picture(11, namePlates[12], 720, 100, 100, 0, 255, 1, 0);
-        s.picture(12, introPlates[12], 550, 190, 80, 0, 255, 1, 0);
-        s.move(10, 240, 600, 450, 150, 255).move(11, 240, 670, 100, 100, 255).move(12, 240, 600, 190, 80, 255);
-        s.wait(200).picture(kCurtainSlot, "./Graphics/O_BlackOut.png", 1200, 0, 100, 0, 255, 0, 1);
-        s.move(kCurtainSlot, 30, -300, 0, 100, 255).zoom(-1, 0).music(8).wait(90);
-        s.hide(0).hide(1).hide(2);
-        for (int slot = 10; slot <= 15; ++slot) s.hide(slot);
-        s.vanish(KindEveryEnemy).stage(kHeaven).zoom(100, 0).addEnemy(kFinalBossId, 700, 500).count(c + 3);
-        s.setVar(EventVar::HideHud, 0).control(7);
+        s.picture(kStoryBannerSlot, "./Graphics/B_Introduction.png", {});
+        s.picture(kHeroPortraitSlot, "./Graphics/Ev_TalvrinSky.png",
+                  {.x = -100, .y = 450, .scale = 150, .centred = true});
+        s.picture(kHeroNameSlot, namePlates[kSkyHeroPlate], {.x = 230, .y = 100, .centred = true});
+        s.picture(kHeroIntroSlot, introPlates[kSkyHeroPlate], {.x = 150, .y = 190, .scale = 80, .centred = true});
+        s.move(kHeroPortraitSlot, 240, 0, 450, 150, 255).move(kHeroNameSlot, 240, 280, 100, 100, 255);
+        s.move(kHeroIntroSlot, 240, 100, 190, 80, 255);
+        s.picture(kStoryPortraitSlot, "./Graphics/Ev_TakeshiSky.png",
+                  {.x = 700, .y = 450, .scale = 150, .centred = true});
+        s.picture(kStoryNameSlot, namePlates[kFinalBossPlate], {.x = 720, .y = 100, .centred = true});
+        s.picture(kStoryIntroSlot, introPlates[kFinalBossPlate], {.x = 550, .y = 190, .scale = 80, .centred = true});
+        s.move(kStoryPortraitSlot, 240, 600, 450, 150, 255).move(kStoryNameSlot, 240, 670, 100, 100, 255);
+        s.move(kStoryIntroSlot, 240, 600, 190, 80, 255);
+        s.wait(200).picture(kCurtainSlot, kBlackOutFile, {.x = 1200, .flip = true});
+        s.move(kCurtainSlot, 30, -300, 0, 100, 255).zoom(-1, 0).music(MusicId::FinalFight).wait(90);
+        s.hide(kStoryBannerSlot).hide(kStoryLeftoverSlotA).hide(kStoryLeftoverSlotB);
+        for (const int slot :
+             {kStoryPortraitSlot, kStoryNameSlot, kStoryIntroSlot, kHeroPortraitSlot, kHeroNameSlot, kHeroIntroSlot}) {
+            s.hide(slot);
+        }
+        s.vanish(KindEveryEnemy).stage(StageId::Heaven).zoom(100, 0).addEnemy(kFinalBossId, 700, 500).count(c + 3);
+        s.setVar(EventVar::HideHud, 0).control(Controls::BothOn);
     }
     // The fight card.
-    s.control(7).picture(kFightCardSlot, stageCards[2], 380, 300, 100, 1, 0, 1, 0);
+    s.control(Controls::BothOn);
+    s.picture(kFightCardSlot, stageCards[2], {.x = 380, .y = 300, .blend = Blend::Alpha, .alpha = 0, .centred = true});
     s.move(kFightCardSlot, 20, 350, 300, 100, 255).wait(100).move(kFightCardSlot, 20, 350, 300, 120, 0).wait(50).wait(60);
     entryFromWhite = 0;
 }

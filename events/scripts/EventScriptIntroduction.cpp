@@ -78,24 +78,27 @@ void EventScript::appendEnemyIntroduction(EventData* ev, int factoryId) {
     const bool platesExist = plate >= 1 && plate < kPlates;
 
     StorySteps s(ev, event);
-    s.control(8).wait(60).slide(250, 0, 90).wait(120).addEnemy(factoryId, x, y).wait(60);
+    s.control(Controls::BothOff).wait(60).slide(250, 0, 90).wait(120).addEnemy(factoryId, x, y).wait(60);
     s.add(new EventDataDetails_AddEnemyDelay(60, event)).wait(30).zoom(250, 40).wait(40);
     // The battle stands still under the card. The freeze is set and cleared outright rather than
     // toggled: the pause menu writes the same flag, and a pause during the card would otherwise
     // leave the battle frozen once the card has gone. A menu still open at the card's end keeps
     // the freeze until it closes.
     s.freeze(1);
-    s.picture(0, "./Graphics/B_Introduction.png", 0, 0, 100, 0, 255, 0, 0);
-    s.picture(11, platesExist ? namePlates[plate] : -1, 530, 400, 100, 0, 255, 1, 0);
-    s.picture(12, platesExist ? introPlates[plate] : -1, 550, 480, 80, 0, 255, 1, 0);
-    s.sound(601);
+    s.picture(kStoryBannerSlot, "./Graphics/B_Introduction.png", {});
+    s.picture(kStoryNameSlot, platesExist ? namePlates[plate] : -1, {.x = 530, .y = 400, .centred = true});
+    s.picture(kStoryIntroSlot, platesExist ? introPlates[plate] : -1,
+              {.x = 550, .y = 480, .scale = 80, .centred = true});
+    s.sound(SoundId::Card);
     if (factoryId >= 0 && factoryId < kPortraitCount) {
         const Portrait& p = kPortraits[factoryId];
-        s.picture(10, p.file, p.startX, 350, 100, 0, 255, 1, 0).move(10, 180, p.endX, 350, 110, 255);
+        s.picture(kStoryPortraitSlot, p.file, {.x = p.startX, .y = 350, .centred = true});
+        s.move(kStoryPortraitSlot, 180, p.endX, 350, 110, 255);
     }
-    s.move(11, 180, 600, 400, 100, 255).move(12, 180, 500, 480, 80, 255);
-    s.move(1, 180, 600, 100, 100, 255).move(2, 180, 650, 600, 100, 255).wait(150);
-    s.picture(kCurtainSlot, "./Graphics/O_BlackOut.png", 1200, 0, 100, 0, 255, 0, 1);
+    s.move(kStoryNameSlot, 180, 600, 400, 100, 255).move(kStoryIntroSlot, 180, 500, 480, 80, 255);
+    s.move(kStoryLeftoverSlotA, 180, 600, 100, 100, 255).move(kStoryLeftoverSlotB, 180, 650, 600, 100, 255).wait(150);
+    s.picture(kCurtainSlot, kBlackOutFile, {.x = 1200, .flip = true});
     s.move(kCurtainSlot, 30, -300, 0, 100, 255).zoom(-1, 0).wait(90);
-    s.hide(0).hide(1).hide(2).hide(10).hide(11).hide(12).add(new ThawUnlessPaused(event));
+    s.hide(kStoryBannerSlot).hide(kStoryLeftoverSlotA).hide(kStoryLeftoverSlotB);
+    s.hide(kStoryPortraitSlot).hide(kStoryNameSlot).hide(kStoryIntroSlot).add(new ThawUnlessPaused(event));
 }

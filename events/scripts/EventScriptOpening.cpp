@@ -12,8 +12,7 @@
 
 namespace {
 
-const char* const kBlackOut = "./Graphics/O_BlackOut.png";
-constexpr int kUpperButton = 5, kLowerButton = 6;
+constexpr int kUpperButton = 5, kLowerButton = 6;  // layer-2 slots of the choice
 constexpr int kChoiceX = 400, kUpperY = 250, kLowerY = 350;
 constexpr int kStorySlot = 5;
 
@@ -51,26 +50,25 @@ void EventScript::buildOpening() {
 
     // Keys and mouse off, the black screen, the hero hidden and parked; then the choice, if any.
     StorySteps start(appendEvent(false, {}, {}), event);
-    start.control(4).control(6).control(8).picture(0, kBlackOut, 0, 0, 100, 0, 255, 0, 0).hidePlayer(true);
-    start.placePlayer(900, 800);
+    start.control(Controls::KeysOff).control(Controls::MouseOff).control(Controls::BothOff);
+    start.picture(kStoryBannerSlot, kBlackOutFile, {}).hidePlayer(true).placePlayer(900, 800);
     if (offerChoice) {
         start.wait(60);
-        start.add(new EventDataDetails_ClickObjectReg(1, kUpperButton, 2, choice[0], kChoiceX, kUpperY, 100, 0, 255, 1,
-                                                      0, event));
-        start.add(new EventDataDetails_ClickObjectReg(1, kLowerButton, 3, choice[1], kChoiceX, kLowerY, 100, 0, 255, 1,
-                                                      0, event));
+        start.button(ButtonKind::Continue, kUpperButton, 2, choice[0], {.x = kChoiceX, .y = kUpperY, .centred = true});
+        start.button(ButtonKind::Continue, kLowerButton, 3, choice[1], {.x = kChoiceX, .y = kLowerY, .centred = true});
         start.setVar(EventVar::ChoiceState, 1).wait(60);
         // A button grows while the mouse is on it; the upper one leads to the story, the lower one
         // straight to the entrance.
         for (const int slot : {kUpperButton, kLowerButton}) {
             const int y = slot == kUpperButton ? kUpperY : kLowerY;
             appendEvent(true, {choiceIs(1), menuClosed(), new EventDataInitiation_ClickObjectTouch(slot, event)},
-                        {moveL2(slot, 20, kChoiceX, y, 120, 255), menuSound(100)});
+                        {moveL2(slot, 20, kChoiceX, y, 120, 255), menuSound(SoundId::Hover)});
             appendEvent(true, {choiceIs(1), menuClosed(), new EventDataInitiation_ClickObjectRelease(slot, event)},
                         {moveL2(slot, 20, kChoiceX, y, 100, 255)});
-            StorySteps push(appendEvent(true, {choiceIs(1), menuClosed(), new EventDataInitiation_ClickObjectPush(slot, event)},
-                                        {menuSound(103)}),
-                            event);
+            StorySteps push(
+                appendEvent(true, {choiceIs(1), menuClosed(), new EventDataInitiation_ClickObjectPush(slot, event)},
+                            {menuSound(SoundId::Switch)}),
+                event);
             push.hide(kUpperButton, 2).hide(kLowerButton, 2);
             if (slot == kUpperButton) push.wait(120).setVar(EventVar::ChoiceState, 2);
             else push.wait(60).setVar(EventVar::ChoiceState, 3);
@@ -81,26 +79,28 @@ void EventScript::buildOpening() {
 
     // The story: the pictures fade in and out one after another in one slot, to music 16.
     StorySteps story(appendEvent(false, {new EventDataInitiation_EvCount(c, event), choiceIs(2)}, {}), event);
-    story.music(16).wait(300);
+    story.music(MusicId::OpeningStory).wait(300);
     for (const StoryPicture& p : kStory) {
-        story.picture(kStorySlot, p.file, 0, 0, 100, 1, 0, 0, 0).move(kStorySlot, 120, 0, 0, 100, 255).wait(p.hold);
+        story.picture(kStorySlot, p.file, {.blend = Blend::Alpha, .alpha = 0});
+        story.move(kStorySlot, 120, 0, 0, 100, 255).wait(p.hold);
         story.move(kStorySlot, 120, 0, 0, 100, 0).wait(p.gap);
     }
     story.stopMusic().setVar(EventVar::ChoiceState, 3);
 
     // The entrance: the black screen slides away, the hero drops in, his card, the curtain.
     StorySteps in(appendEvent(false, {new EventDataInitiation_EvCount(nextCount++, event), choiceIs(3)}, {}), event);
-    in.setVar(EventVar::HideHud, 1).move(0, 30, -1200, 0, 100, 255).wait(120).slide(-600, 0, 200).wait(280);
-    in.placePlayer(300, 100).follow(4).playerMethod(201).hidePlayer(false).wait(10).wait(90);
-    in.zoom(200, 180).wait(100).sound(604).wait(160);
-    in.picture(0, "./Graphics/B_Introduction.png", 0, 0, 100, 0, 255, 0, 0);
-    in.picture(10, "./Graphics/Ev_Talvrin.png", 200, 350, 100, 0, 255, 1, 0);
-    in.picture(11, namePlates[0], 530, 400, 100, 0, 255, 1, 0);
-    in.picture(12, introPlates[0], 550, 480, 80, 0, 255, 1, 0);
-    in.sound(601).move(10, 180, 200, 350, 110, 255).move(11, 180, 600, 400, 100, 255).move(12, 180, 500, 480, 80, 255);
-    in.wait(175).picture(kCurtainSlot, kBlackOut, 1200, 0, 100, 0, 255, 0, 1).move(kCurtainSlot, 30, -300, 0, 100, 255);
-    in.wait(120).hide(0).hide(10).hide(11).hide(12).zoom(-1, 0).wait(40);
-    in.picture(kCurtainSlot, kBlackOut, 0, 0, 100, 0, 255, 0, 0).wait(30);
-    in.control(2).count(c + 2).setVar(EventVar::HideHud, 0);
+    in.setVar(EventVar::HideHud, 1).move(kStoryBannerSlot, 30, -1200, 0, 100, 255).wait(120).slide(-600, 0, 200);
+    in.wait(280).placePlayer(300, 100).follow(CameraFollow::Stay).playerMethod(HeroMethod::Landing).hidePlayer(false);
+    in.wait(10).wait(90).zoom(200, 180).wait(100).sound(SoundId::CardWhoosh).wait(160);
+    in.picture(kStoryBannerSlot, "./Graphics/B_Introduction.png", {});
+    in.picture(kStoryPortraitSlot, "./Graphics/Ev_Talvrin.png", {.x = 200, .y = 350, .centred = true});
+    in.picture(kStoryNameSlot, namePlates[0], {.x = 530, .y = 400, .centred = true});
+    in.picture(kStoryIntroSlot, introPlates[0], {.x = 550, .y = 480, .scale = 80, .centred = true});
+    in.sound(SoundId::Card).move(kStoryPortraitSlot, 180, 200, 350, 110, 255);
+    in.move(kStoryNameSlot, 180, 600, 400, 100, 255).move(kStoryIntroSlot, 180, 500, 480, 80, 255).wait(175);
+    in.picture(kCurtainSlot, kBlackOutFile, {.x = 1200, .flip = true}).move(kCurtainSlot, 30, -300, 0, 100, 255);
+    in.wait(120).hide(kStoryBannerSlot).hide(kStoryPortraitSlot).hide(kStoryNameSlot).hide(kStoryIntroSlot);
+    in.zoom(-1, 0).wait(40).picture(kCurtainSlot, kBlackOutFile, {}).wait(30);
+    in.control(Controls::ToggleBoth).count(c + 2).setVar(EventVar::HideHud, 0);
     entryFromWhite = 0;
 }

@@ -12,12 +12,11 @@
 #include "events/EventDataDetails_Screen.h"
 #include "events/EventDataInitiation_Buttons.h"
 #include "events/EventDataInitiation_Checks.h"
+#include "events/scripts/ScriptPictures.h"
 
 namespace {
 
 constexpr int kEscape = 1;
-constexpr int kPickSound = 100;
-constexpr int kMenuPushSound = 103;
 constexpr int kX = 400;
 constexpr int kResumeY = 200;
 constexpr int kQuitY = 375;
@@ -53,40 +52,44 @@ void EventScript::buildPauseMenu() {
 
     // 1. Both buttons enter layer 2, centred and invisible.
     auto* ev = new EventData();
-    ev->actions.push_back(new EventDataDetails_ClickObjectReg(0, kResumeSlot, kResumeSlot, cells[0], kX, kResumeY,
-                                                              100, 1, 0, 1, 0, e));
-    ev->actions.push_back(
-        new EventDataDetails_ClickObjectReg(0, kQuitSlot, kQuitSlot, cells[1], kX, kQuitY, 100, 1, 0, 1, 0, e));
+    const auto hiddenButton = [e](int slot, int image, int y) {
+        return layerButton(e, ButtonKind::Menu, slot, static_cast<uint8_t>(slot), image,
+                           {.x = kX, .y = y, .blend = Blend::Alpha, .alpha = 0, .centred = true});
+    };
+    ev->actions.push_back(hiddenButton(kResumeSlot, cells[0], kResumeY));
+    ev->actions.push_back(hiddenButton(kQuitSlot, cells[1], kQuitY));
     e->events.push_back(ev);
 
     // 2. Open.
-    endless({stateIs(0), new Check(EventVar::PauseMenuLock, Check::Equal, 0, e), new EventDataInitiation_KeyInputCheck(kEscape, e)},
+    endless({stateIs(0), new Check(EventVar::PauseMenuLock, Check::Equal, 0, e),
+             new EventDataInitiation_KeyInputCheck(kEscape, e)},
             {setState(kMenuTransition), move(kResumeSlot, kResumeY, 100, 255), move(kQuitSlot, kQuitY, 100, 255),
              new EventDataDetails_Wait3(1, e), new EventDataDetails_Wait(10), setState(kMenuOpen),
-             new EventDataDetails_PlaySound(kPickSound, 255)});
+             new EventDataDetails_PlaySound(SoundId::Hover, SoundId::FullVolume)});
     // 3. Close by Escape.
     endless({stateIs(kMenuOpen), new Check(EventVar::PauseMenuLock, Check::Equal, 0, e),
              new EventDataInitiation_KeyInputCheck(kEscape, e)},
             {setState(kMenuTransition), move(kResumeSlot, kResumeY, 100, 0), move(kQuitSlot, kQuitY, 100, 0),
              new EventDataDetails_Wait3(0, e), new EventDataDetails_Wait(10), setState(0),
-             new EventDataDetails_PlaySound(kPickSound, 255)});
+             new EventDataDetails_PlaySound(SoundId::Hover, SoundId::FullVolume)});
     // 4-6. The resume button grows when touched, shrinks when left, and closes the menu when pushed.
-    endless({new EventDataInitiation_ClickObjectTouch(kResumeSlot, e), stateIs(kMenuOpen)},
-            {move(kResumeSlot, kResumeY, 120, 255), new EventDataDetails_PlaySound(kPickSound, 255)});
+    endless(
+        {new EventDataInitiation_ClickObjectTouch(kResumeSlot, e), stateIs(kMenuOpen)},
+        {move(kResumeSlot, kResumeY, 120, 255), new EventDataDetails_PlaySound(SoundId::Hover, SoundId::FullVolume)});
     endless({new EventDataInitiation_ClickObjectRelease(kResumeSlot, e), stateIs(kMenuOpen)},
             {move(kResumeSlot, kResumeY, 100, 255)});
     // The state is checked before the push: a push check takes the click it sees, and while the menu
     // is closed the click belongs to whatever lies under the button's area (the opening's choice).
     endless({stateIs(kMenuOpen), new EventDataInitiation_ClickObjectPush(kResumeSlot, e)},
-            {new EventDataDetails_PlaySound(kMenuPushSound, 255), setState(kMenuTransition),
+            {new EventDataDetails_PlaySound(SoundId::Switch, SoundId::FullVolume), setState(kMenuTransition),
              move(kResumeSlot, kResumeY, 100, 0), move(kQuitSlot, kQuitY, 100, 0), new EventDataDetails_Wait3(0, e),
              new EventDataDetails_Wait(10), setState(0)});
     // 7-9. The quit button alike; its push asks the battle to end.
     endless({new EventDataInitiation_ClickObjectTouch(kQuitSlot, e), stateIs(kMenuOpen)},
-            {move(kQuitSlot, kQuitY, 120, 255), new EventDataDetails_PlaySound(kPickSound, 255)});
+            {move(kQuitSlot, kQuitY, 120, 255), new EventDataDetails_PlaySound(SoundId::Hover, SoundId::FullVolume)});
     endless({new EventDataInitiation_ClickObjectRelease(kQuitSlot, e), stateIs(kMenuOpen)},
             {move(kQuitSlot, kQuitY, 100, 255)});
-    endless(
-        {stateIs(kMenuOpen), new EventDataInitiation_ClickObjectPush(kQuitSlot, e)},
-        {new EventDataDetails_SetEventCount(EventCount::Quit, e), new EventDataDetails_PlaySound(kMenuPushSound, 255)});
+    endless({stateIs(kMenuOpen), new EventDataInitiation_ClickObjectPush(kQuitSlot, e)},
+            {new EventDataDetails_SetEventCount(EventCount::Quit, e),
+             new EventDataDetails_PlaySound(SoundId::Switch, SoundId::FullVolume)});
 }

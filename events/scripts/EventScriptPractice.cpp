@@ -12,14 +12,11 @@
 #include "events/EventDataDetails_Screen.h"
 #include "events/EventDataDetails_Units.h"
 #include "events/EventDataInitiation_Checks.h"
+#include "events/scripts/ScriptPictures.h"
 
 namespace {
 
-constexpr int kTarget = 10;  // Enemy11
-constexpr int kPot = 47;     // Enemy_Pot
 constexpr int kPotX = 100;
-constexpr int kMusic = 10;
-constexpr int kGameOverControl = 999;
 constexpr int kPracticeCardCell = 1;
 
 }  // namespace
@@ -34,18 +31,22 @@ void EventScript::buildPracticeEvents() {
 
     // Game over: the control number only; no continue screen follows.
     appendEvent(false, {new EventDataInitiation_PlayerLife(0, e)},
-                {new EventDataDetails_SetEventControlNumber(kGameOverControl, e)});
+                {new EventDataDetails_SetEventControlNumber(kGameOverControlNumber, e)});
     buildPauseMenu();
     // The target and the music.
-    appendEvent(false, {}, {new EventDataDetails_AddEnemy(kTarget, targetX, ground, e), new EventDataDetails_PlayMusic(0, kMusic)});
+    appendEvent(false, {},
+                {new EventDataDetails_AddEnemy(FactoryId::Enemy11, targetX, ground, e),
+                 new EventDataDetails_PlayMusic(0, MusicId::Lessons)});
     // Whenever at most one enemy (souls aside) is left, one more pot.
-    appendEvent(true, {new EventDataInitiation_RestEnemy(1, e)}, {new EventDataDetails_AddEnemy2(kPot, -1, kPotX, air, e)});
+    appendEvent(true, {new EventDataInitiation_RestEnemy(1, e)},
+                {new EventDataDetails_AddEnemy2(FactoryId::Pot, -1, kPotX, air, e)});
     // The title card slides in, stays, and slides out as it fades.
     int card[2];
     loadImageGridCached(2, 1, 2, 600, 100, card, "./Graphics/T_Stage.png");
-    appendEvent(false, {},
-                {new EventDataDetails_PictReg(1, kCardNumberSlot, card[kPracticeCardCell], 380, 300, 100, 1, 0, 1, 0, e),
-                 new EventDataDetails_PictMove(1, kCardNumberSlot, 20, 350, 300, 100, 255, e),
-                 new EventDataDetails_Wait(80),
-                 new EventDataDetails_PictMove(1, kCardNumberSlot, 40, 240, 300, 100, 0, e)});
+    appendEvent(
+        false, {},
+        {layerPicture(e, 1, kCardNumberSlot, card[kPracticeCardCell],
+                      {.x = 380, .y = 300, .blend = Blend::Alpha, .alpha = 0, .centred = true}),
+         new EventDataDetails_PictMove(1, kCardNumberSlot, 20, 350, 300, 100, 255, e), new EventDataDetails_Wait(80),
+         new EventDataDetails_PictMove(1, kCardNumberSlot, 40, 240, 300, 100, 0, e)});
 }

@@ -13,11 +13,10 @@
 #include "events/EventDataDetails_Pict.h"
 #include "events/EventDataDetails_Screen.h"
 #include "events/EventDataInitiation_Buttons.h"
+#include "events/scripts/ScriptPictures.h"
 
 namespace {
 
-constexpr int kTouchSound = 100;
-constexpr int kSettingsPushSound = 103;
 constexpr int kOffCell = 6;
 constexpr int kOnCell = 7;
 
@@ -28,6 +27,7 @@ struct Item {
 // The five options in the order of their records, then the back button.
 constexpr Item kOptions[] = {{0, 300, 150}, {1, 300, 225}, {2, 300, 300}, {4, 600, 150}, {5, 600, 225}};
 constexpr Item kBack{3, 600, 450};
+constexpr int kSettingsBackgroundSlot = 0;
 
 // The counter takes the touched label's slot.
 static_assert(EventScript::kSettingsLabelSlot == EventCount::SettingsFirstOption);
@@ -36,21 +36,22 @@ static_assert(EventScript::kSettingsBackSlot == EventCount::SettingsBack);
 }  // namespace
 
 void EventScript::buildSettingsEvents() {
-    using Reg = EventDataDetails_ClickObjectReg;
     Event* const e = event;
     int cells[8];
     loadImageGridCached(8, 1, 8, 300, 75, cells, "./Graphics/T_Settings.png");
     event->clearEvents();
 
-    const auto button = [e](int slot, int handle, int x, int y, int alpha) {
-        return new Reg(0, slot, static_cast<uint8_t>(slot), handle, x, y, 100, 1, alpha, 1, 0, e);
+    // Every picture is a centred, alpha-blended menu button whose id is its slot.
+    const auto button = [e](int slot, const ScriptImage& image, int x, int y, int alpha) {
+        return layerButton(e, ButtonKind::Menu, slot, static_cast<uint8_t>(slot), image,
+                           {.x = x, .y = y, .blend = Blend::Alpha, .alpha = alpha, .centred = true});
     };
     constexpr int kOptionCount = static_cast<int>(std::size(kOptions));
 
     // 1. Every picture: the background, the labels and the back button, then the off pictures
     // (opaque) and the on pictures (transparent) over the labels.
     EventData* first =
-        appendEvent(false, {}, {new Reg(0, 0, 0, "./Graphics/B_Settings.png", 400, 300, 100, 1, 255, 1, 0, e)});
+        appendEvent(false, {}, {button(kSettingsBackgroundSlot, "./Graphics/B_Settings.png", 400, 300, 255)});
     for (int i = 0; i < kOptionCount; ++i) {
         const Item& item = kOptions[i];
         first->actions.push_back(button(kSettingsLabelSlot + i, cells[item.cell], item.x, item.y, 255));
@@ -67,7 +68,7 @@ void EventScript::buildSettingsEvents() {
     const auto hover = [&](int slot, const Item& item) {
         appendEvent(true, {new EventDataInitiation_ClickObjectTouch(slot, e)},
                     {moveL2(slot, 5, item.x, item.y, 110, 255), new EventDataDetails_SetEventCount(slot, e),
-                     menuSound(kTouchSound)});
+                     menuSound(SoundId::Hover)});
         appendEvent(true, {new EventDataInitiation_ClickObjectRelease(slot, e)},
                     {moveL2(slot, 5, item.x, item.y, 100, 255)});
     };
@@ -78,11 +79,10 @@ void EventScript::buildSettingsEvents() {
         appendEvent(true, {new EventDataInitiation_ClickObjectPush(kSettingsLabelSlot + i, e)},
                     {moveL2(kSettingsOffSlot + i, 1, item.x, item.y, 100, EventDataDetails_PictMove::kOppositeAlpha),
                      moveL2(kSettingsOnSlot + i, 1, item.x, item.y, 100, EventDataDetails_PictMove::kOppositeAlpha),
-                     menuSound(kSettingsPushSound)});
+                     menuSound(SoundId::Switch)});
     }
     // 3. Back: the scene saves and leaves.
     hover(kSettingsBackSlot, kBack);
-    appendEvent(
-        true, {new EventDataInitiation_ClickObjectPush(kSettingsBackSlot, e)},
-        {new EventDataDetails_SetEventCount(EventCount::SettingsSaveAndLeave, e), menuSound(kSettingsPushSound)});
+    appendEvent(true, {new EventDataInitiation_ClickObjectPush(kSettingsBackSlot, e)},
+                {new EventDataDetails_SetEventCount(EventCount::SettingsSaveAndLeave, e), menuSound(SoundId::Switch)});
 }

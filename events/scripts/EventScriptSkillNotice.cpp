@@ -9,6 +9,7 @@
 #include "events/EventDataDetails_Pict.h"
 #include "events/EventDataDetails_Screen.h"
 #include "events/scripts/EventScript.h"
+#include "events/scripts/ScriptPictures.h"
 #include "events/scripts/TextGraph.h"
 #include "screen/Picture.h"
 
@@ -26,10 +27,10 @@ void EventScript::buildSkillReleaseNotice(std::string skillName) {
     const int name = makeTextGraph(skillName.c_str(), MakeColorValue(255, 255, 255), scriptFont);
     auto* ev = new EventData();
     auto add = [ev](EventDataDetails* a) { ev->actions.push_back(a); };
-    add(new EventDataDetails_PictReg(1, kNoticeBannerSlot, "./Graphics/B_SkillRelease.png", -300, 510, 100, 1, 255, 0, 0,
-                                     event));
-    add(new EventDataDetails_PictReg(1, kNoticeNameSlot, name, -300, 565, 100, 1, 255, 0, 0, event));
-    add(new EventDataDetails_PlaySound(1131, 255));
+    add(layerPicture(event, 1, kNoticeBannerSlot, "./Graphics/B_SkillRelease.png",
+                     {.x = -300, .y = 510, .blend = Blend::Alpha}));
+    add(layerPicture(event, 1, kNoticeNameSlot, name, {.x = -300, .y = 565, .blend = Blend::Alpha}));
+    add(new EventDataDetails_PlaySound(SoundId::SkillRelease, SoundId::FullVolume));
     add(new EventDataDetails_PictMove(1, kNoticeBannerSlot, 10, -50, 510, 100, 255, event));
     add(new EventDataDetails_PictMove(1, kNoticeNameSlot, 10, 10, 565, 100, 255, event));
     add(new EventDataDetails_Wait(180));

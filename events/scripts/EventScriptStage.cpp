@@ -26,7 +26,12 @@ namespace {
 // (the checkpoint plus at most a few hundred) never overflow.
 constexpr int kDebugStartLimit = 1'000'000'000;
 
-void add(EventData* ev, EventDataDetails* action) { ev->actions.push_back(action); }
+void appendAction(EventData* ev, EventDataDetails* action) { ev->actions.push_back(action); }
+
+// A boss's defeat (its event signal) releases a skill: the saucer's, Enemy09, and the giant's, Enemy08.
+constexpr uint8_t kDefeatSignal = 5;
+constexpr int8_t kSaucerSkill = 34;
+constexpr int8_t kGiantSkill = 29;
 
 // A new event without triggers (it starts in the next update), appended to the list.
 EventData* appendAtStart(Event* event) {
@@ -63,9 +68,11 @@ void EventScript::buildStageEvents() {
     // Game over: control number 999, one life less, the battle's continue step starts.
     auto* gameOver = new EventData();
     gameOver->triggers.push_back(new EventDataInitiation_PlayerLife(0, event));
-    add(gameOver, new EventDataDetails_SetEventControlNumber(999, event));
-    add(gameOver, new EventDataDetails_CalcVariable(EventVar::Lives, EventDataDetails_CalcVariable::Subtract, 1, event));
-    add(gameOver, new EventDataDetails_CalcVariable(EventVar::GameOver, EventDataDetails_CalcVariable::Set, 1, event));
+    appendAction(gameOver, new EventDataDetails_SetEventControlNumber(kGameOverControlNumber, event));
+    appendAction(gameOver,
+                 new EventDataDetails_CalcVariable(EventVar::Lives, EventDataDetails_CalcVariable::Subtract, 1, event));
+    appendAction(gameOver,
+                 new EventDataDetails_CalcVariable(EventVar::GameOver, EventDataDetails_CalcVariable::Set, 1, event));
     event->events.push_back(gameOver);
     buildPauseMenu();
     buildOneUpRule();
@@ -84,8 +91,8 @@ void EventScript::buildStageEvents() {
             auto* ev = new EventData();
             buildWaveTrigger(ev, wave->maxRemaining);
             for (const auto& point : wave->points) {
-                add(ev, new EventDataDetails_AddEnemy(point->factoryId, static_cast<int>(point->position.x1),
-                                                      static_cast<int>(point->position.y1), event));
+                appendAction(ev, new EventDataDetails_AddEnemy(point->factoryId, static_cast<int>(point->position.x1),
+                                                               static_cast<int>(point->position.y1), event));
             }
         }
     }
@@ -94,8 +101,8 @@ void EventScript::buildStageEvents() {
     buildStageExit(exit);
     // Past the final section (the extra section or a debug start) the door leads back to the title
     // instead of into an endless row of empty sections.
-    add(exit, new EventDataDetails_SetEventCount(counter > EventCount::FinalSection ? EventCount::Quit : counter + 100,
-                                                 event));
+    appendAction(exit, new EventDataDetails_SetEventCount(
+                           counter > EventCount::FinalSection ? EventCount::Quit : counter + 100, event));
     loadSectionEnemies(*event);
     endSectionPictures();  // the pictures of earlier sections that this one does not use give up their pixels
     event->eventCounter = counter + 1;
@@ -104,14 +111,15 @@ void EventScript::buildStageEvents() {
 void EventScript::buildCheckpointContent(int checkpoint) {
     const auto atStart = [this](std::initializer_list<EventDataDetails*> actions) {
         EventData* ev = appendAtStart(event);
-        for (auto* a : actions) add(ev, a);
+        for (auto* a : actions) appendAction(ev, a);
     };
     const auto bossDefeat = [this](int bossType, int8_t skill) {
         auto* ev = new EventData();
-        ev->triggers.push_back(new EventDataInitiation_EventCoop(bossType, 5, event));
-        add(ev, new EventDataDetails_ReleaseSkill(skill, event));
-        add(ev, new EventDataDetails_Wait(60));
-        add(ev, new EventDataDetails_CalcVariable(EventVar::BossGauge, EventDataDetails_CalcVariable::Set, 0, event));
+        ev->triggers.push_back(new EventDataInitiation_EventCoop(bossType, kDefeatSignal, event));
+        appendAction(ev, new EventDataDetails_ReleaseSkill(skill, event));
+        appendAction(ev, new EventDataDetails_Wait(60));
+        appendAction(
+            ev, new EventDataDetails_CalcVariable(EventVar::BossGauge, EventDataDetails_CalcVariable::Set, 0, event));
         event->events.push_back(ev);
     };
 
@@ -119,55 +127,57 @@ void EventScript::buildCheckpointContent(int checkpoint) {
     case 0:
         buildOpening();
         // The opening starts in silence: whatever played before (the title's music) stops.
-        atStart({new EventDataDetails_SetDifficulty(1, event), new EventDataDetails_ChangeStage(2, event),
-                 new EventDataDetails_PlayMusic(1)});
+        atStart({new EventDataDetails_SetDifficulty(Difficulty::First, event),
+                 new EventDataDetails_ChangeStage(StageId::Cube, event), new EventDataDetails_PlayMusic(1)});
         break;
     case 100:
-        buildMusicCue(nullptr, 4);
-        buildEnemyIntroSection(nullptr, 0);
-        atStart({new EventDataDetails_ChangeStage(4, event)});
+        buildMusicCue(nullptr, MusicId::Countryside);
+        buildEnemyIntroSection(nullptr, FactoryId::Enemy01);
+        atStart({new EventDataDetails_ChangeStage(StageId::Countryside, event)});
         break;
-    case 300: buildEnemyIntroSection(nullptr, 1); break;
-    case 600: buildEnemyIntroSection(nullptr, 2); break;
+    case 300: buildEnemyIntroSection(nullptr, FactoryId::Enemy02); break;
+    case 600: buildEnemyIntroSection(nullptr, FactoryId::Enemy03); break;
     case 1000:
-        buildMusicCue(nullptr, 2);
-        buildEnemyIntroSection(nullptr, 3);
-        atStart({new EventDataDetails_ChangeStage(6, event)});
+        buildMusicCue(nullptr, MusicId::WheatFields);
+        buildEnemyIntroSection(nullptr, FactoryId::Enemy04);
+        atStart({new EventDataDetails_ChangeStage(StageId::WheatFields, event)});
         break;
-    case 1400: buildEnemyIntroSection(nullptr, 4); break;
+    case 1400: buildEnemyIntroSection(nullptr, FactoryId::Enemy05); break;
     case 1700:
         buildEnemy09BossSection();
-        bossDefeat(12, 34);
+        bossDefeat(KindEnemy09, kSaucerSkill);
         break;
     case 1800:
-        atStart({new EventDataDetails_ChangeStage(1, event), new EventDataDetails_SetDifficulty(2, event)});
-        buildMusicCue(nullptr, 3);
+        atStart({new EventDataDetails_ChangeStage(StageId::Apartments, event),
+                 new EventDataDetails_SetDifficulty(Difficulty::Second, event)});
+        buildMusicCue(nullptr, MusicId::Apartments);
         break;
-    case 2000: buildEnemyIntroSection(nullptr, 5); break;
+    case 2000: buildEnemyIntroSection(nullptr, FactoryId::Enemy06); break;
     case 2200:
-        atStart({new EventDataDetails_ChangeStage(3, event)});
-        buildMusicCue(nullptr, 1);
+        atStart({new EventDataDetails_ChangeStage(StageId::Skyscraper, event)});
+        buildMusicCue(nullptr, MusicId::Skyscraper);
         break;
-    case 2300: buildEnemyIntroSection(nullptr, 6); break;
+    case 2300: buildEnemyIntroSection(nullptr, FactoryId::Enemy07); break;
     case 2400:
         buildEnemy08BossSection();
-        bossDefeat(11, 29);
+        bossDefeat(KindEnemy08, kGiantSkill);
         break;
     case 2500:
-        atStart({new EventDataDetails_ChangeStage(9, event), new EventDataDetails_SetDifficulty(3, event)});
-        buildMusicCue(nullptr, 17);
+        atStart({new EventDataDetails_ChangeStage(StageId::PeaceVillage, event),
+                 new EventDataDetails_SetDifficulty(Difficulty::Third, event)});
+        buildMusicCue(nullptr, MusicId::PeaceVillage);
         break;
     case 3000:
         buildEnemy10BossSection();
         buildPrayerSequence();
-        atStart({new EventDataDetails_ChangeStage(2, event)});
+        atStart({new EventDataDetails_ChangeStage(StageId::Cube, event)});
         break;
     case 3100:
         buildFinalBossSection();
         buildEnding();
         break;
     case 5000:
-        atStart({new EventDataDetails_ChangeStage(10, event),
+        atStart({new EventDataDetails_ChangeStage(StageId::Empire, event),
                  new EventDataDetails_CalcVariable(EventVar::HideHud, EventDataDetails_CalcVariable::Set, 1, event)});
         break;
     default: entryFromWhite = 1; break;

@@ -14,6 +14,7 @@
 #include "events/EventDataInitiation_Buttons.h"
 #include "events/EventDataInitiation_Checks.h"
 #include "events/EventNumberGraph.h"
+#include "events/scripts/ScriptPictures.h"
 
 namespace {
 
@@ -21,36 +22,53 @@ namespace {
 constexpr int kMenuActive = 1;
 constexpr int kCreditsShown = 2;
 
+// Layer-2 slots (higher slots are drawn over lower ones).
 constexpr int kCoverSlot = 0;
+constexpr int kBackgroundSlotA = 2, kBackgroundSlotB = 3;  // two copies of the scrolling background
+constexpr int kRunCellSlots[] = {20, 21, 22};              // the start screen's cycle of hero cells 3, 4, 5
+constexpr int kHeroStandSlot = 25;                         // hero cell 0, beside the start line
+constexpr int kTitlePortraitSlot = 26;
+constexpr int kBlinkSlotA = 30, kBlinkSlotB = 31;  // the start screen's blink of hero cells 1 and 2
+constexpr int kMakerLogoSlot = 35;
+constexpr int kLogoSlot = 40;
+constexpr int kStartTextSlot = 41;
+constexpr int kTopScoreWordSlot = 47, kBestScoreSlot = 48;
 constexpr int kCreditsSlot = 50;
 constexpr int kWipeCurtainSlot = 55;
-constexpr int kStartTextSlot = 41;
 
-constexpr int kHoverSound = 100;
-constexpr int kWipeSound = 101;
-constexpr int kSwitchSound = 103;
-constexpr int kStartSound = 200;
-constexpr int kTitleMusic = 9;
-
-// A menu button: its slot, text cell, height, description slot and description cell.
+// A menu button: its slot and button id, its cell of the text sheet, its height, and the slot and
+// cell of the description shown while it is touched.
 struct MenuButton {
     int slot;
+    int id;  // as built; no event reads it (-1 is stored as 255)
     int textCell;
     int y;
     int descriptionSlot;
     int descriptionCell;
 };
 // In the order of the buttons' events, which is also the order in which they slide in.
-constexpr MenuButton kBattle{5, 0, 175, 42, 1};
-constexpr MenuButton kTutorial{6, 1, 250, 43, 2};
-constexpr MenuButton kPractice{9, 4, 325, 46, 5};
-constexpr MenuButton kSettings{7, 2, 400, 44, 3};
-constexpr MenuButton kCredits{4, 5, 475, 39, 6};
-constexpr MenuButton kQuit{8, 3, 550, 45, 4};
+constexpr MenuButton kBattle{.slot = 5, .id = 1, .textCell = 0, .y = 175, .descriptionSlot = 42, .descriptionCell = 1};
+constexpr MenuButton kTutorial{
+    .slot = 6, .id = 2, .textCell = 1, .y = 250, .descriptionSlot = 43, .descriptionCell = 2};
+constexpr MenuButton kPractice{
+    .slot = 9, .id = 4, .textCell = 4, .y = 325, .descriptionSlot = 46, .descriptionCell = 5};
+constexpr MenuButton kSettings{
+    .slot = 7, .id = 3, .textCell = 2, .y = 400, .descriptionSlot = 44, .descriptionCell = 3};
+constexpr MenuButton kCredits{.slot = 4, .id = 0, .textCell = 5, .y = 475, .descriptionSlot = 39, .descriptionCell = 6};
+constexpr MenuButton kQuit{.slot = 8, .id = -1, .textCell = 3, .y = 550, .descriptionSlot = 45, .descriptionCell = 4};
 constexpr MenuButton kButtons[] = {kBattle, kTutorial, kPractice, kSettings, kCredits, kQuit};
 constexpr int kTitleButtonX = 100;  // where the buttons rest
 constexpr int kHoverX = 145;      // where a touched button slides to
 constexpr int kWaitingX = -400;   // where they wait before the main title
+constexpr int kDecorationId = 10;  // the button id of the pictures that are no buttons
+
+// A picture of the title: its slot, button id, image and look (the blending aside).
+struct TitlePicture {
+    int slot;
+    int id;
+    int image;
+    PictureLook look;
+};
 
 int bestScore() { return othersValues.size() > 1 ? othersValues[1] : 0; }
 
@@ -61,9 +79,9 @@ void EventScript::buildTitleEvents() {
     Event* const e = event;
     event->clearEvents();
 
-    int text[8], description[8], hero[6];
+    int text[8], descriptions[8], hero[6];
     loadImageGridCached(8, 1, 8, 300, 75, text, "./Graphics/T_Title_Text.png");
-    loadImageGridCached(8, 1, 8, 600, 75, description, "./Graphics/T_Title_Description.png");
+    loadImageGridCached(8, 1, 8, 600, 75, descriptions, "./Graphics/T_Title_Description.png");
     loadImageGridCached(6, 3, 2, 450, 300, hero, "./Graphics/C_Talvrin_Title.png");
     const int bestScorePicture = makeNumberGraph(bestScore(), 70, 100, "./Graphics/T_Number.png", 45);
 
@@ -71,41 +89,56 @@ void EventScript::buildTitleEvents() {
     // everything of the main title waits off-screen or transparent.
     {
         EventData* ev = appendEvent(false, {}, {new EventDataDetails_PlayMusic(1)});
-        struct Row {
-            int slot, id, handle, x, y, scale, alpha, centred, flip;
+        // A button waits left of the screen, its description under the buttons, transparent.
+        const auto waiting = [&text](const MenuButton& b) {
+            return TitlePicture{b.slot, b.id, text[b.textCell], {.x = kWaitingX, .y = b.y, .centred = true}};
         };
-        const Row rows[] = {
-            {kCoverSlot, 0, loadImageCached("./Graphics/O_WhiteOut.png"), 400, 300, 400, 255, 1, 0},
-            {kBattle.slot, 1, text[kBattle.textCell], kWaitingX, kBattle.y, 100, 255, 1, 0},
-            {kTutorial.slot, 2, text[kTutorial.textCell], kWaitingX, kTutorial.y, 100, 255, 1, 0},
-            {kPractice.slot, 4, text[kPractice.textCell], kWaitingX, kPractice.y, 100, 255, 1, 0},
-            {kSettings.slot, 3, text[kSettings.textCell], kWaitingX, kSettings.y, 100, 255, 1, 0},
-            {kCredits.slot, 0, text[kCredits.textCell], kWaitingX, kCredits.y, 100, 255, 1, 0},
-            {kQuit.slot, -1, text[kQuit.textCell], kWaitingX, kQuit.y, 100, 255, 1, 0},
-            {kStartTextSlot, 41, description[0], 400, 580, 100, 255, 1, 0},
-            {42, 42, description[1], 400, 580, 100, 0, 1, 0},
-            {43, 43, description[2], 400, 580, 100, 0, 1, 0},
-            {44, 44, description[3], 400, 580, 100, 0, 1, 0},
-            {45, 45, description[4], 400, 580, 100, 0, 1, 0},
-            {46, 46, description[5], 400, 580, 100, 0, 1, 0},
-            {39, 39, description[6], 400, 580, 100, 0, 1, 0},
-            {40, 10, loadImageCached("./Graphics/T_Title_Logo.png"), 500, -150, 70, 255, 1, 0},
-            {47, 10, loadImageCached("./Graphics/T_TopScore.png"), 400, 520, 50, 0, 0, 0},
-            {48, 10, bestScorePicture, 580, 520, 50, 0, 0, 0},
-            {20, 10, hero[3], 580, 495, 100, 255, 1, 0},
-            {21, 10, hero[4], 580, 495, 100, 0, 1, 0},
-            {22, 10, hero[5], 580, 495, 100, 0, 1, 0},
-            {25, 10, hero[0], 450, 350, 100, 255, 1, 0},
-            {26, 10, loadImageCached("./Graphics/Ev_Talvrin.png"), 1200, 450, 100, 255, 1, 0},
-            {30, 10, hero[1], 320, 160, 100, 255, 1, 0},
-            {31, 10, hero[2], 320, 160, 100, 0, 1, 0},
-            {kWipeCurtainSlot, 55, loadImageCached("./Graphics/O_BlackOut.png"), 1200, 0, 100, 255, 0, 1},
-            {kCreditsSlot, 50, loadImageCached("./Graphics/Ev_Credit.png"), 0, 0, 100, 0, 0, 0},
+        const auto description = [&descriptions](const MenuButton& b) {
+            return TitlePicture{b.descriptionSlot,
+                                b.descriptionSlot,
+                                descriptions[b.descriptionCell],
+                                {.x = 400, .y = 580, .alpha = 0, .centred = true}};
         };
-        for (const Row& r : rows) {
-            ev->actions.push_back(new EventDataDetails_ClickObjectReg(
-                0, r.slot, static_cast<uint8_t>(r.id), r.handle, r.x, r.y, r.scale, 1, r.alpha,
-                static_cast<uint8_t>(r.centred), static_cast<uint8_t>(r.flip), e));
+        // The pictures loaded from files, in the order of their rows.
+        const int whiteOut = loadImageCached(kWhiteOutFile);
+        const int logo = loadImageCached("./Graphics/T_Title_Logo.png");
+        const int topScore = loadImageCached("./Graphics/T_TopScore.png");
+        const int portrait = loadImageCached("./Graphics/Ev_Talvrin.png");
+        const int blackOut = loadImageCached(kBlackOutFile);
+        const int credits = loadImageCached("./Graphics/Ev_Credit.png");
+        const TitlePicture pictures[] = {
+            {kCoverSlot, 0, whiteOut, {.x = 400, .y = 300, .scale = 400, .centred = true}},
+            waiting(kBattle),
+            waiting(kTutorial),
+            waiting(kPractice),
+            waiting(kSettings),
+            waiting(kCredits),
+            waiting(kQuit),
+            {kStartTextSlot, kStartTextSlot, descriptions[0], {.x = 400, .y = 580, .centred = true}},
+            description(kBattle),
+            description(kTutorial),
+            description(kSettings),
+            description(kQuit),
+            description(kPractice),
+            description(kCredits),
+            {kLogoSlot, kDecorationId, logo, {.x = 500, .y = -150, .scale = 70, .centred = true}},
+            {kTopScoreWordSlot, kDecorationId, topScore, {.x = 400, .y = 520, .scale = 50, .alpha = 0}},
+            {kBestScoreSlot, kDecorationId, bestScorePicture, {.x = 580, .y = 520, .scale = 50, .alpha = 0}},
+            {kRunCellSlots[0], kDecorationId, hero[3], {.x = 580, .y = 495, .centred = true}},
+            {kRunCellSlots[1], kDecorationId, hero[4], {.x = 580, .y = 495, .alpha = 0, .centred = true}},
+            {kRunCellSlots[2], kDecorationId, hero[5], {.x = 580, .y = 495, .alpha = 0, .centred = true}},
+            {kHeroStandSlot, kDecorationId, hero[0], {.x = 450, .y = 350, .centred = true}},
+            {kTitlePortraitSlot, kDecorationId, portrait, {.x = 1200, .y = 450, .centred = true}},
+            {kBlinkSlotA, kDecorationId, hero[1], {.x = 320, .y = 160, .centred = true}},
+            {kBlinkSlotB, kDecorationId, hero[2], {.x = 320, .y = 160, .alpha = 0, .centred = true}},
+            {kWipeCurtainSlot, kWipeCurtainSlot, blackOut, {.x = 1200, .flip = true}},
+            {kCreditsSlot, kCreditsSlot, credits, {.alpha = 0}},
+        };
+        // Every one is alpha-blended.
+        for (TitlePicture p : pictures) {
+            p.look.blend = Blend::Alpha;
+            ev->actions.push_back(
+                layerButton(e, ButtonKind::Menu, p.slot, static_cast<uint8_t>(p.id), p.image, p.look));
         }
         ev->actions.push_back(new EventDataDetails_SetEventCount(EventCount::TitleStartScreen, e));
     }
@@ -113,14 +146,17 @@ void EventScript::buildTitleEvents() {
     // 2. The main title, first half: red cover, scrolling background, music, the logo drops in, the
     // portrait slides in, then the buttons slide in one after another.
     {
-        EventData* ev = appendEvent(
-            false, {new EventDataInitiation_EvCount(EventCount::TitleStartClick, e)},
-            {new EventDataDetails_ClickObjectReg(0, kCoverSlot, 0, "./Graphics/O_RedOut.png", 400, 300, 400, 0, 255, 1,
-                                                 0, e),
-             new EventDataDetails_ClickObjectReg(0, 2, 2, "./Graphics/B_Title01.png", 400, 300, 100, 0, 255, 1, 0, e),
-             new EventDataDetails_ClickObjectReg(0, 3, 3, "./Graphics/B_Title01.png", 1200, 300, 100, 0, 255, 1, 0, e),
-             menuSound(kStartSound), new EventDataDetails_PlayMusic(0, kTitleMusic), moveL2(40, 30, 500, 150, 100, 255),
-             moveL2(26, 30, 600, 450, 100, 255), new EventDataDetails_SetEventCount(EventCount::TitleMain, e)});
+        EventData* ev =
+            appendEvent(false, {new EventDataInitiation_EvCount(EventCount::TitleStartClick, e)},
+                        {layerButton(e, ButtonKind::Menu, kCoverSlot, 0, "./Graphics/O_RedOut.png",
+                                     {.x = 400, .y = 300, .scale = 400, .centred = true}),
+                         layerButton(e, ButtonKind::Menu, kBackgroundSlotA, kBackgroundSlotA,
+                                     "./Graphics/B_Title01.png", {.x = 400, .y = 300, .centred = true}),
+                         layerButton(e, ButtonKind::Menu, kBackgroundSlotB, kBackgroundSlotB,
+                                     "./Graphics/B_Title01.png", {.x = 1200, .y = 300, .centred = true}),
+                         menuSound(SoundId::StartClick), new EventDataDetails_PlayMusic(0, MusicId::Title),
+                         moveL2(kLogoSlot, 30, 500, 150, 100, 255), moveL2(kTitlePortraitSlot, 30, 600, 450, 100, 255),
+                         new EventDataDetails_SetEventCount(EventCount::TitleMain, e)});
         for (const MenuButton& b : kButtons) {
             ev->actions.push_back(new EventDataDetails_Wait(10));
             ev->actions.push_back(moveL2(b.slot, 50, kTitleButtonX, b.y, 100, 255));
@@ -131,39 +167,42 @@ void EventScript::buildTitleEvents() {
     // 3. The main title, second half: the start screen leaves, the best score and the maker's logo
     // show, and 30 frames after the click the menu becomes active.
     appendEvent(false, {new EventDataInitiation_EvCount(EventCount::TitleStartClick, e)},
-                {moveL2(kStartTextSlot, 1, 400, 580, 100, 0), moveL2(25, 30, 950, 350, 100, 255),
-                 moveL2(20, 30, 1080, 495, 100, 255), moveL2(21, 1, 580, 495, 100, 0), moveL2(22, 1, 580, 495, 100, 0),
-                 moveL2(30, 30, 320, -140, 100, 255), moveL2(31, 1, 320, 160, 100, 0), moveL2(47, 1, 400, 520, 50, 255),
-                 moveL2(48, 1, 580, 520, 50, 255),
-                 new EventDataDetails_ClickObjectReg(0, 35, 35, "./Graphics/Ev_BrellowayLogo.png", 600, 0, 50, 0, 255,
-                                                     0, 0, e),
+                {moveL2(kStartTextSlot, 1, 400, 580, 100, 0), moveL2(kHeroStandSlot, 30, 950, 350, 100, 255),
+                 moveL2(kRunCellSlots[0], 30, 1080, 495, 100, 255), moveL2(kRunCellSlots[1], 1, 580, 495, 100, 0),
+                 moveL2(kRunCellSlots[2], 1, 580, 495, 100, 0), moveL2(kBlinkSlotA, 30, 320, -140, 100, 255),
+                 moveL2(kBlinkSlotB, 1, 320, 160, 100, 0), moveL2(kTopScoreWordSlot, 1, 400, 520, 50, 255),
+                 moveL2(kBestScoreSlot, 1, 580, 520, 50, 255),
+                 layerButton(e, ButtonKind::Menu, kMakerLogoSlot, kMakerLogoSlot, "./Graphics/Ev_BrellowayLogo.png",
+                             {.x = 600, .scale = 50}),
                  new EventDataDetails_Wait(30), setMenuState(kMenuActive)});
 
     // 4. The start screen's cycle of hero cells 3, 4, 5 (slots 20, 21, 22): one shown at a time.
     {
         EventData* ev = appendEvent(true, {new EventDataInitiation_EvCountEqual(EventCount::TitleStartScreen, e)}, {});
-        for (const int shown : {21, 22, 21, 20}) {
+        for (const int shown : {kRunCellSlots[1], kRunCellSlots[2], kRunCellSlots[1], kRunCellSlots[0]}) {
             ev->actions.push_back(new EventDataDetails_Wait(30));
-            for (const int slot : {20, 21, 22})
+            for (const int slot : kRunCellSlots)
                 ev->actions.push_back(moveL2(slot, 1, 580, 495, 100, slot == shown ? 255 : 0));
         }
     }
     // 5. The start screen's blink of hero cells 1 and 2.
     appendEvent(true, {new EventDataInitiation_EvCountEqual(EventCount::TitleStartScreen, e)},
-                {new EventDataDetails_Wait(60), moveL2(30, 1, 320, 160, 100, 0), moveL2(31, 1, 320, 160, 100, 255),
-                 new EventDataDetails_Wait(60), moveL2(30, 1, 320, 160, 100, 255), moveL2(31, 1, 320, 160, 100, 0)});
+                {new EventDataDetails_Wait(60), moveL2(kBlinkSlotA, 1, 320, 160, 100, 0),
+                 moveL2(kBlinkSlotB, 1, 320, 160, 100, 255), new EventDataDetails_Wait(60),
+                 moveL2(kBlinkSlotA, 1, 320, 160, 100, 255), moveL2(kBlinkSlotB, 1, 320, 160, 100, 0)});
     // 6. The logo pulses.
     appendEvent(true, {new EventDataInitiation_EvCountEqual(EventCount::TitleMain, e)},
-                {new EventDataDetails_Wait(20), moveL2(40, 20, 500, 150, 100, 255), new EventDataDetails_Wait(20),
-                 moveL2(40, 20, 500, 150, 70, 255)});
+                {new EventDataDetails_Wait(20), moveL2(kLogoSlot, 20, 500, 150, 100, 255),
+                 new EventDataDetails_Wait(20), moveL2(kLogoSlot, 20, 500, 150, 70, 255)});
     // 7. The two copies of the background travel 800 pixels left, jump back and start again.
     appendEvent(true, {new EventDataInitiation_EvCount(EventCount::TitleStartClick, e)},
-                {moveL2(2, 240, -400, 300, 100, 255), moveL2(3, 240, 400, 300, 100, 255),
-                 new EventDataDetails_Wait(240), moveL2(2, 1, 400, 300, 100, 255), moveL2(3, 1, 1200, 300, 100, 255)});
+                {moveL2(kBackgroundSlotA, 240, -400, 300, 100, 255), moveL2(kBackgroundSlotB, 240, 400, 300, 100, 255),
+                 new EventDataDetails_Wait(240), moveL2(kBackgroundSlotA, 1, 400, 300, 100, 255),
+                 moveL2(kBackgroundSlotB, 1, 1200, 300, 100, 255)});
     // 8. The portrait slowly zooms in and out.
     appendEvent(true, {new EventDataInitiation_EvCountEqual(EventCount::TitleMain, e)},
-                {new EventDataDetails_Wait(240), moveL2(26, 180, 600, 480, 170, 255), new EventDataDetails_Wait(240),
-                 moveL2(26, 180, 600, 450, 100, 255)});
+                {new EventDataDetails_Wait(240), moveL2(kTitlePortraitSlot, 180, 600, 480, 170, 255),
+                 new EventDataDetails_Wait(240), moveL2(kTitlePortraitSlot, 180, 600, 450, 100, 255)});
     // 9, 10. The cover's touched flag follows the mouse, which the start click needs.
     appendEvent(true, {new EventDataInitiation_ClickObjectTouch(kCoverSlot, e)}, {});
     appendEvent(true, {new EventDataInitiation_ClickObjectRelease(kCoverSlot, e)}, {});
@@ -181,7 +220,7 @@ void EventScript::buildTitleEvents() {
         const bool credits = b.slot == kCredits.slot;
         appendEvent(true, {new EventDataInitiation_ClickObjectTouch(b.slot, e), menuStateIs(kMenuActive)},
                     {moveL2(b.slot, 20, kHoverX, b.y, 100, 255), moveL2(b.descriptionSlot, 1, 400, 580, 100, 255),
-                     menuSound(kHoverSound)});
+                     menuSound(SoundId::Hover)});
         // The Credits button slides back while the credits show, too.
         EventDataInitiation* menuAllows =
             credits ? new Check(EventVar::MenuState, Check::AtLeast, kMenuActive, e) : menuStateIs(kMenuActive);
@@ -192,10 +231,10 @@ void EventScript::buildTitleEvents() {
         const auto then = [push](EventDataDetails* a) { push->actions.push_back(a); };
         if (b.slot == kSettings.slot) {
             then(new EventDataDetails_SetEventCount(EventCount::TitleSettings, e));
-            then(menuSound(kSwitchSound));
+            then(menuSound(SoundId::Switch));
         } else if (credits) {
             then(setMenuState(kCreditsShown));
-            then(menuSound(kSwitchSound));
+            then(menuSound(SoundId::Switch));
         } else if (b.slot == kQuit.slot) {
             then(new EventDataDetails_SetEventCount(EventCount::TitleQuit, e));
         } else {
@@ -203,7 +242,7 @@ void EventScript::buildTitleEvents() {
             const int count = b.slot == kBattle.slot     ? EventCount::TitleBattle
                               : b.slot == kTutorial.slot ? EventCount::TitleTutorial
                                                          : EventCount::TitlePractice;
-            then(menuSound(kWipeSound));
+            then(menuSound(SoundId::WipeChoice));
             then(moveL2(kWipeCurtainSlot, 30, -300, 0, 100, 255));
             then(new EventDataDetails_Wait(30));
             then(new EventDataDetails_SetEventCount(count, e));
@@ -214,5 +253,5 @@ void EventScript::buildTitleEvents() {
     appendEvent(true, {menuStateIs(kCreditsShown)}, {moveL2(kCreditsSlot, 1, 0, 0, 100, 255)});
     appendEvent(true, {new EventDataInitiation_ClickObjectTouch(kCreditsSlot, e), menuStateIs(kCreditsShown)}, {});
     appendEvent(true, {menuStateIs(kCreditsShown), new EventDataInitiation_ClickObjectPush(kCreditsSlot, e)},
-                {setMenuState(kMenuActive), moveL2(kCreditsSlot, 1, 0, 0, 100, 0), menuSound(kSwitchSound)});
+                {setMenuState(kMenuActive), moveL2(kCreditsSlot, 1, 0, 0, 100, 0), menuSound(SoundId::Switch)});
 }

@@ -15,6 +15,7 @@
 #include "events/EventDataDetails_Screen.h"
 #include "events/EventDataDetails_Units.h"
 #include "events/EventDataInitiation_Checks.h"
+#include "events/scripts/ScriptPictures.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ constexpr int kPromptY = 400;
 
 constexpr int kEnter = 28;
 constexpr int kTab = 15;
-constexpr int kPageSound = 103;
-constexpr int kHighlightSound = 300;
-constexpr int kLessonMusic = 10;
-constexpr int kTrainingEnemy = 49;  // Enemy01_Tutorial
 
 std::string page(int n) { return "./Graphics/Ev_Tutorial_" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".png"; }
 std::string part(int n) { return "./Graphics/Ev_Tutorial_Parts_0" + std::to_string(n) + ".png"; }
@@ -50,13 +47,13 @@ void EventScript::buildTutorialEvents() {
     nextCount = 1;
 
     const auto l1 = [e](int slot, const std::string& file, int x, int y, int scale = 100) {
-        return new EventDataDetails_PictReg(1, slot, file, x, y, scale, 1, 255, 1, 0, e);
+        return layerPicture(e, 1, slot, file, {.x = x, .y = y, .scale = scale, .blend = Blend::Alpha, .centred = true});
     };
     const auto move = [e](int slot, int frames, int x, int y, int scale, int alpha) {
         return new EventDataDetails_PictMove(1, slot, frames, x, y, scale, alpha, e);
     };
     const auto wait = [](int frames) { return new EventDataDetails_Wait(frames); };
-    const auto pageSound = [] { return new EventDataDetails_PlaySound(kPageSound, 255); };
+    const auto pageSound = [] { return new EventDataDetails_PlaySound(SoundId::Switch, SoundId::FullVolume); };
     const auto count = [e](int n) { return new EventDataDetails_SetEventCount(n, e); };
     // A step waits for Enter and for the counter the step before it sets.
     const auto onEnter = [this, e](std::initializer_list<EventDataDetails*> actions) {
@@ -71,7 +68,7 @@ void EventScript::buildTutorialEvents() {
         add(l1(kHighlightSlot, part(h.picture), h.startX, h.startY, 130));
         add(move(kPromptSlot, 0, kPromptX, kPromptY, 100, 0));
         add(wait(30));
-        add(new EventDataDetails_PlaySound(kHighlightSound, 255));
+        add(new EventDataDetails_PlaySound(SoundId::Highlight, SoundId::FullVolume));
         add(move(kHighlightSlot, h.moveFrames, h.endX, h.endY, 100, 255));
         add(wait(60));
         for (int blink = 0; blink < 3; ++blink) {
@@ -85,18 +82,18 @@ void EventScript::buildTutorialEvents() {
 
     // 1. The first page and the prompt.
     appendEvent(false, {},
-                {new EventDataDetails_PlayMusic(0, kLessonMusic), l1(kPageSlot, page(1), 400, 300),
+                {new EventDataDetails_PlayMusic(0, MusicId::Lessons), l1(kPageSlot, page(1), 400, 300),
                  l1(kPromptSlot, part(1), kPromptX, kPromptY), wait(10), count(1)});
     // 2. Page 02.
     onEnter({pageSound(), l1(kPageSlot, page(2), 400, 300), wait(10), count(2)});
     // 3. Page 03 with the first highlight.
     EventData* ev = onEnter({pageSound()});
-    lesson(ev, 3, 400, 300, {2, 400, 300, 315, 60, 30});
+    lesson(ev, 3, 400, 300, {.picture = 2, .startX = 400, .startY = 300, .endX = 315, .endY = 60, .moveFrames = 30});
     ev->actions.push_back(count(3));
     // 4. The training enemy fights for 80 frames, then the battle freezes while page 04 explains.
-    ev = onEnter({pageSound(), new EventDataDetails_AddEnemy(kTrainingEnemy, 500, 500, e), wait(80),
+    ev = onEnter({pageSound(), new EventDataDetails_AddEnemy(FactoryId::Enemy01Tutorial, 500, 500, e), wait(80),
                   new EventDataDetails_Wait2(e)});
-    lesson(ev, 4, 400, 300, {3, 400, 300, 50, 70, 30});
+    lesson(ev, 4, 400, 300, {.picture = 3, .startX = 400, .startY = 300, .endX = 50, .endY = 70, .moveFrames = 30});
     ev->actions.push_back(count(4));
     // 5. The battle runs again: page and prompt vanish at once, the highlight fades; the player fights.
     onEnter({pageSound(), new EventDataDetails_Wait2(e), move(kPageSlot, 0, 400, 300, 100, 0),
@@ -104,7 +101,7 @@ void EventScript::buildTutorialEvents() {
     // 6. Once nothing but souls is left: page 05.
     ev = appendEvent(false, {new EventDataInitiation_RestEnemy(0, e), new EventDataInitiation_EvCount(nextCount++, e)},
                      {pageSound()});
-    lesson(ev, 5, 400, 300, {4, 400, 300, 255, 115, 30});
+    lesson(ev, 5, 400, 300, {.picture = 4, .startX = 400, .startY = 300, .endX = 255, .endY = 115, .moveFrames = 30});
     ev->actions.push_back(count(6));
     // 7. Page 06.
     onEnter({pageSound(), l1(kPageSlot, page(6), 400, 300), move(kHighlightSlot, 0, 255, 115, 100, 0), wait(10),
@@ -124,10 +121,10 @@ void EventScript::buildTutorialEvents() {
                  count(EventCount::TutorialLayersOnTop)});
     // 11, 12. The commander's grid and palette.
     ev = onEnter({pageSound()});
-    lesson(ev, 9, 500, 300, {5, 165, 265, 165, 265, 10});
+    lesson(ev, 9, 500, 300, {.picture = 5, .startX = 165, .startY = 265, .endX = 165, .endY = 265, .moveFrames = 10});
     ev->actions.push_back(count(11));
     ev = onEnter({pageSound()});
-    lesson(ev, 10, 170, 300, {6, 566, 260, 566, 260, 10});
+    lesson(ev, 10, 170, 300, {.picture = 6, .startX = 566, .startY = 260, .endX = 566, .endY = 260, .moveFrames = 10});
     ev->actions.push_back(count(12));
     // 13. Page 11.
     onEnter({pageSound(), l1(kPageSlot, page(11), 400, 300), move(kHighlightSlot, 0, 255, 115, 100, 0), wait(10),

@@ -13,6 +13,8 @@
 #include "events/EventDataDetails_Screen.h"
 #include "events/EventDataDetails_Units.h"
 #include "events/EventVariables.h"
+#include "events/scripts/ScriptIds.h"
+#include "events/scripts/ScriptPictures.h"
 
 class StorySteps {
 public:
@@ -34,7 +36,7 @@ public:
     StorySteps& control(int mode) { return add(new EventDataDetails_ControlWait(mode, runner_)); }
     StorySteps& music(int id) { return add(new EventDataDetails_PlayMusic(0, id)); }
     StorySteps& stopMusic() { return add(new EventDataDetails_PlayMusic(1)); }
-    StorySteps& sound(int id) { return add(new EventDataDetails_PlaySound(id, 255)); }
+    StorySteps& sound(int id) { return add(new EventDataDetails_PlaySound(id, SoundId::FullVolume)); }
     StorySteps& stage(int number) { return add(new EventDataDetails_ChangeStage(static_cast<int8_t>(number), runner_)); }
     StorySteps& releaseSkill(int skill) {
         return add(new EventDataDetails_ReleaseSkill(static_cast<int8_t>(skill), runner_));
@@ -45,14 +47,15 @@ public:
     StorySteps& slide(int x, int y, int frames) { return add(new EventDataDetails_SlideCamera(x, y, frames)); }
     StorySteps& follow(uint8_t mode) { return add(new EventDataDetails_SetForceCamera(mode)); }
 
-    // Layer-1 pictures: by file or by image handle; a tween; hiding.
-    StorySteps& picture(int slot, const std::string& file, int x, int y, int scale, int blend, int alpha,
-                        uint8_t centred, uint8_t flip) {
-        return add(new EventDataDetails_PictReg(1, slot, file, x, y, scale, blend, alpha, centred, flip, runner_));
+    // Layer-1 pictures (ScriptPictures.h); a layer-2 button and number; a tween; hiding.
+    StorySteps& picture(int slot, const ScriptImage& image, const PictureLook& look) {
+        return add(layerPicture(runner_, 1, slot, image, look));
     }
-    StorySteps& picture(int slot, int handle, int x, int y, int scale, int blend, int alpha, uint8_t centred,
-                        uint8_t flip) {
-        return add(new EventDataDetails_PictReg(1, slot, handle, x, y, scale, blend, alpha, centred, flip, runner_));
+    StorySteps& button(ButtonKind kind, int slot, uint8_t id, const ScriptImage& image, const PictureLook& look) {
+        return add(layerButton(runner_, kind, slot, id, image, look));
+    }
+    StorySteps& number(int variable, const std::string& digitsFile, int advance, const PictureLook& look) {
+        return add(layerNumber(runner_, variable, digitsFile, advance, look));
     }
     StorySteps& move(int slot, int frames, int x, int y, int scale, int alpha, int layer = 1) {
         return add(new EventDataDetails_PictMove(layer, slot, frames, x, y, scale, alpha, runner_));
