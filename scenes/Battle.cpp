@@ -23,6 +23,7 @@
 #include "events/scripts/EventScript.h"
 #include "player/skills/SkillUseRecord.h"
 #include "scenes/Continue.h"
+#include "screen/HiddenDraws.h"
 #include "screen/Hud.h"
 #include "screen/Score.h"
 #include "stages/StageFactory.h"
@@ -263,6 +264,9 @@ void Battle::updateWorld() {
 bool Battle::bossGaugeShown() const { return !enemies.empty() && event->getVariable(EventVar::BossGauge) > 0; }
 
 void Battle::drawFrame() {
+    // Under a story picture that fills the screen, the world, the HUD and the pictures below it are
+    // drawn without writing a pixel.
+    const HiddenDraws hidden({event->layer(1), event->layer(2)});
     stage->draw();
     camera.drawScreenFlash();
     drawObjects();
