@@ -1,6 +1,7 @@
 // A battle's frame drawn with the draws under a covering story picture hidden is the frame drawn in
 // full, byte for byte: in the opening's black screen, and while a full-screen picture fades out over
-// the world (which is then hidden in no frame).
+// the world (which is then hidden in no frame, and whose stage fills the screen before anything else,
+// so that the frame's clear is left out).
 #include "scenes/Battle.h"
 #include "screen/HiddenDraws.h"
 #include "tests/story/StoryTestSupport.h"
@@ -18,6 +19,7 @@ std::vector<uint32_t> backBufferPixels() {
 struct BothWays {
     bool covered = false;  // a picture of the layers covers the screen in this frame
     bool same = false;     // the frame drawn with hidden draws is the full frame
+    bool cleared = false;  // the full frame carried out the clear of the screen before it
 };
 
 // The battle's drawing of this frame, twice from the same state of its pictures (their tweens step
@@ -39,7 +41,9 @@ BothWays drawBothWays(Battle& battle) {
     for (size_t i = 0; i < pictures.size(); ++i) *pictures[i] = saved[i];
     HiddenDraws::switchedOn = false;
     ClearRenderTarget(nullptr);
+    const int clears = TestBackBufferClearsDone();
     battle.drawFrame();
+    result.cleared = TestBackBufferClearsDone() != clears;
     HiddenDraws::switchedOn = true;
     result.same = backBufferPixels() == hidden;
     return result;
@@ -91,5 +95,6 @@ TEST_F(CoveredFramesTest, APictureFadingOutOverTheWorldHidesNothingAndDrawsTheSa
         r = drawBothWays(battle);
         EXPECT_FALSE(r.covered) << frame;
         EXPECT_TRUE(r.same) << frame;
+        EXPECT_FALSE(r.cleared) << "the stage's backdrop fills the screen first; frame " << frame;
     }
 }
