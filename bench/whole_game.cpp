@@ -199,6 +199,7 @@ int main() {
         }
         TestRecordCosts(0);
         TestReleaseAllInput();
+        std::printf("clears of the whole screen carried out: %d in %d frames\n", TestBackBufferClearsDone(), frames);
         std::printf("whole game: %d frames, %s\n", frames, finished ? "the ending reached and back to the title"
                                                                      : "NOT FINISHED");
     }
