@@ -6,7 +6,8 @@
 // Every frame is timed on the wall clock and on the thread's processor clock. Printed: the frame
 // times (mean, median, 99th percentile, slowest, frames over 4, 16.7 and 33 ms), the processor time
 // of every scene change and section build (of the game's thread and of all threads), the five slowest frames with their heaviest picture
-// draws and loads (the platform's cost record), and the peak memory of the run.
+// draws and loads (the platform's cost record), every picture load in a frame of play (a frame
+// that neither changed the scene nor built a section), and the peak memory of the run.
 // Run from the project root after the data generator has made ./Graphics/ (a release build, on one
 // core: taskset -c N); save files go to a temporary folder.
 #include <sys/resource.h>
@@ -107,6 +108,7 @@ int main() {
     FrameClock clock;
     std::vector<SlowFrame> slowest;
     std::vector<std::string> changes;
+    std::vector<std::string> playLoads;  // picture loads (and readings again) in frames of play
     int frames = 0, endingShown = -1, doorFrames = 0;
     {
         Game game;
@@ -163,7 +165,8 @@ int main() {
             const std::vector<TestCost> record = TestTakeCosts();
             const double c = cpu.last(), w = wall.last();
             std::string where = whereIs(game);
-            char line[200];
+            char line[400];
+            const size_t changesBefore = changes.size();
             if (game.sceneId != sceneBefore) {
                 std::snprintf(line, sizeof line,
                               "  frame %6d  scene %d -> %d  %8.2f ms processor, %8.2f ms all threads, %8.2f ms wall",
@@ -178,6 +181,13 @@ int main() {
                               frames, lastCheckpoint, c, all, w);
                 changes.emplace_back(line);
             }
+            if (changes.size() == changesBefore)
+                for (const TestCost& cost : record)
+                    if (cost.load) {
+                        std::snprintf(line, sizeof line, "  frame %6d  %8.2f ms  %s  (%s)", frames, cost.ms,
+                                      cost.path.c_str(), where.c_str());
+                        playLoads.emplace_back(line);
+                    }
             if (slowest.size() < kSlowest || c > slowest.back().cpuMs) {
                 slowest.push_back(SlowFrame{frames, c, w, where, heaviest(record)});
                 std::sort(slowest.begin(), slowest.end(),
@@ -189,6 +199,7 @@ int main() {
         }
         TestRecordCosts(0);
         TestReleaseAllInput();
+        std::printf("clears of the whole screen carried out: %d in %d frames\n", TestBackBufferClearsDone(), frames);
         std::printf("whole game: %d frames, %s\n", frames, finished ? "the ending reached and back to the title"
                                                                      : "NOT FINISHED");
     }
@@ -199,6 +210,8 @@ int main() {
                 cpu.over(16.7), cpu.over(33.0), wall.over(16.7), wall.over(33.0));
     std::printf("scene changes and section builds (the frame that made them):\n");
     for (const std::string& s : changes) std::printf("%s\n", s.c_str());
+    std::printf("picture loads in frames of play: %zu\n", playLoads.size());
+    for (const std::string& s : playLoads) std::printf("%s\n", s.c_str());
     std::printf("the %zu slowest frames (processor clock):\n", slowest.size());
     for (const SlowFrame& s : slowest)
         std::printf("  frame %6d  %8.2f ms processor, %8.2f ms wall, %s\n%s", s.frame, s.cpuMs, s.wallMs,

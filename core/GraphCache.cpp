@@ -85,6 +85,8 @@ void beginSectionPictures() {
 void endSectionPictures() {
     GraphCache& c = graphCache;
     c.buildingSection = false;
+    // A picture drawn in this frame or the last may still be on the screen (a story picture shown
+    // across the build): it keeps its pixels until a later build finds it unused.
     for (const auto& [handle, build] : c.sectionPictures)
-        if (build != c.sectionBuild) ReleasePicturePixels(handle);
+        if (build != c.sectionBuild && PictureUsedLately(handle) != 1) ReleasePicturePixels(handle);
 }

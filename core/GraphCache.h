@@ -32,8 +32,9 @@ void releaseGraphCache();
 
 // A section build: the pictures first loaded from beginSectionPictures to endSectionPictures are the
 // section's. When it ends, the section pictures of earlier builds that this build did not ask for
-// give up their pixels; their handles stay valid, and asking for one again (or drawing it) reads it
-// again. Asked for again while a section is built, a picture is read with the build's batch.
+// and that were not drawn in this frame or the last give up their pixels; their handles stay valid,
+// and asking for one again (or drawing it) reads it again. Asked for again while a section is
+// built, a picture is read with the build's batch.
 void beginSectionPictures();
 void endSectionPictures();
 

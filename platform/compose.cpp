@@ -415,7 +415,7 @@ int compositePixels(const uint32_t* pixels, int stride, int w, int h, int x, int
     Rect r;
     if (!clipToTarget(*t, x, y, w, h, r)) return 0;
     const DrawState& st = drawState();
-    if (st.opacity() == 0 || pixelsSkipped) return 0;
+    if (st.opacity() == 0 || !writePixels(*t)) return 0;
     const uint32_t* first = pixels + size_t(r.y - y) * stride + (r.x - x);
     if (!st.tinted()) {
         blendOnto(*t, first, stride, r);
@@ -434,7 +434,7 @@ int compositeCoverage(const uint8_t* coverage, int stride, int w, int h, int x, 
     if (!clipToTarget(*t, x, y, w, h, r)) return 0;
     const DrawState& st = drawState();
     int a = st.opacity();
-    if (a == 0 || pixelsSkipped) return 0;
+    if (a == 0 || !writePixels(*t)) return 0;
     pixman_color_t c = solidColor(rgb, st, 255);
     const uint8_t* first = coverage + size_t(r.y - y) * stride + (r.x - x);
     if (st.blendMode == 3) {
@@ -481,7 +481,8 @@ int compositeFill(int x, int y, int w, int h, uint32_t rgb) {
     if (!clipToTarget(*t, x, y, w, h, r)) return 0;
     const DrawState& st = drawState();
     int a = st.opacity();
-    if (a == 0 || pixelsSkipped) return 0;
+    const bool wholeTarget = r.x == 0 && r.y == 0 && r.w == t->width && r.h == t->height;
+    if (a == 0 || !writePixels(*t, wholeTarget && drawStateReplaces(st))) return 0;
     pixman_color_t c = solidColor(rgb, st, a);
     if (st.blendMode == 3) {
         uint32_t s = uint32_t(c.red >> 8) << 16 | uint32_t(c.green >> 8) << 8 | uint32_t(c.blue >> 8);

@@ -311,14 +311,20 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
     }
 
     noteReducedLayerDraw(*t, r);
+    // An upright picture of opaque pixels over the whole target, laid as they are (its edges read
+    // their own edge pixels), leaves nothing of what was below.
+    const bool opaquePixels = opaque || (image.boxOpaque && bx == 0 && by == 0 && bw == image.width &&
+                                         bh == image.height);
+    const bool coversTarget = upright && opaquePixels && st.opacity() == 255 && drawStateReplaces(st) &&
+                              r.x == 0 && r.y == 0 && r.w == t->width && r.h == t->height;
     // The commonest draw: the platform's own loops, without the inverse map.
     if (moved && !mirrored && !opaque && st.blendMode != 11 && !pixmanOnly) {
-        if (!pixelsSkipped) drawMoved(*t, image, int(m[2]), int(m[5]), r);
+        if (writePixels(*t, coversTarget)) drawMoved(*t, image, int(m[2]), int(m[5]), r);
         return 0;
     }
     InverseMap inv;
     if (!inv.make(m, det)) return -1;
-    if (pixelsSkipped) return 0;
+    if (!writePixels(*t, coversTarget)) return 0;
     const bool turned = !upright;
     // Bilinear reading of turned pictures is the platform's own, as is every picture turned around.
     if (mirrored || (turned && st.bilinear && !pixmanOnly)) {

@@ -176,7 +176,7 @@ void FillRow(int x, int y, int n, uint32_t colour) {
     }
     if (y < 0 || y >= t->height) return;
     int from = std::max(x, 0), to = std::min(x + n, t->width);
-    if (from < to && !plat::pixelsSkipped) std::fill(t->row(y) + from, t->row(y) + to, colour);
+    if (from < to && plat::writePixels(*t)) std::fill(t->row(y) + from, t->row(y) + to, colour);
 }
 
 // Fills a convex screen polygon, one row of pixel centres at a time, with per-pixel fog.
@@ -288,7 +288,7 @@ void DrawViewLine(V3 a, V3 b, uint32_t rgb) {
         int x = int(std::lround(x0 + (x1 - x0) * t)), y = int(std::lround(y0 + (y1 - y0) * t));
         uint32_t px = ramp.colour[FogAmount(1 / (s.invZ + (e.invZ - s.invZ) * t))];
         if (replace) {
-            if (x >= 0 && x < target->width && y >= 0 && y < target->height && !plat::pixelsSkipped)
+            if (x >= 0 && x < target->width && y >= 0 && y < target->height && plat::writePixels(*target))
                 target->row(y)[x] = px;
             continue;
         }

@@ -15,6 +15,8 @@ struct ImageTable {
     std::vector<std::unique_ptr<Image>> slots;  // slot i holds handle base + i
     int base = 1;
     std::unique_ptr<Image> back;
+    bool backClearPending = false;  // a clear of the whole back buffer is put off (see writePixels)
+    int backClearsDone = 0;
     Image* target = nullptr;
     bool colorKeyOn = false;
     uint32_t colorKey = 0;
@@ -145,6 +147,8 @@ void preparePicturePixels(uint32_t* pixels, size_t count, bool colorKeyOn, uint3
     }
 }
 
+int64_t presentedFrames = 0;
+
 Image* findImage(int handle) {
     if (picturesPending) finishPendingPictures();
     Image* img = lookupImage(handle);
@@ -153,6 +157,7 @@ Image* findImage(int handle) {
         if (picturesPending) finishPendingPictures();
         if (!makeViews(*img)) return nullptr;
     }
+    if (img) img->store->lastUsedFrame = presentedFrames;
     return img;
 }
 
@@ -237,10 +242,33 @@ void setDrawTarget(Image* target) { table().target = target; }
 bool createBackBuffer(int width, int height) {
     ImageTable& t = table();
     destroyBackBuffer();
+    t.backClearPending = false;
     t.back = makeImage(newStore(width, height, 0xFF000000u), 0, 0, width, height, false);
     t.target = t.back.get();
     return t.back != nullptr;
 }
+
+bool writePixels(Image& target, bool coversTarget) {
+    if (pixelsSkipped) return false;
+    ImageTable& t = table();
+    if (t.backClearPending && &target == t.back.get()) {
+        if (coversTarget)
+            t.backClearPending = false;
+        else
+            settleBackBuffer();
+    }
+    return true;
+}
+
+void settleBackBuffer() {
+    ImageTable& t = table();
+    if (!t.backClearPending || !t.back) return;
+    t.backClearPending = false;
+    ++t.backClearsDone;
+    std::fill(t.back->store->pixels.begin(), t.back->store->pixels.end(), 0xFF000000u);
+}
+
+bool drawStateReplaces(const DrawState& st) { return st.blendMode == 0 || (st.blendMode == 1 && st.blendParam == 255); }
 
 void destroyBackBuffer() {
     ImageTable& t = table();
@@ -340,6 +368,23 @@ int TestPicturePixelsHeld(int image) {
     return img ? (img->store->released ? 0 : 1) : -1;
 }
 
+int TestBackBufferClearsDone() { return table().backClearsDone; }
+
+int QueryImageOpaque(int image) {
+    Image* img = image == -2 ? table().back.get() : lookupImage(image);
+    if (!img) return -1;
+    if (img->store->pending) finishPendingPictures();  // the box is known once the pixels are there
+    if (!img->hasAlpha) return 1;
+    const bool wholeBox = img->boxX == 0 && img->boxY == 0 && img->boxW == img->width && img->boxH == img->height;
+    return img->boxOpaque && wholeBox ? 1 : 0;
+}
+
+int PictureUsedLately(int image) {
+    Image* img = lookupImage(image);
+    if (!img) return -1;
+    return img->store->lastUsedFrame >= presentedFrames - 1 ? 1 : 0;
+}
+
 int QueryImageSize(int image, int* width, int* height) {
     Image* img = image == -2 ? table().back.get() : lookupImage(image);
     if (width) *width = img ? img->width : 0;
@@ -385,6 +430,12 @@ int ClearRenderTarget(const void* area) {
     }
     uint32_t fill = target->hasAlpha ? 0u : 0xFF000000u;
     if (pixelsSkipped) return 0;
+    if (!area && target == table().back.get()) {
+        // Put off: the frame's first draw may cover the whole screen.
+        table().backClearPending = true;
+        return 0;
+    }
+    writePixels(*target);
     for (int y = y1; y < y2; ++y) std::fill(target->row(y) + x1, target->row(y) + std::max(x1, x2), fill);
     return 0;
 }

@@ -26,6 +26,7 @@ struct PixelStore {
     bool released = false;  // the pixels are freed until the picture is read again
     bool pending = false;   // the pixels are being decoded by an image batch
     int generation = 0;     // counts the times the pixels were given new memory
+    int64_t lastUsedFrame = -2;  // the frame (see presentedFrames) a picture of it was last drawn or read in
 };
 
 // The visible pixels of one row of a picture: first <= x < end (empty when equal).
@@ -74,6 +75,9 @@ std::unique_ptr<Image> makeScratchImage(int w, int h);
 // Shrinks the image's box to its pixels that are not fully transparent and notes the visible pixels
 // of each row (pictures, whose pixels never change after loading).
 void trimToVisiblePixels(Image& image);
+
+// The frames PresentFrame was asked to show so far: the number of the frame being made.
+extern int64_t presentedFrames;
 
 // ---- Draw target ------------------------------------------------------------------------------
 // The back buffer (opaque, the screen's size) exists between InitializeLibrary and ShutdownLibrary.
@@ -193,6 +197,18 @@ void narrowToRange(int64_t p, int64_t dp, int64_t lo, int64_t hi, int& x1, int& 
 // ---- Skipping pixels (see SetPixelsSkipped) ------------------------------------------------------
 // Every write of a draw target's pixels is left out while this is set; everything before it runs.
 extern bool pixelsSkipped;
+
+// ---- The back buffer's put-off clear ------------------------------------------------------------
+// A clear of the whole back buffer is put off until its pixels are first written or read; a draw
+// that lays opaque pixels over the whole of it makes the clear needless, and it is left out then.
+// Every write of a draw target's pixels asks this first: false while pixels are skipped; otherwise
+// the target's put-off clear is done (or, when the draw covers the whole target with opaque pixels
+// that do not depend on what is below, dropped) and true is returned.
+bool writePixels(Image& target, bool coversTarget = false);
+// Before the back buffer's pixels are read (shown, saved, read back): its put-off clear is done.
+void settleBackBuffer();
+// The draw state lays opaque pixels as they are, whatever is below (blend mode 0, or 1 at 255).
+bool drawStateReplaces(const DrawState& st);
 
 // ---- Compositing onto the current target under the blend state and tint ------------------------
 // All coordinates are target pixels; everything is clipped to the target. Each returns 0, or -1

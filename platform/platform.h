@@ -72,6 +72,13 @@ int EndImageBatch();
 int ReleasePicturePixels(int image);
 int RestorePicturePixels(int image);
 int QueryImageSize(int image, int* width, int* height);
+// 1 when every pixel of the image is fully opaque (a picture without a pixel that lets what is below
+// show, or a draw target without alpha), 0 when not, -1 for an unknown handle.
+int QueryImageOpaque(int image);
+// 1 when a picture of the file load that `image` is a part of was drawn or read in the frame being
+// made (since the last PresentFrame) or in the frame PresentFrame showed last; 0 when not; -1 for an
+// unknown handle.
+int PictureUsedLately(int image);
 int CreateRenderTargetImage(int width, int height, int alpha);
 int SelectDrawTarget(int image);  // -2: the back buffer
 int ClearRenderTarget(const void* area);  // nullptr: the whole target

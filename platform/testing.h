@@ -24,6 +24,10 @@ uint32_t TestReadImagePixel(int image, int x, int y);
 // 1 while the pixels of a picture are in memory, 0 once ReleasePicturePixels freed them (until the
 // picture is read again), -1 for an unknown handle.
 int TestPicturePixelsHeld(int image);
+// The times a clear of the whole back buffer was carried out. Such a clear is put off until the back
+// buffer's pixels are first written or read, and left out when the first draw covers the whole back
+// buffer with opaque pixels.
+int TestBackBufferClearsDone();
 // Writes the back buffer to a PNG file; 0 or -1.
 int TestSaveBackBufferPng(const char* path);
 // Writes straight 0xAARRGGBB pixels (width x height, row after row) as a PNG file; 0 or -1.

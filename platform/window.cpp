@@ -198,11 +198,13 @@ int PumpWindowMessages() {
 }
 
 int PresentFrame() {
+    ++presentedFrames;
     Window& w = win();
     Image* back = backBuffer();
     if (!w.started || !back) return -1;
     drawScreenLog();
     if (!w.texture || pixelsSkipped) return 0;
+    settleBackBuffer();
     SDL_UpdateTexture(w.texture, nullptr, back->row(0), back->stride() * 4);
     SDL_RenderClear(w.renderer);
     SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
@@ -256,6 +258,7 @@ void TestQueueRandom(const std::vector<int>& results) {
 uint32_t TestReadImagePixel(int image, int x, int y) {
     Image* img = findImageOrBackBuffer(image);
     if (!img || x < 0 || y < 0 || x >= img->width || y >= img->height) return 0;
+    if (img == backBuffer()) settleBackBuffer();
     uint32_t p = img->row(y)[x];
     return img->hasAlpha ? unpremultiply(p) : (p | 0xFF000000u);
 }
@@ -265,6 +268,7 @@ uint32_t TestReadPixel(int x, int y) { return TestReadImagePixel(-2, x, y); }
 int TestSaveBackBufferPng(const char* path) {
     Image* back = backBuffer();
     if (!back) return -1;
+    settleBackBuffer();
     std::vector<uint32_t> opaque(size_t(back->width) * back->height);
     for (int y = 0; y < back->height; ++y)
         for (int x = 0; x < back->width; ++x) opaque[size_t(y) * back->width + x] = back->row(y)[x] | 0xFF000000u;

@@ -23,6 +23,7 @@
 #include "events/scripts/EventScript.h"
 #include "player/skills/SkillUseRecord.h"
 #include "scenes/Continue.h"
+#include "screen/HiddenDraws.h"
 #include "screen/Hud.h"
 #include "screen/Score.h"
 #include "stages/StageFactory.h"
@@ -71,7 +72,7 @@ Battle::Battle() {
     event->active = 1;
     autoStageChange = 1;
     eventScript = new EventScript(event);
-    eventScript->buildStageEvents();
+    buildSection();
 
     const int lives = startLives();
     event->setVariable(EventVar::Lives, lives);
@@ -131,8 +132,19 @@ void Battle::keepBestScore() {
 }
 
 void Battle::resetEvents() {
-    eventScript->buildStageEvents();
+    buildSection();
     event->setVariable(EventVar::Lives, startLives());
+}
+
+void Battle::buildSection() {
+    const ImageBatch pictures;  // the section's pictures and what the battle adds decode together
+    eventScript->buildStageEvents();
+    // The final section brings the sky player in during play: its sheet is loaded with the section.
+    if (event->checkpoint == EventCount::FinalSection) {
+        int32_t skyCells[PlayerCellsPerSheet];
+        Player_Shooting::loadSheet(skyCells);
+        RestorePicturePixels(skyCells[0]);  // should an earlier section have released it
+    }
 }
 
 void Battle::setStage(int32_t n) {
@@ -219,7 +231,7 @@ int8_t Battle::stepFrame() {
 
     const int c = event->update();
     if (c % 100 == 0 && autoStageChange == 1 && battleKeys.bounded("debug_AutoStageChange") == 1) {
-        eventScript->buildStageEvents();
+        buildSection();
     }
     stage->update();
 
@@ -263,6 +275,9 @@ void Battle::updateWorld() {
 bool Battle::bossGaugeShown() const { return !enemies.empty() && event->getVariable(EventVar::BossGauge) > 0; }
 
 void Battle::drawFrame() {
+    // Under a story picture that fills the screen, the world, the HUD and the pictures below it are
+    // drawn without writing a pixel.
+    const HiddenDraws hidden({event->layer(1), event->layer(2)});
     stage->draw();
     camera.drawScreenFlash();
     drawObjects();
@@ -315,7 +330,7 @@ int32_t Battle::updateContinue() {
     event->clearEvents();
     event->eventCounter = event->checkpoint;
     for (const auto& e : enemies) e->vanish();
-    eventScript->buildStageEvents();
+    buildSection();
     eventScript->buildResumeWipe();
     score->applyContinuePenalty();
     event->setVariable(EventVar::GameOver, 0);

@@ -87,6 +87,9 @@ public:
     void drawFrame();
     // Builds the current section's events again and resets the lives.
     virtual void resetEvents();
+    // Builds the events of the section the counter has reached, and loads with them what the
+    // battle itself will need in that section (the sky player's sheet in the final section).
+    void buildSection();
 
     // Replaces the stage; -1 steps through the stages 1 to 5. The caller refreshes the camera's
     // stage size (refreshCameraStage).

@@ -36,4 +36,17 @@ public:
     bool updateAndDraw();
     // The rectangle the picture covers now.
     void getScreenRect(int* x1, int* y1, int* x2, int* y2);
+    // True when the next updateAndDraw, after its tween step, lays the picture over the whole of a
+    // width x height screen in opaque pixels that hide everything drawn before it: visible, an
+    // image without a pixel that lets what is below show, and no blend that does.
+    bool coversScreenNext(int width, int height) const;
+
+private:
+    // Position x, y, scale and alpha after one more frame of the running tween (as they are when
+    // none runs).
+    struct Placement {
+        float x, y, scale, alpha;
+    };
+    Placement placementAfterStep() const;
+    void rectAt(const Placement& at, int* x1, int* y1, int* x2, int* y2) const;
 };

@@ -23,9 +23,13 @@ float skyKey(const char* key) { return static_cast<float>(playerKeys.bounded(key
 
 }  // namespace
 
+void Player_Shooting::loadSheet(int32_t* cells) {
+    for (int i = 0; i < PlayerCellsPerSheet; ++i) cells[i] = -1;
+    loadImageGridCached(PlayerCellsPerSheet, 3, 3, 300, 300, cells, "./Graphics/C_Talvrin_Attack17.png");
+}
+
 Player_Shooting::Player_Shooting() {
-    for (int32_t& cell : skyPictures) cell = -1;
-    loadImageGridCached(PlayerCellsPerSheet, 3, 3, 300, 300, skyPictures, "./Graphics/C_Talvrin_Attack17.png");
+    loadSheet(skyPictures);
     accelLeft = skyKey("Player_Shooting_Acceleration_X") / 10;
     accelUp = skyKey("Player_Shooting_Acceleration_Y") / 10;
     accelRight = skyKey("Player_Shooting_Acceleration_X2") / 10;

@@ -35,6 +35,10 @@ public:
 
     // The number of sets the sky player reaches: "MaxSkillSet_Sky", never past the grid's sets.
     static int32_t skySetCount();
+    // Loads the sky player's sheet through the image cache (or finds it there) and writes its
+    // PlayerCellsPerSheet cell handles to cells, without making a player (which would move the
+    // camera): for loading it before the frame that brings the sky player in.
+    static void loadSheet(int32_t* cells);
 
 private:
     void steer();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GraphCache.h"
+#include "platform/platform.h"
 #include "platform/testing.h"
 #include "tests/media/MediaFiles.h"
 #include "tests/support/TestEnv.h"
@@ -97,6 +98,9 @@ TEST_F(ImageCache, SectionPicturesTheNextSectionDoesNotUseGiveUpTheirPixels) {
     endSectionPictures();
     const uint32_t storyPixel = TestReadImagePixel(story, 3, 5), cellPixel = TestReadImagePixel(cells[6], 2, 2);
     for (int h : {common, story, cells[0], cells[7]}) EXPECT_EQ(TestPicturePixelsHeld(h), 1) << h;
+    // What was read above is two frames old at the next build.
+    PresentFrame();
+    PresentFrame();
 
     // The next section uses the story picture and a boss, not the sheet.
     beginSectionPictures();
@@ -124,4 +128,43 @@ TEST_F(ImageCache, SectionPicturesTheNextSectionDoesNotUseGiveUpTheirPixels) {
     // Drawn or read after its release, a picture is read again as it was.
     EXPECT_EQ(TestReadImagePixel(story, 3, 5), storyPixel);
     EXPECT_EQ(graphCache.single.size(), 3u);
+}
+
+TEST_F(ImageCache, APictureDrawnThisFrameOrTheLastKeepsItsPixelsThroughABuildAndIsNotReadAgain) {
+    ASSERT_TRUE(WritePng("story.png", 8, 8, [](int x, int y) { return 0xFF000000u | uint32_t(x * 9 + y); }));
+    const int screen = CreateRenderTargetImage(16, 16, 0);
+    SelectDrawTarget(screen);
+    auto loadsOfStory = [] {
+        int n = 0;
+        for (const TestCost& c : TestTakeCosts()) n += c.load && c.path == "story.png" ? 1 : 0;
+        return n;
+    };
+    beginSectionPictures();
+    const int story = loadImageCached("story.png");
+    endSectionPictures();
+    TestRecordCosts(1);
+    // A story picture on the screen while the sections change: built over in the frame after the one
+    // that drew it last, and drawn again after, it is neither released nor read again.
+    for (const bool drawnInThisFrame : {false, true}) {
+        DrawImageAt(0, 0, story, 1);
+        PresentFrame();
+        if (drawnInThisFrame) DrawImageAt(0, 0, story, 1);
+        beginSectionPictures();
+        loadImageCached("pic.png");
+        endSectionPictures();
+        EXPECT_EQ(TestPicturePixelsHeld(story), 1) << drawnInThisFrame;
+        DrawImageAt(0, 0, story, 1);
+        PresentFrame();
+        EXPECT_EQ(loadsOfStory(), 0) << drawnInThisFrame;
+    }
+    // Gone from the screen for two frames, the next build releases it; drawn again, it is read again.
+    PresentFrame();
+    PresentFrame();
+    beginSectionPictures();
+    endSectionPictures();
+    EXPECT_EQ(TestPicturePixelsHeld(story), 0);
+    DrawImageAt(0, 0, story, 1);
+    EXPECT_EQ(loadsOfStory(), 1);
+    TestRecordCosts(0);
+    SelectDrawTarget(-2);
 }

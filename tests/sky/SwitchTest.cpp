@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "events/EventVariables.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
 #include "player/skills/SkillData.h"
 #include "player/sky/Player_Shooting.h"
 #include "screen/Hud.h"
@@ -68,3 +70,33 @@ TEST_F(BattleTest, TheSkyGridPutsSkills36To38AtTheHeadOfTheFirstSets) {
 }
 
 }  // namespace
+
+// The final section brings the sky player in during play: its sheet is loaded when the section is
+// built (without making the player, which would move the camera), so the frame of the switch reads
+// no file. No other section loads it.
+TEST_F(BattleTest, TheFinalSectionsBuildLoadsTheSkySheetAndTheSwitchReadsNoFile) {
+    const std::string sheet = "./Graphics/C_Talvrin_Attack17.png";
+    for (const int checkpoint : {0, EventCount::FinalSection}) {
+        SCOPED_TRACE(checkpoint);
+        ScopedProperties start{battleProperties, {{"debug_EventCount", checkpoint}, {"Event_Skip", 1}}};
+        battle.reset();
+        // Known to the image cache from an earlier battle, with its pixels given up.
+        int cells[PlayerCellsPerSheet];
+        Player_Shooting::loadSheet(cells);
+        ReleasePicturePixels(cells[0]);
+        battle = std::make_unique<Battle>();
+        const bool loaded = TestPicturePixelsHeld(cells[0]) == 1;
+        EXPECT_EQ(loaded, checkpoint == EventCount::FinalSection);
+        EXPECT_EQ(dynamic_cast<Player_Shooting*>(&player()), nullptr) << "the sheet, not the player";
+        if (!loaded) continue;
+        TestRecordCosts(1);
+        for (int f = 0; f < 30 && !dynamic_cast<Player_Shooting*>(&player()); ++f) run();
+        int sheetLoads = 0;
+        for (const TestCost& c : TestTakeCosts()) sheetLoads += c.load && c.path == sheet ? 1 : 0;
+        TestRecordCosts(0);
+        auto* sky = dynamic_cast<Player_Shooting*>(&player());
+        ASSERT_NE(sky, nullptr) << "the skipped story switches at once";
+        EXPECT_EQ(sheetLoads, 0);
+        EXPECT_EQ(sky->skyPictures[0], cells[0]);
+    }
+}
