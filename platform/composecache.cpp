@@ -1,0 +1,116 @@
+#include "platform/composecache.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace plat {
+namespace {
+
+constexpr size_t kMostReadings = 48;
+constexpr size_t kMostPixels = size_t(1) << 22;   // 16 MiB of readings in all
+constexpr size_t kLargestReading = size_t(1) << 20;
+
+struct Kept {
+    std::weak_ptr<PixelStore> store;  // the picture's pixels; expired once they are gone
+    const PixelStore* storeAddress = nullptr;
+    int generation = 0;
+    int x = 0, y = 0, w = 0, h = 0;  // the picture's rectangle in its store
+    pixman_transform_t f{};
+    uint64_t lastUse = 0;
+    ScaledReading reading;
+};
+
+struct Readings {
+    std::vector<Kept> kept;
+    std::vector<uint32_t> spare;  // the memory of a dropped reading, for the next one
+    uint64_t clock = 0;
+    long served = 0;
+};
+
+Readings& readings() {
+    static Readings* r = new Readings;
+    return *r;
+}
+
+bool sameMap(const pixman_transform_t& a, const pixman_transform_t& b) {
+    return std::memcmp(a.matrix, b.matrix, sizeof a.matrix) == 0;
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The kept reading stands for the picture's current pixels.
+bool current(const Kept& k, const Image& image) {
+    const auto store = k.store.lock();
+    return store && store.get() == image.store.get() && !store->released && !store->pending &&
+           store->generation == k.generation && k.x == image.x && k.y == image.y && k.w == image.width &&
+           k.h == image.height;
+}
+
+size_t pixelsKept(const Readings& r) {
+    size_t n = 0;
+    for (const Kept& k : r.kept) n += k.reading.pixels.size();
+    return n;
+}
+
+}  // namespace
+
+const ScaledReading* findScaledReading(const Image& image, const pixman_transform_t& f, const Rect& wanted) {
+    Readings& r = readings();
+    for (Kept& k : r.kept) {
+        if (k.storeAddress != image.store.get() || !sameMap(k.f, f) || !current(k, image)) continue;
+        if (!contains(k.reading.area, wanted)) return nullptr;
+        k.lastUse = ++r.clock;
+        r.served += 1;
+        return &k.reading;
+    }
+    return nullptr;
+}
+
+ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f, const Rect& area) {
+    const size_t n = size_t(area.w) * size_t(area.h);
+    if (image.isTarget || !image.store || area.w <= 0 || area.h <= 0 || n > kLargestReading) return nullptr;
+    Readings& r = readings();
+    auto drop = [&](std::vector<Kept>::iterator it) {
+        if (it->reading.pixels.capacity() > r.spare.capacity()) r.spare.swap(it->reading.pixels);
+        r.kept.erase(it);
+    };
+    // Readings whose pictures are gone, and an older one of this picture and map, make room first.
+    for (auto it = r.kept.begin(); it != r.kept.end();) {
+        if (it->store.expired() || (it->storeAddress == image.store.get() && sameMap(it->f, f))) {
+            drop(it);
+            it = r.kept.begin();
+        } else {
+            ++it;
+        }
+    }
+    while (!r.kept.empty() && (r.kept.size() >= kMostReadings || pixelsKept(r) + n > kMostPixels))
+        drop(std::min_element(r.kept.begin(), r.kept.end(),
+                              [](const Kept& a, const Kept& b) { return a.lastUse < b.lastUse; }));
+    Kept k;
+    k.store = image.store;
+    k.storeAddress = image.store.get();
+    k.generation = image.store->generation;
+    k.x = image.x, k.y = image.y, k.w = image.width, k.h = image.height;
+    k.f = f;
+    k.lastUse = ++r.clock;
+    k.reading.area = area;
+    if (r.spare.capacity() >= n) k.reading.pixels.swap(r.spare);
+    k.reading.pixels.resize(n);
+    r.kept.push_back(std::move(k));
+    return &r.kept.back().reading;
+}
+
+void forgetScaledReadings() {
+    Readings& r = readings();
+    r.kept.clear();
+    r.kept.shrink_to_fit();
+    r.spare = std::vector<uint32_t>();
+}
+
+long scaledReadingsServed() { return readings().served; }
+
+}  // namespace plat

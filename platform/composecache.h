@@ -1,0 +1,35 @@
+// Readings of pictures drawn scaled: the pixels an upright picture reads through one scaled map,
+// kept for the next draws through the same map. Whatever the place of the draw, target pixel (x, y)
+// reads the picture at the map applied to (x - ox, y - oy), (ox, oy) the whole pixels of the
+// placement, so one reading serves every draw whose map has the same fixed-point terms: a burst of
+// particles that share a scale reads its picture once. Only pictures are kept (a draw target's
+// pixels change); a kept reading is dropped when its picture's pixels go or are given new memory.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/internal.h"
+
+namespace plat {
+
+struct ScaledReading {
+    Rect area;  // the pixels read, placed relative to (ox, oy)
+    std::vector<uint32_t> pixels;  // area.w x area.h, row after row
+};
+
+// The kept reading of `image` through the fixed-point map `f` that holds the relative area
+// `wanted`, or nullptr.
+const ScaledReading* findScaledReading(const Image& image, const pixman_transform_t& f, const Rect& wanted);
+
+// A reading of `image` through `f` over the relative area `area`, kept from now on (the least
+// recently used ones make room): the caller fills its pixels. nullptr when it is too large to keep.
+ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f, const Rect& area);
+
+// Drops every kept reading (tests, and the end of the library).
+void forgetScaledReadings();
+
+// How many draws a kept reading has served (tests).
+long scaledReadingsServed();
+
+}  // namespace plat
