@@ -16,7 +16,8 @@
 // draws and loads of its slowest frame (the platform's cost record, on for every frame).
 // Run from the project root after the data generator has made ./Graphics/ (a release build, on one
 // core: taskset -c N); the battle's save files go to a temporary folder. With a path prefix as the
-// argument, frame 500 of each case is also saved as <prefix><case>.png.
+// argument, frame 500 of each case is also saved as <prefix><case>.png; with --only=<text>, only the
+// cases whose names hold the text run.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -212,7 +213,14 @@ void runCase(const Case& c, const std::string& shots) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::string shots = argc > 1 ? std::filesystem::absolute(argv[1]).string() : "";
+    std::string shots, only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--only=", 0) == 0)
+            only = arg.substr(7);
+        else
+            shots = std::filesystem::absolute(arg).string();
+    }
     ScratchFolder folder;
     try {
         loadAllProperties();
@@ -265,6 +273,7 @@ int main(int argc, char** argv) {
     std::printf("bilinear filter, story skipped, the hero attacking the nearest enemy\n");
     FrameTimes::printHeader("case");
     for (const Case& c : cases) {
+        if (std::string(c.name).find(only) == std::string::npos) continue;
         runCase(c, shots);
         if (std::string(c.name) == "busy battle") std::printf("  %d sword fighters added in all\n", spawned);
         if (std::string(c.name) == "saucer fight") std::printf("  %d frames with the missile's cloud\n", cloudFrames);
