@@ -72,7 +72,11 @@ const ScaledReading* findScaledReading(const Image& image, const pixman_transfor
 
 ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f, const Rect& area) {
     const size_t n = size_t(area.w) * size_t(area.h);
-    if (image.isTarget || !image.store || area.w <= 0 || area.h <= 0 || n > kLargestReading) return nullptr;
+    // Only a picture read from a file keeps its pixels as they are; a draw target's, a reduced
+    // layer's or any other image's may change from draw to draw.
+    if (image.isTarget || !image.store || image.store->path.empty() || image.store->released ||
+        image.store->pending || area.w <= 0 || area.h <= 0 || n > kLargestReading)
+        return nullptr;
     Readings& r = readings();
     auto drop = [&](std::vector<Kept>::iterator it) {
         if (it->reading.pixels.capacity() > r.spare.capacity()) r.spare.swap(it->reading.pixels);

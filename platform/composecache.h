@@ -2,8 +2,9 @@
 // kept for the next draws through the same map. Whatever the place of the draw, target pixel (x, y)
 // reads the picture at the map applied to (x - ox, y - oy), (ox, oy) the whole pixels of the
 // placement, so one reading serves every draw whose map has the same fixed-point terms: a burst of
-// particles that share a scale reads its picture once. Only pictures are kept (a draw target's
-// pixels change); a kept reading is dropped when its picture's pixels go or are given new memory.
+// particles that share a scale reads its picture once. Only readings of pictures read from files
+// are kept (the pixels of draw targets and reduced layers change); a kept reading is dropped when its
+// picture's pixels go or are given new memory.
 #pragma once
 
 #include <cstdint>

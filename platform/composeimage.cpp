@@ -401,7 +401,7 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
     pixman_image_set_transform(src, &inv.f);
     pixman_image_set_filter(src, st.bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(src, upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    const bool keepsReading = upright && !opaque && st.bilinear && !pixmanOnly && !image.isTarget;
+    const bool keepsReading = upright && !opaque && st.bilinear && !pixmanOnly && !image.store->path.empty();
     if (!keepsReading || !drawThroughReading(*t, image, src, inv, r, whole))
         drawWithPixman(*t, image, src, inv, r, false, upright, opaque);
     pixman_image_set_transform(src, nullptr);

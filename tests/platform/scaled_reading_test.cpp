@@ -109,3 +109,21 @@ TEST_F(PlatformTest, AKeptReadingIsNotUsedForOtherPixels) {
             << "the draw target's pixels " << fill;
     }
 }
+
+// A reduced layer is laid over the screen scaled up from the same area two frames running with
+// other pixels in it the second time: each frame shows its own layer.
+TEST_F(PlatformTest, AReducedLayerIsReadAnewEachTime) {
+    ReadingsGuard guard;
+    SetTextureFilter(1);
+    const int backdrop = NoisyPicture(800, 600, 90);
+    const int puffs[] = {NoisyPicture(60, 60, 91), NoisyPicture(60, 60, 92)};
+    for (int pic : puffs) {
+        const TwoScreens screens = DrawBothWays(backdrop, [&] {
+            ASSERT_EQ(BeginReducedLayer(2), 0);
+            SetBlendState(1, 255);
+            DrawImageAt(300, 200, pic, 1);
+            ASSERT_EQ(EndReducedLayer(), 0);
+        });
+        EXPECT_EQ(Differing(screens), 0u) << "puff " << pic;
+    }
+}
