@@ -21,9 +21,18 @@ struct Kept {
     ScaledReading reading;
 };
 
+// A map a picture was drawn through once, not kept yet.
+struct Seen {
+    const PixelStore* storeAddress = nullptr;
+    int x = 0, y = 0, w = 0, h = 0;
+    pixman_transform_t f{};
+};
+
 struct Readings {
     std::vector<Kept> kept;
-    std::vector<uint32_t> spare;  // the memory of a dropped reading, for the next one
+    std::vector<std::vector<uint32_t>> spares;  // the memory of dropped readings, for the next ones
+    Seen seen[32];
+    size_t nextSeen = 0;
     uint64_t clock = 0;
     long served = 0;
 };
@@ -70,6 +79,17 @@ const ScaledReading* findScaledReading(const Image& image, const pixman_transfor
     return nullptr;
 }
 
+bool drawnBefore(const Image& image, const pixman_transform_t& f) {
+    Readings& r = readings();
+    for (const Seen& seen : r.seen)
+        if (seen.storeAddress == image.store.get() && seen.x == image.x && seen.y == image.y &&
+            seen.w == image.width && seen.h == image.height && sameMap(seen.f, f))
+            return true;
+    r.seen[r.nextSeen] = Seen{image.store.get(), image.x, image.y, image.width, image.height, f};
+    r.nextSeen = (r.nextSeen + 1) % std::size(r.seen);
+    return false;
+}
+
 ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f, const Rect& area) {
     const size_t n = size_t(area.w) * size_t(area.h);
     // Only a picture read from a file keeps its pixels as they are; a draw target's, a reduced
@@ -79,7 +99,7 @@ ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f
         return nullptr;
     Readings& r = readings();
     auto drop = [&](std::vector<Kept>::iterator it) {
-        if (it->reading.pixels.capacity() > r.spare.capacity()) r.spare.swap(it->reading.pixels);
+        if (r.spares.size() < 8) r.spares.push_back(std::move(it->reading.pixels));
         r.kept.erase(it);
     };
     // Readings whose pictures are gone, and an older one of this picture and map, make room first.
@@ -102,7 +122,13 @@ ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f
     k.f = f;
     k.lastUse = ++r.clock;
     k.reading.area = area;
-    if (r.spare.capacity() >= n) k.reading.pixels.swap(r.spare);
+    auto fits = r.spares.end();
+    for (auto it = r.spares.begin(); it != r.spares.end(); ++it)
+        if (it->capacity() >= n && (fits == r.spares.end() || it->capacity() < fits->capacity())) fits = it;
+    if (fits != r.spares.end()) {
+        k.reading.pixels.swap(*fits);
+        r.spares.erase(fits);
+    }
     k.reading.pixels.resize(n);
     r.kept.push_back(std::move(k));
     return &r.kept.back().reading;
@@ -112,7 +138,9 @@ void forgetScaledReadings() {
     Readings& r = readings();
     r.kept.clear();
     r.kept.shrink_to_fit();
-    r.spare = std::vector<uint32_t>();
+    r.spares.clear();
+    r.spares.shrink_to_fit();
+    for (Seen& seen : r.seen) seen = Seen{};
 }
 
 long scaledReadingsServed() { return readings().served; }

@@ -49,8 +49,8 @@ size_t Differing(const TwoScreens& s) {
 }  // namespace
 
 // A burst: one picture at one scale drawn many times, in every blend, tinted or not, in full and
-// across each edge of the screen, at two scales, then a second picture at the same scale. Every
-// draw after the first of a map comes from the kept reading, and the screen is pixman's.
+// across each edge of the screen, at two scales, then a second picture at the same scale. Draws
+// after the second of a map come from the kept reading, and the screen is pixman's.
 TEST_F(PlatformTest, RepeatedScaledDrawsFromAKeptReadingMatchPixman) {
     ReadingsGuard guard;
     SetTextureFilter(1);
@@ -74,8 +74,9 @@ TEST_F(PlatformTest, RepeatedScaledDrawsFromAKeptReadingMatchPixman) {
                 }
         });
         EXPECT_EQ(Differing(screens), 0u);
-        // Each picture is read once for the map and drawn from it at the other places.
-        EXPECT_GE(plat::scaledReadingsServed() - servedBefore, long(2 * (std::size(places) - 2)));
+        // A map drawn a second time is read whole and kept: most later draws of each picture come
+        // from that reading.
+        EXPECT_GE(plat::scaledReadingsServed() - servedBefore, long(2 * (std::size(places) - 3)));
     }
 }
 
