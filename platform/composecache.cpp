@@ -8,8 +8,10 @@ namespace plat {
 namespace {
 
 constexpr size_t kMostReadings = 48;
-constexpr size_t kMostPixels = size_t(1) << 22;   // 16 MiB of readings in all
-constexpr size_t kLargestReading = size_t(1) << 20;
+constexpr size_t kMostPixels = size_t(1) << 21;  // 8 MiB of readings in all
+// Readings are for particles and sparks (a 300 x 300 cell at 1.5 is 202,500 pixels); a large
+// picture drawn scaled (a backdrop) is read by pixman each time, without new memory for it.
+constexpr size_t kLargestReading = size_t(1) << 18;
 
 struct Kept {
     std::weak_ptr<PixelStore> store;  // the picture's pixels; expired once they are gone
