@@ -1,6 +1,7 @@
 #include "platform/composecache.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -23,11 +24,12 @@ struct Kept {
     ScaledReading reading;
 };
 
-// A map a picture was drawn through once, not kept yet.
+// A map a picture was drawn through lately, without a reading kept.
 struct Seen {
     const PixelStore* storeAddress = nullptr;
     int x = 0, y = 0, w = 0, h = 0;
     pixman_transform_t f{};
+    int draws = 0;
 };
 
 struct Readings {
@@ -81,13 +83,13 @@ const ScaledReading* findScaledReading(const Image& image, const pixman_transfor
     return nullptr;
 }
 
-bool drawnBefore(const Image& image, const pixman_transform_t& f) {
+bool drawnTwiceBefore(const Image& image, const pixman_transform_t& f) {
     Readings& r = readings();
-    for (const Seen& seen : r.seen)
+    for (Seen& seen : r.seen)
         if (seen.storeAddress == image.store.get() && seen.x == image.x && seen.y == image.y &&
             seen.w == image.width && seen.h == image.height && sameMap(seen.f, f))
-            return true;
-    r.seen[r.nextSeen] = Seen{image.store.get(), image.x, image.y, image.width, image.height, f};
+            return ++seen.draws > 2;
+    r.seen[r.nextSeen] = Seen{image.store.get(), image.x, image.y, image.width, image.height, f, 1};
     r.nextSeen = (r.nextSeen + 1) % std::size(r.seen);
     return false;
 }
@@ -131,6 +133,8 @@ ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f
         k.reading.pixels.swap(*fits);
         r.spares.erase(fits);
     }
+    // Whole powers of two, so that the memory of a dropped reading fits the next ones.
+    if (k.reading.pixels.capacity() < n) k.reading.pixels.reserve(std::max<size_t>(std::bit_ceil(n), 4096));
     k.reading.pixels.resize(n);
     r.kept.push_back(std::move(k));
     return &r.kept.back().reading;

@@ -23,9 +23,10 @@ struct ScaledReading {
 // `wanted`, or nullptr.
 const ScaledReading* findScaledReading(const Image& image, const pixman_transform_t& f, const Rect& wanted);
 
-// Whether `image` was drawn through `f` lately (among the last 32 maps that had no reading); notes
-// it when not. A reading is kept from the second draw on, so a map drawn once costs no more.
-bool drawnBefore(const Image& image, const pixman_transform_t& f);
+// Whether `image` was drawn through `f` twice lately (among the last 32 maps that had no reading);
+// counts this draw. A reading is kept from the third draw on, so that a map drawn once or twice (a
+// cloud's particles at scales of their own, a pair of backdrop strips) costs no more than before.
+bool drawnTwiceBefore(const Image& image, const pixman_transform_t& f);
 
 // A reading of `image` through `f` over the relative area `area`, kept from now on (the least
 // recently used ones make room): the caller fills its pixels. nullptr when it is too large to keep.

@@ -236,8 +236,8 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
 }
 
 // A picture scaled upright and read with the bilinear filter, drawn from the reading kept for its
-// map (made now, over the whole of `whole`, when the map was drawn before and this draw shows at
-// least half of `whole`): the rows and columns drawWithPixman blends, read from the kept pixels
+// map (made now, over the whole of `whole`, when the map was drawn twice before and this draw shows
+// at least half of `whole`): the rows and columns drawWithPixman blends, read from the kept pixels
 // instead of by pixman. False when there is no reading to draw from.
 bool drawThroughReading(Image& t, const Image& image, pixman_image_t* src, const InverseMap& inv, const Rect& r,
                         const Rect& whole) {
@@ -245,7 +245,7 @@ bool drawThroughReading(Image& t, const Image& image, pixman_image_t* src, const
     const ScaledReading* reading = findScaledReading(image, inv.f, wanted);
     if (!reading) {
         if (size_t(whole.w) * size_t(whole.h) > 2 * size_t(r.w) * size_t(r.h)) return false;
-        if (!drawnBefore(image, inv.f)) return false;
+        if (!drawnTwiceBefore(image, inv.f)) return false;
         const Rect area{whole.x - inv.ox, whole.y - inv.oy, whole.w, whole.h};
         Rect inside = wanted;
         if (!intersect(inside, area) || inside.w != wanted.w || inside.h != wanted.h) return false;

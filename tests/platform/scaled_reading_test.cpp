@@ -50,7 +50,7 @@ size_t Differing(const TwoScreens& s) {
 
 // A burst: one picture at one scale drawn many times, in every blend, tinted or not, in full and
 // across each edge of the screen, at two scales, then a second picture at the same scale. Draws
-// after the second of a map come from the kept reading, and the screen is pixman's.
+// after the third of a map come from the kept reading, and the screen is pixman's.
 TEST_F(PlatformTest, RepeatedScaledDrawsFromAKeptReadingMatchPixman) {
     ReadingsGuard guard;
     SetTextureFilter(1);
@@ -74,9 +74,9 @@ TEST_F(PlatformTest, RepeatedScaledDrawsFromAKeptReadingMatchPixman) {
                 }
         });
         EXPECT_EQ(Differing(screens), 0u);
-        // A map drawn a second time is read whole and kept: most later draws of each picture come
+        // A map drawn a third time is read whole and kept: most later draws of each picture come
         // from that reading.
-        EXPECT_GE(plat::scaledReadingsServed() - servedBefore, long(2 * (std::size(places) - 3)));
+        EXPECT_GE(plat::scaledReadingsServed() - servedBefore, long(2 * (std::size(places) - 4)));
     }
 }
 
@@ -86,17 +86,16 @@ TEST_F(PlatformTest, AKeptReadingIsNotUsedForOtherPixels) {
     ReadingsGuard guard;
     SetTextureFilter(1);
     const int backdrop = NoisyPicture(800, 600, 80);
-    auto drawTwice = [](int pic) {
+    auto drawOften = [](int pic) {
         SetBlendState(1, 255);
-        DrawImageRotatedAboutPoint(300, 300, 50, 40, 1.5, 0.0, pic, 1, 0);
-        DrawImageRotatedAboutPoint(500, 320, 50, 40, 1.5, 0.0, pic, 1, 0);
+        for (int i = 0; i < 5; ++i) DrawImageRotatedAboutPoint(100 + 130 * i, 300, 50, 40, 1.5, 0.0, pic, 1, 0);
     };
     const int first = NoisyPicture(100, 80, 81);
-    (void)DrawBothWays(backdrop, [&] { drawTwice(first); });
+    (void)DrawBothWays(backdrop, [&] { drawOften(first); });
     DeleteAllImages(0);
     const int backdropAgain = NoisyPicture(800, 600, 80);
     const int second = NoisyPicture(100, 80, 82);
-    EXPECT_EQ(Differing(DrawBothWays(backdropAgain, [&] { drawTwice(second); })), 0u) << "a new picture";
+    EXPECT_EQ(Differing(DrawBothWays(backdropAgain, [&] { drawOften(second); })), 0u) << "a new picture";
 
     const int target = CreateRenderTargetImage(100, 80, 1);
     ASSERT_GT(target, 0);
@@ -106,18 +105,19 @@ TEST_F(PlatformTest, AKeptReadingIsNotUsedForOtherPixels) {
         SetBlendState(0, 0);
         DrawImageAt(fill * 7 - 3, fill * 5 - 2, second, 1);
         SelectDrawTarget(-2);
-        EXPECT_EQ(Differing(DrawBothWays(backdropAgain, [&] { drawTwice(target); })), 0u)
+        EXPECT_EQ(Differing(DrawBothWays(backdropAgain, [&] { drawOften(target); })), 0u)
             << "the draw target's pixels " << fill;
     }
 }
 
-// A reduced layer is laid over the screen scaled up from the same area two frames running with
-// other pixels in it the second time: each frame shows its own layer.
+// A reduced layer is laid over the screen scaled up from the same area four frames running with
+// other pixels in it each time: each frame shows its own layer.
 TEST_F(PlatformTest, AReducedLayerIsReadAnewEachTime) {
     ReadingsGuard guard;
     SetTextureFilter(1);
     const int backdrop = NoisyPicture(800, 600, 90);
-    const int puffs[] = {NoisyPicture(60, 60, 91), NoisyPicture(60, 60, 92)};
+    const int puffs[] = {NoisyPicture(60, 60, 91), NoisyPicture(60, 60, 92), NoisyPicture(60, 60, 93),
+                         NoisyPicture(60, 60, 94)};
     for (int pic : puffs) {
         const TwoScreens screens = DrawBothWays(backdrop, [&] {
             ASSERT_EQ(BeginReducedLayer(2), 0);
