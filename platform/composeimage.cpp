@@ -238,9 +238,10 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
 // A picture scaled upright and read with the bilinear filter, drawn from the reading kept for its
 // map (made now, over the whole of `whole`, when the map was drawn twice before and this draw shows
 // at least half of `whole`): the rows and columns drawWithPixman blends, read from the kept pixels
-// instead of by pixman. False when there is no reading to draw from.
-bool drawThroughReading(Image& t, const Image& image, pixman_image_t* src, const InverseMap& inv, const Rect& r,
-                        const Rect& whole) {
+// instead of by pixman. False when there is no reading to draw from. Kept out of compositeImage:
+// inlined there, it made the turned draws' loops a quarter slower.
+[[gnu::noinline]] bool drawThroughReading(Image& t, const Image& image, pixman_image_t* src, const InverseMap& inv,
+                                          const Rect& r, const Rect& whole) {
     const Rect wanted{r.x - inv.ox, r.y - inv.oy, r.w, r.h};
     const ScaledReading* reading = findScaledReading(image, inv.f, wanted);
     if (!reading) {
