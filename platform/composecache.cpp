@@ -4,12 +4,17 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace plat {
 namespace {
 
-constexpr size_t kMostReadings = 48;
-constexpr size_t kMostPixels = size_t(1) << 21;  // 8 MiB of readings in all
+// Few readings, and little memory, that is kept and used again: new pages cost a frame dearly. The
+// readings serve the draws of one frame (a burst, the trails of several souls of one age) more than
+// those of the next.
+constexpr size_t kMostReadings = 32;
+constexpr size_t kMostPixels = size_t(1) << 20;       // 4 MiB of readings in all
+constexpr size_t kMostSparePixels = size_t(1) << 20;  // and 4 MiB of memory waiting for readings
 // Readings are for particles and sparks (a 300 x 300 cell at 1.5 is 202,500 pixels); a large
 // picture drawn scaled (a backdrop) is read by pixman each time, without new memory for it.
 constexpr size_t kLargestReading = size_t(1) << 18;
@@ -34,8 +39,8 @@ struct Seen {
 
 struct Readings {
     std::vector<Kept> kept;
-    std::vector<std::vector<uint32_t>> spares;  // the memory of dropped readings, for the next ones
-    Seen seen[32];
+    std::vector<ReadingBlock> spares;  // the memory of dropped readings, for the next ones
+    Seen seen[8];
     size_t nextSeen = 0;
     uint64_t clock = 0;
     long served = 0;
@@ -65,7 +70,13 @@ bool current(const Kept& k, const Image& image) {
 
 size_t pixelsKept(const Readings& r) {
     size_t n = 0;
-    for (const Kept& k : r.kept) n += k.reading.pixels.size();
+    for (const Kept& k : r.kept) n += size_t(k.reading.area.w) * size_t(k.reading.area.h);
+    return n;
+}
+
+size_t spareCapacity(const Readings& r) {
+    size_t n = 0;
+    for (const ReadingBlock& b : r.spares) n += b.capacity;
     return n;
 }
 
@@ -103,7 +114,8 @@ ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f
         return nullptr;
     Readings& r = readings();
     auto drop = [&](std::vector<Kept>::iterator it) {
-        if (r.spares.size() < 8) r.spares.push_back(std::move(it->reading.pixels));
+        if (spareCapacity(r) + it->reading.block.capacity <= kMostSparePixels)
+            r.spares.push_back(std::move(it->reading.block));
         r.kept.erase(it);
     };
     // Readings whose pictures are gone, and an older one of this picture and map, make room first.
@@ -128,14 +140,17 @@ ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f
     k.reading.area = area;
     auto fits = r.spares.end();
     for (auto it = r.spares.begin(); it != r.spares.end(); ++it)
-        if (it->capacity() >= n && (fits == r.spares.end() || it->capacity() < fits->capacity())) fits = it;
+        if (it->capacity >= n && (fits == r.spares.end() || it->capacity < fits->capacity)) fits = it;
     if (fits != r.spares.end()) {
-        k.reading.pixels.swap(*fits);
+        k.reading.block = std::move(*fits);
         r.spares.erase(fits);
+    } else {
+        // Whole powers of two, so that the memory of a dropped reading fits the next ones.
+        const size_t capacity = std::max<size_t>(std::bit_ceil(n), 4096);
+        k.reading.block.pixels.reset(new (std::nothrow) uint32_t[capacity]);
+        if (!k.reading.block.pixels) return nullptr;
+        k.reading.block.capacity = capacity;
     }
-    // Whole powers of two, so that the memory of a dropped reading fits the next ones.
-    if (k.reading.pixels.capacity() < n) k.reading.pixels.reserve(std::max<size_t>(std::bit_ceil(n), 4096));
-    k.reading.pixels.resize(n);
     r.kept.push_back(std::move(k));
     return &r.kept.back().reading;
 }
@@ -150,5 +165,8 @@ void forgetScaledReadings() {
 }
 
 long scaledReadingsServed() { return readings().served; }
+}
+
+namespace plat {
 
 }  // namespace plat

@@ -7,25 +7,36 @@
 // picture's pixels go or are given new memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "platform/internal.h"
 
 namespace plat {
 
+// Memory for readings, never given back while the library runs (so that a frame that makes
+// readings does not wait for new pages), and not cleared: a reading is written whole.
+struct ReadingBlock {
+    std::unique_ptr<uint32_t[]> pixels;
+    size_t capacity = 0;
+};
+
 struct ScaledReading {
     Rect area;  // the pixels read, placed relative to (ox, oy)
-    std::vector<uint32_t> pixels;  // area.w x area.h, row after row
+    ReadingBlock block;
+    uint32_t* data() const { return block.pixels.get(); }  // area.w x area.h, row after row
 };
 
 // The kept reading of `image` through the fixed-point map `f` that holds the relative area
 // `wanted`, or nullptr.
 const ScaledReading* findScaledReading(const Image& image, const pixman_transform_t& f, const Rect& wanted);
 
-// Whether `image` was drawn through `f` twice lately (among the last 32 maps that had no reading);
+// Whether `image` was drawn through `f` twice lately (among the last 8 maps that had no reading);
 // counts this draw. A reading is kept from the third draw on, so that a map drawn once or twice (a
-// cloud's particles at scales of their own, a pair of backdrop strips) costs no more than before.
+// cloud's particles at scales of their own, a pair of backdrop strips) costs no more than before,
+// and a backdrop's strips, each drawn once a frame, are not all read whole in the frame the camera
+// comes to rest.
 bool drawnTwiceBefore(const Image& image, const pixman_transform_t& f);
 
 // A reading of `image` through `f` over the relative area `area`, kept from now on (the least

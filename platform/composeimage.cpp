@@ -253,7 +253,7 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
         ScaledReading* fresh = keepScaledReading(image, inv.f, area);
         if (!fresh) return false;
         pixman_image_t* into =
-            pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, fresh->pixels.data(), area.w * 4);
+            pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, fresh->data(), area.w * 4);
         if (!into) {
             forgetScaledReadings();
             return false;
@@ -271,7 +271,7 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
         if (s.x1 >= s.x2) continue;
         const int w = s.x2 - s.x1;
         const uint32_t* pixels =
-            reading->pixels.data() + size_t(top - inv.oy - area.y) * size_t(area.w) + size_t(s.x1 - inv.ox - area.x);
+            reading->data() + size_t(top - inv.oy - area.y) * size_t(area.w) + size_t(s.x1 - inv.ox - area.x);
         int stride = area.w;
         if (st.tinted()) {
             for (int row = 0; row < rows; ++row)
