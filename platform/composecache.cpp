@@ -165,8 +165,5 @@ void forgetScaledReadings() {
 }
 
 long scaledReadingsServed() { return readings().served; }
-}
-
-namespace plat {
 
 }  // namespace plat
