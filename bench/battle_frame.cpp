@@ -3,8 +3,12 @@
 // nearest enemy and attacking it (a click when in reach), the section's own waves, bosses and
 // summons. The cases: two ordinary sections, a busy battle (section 1000 with 15 sword fighters
 // kept in it), the saucer fight through the blast of its missile, the giant with its summons, the
-// rival, and the final boss in the sky (started at its checkpoint, it stays in its choice of move and
-// does not attack yet, so its star rain and sweeping beam are not in this case).
+// rival, and the final boss in the sky through its star rain and its sweeping beam. In the sky the
+// hero flies level with the boss, 320 px to the arena's side of it, and holds the button with the
+// mouse on it; the boss unlocks the star rain at 70 % of its life and the beam at 40 %, so that case
+// plays on (at most 10,000 frames) until both have been seen. The boss follows the hero's height, and
+// a hero above the highest point it can reach would keep it waiting for good: the hero keeps off the
+// arena's top.
 // The platform is set up as the game sets it (bilinear texture filter, colour key) and each frame is
 // timed as the game loop runs it: clear, the battle's update and drawing, present and the event
 // pump, on the wall clock and on the thread's processor clock. Each case prints the mean, the
@@ -12,7 +16,8 @@
 // draws and loads of its slowest frame (the platform's cost record, on for every frame).
 // Run from the project root after the data generator has made ./Graphics/ (a release build, on one
 // core: taskset -c N); the battle's save files go to a temporary folder. With a path prefix as the
-// argument, frame 500 of each case is also saved as <prefix><case>.png.
+// argument, frame 500 of each case is also saved as <prefix><case>.png; with --only=<text>, only the
+// cases whose names hold the text run.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,12 +34,14 @@
 #include "core/Properties.h"
 #include "effects/EffectsOfTheUFO.h"
 #include "enemies/Enemy01.h"
+#include "enemies/Enemy12/Enemy12.h"
 #include "events/Event.h"
 #include "events/EventVariables.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "player/Player.h"
 #include "player/PlayerControls.h"
+#include "player/sky/Player_Shooting.h"
 #include "scenes/Battle.h"
 
 namespace {
@@ -56,6 +63,10 @@ public:
         TestSetMouseButtons(0);
         if (battle.players.empty()) return;
         Player& hero = *battle.players.front();
+        if (dynamic_cast<Player_Shooting*>(&hero)) {
+            flyAt(battle, hero);
+            return;
+        }
         const FloatRect h = hero.getPosition();
         Enemy* nearest = nullptr;
         float best = 1e9f;
@@ -85,6 +96,37 @@ public:
     int clicks = 0;
 
 private:
+    // The sky: level with the nearest fighter (250 px off its line while an arrow, the fan or the
+    // dash of the final boss is coming), 320 px to the arena's side of it, the button held with the
+    // mouse on it, never above y 150.
+    void flyAt(Battle& battle, Player& hero) {
+        Enemy* nearest = nullptr;
+        for (const auto& e : battle.enemies)
+            if (isFighter(*e)) nearest = e.get();
+        TestSetKey(KeyS, false);
+        if (!nearest) {
+            for (const int32_t k : {KeyA, KeyD, KeyW}) TestSetKey(k, false);
+            return;
+        }
+        const FloatRect h = hero.getPosition(), e = nearest->getPosition();
+        bool straightAttack = false;
+        if (auto* boss = dynamic_cast<Enemy12*>(nearest))
+            straightAttack = boss->currentAction == &Enemy12::attackAction || boss->currentAction == &Enemy12::attack05 ||
+                             boss->currentAction == &Enemy12::attack02;
+        const float wantX = std::clamp(e.x1 > 500 ? e.x1 - 320 : e.x1 + 320, 80.0f, 920.0f);
+        const float dodge = e.y1 > 360 ? -250.0f : 250.0f;
+        const float wantY = std::clamp(straightAttack ? e.y1 + dodge : e.y1, 150.0f, 640.0f);
+        TestSetKey(KeyA, h.x1 > wantX + 15);
+        TestSetKey(KeyD, h.x1 < wantX - 15);
+        TestSetKey(KeyW, h.y1 > wantY + 10);
+        TestSetKey(KeyS, h.y1 < wantY - 10);
+        TestSetMousePosition(static_cast<int>(camera.toScreenX(e.x1)), static_cast<int>(camera.toScreenY(e.y1)));
+        TestSetMouseButtons(MouseLeft);
+        if (!held_) ++clicks;
+        held_ = true;
+    }
+
+    bool held_ = false;
     int lastClick_ = -100;
 };
 
@@ -93,8 +135,9 @@ struct Case {
     int checkpoint;
     // Called before every frame (after the hero's input): what the case adds to the section.
     std::function<void(Battle&, int frame)> each;
-    // Frames past kFrames while this holds (at most kFrames more): a case that waits for a sight.
-    std::function<bool()> notYetSeen;
+    // Frames past kFrames while this holds (up to mostFrames in all): a case that waits for a sight.
+    std::function<bool(Battle&)> notYetSeen;
+    int mostFrames = 2 * kFrames;
 };
 
 void addFighter(Battle& battle, int i) {
@@ -102,6 +145,12 @@ void addFighter(Battle& battle, int i) {
     auto e = std::make_shared<Enemy01>(FloatRect{x, 700, x, 700});
     e->setTargets(OpponentList(&battle.players));
     battle.enemies.push_back(e);
+}
+
+Enemy12* finalBoss(Battle& battle) {
+    for (const auto& e : battle.enemies)
+        if (auto* boss = dynamic_cast<Enemy12*>(e.get())) return boss;
+    return nullptr;
 }
 
 bool cloudShowing(Battle& battle) {
@@ -126,7 +175,7 @@ void runCase(const Case& c, const std::string& shots) {
     {
         Battle battle;
         battle.event->setVariable(EventVar::NoSkillSave, 1);
-        for (int frame = 0; frame < kFrames || (c.notYetSeen && c.notYetSeen() && frame < 2 * kFrames); ++frame) {
+        for (int frame = 0; frame < kFrames || (c.notYetSeen && c.notYetSeen(battle) && frame < c.mostFrames); ++frame) {
             hero.press(battle, frame);
             if (c.each) c.each(battle, frame);
             clock.start();
@@ -164,7 +213,14 @@ void runCase(const Case& c, const std::string& shots) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::string shots = argc > 1 ? std::filesystem::absolute(argv[1]).string() : "";
+    std::string shots, only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--only=", 0) == 0)
+            only = arg.substr(7);
+        else
+            shots = std::filesystem::absolute(arg).string();
+    }
     ScratchFolder folder;
     try {
         loadAllProperties();
@@ -182,8 +238,7 @@ int main(int argc, char** argv) {
     SelectDrawTarget(-2);
     SetColorKey(255, 103, 139);
 
-    int spawned = 0, cloudFrames = 0;
-    Battle* saucerBattle = nullptr;
+    int spawned = 0, cloudFrames = 0, starRainFrames = 0, beamFrames = 0;
     const Case cases[] = {
         {"section 1000", 1000, nullptr, nullptr},
         {"section 2500", 2500, nullptr, nullptr},
@@ -195,23 +250,35 @@ int main(int argc, char** argv) {
          },
          nullptr},
         {"saucer fight", 1700,
-         [&](Battle& battle, int) {
-             saucerBattle = &battle;
-             cloudFrames += cloudShowing(battle) ? 1 : 0;
-         },
+         [&](Battle& battle, int) { cloudFrames += cloudShowing(battle) ? 1 : 0; },
          // Past 1,000 frames until a blast has been seen and has gone.
-         [&] { return cloudFrames == 0 || (saucerBattle && cloudShowing(*saucerBattle)); }},
+         [&](Battle& battle) { return cloudFrames == 0 || cloudShowing(battle); }},
         {"giant fight", 2400, nullptr, nullptr},
         {"rival fight", 3000, nullptr, nullptr},
-        {"final boss fight", 3100, nullptr, nullptr},
+        {"final boss fight", 3100,
+         [&](Battle& battle, int) {
+             const Enemy12* boss = finalBoss(battle);
+             if (!boss || boss->dying) return;
+             starRainFrames += boss->currentAction == &Enemy12::attack04 ? 1 : 0;
+             beamFrames += boss->currentAction == &Enemy12::attack06 ? 1 : 0;
+         },
+         // Past 1,000 frames until the star rain and the beam have both been seen to their end.
+         [&](Battle& battle) {
+             const Enemy12* boss = finalBoss(battle);
+             const bool inOne = boss && (boss->currentAction == &Enemy12::attack04 || boss->currentAction == &Enemy12::attack06);
+             return starRainFrames == 0 || beamFrames == 0 || inOne;
+         },
+         10 * kFrames},
     };
     std::printf("bilinear filter, story skipped, the hero attacking the nearest enemy\n");
     FrameTimes::printHeader("case");
     for (const Case& c : cases) {
+        if (std::string(c.name).find(only) == std::string::npos) continue;
         runCase(c, shots);
         if (std::string(c.name) == "busy battle") std::printf("  %d sword fighters added in all\n", spawned);
         if (std::string(c.name) == "saucer fight") std::printf("  %d frames with the missile's cloud\n", cloudFrames);
-        saucerBattle = nullptr;
+        if (std::string(c.name) == "final boss fight")
+            std::printf("  %d frames of the star rain, %d of the sweeping beam\n", starRainFrames, beamFrames);
     }
     ShutdownLibrary();
     return 0;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "platform/composecache.h"
 #include "platform/internal.h"
 #include "platform/testing.h"
 
@@ -146,7 +147,10 @@ Span uprightColumns(const Image& image, bool mirrored, const InverseMap& inv, in
 
 }  // namespace
 
-bool boxReach(const Image& t, const double m[6], int bx, int by, int bw, int bh, Rect& out) {
+namespace {
+
+// The target pixels boxReach gives, before they are clipped to the target.
+Rect reachOf(const double m[6], int bx, int by, int bw, int bh) {
     double x0 = bx - 1, y0 = by - 1, x1 = bx + bw + 1, y1 = by + bh + 1;
     double xs[4] = {m[0] * x0 + m[1] * y0 + m[2], m[0] * x1 + m[1] * y0 + m[2], m[0] * x0 + m[1] * y1 + m[2],
                     m[0] * x1 + m[1] * y1 + m[2]};
@@ -156,7 +160,14 @@ bool boxReach(const Image& t, const double m[6], int bx, int by, int bw, int bh,
     int top = int(std::floor(clampCoord(*std::min_element(ys, ys + 4)))) - 1;
     int right = int(std::ceil(clampCoord(*std::max_element(xs, xs + 4)))) + 1;
     int bottom = int(std::ceil(clampCoord(*std::max_element(ys, ys + 4)))) + 1;
-    return clipToTarget(t, left, top, right - left, bottom - top, out);
+    return Rect{left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+bool boxReach(const Image& t, const double m[6], int bx, int by, int bw, int bh, Rect& out) {
+    const Rect reach = reachOf(m, bx, by, bw, bh);
+    return clipToTarget(t, reach.x, reach.y, reach.w, reach.h, out);
 }
 
 bool intersect(Rect& r, const Rect& with) {
@@ -224,6 +235,55 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
     if (band) pixman_image_unref(band);
 }
 
+// A picture scaled upright and read with the bilinear filter, drawn from the reading kept for its
+// map (made now, over the whole of `whole`, when the map was drawn twice before and this draw shows
+// at least half of `whole`): the rows and columns drawWithPixman blends, read from the kept pixels
+// instead of by pixman. False when there is no reading to draw from. Kept out of compositeImage:
+// inlined there, it made the turned draws' loops a quarter slower.
+[[gnu::noinline]] bool drawThroughReading(Image& t, const Image& image, pixman_image_t* src, const InverseMap& inv,
+                                          const Rect& r, const Rect& whole) {
+    const Rect wanted{r.x - inv.ox, r.y - inv.oy, r.w, r.h};
+    const ScaledReading* reading = findScaledReading(image, inv.f, wanted);
+    if (!reading) {
+        if (size_t(whole.w) * size_t(whole.h) > 2 * size_t(r.w) * size_t(r.h)) return false;
+        if (!drawnTwiceBefore(image, inv.f)) return false;
+        const Rect area{whole.x - inv.ox, whole.y - inv.oy, whole.w, whole.h};
+        Rect inside = wanted;
+        if (!intersect(inside, area) || inside.w != wanted.w || inside.h != wanted.h) return false;
+        ScaledReading* fresh = keepScaledReading(image, inv.f, area);
+        if (!fresh) return false;
+        pixman_image_t* into =
+            pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, fresh->data(), area.w * 4);
+        if (!into) {
+            forgetScaledReadings();
+            return false;
+        }
+        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, into, area.x, area.y, 0, 0, 0, 0, area.w, area.h);
+        pixman_image_unref(into);
+        reading = fresh;
+    }
+    const DrawState& st = drawState();
+    const Rect& area = reading->area;
+    std::vector<uint32_t>& buf = scratch(st.tinted() ? size_t(r.w) * kBand : 0);
+    for (int top = r.y; top < r.y + r.h; top += kBand) {
+        const int rows = std::min(kBand, r.y + r.h - top);
+        const Span s = image.rowSpans ? uprightColumns(image, false, inv, top, rows, r) : Span{r.x, r.x + r.w};
+        if (s.x1 >= s.x2) continue;
+        const int w = s.x2 - s.x1;
+        const uint32_t* pixels =
+            reading->data() + size_t(top - inv.oy - area.y) * size_t(area.w) + size_t(s.x1 - inv.ox - area.x);
+        int stride = area.w;
+        if (st.tinted()) {
+            for (int row = 0; row < rows; ++row)
+                tintPixels(buf.data() + size_t(row) * w, pixels + size_t(row) * stride, w, st);
+            pixels = buf.data();
+            stride = w;
+        }
+        blendOnto(t, pixels, stride, Rect{s.x1, top, w, rows});
+    }
+    return true;
+}
+
 // A picture moved by whole pixels by (ox, oy), blended row by row over each row's visible pixels.
 // An opaque picture drawn in full over what is there is copied.
 void drawMoved(Image& t, const Image& image, int ox, int oy, const Rect& r) {
@@ -287,7 +347,7 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
     double det = m[0] * m[4] - m[1] * m[3];
     if (std::fabs(det) < 1e-9) return 0;
 
-    Rect r;
+    Rect r{}, whole{};  // whole: the drawn area before it is clipped to the target
     const bool moved = wholePixelMove(m);
     if (moved) {
         if (!clipToTarget(*t, int(m[2]) + bx, int(m[5]) + by, bw, bh, r)) return 0;
@@ -308,6 +368,8 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
         if (!clipToTarget(*t, bx1, by1, bx2 - bx1, by2 - by1, r)) return 0;
         Rect visible;
         if (!opaque && (!boxReach(*t, m, bx, by, bw, bh, visible) || !intersect(r, visible))) return 0;
+        whole = Rect{bx1, by1, bx2 - bx1, by2 - by1};
+        if (!opaque && !intersect(whole, reachOf(m, bx, by, bw, bh))) whole = r;
     }
 
     noteReducedLayerDraw(*t, r);
@@ -347,7 +409,9 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
     pixman_image_set_transform(src, &inv.f);
     pixman_image_set_filter(src, st.bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(src, upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    drawWithPixman(*t, image, src, inv, r, false, upright, opaque);
+    const bool keepsReading = upright && !opaque && st.bilinear && !pixmanOnly && !image.store->path.empty();
+    if (!keepsReading || !drawThroughReading(*t, image, src, inv, r, whole))
+        drawWithPixman(*t, image, src, inv, r, false, upright, opaque);
     pixman_image_set_transform(src, nullptr);
     pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
