@@ -19,24 +19,7 @@ void registerMusic(int id, int volume, std::string path) {
 void loadMusicTable() {
     if (musicTable.loaded) return;
     musicTable.loaded = true;
-    registerMusic(1, -1, "./Musics/carnival.MP3");
-    registerMusic(2, -1, "./Musics/newspaper.MP3");
-    registerMusic(3, -1, "./Musics/digitalworld.MP3");
-    registerMusic(4, -1, "./Musics/battle2.mp3");
-    registerMusic(5, 250, "./Musics/nm162_Splendid_Quarnel_w.mp3");
-    registerMusic(6, -1, "./Musics/tw053.mp3");
-    registerMusic(7, 220, "./Musics/bossnekonotoujou.mp3");
-    registerMusic(8, -1, "./Musics/p-vell_Don'tPrayToIt.mp3");
-    registerMusic(9, -1, "./Musics/dawnofwar.mp3");
-    registerMusic(10, -1, "./Musics/nv_rsta.mp3");
-    registerMusic(11, -1, "./Musics/darkshadow_loop.mp3");
-    registerMusic(12, -1, "./Musics/darkknight.mp3");
-    registerMusic(13, -1, "./Musics/townofdeath_R.mp3");
-    registerMusic(14, -1, "./Musics/rakuzitsu_R2.mp3");
-    registerMusic(15, -1, "./Musics/dawnofwar_R.mp3");
-    registerMusic(16, -1, "./Musics/darkknight_R.mp3");
-    registerMusic(17, -1, "./Musics/tw067.mp3");
-    registerMusic(20, 255, "./Musics/TheLastBattle_GM_Splendid_Quarnel_n.mp3");
+    for (const MusicFile& m : kMusicFiles) registerMusic(m.id, m.volume, std::string("./Musics/") + m.file);
 }
 
 void playMusic(int id) {

@@ -23,25 +23,15 @@
 #include "stages/Stage.h"
 #include "tests/combat/CombatTestSupport.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/TestPlatform.h"
 
 // The platform and the data folders, started once for the whole program; properties loaded once.
-class BattleEnvironment : public ::testing::Environment {
+class BattleEnvironment : public TestPlatformEnvironment {
 public:
     void SetUp() override {
-        dir_ = std::make_unique<TempGameDir>();
-        ASSERT_EQ(InitializeLibrary(), 0);
-        SetColorKey(255, 103, 139);
-        SelectDrawTarget(-2);
+        TestPlatformEnvironment::SetUp();
         loadAllProperties();
     }
-    void TearDown() override {
-        DeleteAllSounds();
-        ShutdownLibrary();
-        dir_.reset();
-    }
-
-private:
-    std::unique_ptr<TempGameDir> dir_;
 };
 
 // An enemy that stands still, answers hits with a chosen result and records them; it reports

@@ -29,9 +29,8 @@ protected:
     const std::string root = ProjectRoot();
 
     void shoot(Battle& battle, const std::string& name) {
-        std::filesystem::create_directories(root + "/out");
         battle.drawFrame();
-        EXPECT_EQ(TestSaveBackBufferPng((root + "/out/" + name).c_str()), 0);
+        EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/" + name).c_str()), 0);
     }
 };
 

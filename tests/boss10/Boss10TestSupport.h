@@ -33,13 +33,12 @@ public:
 private:
     // The fourteen hit keys of a prefix: id, a 6-frame box, blow (5, -4), damage, box 30 x 40 around
     // the point (40, -20) from the rival.
-    static void hitKeys(IntProperties& keys, const std::string& p, int id, int damage) {
-        const std::pair<const char*, int> values[] = {
-            {"_AttackID", id},        {"_Duration", 6},       {"_BlowX", 5},         {"_BlowY", -4},
-            {"_BlowTime", 10},        {"_StunTime", 30},      {"_Damage", damage},   {"_AffiliationTime", 25},
-            {"_XYSize_X1", 30},       {"_XYSize_Y1", 40},     {"_XYSize_X2", 30},    {"_XYSize_Y2", 40},
-            {"_Relative_X", 40},      {"_Relative_Y", -20}};
-        for (const auto& [suffix, value] : values) keys[p + suffix] = value;
+    static void rivalHitKeys(IntProperties& keys, const std::string& p, int id, int damage) {
+        const KeyValues values = hitKeys(p, {.attackId = id, .duration = 6, .blowX = 5, .blowY = -4, .blowTime = 10,
+                                             .stunTime = 30, .damage = damage, .affiliationTime = 25, .sizeX1 = 30,
+                                             .sizeY1 = 40, .sizeX2 = 30, .sizeY2 = 40, .relativeX = 40,
+                                             .relativeY = -20});
+        for (const auto& [key, value] : values) keys[key] = value;
     }
     static std::vector<std::pair<std::string, int>> attackKeys() {
         IntProperties k{{"e10_attack01_Delay", 40},   {"e10_attack01_Critical", 11}, {"e10_attack01_1", 7},
@@ -63,13 +62,13 @@ private:
                         {"e10_warp_Delay", 10},       {"e10_warp_1", 25},            {"e10_warp_Threshold", 600},
                         {"e10_warp_Point1_X", 250},   {"e10_warp_Point1_Y", 500},    {"e10_warp_Point2_X", 950},
                         {"e10_warp_Point2_Y", 520},   {"e10_warp_Point3_Y", 300}};
-        hitKeys(k, "e10_attack01", 1101, 8);
-        hitKeys(k, "e10_attack02", 1102, 10);
-        hitKeys(k, "e10_attack03", 1103, 14);
-        hitKeys(k, "e10_attack04", 1104, 3);
-        hitKeys(k, "e10_attack05", 1105, 12);
-        hitKeys(k, "e10_attack06", 1106, 9);
-        hitKeys(k, "e10_attack06_Second", 1107, 16);
+        rivalHitKeys(k, "e10_attack01", 1101, 8);
+        rivalHitKeys(k, "e10_attack02", 1102, 10);
+        rivalHitKeys(k, "e10_attack03", 1103, 14);
+        rivalHitKeys(k, "e10_attack04", 1104, 3);
+        rivalHitKeys(k, "e10_attack05", 1105, 12);
+        rivalHitKeys(k, "e10_attack06", 1106, 9);
+        rivalHitKeys(k, "e10_attack06_Second", 1107, 16);
         k["e10_attack04_Duration"] = 40;
         return {k.begin(), k.end()};
     }

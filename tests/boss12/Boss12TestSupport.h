@@ -82,21 +82,11 @@ private:
                 keys.push_back({p + "_Delay", delays[n - 1]});
                 keys.push_back({p + "_Critical", 20});
             }
-            for (auto [suffix, value] : std::vector<std::pair<const char*, int>>{{"_AttackID", 1120 + n},
-                                                                                  {"_Duration", 300},
-                                                                                  {"_BlowX", 6},
-                                                                                  {"_BlowY", -3},
-                                                                                  {"_BlowTime", 8},
-                                                                                  {"_StunTime", 20},
-                                                                                  {"_Damage", 10 + n},
-                                                                                  {"_AffiliationTime", 20 + n},
-                                                                                  {"_XYSize_X1", 10 + n},
-                                                                                  {"_XYSize_Y1", 10 + n},
-                                                                                  {"_XYSize_X2", 10 + n},
-                                                                                  {"_XYSize_Y2", 10 + n},
-                                                                                  {"_Relative_X", 30},
-                                                                                  {"_Relative_Y", -5}}) {
-                keys.push_back({p + suffix, value});
+            for (const auto& key : hitKeys(p, {.attackId = 1120 + n, .duration = 300, .blowX = 6, .blowY = -3,
+                                               .blowTime = 8, .stunTime = 20, .damage = 10 + n,
+                                               .affiliationTime = 20 + n, .sizeX1 = 10 + n, .sizeY1 = 10 + n,
+                                               .sizeX2 = 10 + n, .sizeY2 = 10 + n, .relativeX = 30, .relativeY = -5})) {
+                keys.push_back(key);
             }
         }
         return keys;

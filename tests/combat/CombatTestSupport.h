@@ -1,6 +1,7 @@
 // Small aids shared by the combat tests.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,6 +50,41 @@ private:
     IntProperties& map_;
     std::vector<std::pair<std::string, std::optional<int>>> saved_;
 };
+
+using KeyValues = std::vector<std::pair<std::string, int>>;
+
+// The values of an attack's hit keys; only the ones given are written.
+struct HitKeyValues {
+    std::optional<int> attackId = {}, duration = {}, blowX = {}, blowY = {}, blowTime = {}, stunTime = {},
+                       blowDelay = {}, damage = {}, fatigue = {}, affiliationTime = {}, sizeX1 = {}, sizeY1 = {},
+                       sizeX2 = {}, sizeY2 = {}, relativeX = {}, relativeY = {};
+};
+
+// The hit keys of a prefix ("e01_attack01"): "_AttackID", "_Duration", "_BlowX" and so on.
+inline KeyValues hitKeys(const std::string& prefix, const HitKeyValues& v) {
+    const std::pair<const char*, const std::optional<int>*> fields[] = {
+        {"_AttackID", &v.attackId},   {"_Duration", &v.duration},
+        {"_BlowX", &v.blowX},         {"_BlowY", &v.blowY},
+        {"_BlowTime", &v.blowTime},   {"_StunTime", &v.stunTime},
+        {"_BlowDelay", &v.blowDelay}, {"_Damage", &v.damage},
+        {"_Fatigue", &v.fatigue},     {"_AffiliationTime", &v.affiliationTime},
+        {"_XYSize_X1", &v.sizeX1},    {"_XYSize_Y1", &v.sizeY1},
+        {"_XYSize_X2", &v.sizeX2},    {"_XYSize_Y2", &v.sizeY2},
+        {"_Relative_X", &v.relativeX}, {"_Relative_Y", &v.relativeY},
+    };
+    KeyValues out;
+    for (const auto& [suffix, value] : fields) {
+        if (*value) out.emplace_back(prefix + suffix, **value);
+    }
+    return out;
+}
+
+// Several lists of keys as one, in order.
+inline KeyValues joinKeys(std::initializer_list<KeyValues> parts) {
+    KeyValues out;
+    for (const KeyValues& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
 
 // A moving object with plain stats that records its reactions.
 class TestObject : public MovingObject {

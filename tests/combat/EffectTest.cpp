@@ -1,4 +1,4 @@
-// The effect base, its particles and the first effects.
+// The effect base, its particles and the first effects (their lifetimes are in the effects tests).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -108,37 +108,6 @@ TEST(Particles, DeletedWithTheirEffectAsTheirOwnType) {
     host.add<CountedParticle>(0);
     host.updateParticles();  // expired particles are deleted at once
     EXPECT_EQ(CountedParticle::alive, 0);
-}
-
-TEST(FirstEffects, EachFinishesAfterItsNumberOfUpdates) {
-    TestSeedRandom(7);
-    const FloatRect at(300, 200);
-    struct Case {
-        std::string name;
-        std::function<Effect*()> make;
-        int updates;
-    };
-    const std::vector<Case> cases = {
-        {"Slash", [] { return new Effect_Slash(); }, 11},
-        {"Blow", [&] { return new Effect_Blow(true, at); }, 21},
-        {"Critical", [&] { return new Effect_Critical(false, at); }, 21},
-        {"Burst", [&] { return new Effect_Burst(true, at); }, 46},
-        {"Dimension2", [&] { return new Effect_Dimension2(30, true, at, pointAt(400, 260)); }, 16},
-        {"DimGlitter", [] { return new Effect_DimGlitter(true); }, 16},
-        {"Warp", [&] { return new Effect_Warp(at); }, 46},
-        {"Punch", [&] { return new Effect_Punch(at, false); }, 16},
-        {"Jump", [&] { return new Effect_Jump(true, at); }, 46},
-        {"Quick", [&] { return new Effect_Quick(at, true); }, 54},
-        {"Vulcan", [&] { return new Effect_Vulcan(at, true); }, 14},
-        {"Spawn", [&] { return new Effect_Spawn(at, true); }, 190},
-        {"Dig", [&] { return new Effect_Dig(false, at); }, 31},
-        {"Bite", [&] { return new Effect_Bite(at, true); }, 21},
-        {"Phi", [&] { return new Effect_Phi(at, true); }, 61},
-    };
-    for (const Case& c : cases) {
-        std::unique_ptr<Effect> e(c.make());
-        EXPECT_EQ(updatesWhileDrawn(*e, at, 1000), c.updates) << c.name;  // drawn every frame, as owners do
-    }
 }
 
 TEST(FirstEffects, BlowsTakeTheirCellsInTurnAndCriticalsFollow) {

@@ -1,4 +1,4 @@
-// The effects of skills, bosses and events: how long each lives, and the skill effects' motion.
+// The skill effects' motion (how long each effect lives is in the effects tests).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,82 +17,6 @@
 #include "effects/EffectsOfMurvex.h"
 #include "effects/EffectsOfSkills.h"
 #include "platform/testing.h"
-
-namespace {
-
-// The random results of a sand cloud whose grains all live 180 frames (the longest): a landing
-// draws a place, a height, a drift and a life for each of its 20 grains, a collapse no height for
-// each of its 30.
-std::vector<int> sandOfLongestLife(bool landing) {
-    std::vector<int> results{0};  // the rising speed
-    for (int i = 0; i < (landing ? 20 : 30); ++i) {
-        results.push_back(0);
-        if (landing) results.push_back(0);
-        results.insert(results.end(), {0, 80});
-    }
-    return results;
-}
-
-}  // namespace
-
-TEST(LaterEffects, EachLivesItsNumberOfUpdates) {
-    TestSeedRandom(11);
-    const FloatRect at(300, 200);
-    struct Case {
-        std::string name;
-        std::function<Effect*()> make;
-        int updates;  // -1: never ends by itself
-        std::vector<int> randomResults = {};
-    };
-    const std::vector<Case> cases = {
-        {"Force2", [&] { return new Effect_Force2(true, at); }, 41},
-        {"Vector", [&] { return new Effect_Vector(at, 90, 3, 1, 0.5f); }, 91},
-        {"Saber", [&] { return new Effect_Saber(at, true); }, 61},
-        {"Saber2", [&] { return new Effect_Saber2(at, false); }, 31},
-        {"Capture1", [&] { return new Effect_Capture1(at); }, 181},
-        {"Capture2", [&] { return new Effect_Capture2(at, true); }, 601},
-        {"TakeshiWarp appearing", [&] { return new Effect_TakeshiWarp(at, 1, true); }, 31},
-        {"TakeshiWarp leaving", [&] { return new Effect_TakeshiWarp(at, 0, false); }, 31},
-        {"TakeshiAdvent", [&] { return new Effect_TakeshiAdvent(at, false); }, 6001},
-        {"TalvrinDodge kind 0", [&] { return new Effect_TalvrinDodge(at, true, 0); }, 31},
-        {"TalvrinDodge kind 3", [&] { return new Effect_TalvrinDodge(at, true, 3); }, 46},
-        {"TalvrinDodge kind 10", [&] { return new Effect_TalvrinDodge(at, false, 10); }, 46},
-        {"TalvrinDodgeEye", [&] { return new Effect_TalvrinDodgeEye(at, true); }, 11},
-        {"ElderSandCloud landing", [&] { return new Effect_ElderSandCloud(0, at); }, 181,
-         sandOfLongestLife(true)},
-        {"ElderSandCloud collapse", [&] { return new Effect_ElderSandCloud(1, at); }, 181,
-         sandOfLongestLife(false)},
-        {"Thermal", [&] { return new Effect_Thermal(true, at); }, 201},
-        {"ButaneAlert", [&] { return new Effect_ButaneAlert(at, true); }, 101},
-        {"StarCall", [&] { return new Effect_StarCall(at, false); }, 51},
-        {"GodBless", [&] { return new Effect_GodBless(at); }, 661},
-        {"Murvex01", [&] { return new Effect_Murvex01(at, true); }, 1802},
-        {"Murvex02", [&] { return new Effect_Murvex02(at, false); }, 1802},
-        {"Murvex03", [&] { return new Effect_Murvex03(2, at); }, 302},
-        {"Murvex04", [&] { return new Effect_Murvex04(at, 1); }, 1801},
-        {"Murvex05 (120, 200)", [] { return new Effect_Murvex05(120, 200); }, 262},
-        {"Murvex05 (0, 0)", [] { return new Effect_Murvex05(0, 0); }, 62},
-        {"WhiteOut", [] { return new Effect_WhiteOut(); }, 362},
-        {"OneUp", [] { return new Effect_OneUp(); }, 103},
-        {"TakeshiBlast", [&] { return new Effect_TakeshiBlast(at, 10, 20, 30, 0.0f, 1.0f); }, 63},
-        {"TakeshiBlast without sweep", [&] { return new Effect_TakeshiBlast(at, 10, 0, 5, 0.0f, 1.0f); }, 18},
-        {"AngelTakeshiDown", [&] { return new Effect_AngelTakeshiDown(at); }, 421},
-        {"CurseShot", [] { return new Effect_CurseShot(0.0); }, -1},
-        {"ShieldBreak", [] { return new Effect_ShieldBreak(); }, 31},
-        {"SoulAbsorb", [] { return new Effect_SoulAbsorb(); }, 41, {10, 0, 0, 3, 0, 0}},
-        {"PrayHeart", [&] { return new Effect_PrayHeart(at); }, 401},
-        {"HeartBeat", [&] { return new Effect_HeartBeat(at); }, 121},
-        {"PrayHeart_InComing", [&] { return new Effect_PrayHeart_InComing(at); }, 181},
-        {"EnergyCharge", [&] { return new Effect_EnergyCharge(at); }, 381},
-        {"ThrowDrug", [&] { return new Effect_ThrowDrug(at); }, 122},
-        {"ScrewAttack", [] { return new Effect_ScrewAttack(0); }, 31},
-    };
-    for (const Case& c : cases) {
-        TestQueueRandom(c.randomResults);
-        std::unique_ptr<Effect> e(c.make());
-        EXPECT_EQ(updatesWhileDrawn(*e, at, 7000), c.updates) << c.name;
-    }
-}
 
 TEST(SkillEffects, CurseShotTrailStaysBoundedWhileTheBattleIsFrozen) {
     ScopedProperties keys(playerAttackProperties, {{"attack36_LessSoul_MoveScalar", 7}});

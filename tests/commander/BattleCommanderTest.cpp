@@ -31,9 +31,7 @@ std::array<int, 2> blockCentre(const std::string& set, int index) {
 }
 
 void shoot(const std::string& name) {
-    const std::string dir = ProjectRoot() + "/out";
-    std::filesystem::create_directories(dir);
-    EXPECT_EQ(TestSaveBackBufferPng((dir + "/" + name).c_str()), 0);
+    EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/" + name).c_str()), 0);
 }
 
 TEST(CommanderInBattle, ASkillDraggedOntoTheGridFiresAfterTabAndIsSaved) {

@@ -44,9 +44,7 @@ TEST_F(ReleaseNotice, SlidesInStaysAndFadesOut) {
     EXPECT_EQ(name().rect.x1, 10.0f);
     EXPECT_EQ(name().rect.y1, 565.0f);
     EXPECT_EQ(name().alpha, 255.0f);
-    const std::string dir = ProjectRoot() + "/out";
-    std::filesystem::create_directories(dir);
-    EXPECT_EQ(TestSaveBackBufferPng((dir + "/skill_release_notice.png").c_str()), 0);
+    EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/skill_release_notice.png").c_str()), 0);
     run(170);
     EXPECT_TRUE(shown(banner())) << "still there before the wait ends";
     run(80);

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "core/MusicTable.h"
 #include "core/Properties.h"
 #include "core/SoundFiles.h"
+#include "core/SoundTable.h"
 #include "platform/platform.h"
 #include "platform/testing_media.h"
 #include "tests/support/TestEnv.h"
@@ -145,6 +147,38 @@ TEST(DataTable, TheGeneratorMakesEverySoundFileTheGameRegistersAndNoOther) {
     std::set<std::string> registered;
     for (const SoundFile& s : kSoundFiles) registered.insert(std::string("./Sounds/") + s.file);
     EXPECT_EQ(made, registered);
+}
+
+// Likewise the music files: each one the game's music table names is made, and no other.
+TEST(DataTable, TheGeneratorMakesEveryMusicFileTheGameRegistersAndNoOther) {
+    std::set<std::string> made;
+    for (const SoundEntry& s : SoundFiles())
+        if (s.music) made.insert(s.path);
+    std::set<std::string> registered;
+    for (const MusicFile& m : kMusicFiles) registered.insert(std::string("./Musics/") + m.file);
+    EXPECT_EQ(made, registered);
+}
+
+// Every sound and music id the game registers, and so can play, has its generated file on disk,
+// and every sound file loads when the game's tables are loaded.
+TEST_F(DataFiles, EverySoundAndMusicIdTheGameCanPlayHasAGeneratedFile) {
+    loadMusicTable();
+    ASSERT_EQ(musicTable.entries.size(), std::size(kMusicFiles));
+    for (const auto& [id, entry] : musicTable.entries) {
+        EXPECT_TRUE(fs::exists(OnDisk(entry.path.c_str()))) << "music " << id << ": " << entry.path;
+    }
+    loadSETable();
+    ASSERT_EQ(soundEffectTable.handleById.size(), std::size(kSoundFiles));
+    for (const SoundFile& s : kSoundFiles) {
+        EXPECT_TRUE(fs::exists(ProjectRoot() + "/Sounds/" + s.file)) << "sound " << s.id << ": " << s.file;
+        EXPECT_GT(soundEffectTable.handleById.at(s.id), 0) << "sound " << s.id << ": " << s.file;
+    }
+    // The tables go back to empty: the handles end with the platform in TearDown.
+    soundEffectTable.handleById.clear();
+    soundEffectTable.handleByPath.clear();
+    soundEffectTable.loaded = false;
+    musicTable.entries.clear();
+    musicTable.loaded = false;
 }
 
 TEST_F(DataFiles, CursorDecodesWithItsHotSpotOnTheArrowTip) {

@@ -173,8 +173,7 @@ TEST_F(EffectsInBattle, DefeatedEnemyDropsVisibleSoulOrbsThatFlyToTheHero) {
         EXPECT_GT(differingPixelsAround(without, with, x, y, 20), 400) << "orb at " << x << ", " << y;
     }
     EXPECT_GT(inFlight, 0);
-    std::filesystem::create_directories(root + "/out");
-    EXPECT_EQ(TestSaveBackBufferPng((root + "/out/effects_soul_orbs.png").c_str()), 0);
+    EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/effects_soul_orbs.png").c_str()), 0);
 
     for (f = 0; f < 900 && !orbs().empty(); ++f) frame();
     EXPECT_TRUE(orbs().empty()) << "every orb reached the hero";

@@ -90,9 +90,8 @@ class BattleSceneFight : public BattleSceneFixture {
 protected:
     // Draws the battle's frame and saves it (the fight itself runs without drawing, to stay quick).
     void shoot(Battle& battle, const std::string& name) {
-        std::filesystem::create_directories(root + "/out");
         battle.drawFrame();
-        EXPECT_EQ(TestSaveBackBufferPng((root + "/out/" + name).c_str()), 0);
+        EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/" + name).c_str()), 0);
     }
 
     // The hero, with the mouse on the enemy, fights the enemy of the factory id to the end at each

@@ -40,23 +40,16 @@ public:
                             {"Enemy_Pot_Size_X2", 40},         {"Enemy_Pot_Size_Y2", 100},
                             {"Enemy_Pot_MaxLife", 10},         {"Enemy_Pot_MaxStamina", 1},
                             {"Enemy_Pot_MaxSoul", 20}}};
-    ScopedProperties attack{enemyAttackProperties,
-                            {{"e01_attack01_Delay", 60},      {"e01_attack01_Critical", 25},
-                             {"e01_attack01_1", 5},           {"e01_attack01_Sp_X", 9},
-                             {"e01_attack01_2", 2},           {"e01_attack01_3", 4},
-                             {"e01_attack01_3_Hard", 1},      {"e01_attack01_AttackID", 1001},
-                             {"e01_attack01_Duration", 6},    {"e01_attack01_BlowX", 6},
-                             {"e01_attack01_BlowY", -4},      {"e01_attack01_BlowTime", 10},
-                             {"e01_attack01_StunTime", 30},   {"e01_attack01_Damage", 10},
-                             {"e01_attack01_XYSize_X1", 11},  {"e01_attack01_XYSize_Y1", 12},
-                             {"e01_attack01_XYSize_X2", 13},  {"e01_attack01_XYSize_Y2", 14},
-                             {"e01_attack01_Relative_X", 40}, {"e01_attack01_Relative_Y", -5},
-                             {"eSoul_attack01_AttackID", 1900}, {"eSoul_attack01_Duration", 10},
-                             {"eSoul_attack01_BlowX", 0},     {"eSoul_attack01_BlowY", 0},
-                             {"eSoul_attack01_BlowTime", 0},  {"eSoul_attack01_StunTime", 0},
-                             {"eSoul_attack01_XYSize_X1", 16}, {"eSoul_attack01_XYSize_Y1", 16},
-                             {"eSoul_attack01_XYSize_X2", 16}, {"eSoul_attack01_XYSize_Y2", 16},
-                             {"eSoul_attack01_Relative_X", 0}, {"eSoul_attack01_Relative_Y", 0}}};
+    ScopedProperties attack{enemyAttackProperties, joinKeys({
+            {{"e01_attack01_Delay", 60}, {"e01_attack01_Critical", 25}, {"e01_attack01_1", 5},
+             {"e01_attack01_Sp_X", 9}, {"e01_attack01_2", 2}, {"e01_attack01_3", 4}, {"e01_attack01_3_Hard", 1}},
+            hitKeys("e01_attack01", {.attackId = 1001, .duration = 6, .blowX = 6, .blowY = -4, .blowTime = 10,
+                    .stunTime = 30, .damage = 10, .sizeX1 = 11, .sizeY1 = 12, .sizeX2 = 13, .sizeY2 = 14,
+                    .relativeX = 40, .relativeY = -5}),
+            hitKeys("eSoul_attack01", {.attackId = 1900, .duration = 10, .blowX = 0, .blowY = 0, .blowTime = 0,
+                    .stunTime = 0, .sizeX1 = 16, .sizeY1 = 16, .sizeX2 = 16, .sizeY2 = 16, .relativeX = 0,
+                    .relativeY = 0})
+    })};
     ScopedProperties battle{battleProperties,
                             {{"debug_Enemy_Difficulty", 0},
                              {"EnemyLife_Difficult_Rate_Level_1", 10},

@@ -18,6 +18,7 @@
 #include "player/Player.h"
 #include "player/PlayerControls.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/TestPlatform.h"
 
 // The properties files as the game reads them; the maps are put back afterwards.
 class DataFileKeys {
@@ -71,8 +72,8 @@ class BattleSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         releaseGraphCache();  // cells cached by earlier tests belong to the library state before this one
-        ASSERT_EQ(InitializeLibrary(), 0);
-        SelectDrawTarget(-2);
+        // In the fixture's own folder (below), without the pictures' colour key.
+        ASSERT_NO_FATAL_FAILURE(platform.start({.ownFolder = false, .colourKey = false}));
         TestSeedRandom(2026);
         TestReleaseAllInput();
     }
@@ -81,13 +82,13 @@ protected:
         TestSeedRandom(0);
         camera.init();
         releaseGraphCache();
-        DeleteAllSounds();
-        ShutdownLibrary();
+        platform.stop();
     }
 
     const std::string root = ProjectRoot();  // taken before the working folder changes
     TempGameDir dir;
     DataFileKeys keys;
+    TestPlatform platform;
 };
 
 struct FightResult {

@@ -29,8 +29,7 @@ constexpr int kCoinSound = 1132;
 class ScriptedScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        shotDir_ = ProjectRoot() + "/out";
-        std::filesystem::create_directories(shotDir_);
+        shotDir_ = ShotDir();
         dir_ = std::make_unique<TempGameDir>();
         ASSERT_EQ(InitializeLibrary(), 0);
         battleProperties["Sound_On"] = 1;

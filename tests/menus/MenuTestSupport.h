@@ -71,8 +71,7 @@ protected:
 
     // Saves the back buffer as out/<name> in the project.
     static void shot(const std::string& name) {
-        std::filesystem::create_directories(ProjectRoot() + "/out");
-        EXPECT_EQ(TestSaveBackBufferPng((ProjectRoot() + "/out/" + name).c_str()), 0) << name;
+        EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/" + name).c_str()), 0) << name;
     }
     // The picture in a slot of a scene's layer-2 vector.
     static Picture& at(std::vector<Picture*>& layer, int slot) { return *layer.at(static_cast<size_t>(slot)); }

@@ -56,9 +56,7 @@ TEST(HeroInBattle, StandsOnTheStageChipsAndIsDrawnWhereItStands) {
     const int sx = static_cast<int>(camera.toScreenX(hero.position.x1));
     const int sy = static_cast<int>(camera.toScreenY(hero.position.y1));
     const std::vector<uint32_t> shown = readBox(sx - 40, sy - 90, sx + 40, sy + 110);
-    if (const char* dir = std::getenv("TALVRIN_SHOT_DIR")) {
-        EXPECT_EQ(TestSaveBackBufferPng((std::string(dir) + "/hero_in_battle.png").c_str()), 0);
-    }
+    EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/hero_in_battle.png").c_str()), 0);
     hero.setNonDraw(1);
     frames(1);
     const std::vector<uint32_t> hidden = readBox(sx - 40, sy - 90, sx + 40, sy + 110);

@@ -22,6 +22,7 @@
 #include "player/skills/SkillUseRecord.h"
 #include "tests/combat/CombatTestSupport.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/TestPlatform.h"
 
 // How many effects of one class a list holds.
 template <typename T>
@@ -45,21 +46,9 @@ inline std::vector<std::pair<std::string, int>> heroPlayerKeys() {
 }
 
 // The platform and the picture files, started once for the whole program.
-class HeroEnvironment : public ::testing::Environment {
+class HeroEnvironment : public TestPlatformEnvironment {
 public:
-    void SetUp() override {
-        dir_ = std::make_unique<TempGameDir>();
-        ASSERT_EQ(InitializeLibrary(), 0);
-        SetColorKey(255, 103, 139);  // the pictures' transparent colour, as the game sets it
-        SelectDrawTarget(-2);
-    }
-    void TearDown() override {
-        ShutdownLibrary();
-        dir_.reset();
-    }
-
-private:
-    std::unique_ptr<TempGameDir> dir_;
+    HeroEnvironment() : TestPlatformEnvironment({.freeSounds = false}) {}
 };
 
 // Members are public so that tables of cases can script the fixture.

@@ -17,6 +17,7 @@
 
 #include "platform/platform.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/TestPlatform.h"
 
 // Names the folder in which a test program started by a test runs, instead of a folder of its own.
 inline constexpr const char* kStartInFolder = "TALVRIN_SAVES_START_IN";
@@ -38,18 +39,16 @@ public:
             savesTestFolder() = dir_->path();
         }
         EnableLogFile(1);  // before the start, so that Log.txt is opened here and stays here
-        ASSERT_EQ(InitializeLibrary(), 0);
-        SetColorKey(255, 103, 139);
-        SelectDrawTarget(-2);
+        platform_.start({.ownFolder = false});
     }
     void TearDown() override {
-        DeleteAllSounds();
-        ShutdownLibrary();
+        platform_.stop();
         dir_.reset();
     }
 
 private:
     std::unique_ptr<TempGameDir> dir_;
+    TestPlatform platform_;
 };
 
 inline std::vector<uint8_t> readBytes(const std::string& path) {

@@ -93,7 +93,6 @@ protected:
     Event& event() { return *battle->event; }
     Player& player() { return *battle->players.front(); }
     static void shot(const char* name) {
-        std::filesystem::create_directories(ProjectRoot() + "/out");
-        EXPECT_EQ(TestSaveBackBufferPng((ProjectRoot() + "/out/" + name).c_str()), 0);
+        EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/" + name).c_str()), 0);
     }
 };

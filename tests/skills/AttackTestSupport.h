@@ -12,12 +12,9 @@
 
 // The strike keys of a prefix, each with its own value so that a mixed-up field shows.
 inline std::vector<std::pair<std::string, int>> strikeKeys(const std::string& prefix, int attackId) {
-    return {{prefix + "_AttackID", attackId}, {prefix + "_BlowX", 3},      {prefix + "_BlowY", -4},
-            {prefix + "_BlowTime", 5},        {prefix + "_Duration", 16},  {prefix + "_StunTime", 17},
-            {prefix + "_BlowDelay", 8},       {prefix + "_Damage", 19},    {prefix + "_Fatigue", 11},
-            {prefix + "_AffiliationTime", 21}, {prefix + "_XYSize_X1", 22}, {prefix + "_XYSize_Y1", 23},
-            {prefix + "_XYSize_X2", 24},      {prefix + "_XYSize_Y2", 25}, {prefix + "_Relative_X", 40},
-            {prefix + "_Relative_Y", -30}};
+    return hitKeys(prefix, {.attackId = attackId, .duration = 16, .blowX = 3, .blowY = -4, .blowTime = 5,
+                            .stunTime = 17, .blowDelay = 8, .damage = 19, .fatigue = 11, .affiliationTime = 21,
+                            .sizeX1 = 22, .sizeY1 = 23, .sizeX2 = 24, .sizeY2 = 25, .relativeX = 40, .relativeY = -30});
 }
 
 // Phase keys _1, _2, _3 and _Delay.

@@ -2,72 +2,11 @@
 // from the skill grid at Enemy01: each one lands and its hits are credited to the skill that counts
 // them, and the dodge stance turns the enemy's blow into a perfect dodge that scores. The capture,
 // the sabre line and the darkness are saved as skills_capture.png, skills_sabre.png and
-// skills_darkness.png (in TALVRIN_SHOT_DIR when that is set).
-#include <cstdlib>
-#include <memory>
-#include <string>
-
-#include "app/Game.h"
-#include "enemies/Enemy01.h"
-#include "scenes/Battle.h"
+// skills_darkness.png in the shot folder.
 #include "screen/Score.h"
-#include "tests/enemies/FightScript.h"  // DataFileKeys
-#include "tests/skills/AttackTestSupport.h"
+#include "tests/skills/SkillBattle.h"
 
 namespace {
-
-class SkillBattle : public ::testing::Test {
-public:
-    TempGameDir dir;
-    DataFileKeys keys;
-    ScopedProperties quiet{battleProperties, {{"debug_Stage", 0}, {"Event_Skip", 1}, {"Sound_On", 0}, {"Music_On", 0},
-                                              {"Load_Skill", 0}, {"Camera_DrawCharacter", 1},
-                                              {"Camera_DrawObjectHitRect", 0}, {"debug_Talvrin_Undead", 1}}};
-    std::unique_ptr<Battle> battle;
-    Player* hero = nullptr;
-    std::shared_ptr<Enemy01> enemy;
-
-    void TearDown() override { TestReleaseAllInput(); }
-
-    // A fresh battle whose grid fires `skill` from every cell, the hero landed with full soul and
-    // an Enemy01 `dx` pixels ahead of him; frozen (standing still until hit) unless it should fight.
-    void begin(int skill, float dx, bool frozen) {
-        TestReleaseAllInput();
-        TestSeedRandom(15);
-        battle = std::make_unique<Battle>();
-        hero = battle->players.front().get();
-        ASSERT_NE(battle->skillData, nullptr);
-        for (int32_t& cell : battle->skillData->grid.at(0)) cell = skill;
-        for (int f = 0; f < 90; ++f) step();
-        ASSERT_EQ(hero->onGround, 1);
-        hero->facing = 1;
-        hero->soul = hero->maxSoul;
-        battle->enemies.clear();
-        const FloatRect at = hero->getPosition();
-        enemy = std::make_shared<Enemy01>(FloatRect{at.x1 + dx, at.y1 - 40, at.x1 + dx, at.y1 - 40});
-        enemy->setTargets(OpponentList(&battle->players));
-        battle->enemies.push_back(enemy);
-        for (int f = 0; f < 60; ++f) step();  // the enemy appears
-        if (frozen) enemy->runEventMethod(10);
-        step();
-    }
-    void step() {
-        ClearRenderTarget(nullptr);
-        ASSERT_EQ(battle->update(), 0);
-    }
-    // Points the cursor at a world point.
-    static void pointAt(float x, float y) {
-        TestSetMousePosition(static_cast<int>(camera.toScreenX(x)), static_cast<int>(camera.toScreenY(y)));
-    }
-    void shoot(const char* name) {
-        const char* shots = std::getenv("TALVRIN_SHOT_DIR");
-        const std::string path = shots ? std::string(shots) + "/" + name : dir.file(name);
-        EXPECT_EQ(TestSaveBackBufferPng(path.c_str()), 0);
-    }
-    int creditedHits(int skillNumber) const {
-        return battle->skillData->releaseStates[0][static_cast<std::size_t>(skillNumber - 1)].hits;
-    }
-};
 
 TEST_F(SkillBattle, EachSkillFiredFromTheGridLandsOnEnemy01AndIsCredited) {
     struct Case {

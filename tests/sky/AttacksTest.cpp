@@ -10,16 +10,13 @@ namespace {
 
 class SkyAttacks : public SkyTest {
 public:
-    ScopedProperties attackKeys{playerAttackProperties,
-                                {{"attack36_Rapid", 4},          {"attack36_Consumption", 10},
-                                 {"attack36_Duration", 90},      {"attack36_Duration_LessSoul", 40},
-                                 {"attack36_AttackID", 136},     {"attack36_Damage", 6},
-                                 {"attack36_BlowX", 6},          {"attack36_BlowY", -3},
-                                 {"attack36_XYSize_X1", 24},     {"attack36_XYSize_Y1", 24},
-                                 {"attack36_XYSize_X2", 24},     {"attack36_XYSize_Y2", 24},
-                                 {"attack37_Rapid", 2},          {"attack37_ChargeSoul", 5},
-                                 {"attack37_EffectRapid", 3},    {"attack38_Rapid", 4},
-                                 {"attack38_Consumption", 3}}};
+    ScopedProperties attackKeys{playerAttackProperties, joinKeys({
+            {{"attack36_Rapid", 4}, {"attack36_Consumption", 10}, {"attack36_Duration_LessSoul", 40},
+             {"attack37_Rapid", 2}, {"attack37_ChargeSoul", 5}, {"attack37_EffectRapid", 3},
+             {"attack38_Rapid", 4}, {"attack38_Consumption", 3}},
+            hitKeys("attack36", {.attackId = 136, .duration = 90, .blowX = 6, .blowY = -3, .damage = 6,
+                    .sizeX1 = 24, .sizeY1 = 24, .sizeX2 = 24, .sizeY2 = 24})
+    })};
 
     void SetUp() override {
         SkyTest::SetUp();

@@ -19,8 +19,7 @@ public:
     ScopedProperties drawKeys{battleProperties, {{"Camera_DrawCharacter", 1}, {"Camera_DrawObjectHitRect", 0}}};
 
     static void shot(const char* name) {
-        std::filesystem::create_directories(ProjectRoot() + "/out");
-        EXPECT_EQ(TestSaveBackBufferPng((ProjectRoot() + "/out/" + name).c_str()), 0);
+        EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/" + name).c_str()), 0);
     }
     void holdLeft(int frames) {
         TestSetMouseButtons(MouseLeft);

@@ -12,6 +12,14 @@ std::string ProjectRoot() {
     return fs::current_path().string();
 }
 
+std::string ShotDir() {
+    const char* chosen = std::getenv("TALVRIN_SHOT_DIR");
+    const std::string dir = chosen && *chosen ? std::string(chosen) : ProjectRoot() + "/out";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return dir;
+}
+
 TempGameDir::TempGameDir(bool linkData) {
     std::string root = ProjectRoot();
     previous_ = fs::current_path().string();

@@ -6,6 +6,10 @@
 // The project root (where Properties/, Graphics/, Sounds/ and Musics/ live).
 std::string ProjectRoot();
 
+// The folder test pictures are saved to, made if missing: TALVRIN_SHOT_DIR when that is set,
+// otherwise out/ in the project root (ignored by git).
+std::string ShotDir();
+
 // A fresh temporary folder that becomes the working directory for the object's life.
 // The project's data folders are linked into it, so the game finds its data while
 // everything it writes (save files, Log.txt) stays in the folder, which is removed at the end.

@@ -44,7 +44,6 @@ public:
         return r;
     }
     static void shot(const std::string& name) {
-        std::filesystem::create_directories(ProjectRoot() + "/out");
-        EXPECT_EQ(TestSaveBackBufferPng((ProjectRoot() + "/out/" + name).c_str()), 0) << name;
+        EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/" + name).c_str()), 0) << name;
     }
 };

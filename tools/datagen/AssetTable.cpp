@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "core/MusicTable.h"
 #include "core/SoundFiles.h"
 #include "enemies/EnemyRoster.h"
 
@@ -18,6 +19,16 @@ SoundEntry Effect(int id, const char* use) {
         return byId;
     }();
     return {paths.at(id).c_str(), false, id, use};
+}
+
+// The entry of music `id`: its file is the one the game's music table names for it.
+SoundEntry Tune(int id, const char* use) {
+    static const std::map<int, std::string> paths = [] {
+        std::map<int, std::string> byId;
+        for (const MusicFile& m : kMusicFiles) byId.emplace(m.id, std::string("./Musics/") + m.file);
+        return byId;
+    }();
+    return {paths.at(id).c_str(), true, id, use};
 }
 
 }  // namespace
@@ -325,24 +336,24 @@ const std::vector<SoundEntry>& SoundFiles() {
         Effect(1157, "Enemy12 blast beam (with 1150)"),
         Effect(1158, "Enemy12 shield break (with 1159)"),
         Effect(1159, "Enemy12 shield break (with 1158)"),
-        {"./Musics/carnival.MP3", true, 1, "stage music cue at checkpoint 2200 (Stage_Skyscraper)"},
-        {"./Musics/newspaper.MP3", true, 2, "stage music cue at checkpoint 1000 (Enemy04 section, Stage_WheatFields)"},
-        {"./Musics/digitalworld.MP3", true, 3, "stage music cue at checkpoint 1800 (Stage_Apartments)"},
-        {"./Musics/battle2.mp3", true, 4, "stage music cue at checkpoint 100 (first stages, Stage_Countryside)"},
-        {"./Musics/nm162_Splendid_Quarnel_w.mp3", true, 5, "Enemy10 boss fight when Battle key Release_All is non-zero"},
-        {"./Musics/tw053.mp3", true, 6, "Enemy09 boss fight (checkpoint 1700)"},
-        {"./Musics/bossnekonotoujou.mp3", true, 7, "Enemy08 boss fight (checkpoint 2400)"},
-        {"./Musics/p-vell_Don'tPrayToIt.mp3", true, 8, "final boss fight after the story (or skip path with Release_All non-zero)"},
-        {"./Musics/dawnofwar.mp3", true, 9, "title screen main title (from the start click)"},
-        {"./Musics/nv_rsta.mp3", true, 10, "tutorial and practice scenes"},
-        {"./Musics/darkshadow_loop.mp3", true, 11, "registered but never started by any script"},
-        {"./Musics/darkknight.mp3", true, 12, "ending scene"},
-        {"./Musics/townofdeath_R.mp3", true, 13, "final boss section story"},
-        {"./Musics/rakuzitsu_R2.mp3", true, 14, "prayer sequence (hero beside fallen Enemy10)"},
-        {"./Musics/dawnofwar_R.mp3", true, 15, "prayer sequence (portrait part)"},
-        {"./Musics/darkknight_R.mp3", true, 16, "opening story pictures"},
-        {"./Musics/tw067.mp3", true, 17, "stage music cue at checkpoint 2500 (Stage_PeaceVillage)"},
-        {"./Musics/TheLastBattle_GM_Splendid_Quarnel_n.mp3", true, 20, "Enemy10 boss fight, story and skip path (Battle key Release_All 0); final boss fight on the skip path (Release_All 0)"},
+        Tune(1, "stage music cue at checkpoint 2200 (Stage_Skyscraper)"),
+        Tune(2, "stage music cue at checkpoint 1000 (Enemy04 section, Stage_WheatFields)"),
+        Tune(3, "stage music cue at checkpoint 1800 (Stage_Apartments)"),
+        Tune(4, "stage music cue at checkpoint 100 (first stages, Stage_Countryside)"),
+        Tune(5, "Enemy10 boss fight when Battle key Release_All is non-zero"),
+        Tune(6, "Enemy09 boss fight (checkpoint 1700)"),
+        Tune(7, "Enemy08 boss fight (checkpoint 2400)"),
+        Tune(8, "final boss fight after the story (or skip path with Release_All non-zero)"),
+        Tune(9, "title screen main title (from the start click)"),
+        Tune(10, "tutorial and practice scenes"),
+        Tune(11, "registered but never started by any script"),
+        Tune(12, "ending scene"),
+        Tune(13, "final boss section story"),
+        Tune(14, "prayer sequence (hero beside fallen Enemy10)"),
+        Tune(15, "prayer sequence (portrait part)"),
+        Tune(16, "opening story pictures"),
+        Tune(17, "stage music cue at checkpoint 2500 (Stage_PeaceVillage)"),
+        Tune(20, "Enemy10 boss fight, story and skip path (Battle key Release_All 0); final boss fight on the skip path (Release_All 0)"),
     };
     return table;
 }
