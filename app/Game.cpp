@@ -56,8 +56,7 @@ void Game::start() {
 
 void Game::runLoop() {
     if (PumpWindowMessages() == 0) {
-        while (runFrame()) {
-        }
+        while (runFrame()) {}
     }
     delete current;
     current = nullptr;
@@ -88,12 +87,12 @@ void Game::changeScene(int32_t id) {
     delete current;
     current = nullptr;
     switch (id) {
-    case SceneIds::Quit: current = new Scene(); break;
-    case SceneIds::Title: current = new Title(); break;
-    case SceneIds::Tutorial: current = new Tutorial(); break;
-    case SceneIds::Settings: current = new Settings(); break;
-    case SceneIds::Practice: current = new Practice(); break;
-    case SceneIds::GeneralUtil: current = new GeneralUtil(); break;
-    default: current = new Battle(); break;
+        case SceneIds::Quit: current = new Scene(); break;
+        case SceneIds::Title: current = new Title(); break;
+        case SceneIds::Tutorial: current = new Tutorial(); break;
+        case SceneIds::Settings: current = new Settings(); break;
+        case SceneIds::Practice: current = new Practice(); break;
+        case SceneIds::GeneralUtil: current = new GeneralUtil(); break;
+        default: current = new Battle(); break;
     }
 }

@@ -18,18 +18,18 @@ uint8_t RotateLeft(uint8_t v, int n) { return static_cast<uint8_t>((v << n) | (v
 constexpr uint8_t kKeyFill = 0xA7;
 uint8_t KeyStep(int i, uint8_t v) {
     switch (i) {
-    case 0: return RotateLeft(v, 1);
-    case 1: return static_cast<uint8_t>(~v);
-    case 2: return v ^ 0x3C;
-    case 3: return RotateLeft(v, 5);
-    case 4: return static_cast<uint8_t>(~RotateLeft(v, 2));
-    case 5: return v ^ 0x96;
-    case 6: return RotateLeft(v ^ 0x5B, 3);
-    case 7: return static_cast<uint8_t>(~(v ^ 0x21));
-    case 8: return RotateLeft(v, 7);
-    case 9: return v ^ 0xE4;
-    case 10: return static_cast<uint8_t>(~RotateLeft(v, 4));
-    default: return RotateLeft(v ^ 0x0F, 6);
+        case 0: return RotateLeft(v, 1);
+        case 1: return static_cast<uint8_t>(~v);
+        case 2: return v ^ 0x3C;
+        case 3: return RotateLeft(v, 5);
+        case 4: return static_cast<uint8_t>(~RotateLeft(v, 2));
+        case 5: return v ^ 0x96;
+        case 6: return RotateLeft(v ^ 0x5B, 3);
+        case 7: return static_cast<uint8_t>(~(v ^ 0x21));
+        case 8: return RotateLeft(v, 7);
+        case 9: return v ^ 0xE4;
+        case 10: return static_cast<uint8_t>(~RotateLeft(v, 4));
+        default: return RotateLeft(v ^ 0x0F, 6);
     }
 }
 constexpr uint8_t kFallbackKey[12] = {0x6D, 0x1F, 0xC2, 0x38, 0x9A, 0x47, 0xE5, 0x0B, 0x71, 0xD4, 0x2E, 0xB9};
@@ -39,23 +39,23 @@ void UpperChar(int codePage, uint8_t* p, size_t bytes) {
     uint32_t v = ArchiveCharValue(codePage, p, bytes);
     if (v < 'a' || v > 'z') return;
     switch (codePage) {
-    case 1201: p[1] = static_cast<uint8_t>(p[1] - 0x20); break;
-    case 32767: p[3] = static_cast<uint8_t>(p[3] - 0x20); break;
-    default: p[0] = static_cast<uint8_t>(p[0] - 0x20); break;
+        case 1201: p[1] = static_cast<uint8_t>(p[1] - 0x20); break;
+        case 32767: p[3] = static_cast<uint8_t>(p[3] - 0x20); break;
+        default: p[0] = static_cast<uint8_t>(p[0] - 0x20); break;
     }
 }
 }  // namespace
 
 uint32_t ArchiveCharValue(int codePage, const uint8_t* p, size_t bytes) {
     switch (codePage) {
-    case 1200: return bytes == 2 ? Le16(p) : 0x110000;
-    case 1201: return bytes == 2 ? static_cast<uint32_t>((p[0] << 8) | p[1]) : 0x110000;
-    case 32766: return bytes == 4 ? Le32(p) : 0x110000;
-    case 32767:
-        return bytes == 4 ? (static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
-                             static_cast<uint32_t>(p[2]) << 8 | p[3])
-                          : 0x110000;
-    default: return bytes == 1 ? p[0] : 0x110000;
+        case 1200: return bytes == 2 ? Le16(p) : 0x110000;
+        case 1201: return bytes == 2 ? static_cast<uint32_t>((p[0] << 8) | p[1]) : 0x110000;
+        case 32766: return bytes == 4 ? Le32(p) : 0x110000;
+        case 32767:
+            return bytes == 4 ? (static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
+                                 static_cast<uint32_t>(p[2]) << 8 | p[3])
+                              : 0x110000;
+        default: return bytes == 1 ? p[0] : 0x110000;
     }
 }
 
@@ -125,10 +125,18 @@ void ParseArcHeader(const uint8_t* b, ArcHeader* h) {
 int EffectiveCodePage(const ArcHeader& h) {
     if (h.version < 4 || (h.codePage >> 32) != 0) return 932;
     switch (static_cast<int>(h.codePage)) {
-    case 932: case 936: case 949: case 950: case 1252: case 1200: case 1201:
-    case 65001: case 32764: case 32766: case 32767:
-        return static_cast<int>(h.codePage);
-    default: return 932;
+        case 932:
+        case 936:
+        case 949:
+        case 950:
+        case 1252:
+        case 1200:
+        case 1201:
+        case 65001:
+        case 32764:
+        case 32766:
+        case 32767: return static_cast<int>(h.codePage);
+        default: return 932;
     }
 }
 
@@ -356,8 +364,7 @@ int64_t LzDecode(const uint8_t* source, size_t sourceSize, uint8_t* destination,
         in = p;
         length += 4;
         const size_t distance = static_cast<size_t>(lastField) + 1;
-        if (distance > static_cast<size_t>(out - destination) || length > static_cast<size_t>(outEnd - out))
-            return -1;
+        if (distance > static_cast<size_t>(out - destination) || length > static_cast<size_t>(outEnd - out)) return -1;
         CopyMatch(out, distance, length, outEnd);
         out += length;
     }

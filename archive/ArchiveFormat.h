@@ -70,7 +70,7 @@ struct ArcBlock {
 
     // The range [offset, offset + length) lies inside the block.
     bool holds(uint64_t offset, uint64_t length) const { return offset <= size && length <= size - offset; }
-    bool fileEntry(uint64_t tableOffset, ArcFileEntry* out) const;        // offset inside the file table
+    bool fileEntry(uint64_t tableOffset, ArcFileEntry* out) const;              // offset inside the file table
     bool directoryRecord(uint64_t tableOffset, ArcDirectoryRecord* out) const;  // offset inside the directory table
     // The entries of a directory lie inside the block.
     bool entriesFit(const ArcDirectoryRecord& record) const;

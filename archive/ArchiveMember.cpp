@@ -13,9 +13,8 @@ uint64_t MemberKeyIndex(const ArchiveMemberStream* m, uint64_t position) {
 // Decodes the unscrambled stored bytes of a compressed member into its decoded buffer.
 bool DecodeStored(ArchiveMemberStream* m, const uint8_t* stored) {
     const uint64_t size = m->entry.dataSize;
-    return Le32(stored) == size &&
-           LzDecode(stored, static_cast<size_t>(m->entry.compressedSize), m->decoded, static_cast<size_t>(size)) ==
-               static_cast<int64_t>(size);
+    return Le32(stored) == size && LzDecode(stored, static_cast<size_t>(m->entry.compressedSize), m->decoded,
+                                            static_cast<size_t>(size)) == static_cast<int64_t>(size);
 }
 
 // Checks a compressed member's sizes and makes its decoded buffer; then either starts the read of its
@@ -86,10 +85,8 @@ int OpenArchiveMember(ArchiveMemberStream* m, ArchiveState* archive, const uint8
     m->dataFileOffset = archive->header.dataStart + e.dataOffset;
     ok = ok && m->dataFileOffset >= e.dataOffset && m->dataFileOffset <= archive->archiveSize;
     const bool compressed = archive->header.version >= 2 && e.compressedSize != kAllOnes64;
-    if (ok && compressed)
-        ok = OpenCompressed(m);
-    else if (ok)
-        ok = e.dataSize <= archive->archiveSize - m->dataFileOffset;
+    if (ok && compressed) ok = OpenCompressed(m);
+    else if (ok) ok = e.dataSize <= archive->archiveSize - m->dataFileOffset;
     if (!ok) {
         CloseArchiveMember(m);
         return -1;

@@ -19,14 +19,14 @@ constexpr uint64_t kMaxDecodedMemberSize = 1ull << 30;
 struct ArchiveMemberStream {
     ArchiveState* archive = nullptr;
     ArcFileEntry entry;
-    uint64_t dataFileOffset = 0;  // dataStart + dataOffset
-    uint8_t* decoded = nullptr;   // a compressed member's decoded bytes
-    uint8_t* encoded = nullptr;   // its stored bytes while their asynchronous read is pending
+    uint64_t dataFileOffset = 0;          // dataStart + dataOffset
+    uint8_t* decoded = nullptr;           // a compressed member's decoded bytes
+    uint8_t* encoded = nullptr;           // its stored bytes while their asynchronous read is pending
     DiskFileStream* ownStream = nullptr;  // asynchronous members of a streamed archive
     uint32_t atEnd = 0;
     uint64_t position = 0;
     uint32_t async = 0;
-    uint32_t pending = 0;  // 0 nothing, 1 the stored bytes of a compressed member, 2 a plain read
+    uint32_t pending = 0;    // 0 nothing, 1 the stored bytes of a compressed member, 2 a plain read
     uint64_t readStart = 0;  // archive-file offset at which the pending read began
     uint8_t* pendingDestination = nullptr;
     uint64_t pendingLength = 0;

@@ -31,7 +31,9 @@ bool IsText(const ArchiveState* s, const uint8_t* p, size_t size, const char* as
     return size == n && std::memcmp(p, text, n) == 0;
 }
 
-uint32_t ValueAt(const ArchiveState* s, const uint8_t* p, size_t bytes) { return ArchiveCharValue(s->codePage, p, bytes); }
+uint32_t ValueAt(const ArchiveState* s, const uint8_t* p, size_t bytes) {
+    return ArchiveCharValue(s->codePage, p, bytes);
+}
 
 // Reads the header and the header block of a state whose source (stream or image) is set.
 int OpenCommon(ArchiveState* s, const char* keyString) {

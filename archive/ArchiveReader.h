@@ -35,8 +35,8 @@ struct ArchiveState {
 int OpenArchiveStreamed(ArchiveState* state, const char16_t* path, const char* keyString);
 // Opens an archive held in memory; the caller's bytes are never changed. With copyFlag the reader keeps a
 // copy of its own, else the caller keeps the bytes alive until the archive is released.
-int OpenArchiveFromMemory(ArchiveState* state, const void* image, uint64_t size, int copyFlag,
-                          const char* keyString, const char16_t* path);
+int OpenArchiveFromMemory(ArchiveState* state, const void* image, uint64_t size, int copyFlag, const char* keyString,
+                          const char16_t* path);
 int ReleaseArchiveState(ArchiveState* state);
 int CloseArchive(ArchiveState* state);
 int ClearArchiveState(ArchiveState* state);

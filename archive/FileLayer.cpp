@@ -50,13 +50,11 @@ LastHit lastArchiveHit;
 char16_t archiveExtension[64];
 size_t archiveExtensionLength = 0;
 
-template <typename T>
-T* NewRecord() {
+template <typename T> T* NewRecord() {
     void* block = KitAlloc(sizeof(T));
     return block ? new (block) T : nullptr;
 }
-template <typename T>
-void DeleteRecord(T* record) {
+template <typename T> void DeleteRecord(T* record) {
     if (!record) return;
     record->~T();
     KitFree(record);
@@ -120,7 +118,8 @@ int OpenArchiveCachedKey(const std::u16string& key, const std::u16string& disk, 
 }
 
 // Finds the archive of a full path given in both forms; the member path's start in those strings.
-int FindArchiveForFullPath(const std::u16string& key, const std::u16string& disk, int* cacheIndex, size_t* memberStart) {
+int FindArchiveForFullPath(const std::u16string& key, const std::u16string& disk, int* cacheIndex,
+                           size_t* memberStart) {
     const LastHit& hit = lastArchiveHit;
     if (!hit.directoryKey.empty() && key.size() > hit.directoryKey.size() + 1 &&
         key.compare(0, hit.directoryKey.size(), hit.directoryKey) == 0 && key[hit.directoryKey.size()] == u'/') {
@@ -165,9 +164,8 @@ int FindArchiveAndMember(const char16_t* path, int* cacheIndex, char* memberPath
         return 0;
     }
     const size_t unit = static_cast<size_t>(CodePageUnitSize(codePage));
-    if (memberRoom < unit ||
-        !ConvertCodePage(disk.data() + start, (disk.size() - start) * 2, kWideCodePage, memberPath, memberRoom - unit,
-                         codePage, &written)) {
+    if (memberRoom < unit || !ConvertCodePage(disk.data() + start, (disk.size() - start) * 2, kWideCodePage, memberPath,
+                                              memberRoom - unit, codePage, &written)) {
         ReleaseArchiveReference(index);
         return -1;
     }
@@ -181,10 +179,19 @@ int InitLayer() { return InitArchiveDirectoryLayer(); }
 int TermLayer() { return TermArchiveDirectoryLayer(); }
 
 const StreamFunctionTable archiveFileFunctions = {
-    OpenPathForRead, ClosePathFile, TellPathFile,   SeekPathFile,
-    ReadPathFile,    PathFileAtEnd, PathFileIdle,   ChangeCurrentDirectory,
+    OpenPathForRead,
+    ClosePathFile,
+    TellPathFile,
+    SeekPathFile,
+    ReadPathFile,
+    PathFileAtEnd,
+    PathFileIdle,
+    ChangeCurrentDirectory,
     nullptr,  // the unsized directory query is not offered: every caller gives its buffer's size
-    GetCurrentDirectoryPathSized, FindFirstPath, FindNextPath, FindClosePath};
+    GetCurrentDirectoryPathSized,
+    FindFirstPath,
+    FindNextPath,
+    FindClosePath};
 const FileLayerProvider archiveLayerProvider = {&archiveFileFunctions, InitLayer, TermLayer};
 }  // namespace
 
@@ -355,7 +362,8 @@ int SeekPathFile(StreamHandle handle, uint32_t offsetLow, int32_t offsetHigh, in
     OpenPathFile* file = SlotOf(handle);
     if (!file) return -1;
     auto offset = static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(offsetHigh)) << 32) | offsetLow);
-    return file->inArchive ? SeekArchiveMember(&file->member, offset, origin) : SeekDiskFile(file->disk, offset, origin);
+    return file->inArchive ? SeekArchiveMember(&file->member, offset, origin)
+                           : SeekDiskFile(file->disk, offset, origin);
 }
 
 int64_t ReadPathFile(void* buffer, size_t elementSize, size_t count, StreamHandle handle) {
@@ -399,8 +407,8 @@ SearchHandle FindFirstPath(const char16_t* pattern, FindData* out) {
     if (FindArchiveAndMember(pattern, &index, member, sizeof member, &memberSize) == 0) {
         search->inArchive = 1;
         search->cacheIndex = index;
-        search->archiveSearch = FindFirstInArchive(&archiveCache[index]->state, reinterpret_cast<uint8_t*>(member),
-                                                   memberSize, out);
+        search->archiveSearch =
+            FindFirstInArchive(&archiveCache[index]->state, reinterpret_cast<uint8_t*>(member), memberSize, out);
         if (!search->archiveSearch) {
             ReleaseArchiveReference(index);
             DeleteRecord(search);
@@ -420,7 +428,8 @@ int FindNextPath(SearchHandle handle, FindData* out) {
     KitLockGuard guard(&archiveLayerLock);
     if (handle == -1 || handle == 0) return -1;
     auto* search = reinterpret_cast<PathSearch*>(handle);
-    return search->inArchive ? FindNextInArchive(search->archiveSearch, out) : FindNextDiskFile(search->diskSearch, out);
+    return search->inArchive ? FindNextInArchive(search->archiveSearch, out)
+                             : FindNextDiskFile(search->diskSearch, out);
 }
 
 int FindClosePath(SearchHandle handle) {

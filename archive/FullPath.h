@@ -5,7 +5,7 @@
 
 #include <string>
 
-constexpr size_t kFullPathRoom = 3072;      // bytes of a full path, terminator included
+constexpr size_t kFullPathRoom = 3072;  // bytes of a full path, terminator included
 constexpr size_t kComponentMaxChars = 1534;
 
 // `path` against the current directory `cwd` (itself a full path); false when a component is longer than

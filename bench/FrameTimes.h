@@ -44,8 +44,8 @@ public:
     }
 
     static void printHeader(const char* what) {
-        std::printf("%-30s %7s %9s %9s %9s %9s %10s\n", what, "frames", "mean ms", "median", "p99 ms",
-                    "slowest", "over 4 ms");
+        std::printf("%-30s %7s %9s %9s %9s %9s %10s\n", what, "frames", "mean ms", "median", "p99 ms", "slowest",
+                    "over 4 ms");
     }
     void printRow(const char* name) const {
         std::printf("%-30s %7zu %9.3f %9.3f %9.3f %9.3f %10zu\n", name, count(), mean(), percentile(0.5),

@@ -17,48 +17,53 @@ namespace {
 // Text, picture-like rows, runs, structured records and noise, in blocks of varied sizes.
 std::vector<uint8_t> MixedData(size_t total) {
     std::mt19937 rng(12345);
-    const char* words[] = {"the ", "archive ", "stream ", "member ", "of ", "player ", "enemy ", "stage ",
-                           "sound ", "picture ", "and ", "with ", "\n", "a ", "skill ", "event "};
+    const char* words[] = {"the ",   "archive ", "stream ", "member ", "of ", "player ", "enemy ", "stage ",
+                           "sound ", "picture ", "and ",    "with ",   "\n",  "a ",      "skill ", "event "};
     std::vector<uint8_t> out;
     out.reserve(total);
     while (out.size() < total) {
         size_t block = 4096 + rng() % 65536;
         switch (rng() % 10) {
-        case 0: case 1: case 2: case 3:  // text
-            while (block > 0) {
-                const char* w = words[rng() % 16];
-                size_t n = std::strlen(w);
-                out.insert(out.end(), w, w + n);
-                block = block > n ? block - n : 0;
+            case 0:
+            case 1:
+            case 2:
+            case 3:  // text
+                while (block > 0) {
+                    const char* w = words[rng() % 16];
+                    size_t n = std::strlen(w);
+                    out.insert(out.end(), w, w + n);
+                    block = block > n ? block - n : 0;
+                }
+                break;
+            case 4:
+            case 5:
+            case 6: {  // picture rows: gradients with a little noise
+                int width = 64 + static_cast<int>(rng() % 256);
+                for (size_t i = 0; i < block; ++i) {
+                    int x = static_cast<int>(i % static_cast<size_t>(width * 4));
+                    out.push_back(static_cast<uint8_t>(x / 4 + ((rng() % 16) == 0 ? rng() % 4 : 0)));
+                }
+                break;
             }
-            break;
-        case 4: case 5: case 6: {  // picture rows: gradients with a little noise
-            int width = 64 + static_cast<int>(rng() % 256);
-            for (size_t i = 0; i < block; ++i) {
-                int x = static_cast<int>(i % static_cast<size_t>(width * 4));
-                out.push_back(static_cast<uint8_t>(x / 4 + ((rng() % 16) == 0 ? rng() % 4 : 0)));
-            }
-            break;
-        }
-        case 7: out.insert(out.end(), block, static_cast<uint8_t>(rng()));  // a run
-            break;
-        case 8:  // records: a counter among fixed fields
-            for (uint32_t i = 0; out.size() < total && i < block / 16; ++i) {
-                uint8_t rec[16] = {0x44, 0x58, 0, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
-                std::memcpy(rec + 4, &i, 4);
-                out.insert(out.end(), rec, rec + 16);
-            }
-            break;
-        default:  // noise
-            for (size_t i = 0; i < block; ++i) out.push_back(static_cast<uint8_t>(rng()));
+            case 7:
+                out.insert(out.end(), block, static_cast<uint8_t>(rng()));  // a run
+                break;
+            case 8:  // records: a counter among fixed fields
+                for (uint32_t i = 0; out.size() < total && i < block / 16; ++i) {
+                    uint8_t rec[16] = {0x44, 0x58, 0, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
+                    std::memcpy(rec + 4, &i, 4);
+                    out.insert(out.end(), rec, rec + 16);
+                }
+                break;
+            default:  // noise
+                for (size_t i = 0; i < block; ++i) out.push_back(static_cast<uint8_t>(rng()));
         }
     }
     out.resize(total);
     return out;
 }
 
-template <typename F>
-double BestMegabytesPerSecond(size_t bytes, int passes, F&& run) {
+template <typename F> double BestMegabytesPerSecond(size_t bytes, int passes, F&& run) {
     double best = 1e30;
     for (int i = 0; i < passes; ++i) {
         auto start = std::chrono::steady_clock::now();

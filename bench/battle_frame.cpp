@@ -111,8 +111,8 @@ private:
         const FloatRect h = hero.getPosition(), e = nearest->getPosition();
         bool straightAttack = false;
         if (auto* boss = dynamic_cast<Enemy12*>(nearest))
-            straightAttack = boss->currentAction == &Enemy12::attackAction || boss->currentAction == &Enemy12::attack05 ||
-                             boss->currentAction == &Enemy12::attack02;
+            straightAttack = boss->currentAction == &Enemy12::attackAction ||
+                             boss->currentAction == &Enemy12::attack05 || boss->currentAction == &Enemy12::attack02;
         const float wantX = std::clamp(e.x1 > 500 ? e.x1 - 320 : e.x1 + 320, 80.0f, 920.0f);
         const float dodge = e.y1 > 360 ? -250.0f : 250.0f;
         const float wantY = std::clamp(straightAttack ? e.y1 + dodge : e.y1, 150.0f, 640.0f);
@@ -175,7 +175,8 @@ void runCase(const Case& c, const std::string& shots) {
     {
         Battle battle;
         battle.event->setVariable(EventVar::NoSkillSave, 1);
-        for (int frame = 0; frame < kFrames || (c.notYetSeen && c.notYetSeen(battle) && frame < c.mostFrames); ++frame) {
+        for (int frame = 0; frame < kFrames || (c.notYetSeen && c.notYetSeen(battle) && frame < c.mostFrames);
+             ++frame) {
             hero.press(battle, frame);
             if (c.each) c.each(battle, frame);
             clock.start();
@@ -216,10 +217,8 @@ int main(int argc, char** argv) {
     std::string shots, only;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg.rfind("--only=", 0) == 0)
-            only = arg.substr(7);
-        else
-            shots = std::filesystem::absolute(arg).string();
+        if (arg.rfind("--only=", 0) == 0) only = arg.substr(7);
+        else shots = std::filesystem::absolute(arg).string();
     }
     ScratchFolder folder;
     try {
@@ -249,8 +248,7 @@ int main(int argc, char** argv) {
              while (fighters++ < kCrowd) addFighter(battle, spawned++);
          },
          nullptr},
-        {"saucer fight", 1700,
-         [&](Battle& battle, int) { cloudFrames += cloudShowing(battle) ? 1 : 0; },
+        {"saucer fight", 1700, [&](Battle& battle, int) { cloudFrames += cloudShowing(battle) ? 1 : 0; },
          // Past 1,000 frames until a blast has been seen and has gone.
          [&](Battle& battle) { return cloudFrames == 0 || cloudShowing(battle); }},
         {"giant fight", 2400, nullptr, nullptr},
@@ -265,7 +263,8 @@ int main(int argc, char** argv) {
          // Past 1,000 frames until the star rain and the beam have both been seen to their end.
          [&](Battle& battle) {
              const Enemy12* boss = finalBoss(battle);
-             const bool inOne = boss && (boss->currentAction == &Enemy12::attack04 || boss->currentAction == &Enemy12::attack06);
+             const bool inOne =
+                 boss && (boss->currentAction == &Enemy12::attack04 || boss->currentAction == &Enemy12::attack06);
              return starRainFrames == 0 || beamFrames == 0 || inOne;
          },
          10 * kFrames},

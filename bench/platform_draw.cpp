@@ -170,19 +170,34 @@ int main() {
 
     std::vector<Row> rows = {
         {"alpha blit 800x600 (mode 1, 128)",
-         [&] { SetBlendState(1, 128); DrawImageAt(0, 0, full.handle, 1); },
+         [&] {
+             SetBlendState(1, 128);
+             DrawImageAt(0, 0, full.handle, 1);
+         },
          [&] { pixman_image_composite32(PIXMAN_OP_OVER, full.image, half, dst, 0, 0, 0, 0, 0, 0, kW, kH); }},
         {"additive blit 800x600 (mode 2, 255)",
-         [&] { SetBlendState(2, 255); DrawImageAt(0, 0, full.handle, 1); },
+         [&] {
+             SetBlendState(2, 255);
+             DrawImageAt(0, 0, full.handle, 1);
+         },
          [&] { pixman_image_composite32(PIXMAN_OP_ADD, full.image, nullptr, dst, 0, 0, 0, 0, 0, 0, kW, kH); }},
         {"subtractive blit 800x600 (mode 3, 255)",
-         [&] { SetBlendState(3, 255); DrawImageAt(0, 0, full.handle, 1); },
+         [&] {
+             SetBlendState(3, 255);
+             DrawImageAt(0, 0, full.handle, 1);
+         },
          {}},
         {"opaque blit 800x600 (transparent 0)",
-         [&] { SetBlendState(0, 0); DrawImageAt(0, 0, full.handle, 0); },
+         [&] {
+             SetBlendState(0, 0);
+             DrawImageAt(0, 0, full.handle, 0);
+         },
          [&] { pixman_image_composite32(PIXMAN_OP_OVER, fullOpaque, nullptr, dst, 0, 0, 0, 0, 0, 0, kW, kH); }},
         {"white-out 200x150 stretched 4x (mode 1)",
-         [&] { SetBlendState(1, 128); DrawImageStretched(0, 0, kW, kH, whiteOut.handle, 1); },
+         [&] {
+             SetBlendState(1, 128);
+             DrawImageStretched(0, 0, kW, kH, whiteOut.handle, 1);
+         },
          [&] {
              pixman_image_set_transform(whiteOut.image, &quarterScale);
              pixman_image_set_filter(whiteOut.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
@@ -195,7 +210,10 @@ int main() {
         turnedRow("turned 300x300 at 3.0x, 1.0 rad", character, 3.0, 1.0, kW / 2, kH / 2),
         turnedRow("turned 300x300 at 0.6x, 2.2 rad", character, 0.6, 2.2, 300, 250),
         {"frame part: backdrop 800x600",
-         [&] { SetBlendState(0, 0); DrawImageAt(0, 0, backdrop.handle, 1); },
+         [&] {
+             SetBlendState(0, 0);
+             DrawImageAt(0, 0, backdrop.handle, 1);
+         },
          [&] { pixman_image_composite32(PIXMAN_OP_OVER, backdrop.image, nullptr, dst, 0, 0, 0, 0, 0, 0, kW, kH); },
          true},
         {"frame part: 768 chips 25x25",
@@ -249,8 +267,8 @@ int main() {
          },
          [&] {
              for (int i = 0; i < 10; ++i)
-                 pixman_image_composite32(PIXMAN_OP_OVER, hud.image, hudAlpha, dst, 0, 0, 0, 0, 10 + i * 78, 530,
-                                          100, 60);
+                 pixman_image_composite32(PIXMAN_OP_OVER, hud.image, hudAlpha, dst, 0, 0, 0, 0, 10 + i * 78, 530, 100,
+                                          60);
          },
          true},
     };
@@ -267,7 +285,8 @@ int main() {
     rows.push_back(whole);
 
     std::printf("frame memcpy (800x600x4 bytes): %.1f us; %d rounds, medians\n\n", floor, kRounds);
-    std::printf("%-36s %12s %12s %10s %10s %10s\n", "operation", "platform us", "pixman us", "ratio", "worst", "x memcpy");
+    std::printf("%-36s %12s %12s %10s %10s %10s\n", "operation", "platform us", "pixman us", "ratio", "worst",
+                "x memcpy");
     std::vector<std::string> roundLines;
     for (const Row& r : rows) {
         Timing t = TimeSideBySide(r.platform, r.pixman);
@@ -290,8 +309,9 @@ int main() {
         }
         roundLines.push_back(line);
     }
-    std::printf("\n(ratio: median of the per-round ratios, worst: the largest; cells at 0.5: bilinear, every other\n"
-                " one mirrored; pixman has no subtraction, so the subtractive blit has no reference)\n\n");
+    std::printf(
+        "\n(ratio: median of the per-round ratios, worst: the largest; cells at 0.5: bilinear, every other\n"
+        " one mirrored; pixman has no subtraction, so the subtractive blit has no reference)\n\n");
     for (const std::string& line : roundLines) std::printf("%s\n", line.c_str());
     ShutdownLibrary();
     DeleteAllImages(0);

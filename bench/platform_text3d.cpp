@@ -84,7 +84,7 @@ int main() {
     SelectDrawTarget(-2);
 
     // ---- Text ----
-    const std::string line = "The quick brown fox jumps over the lazy dog 012345";  // 50 glyphs
+    const std::string line = "The quick brown fox jumps over the lazy dog 012345";    // 50 glyphs
     const std::string japanese = "\xE8\xA7\xA3\xE6\x94\xBE\xE6\x9D\xA1\xE4\xBB\xB6";  // 4 glyphs
     int gothic = MakeFontHandle("MS UI Gothic", 20, 0, 0);
     int edged = MakeFontHandle("Hobo Std", 20, 3, 1);

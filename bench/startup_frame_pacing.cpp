@@ -20,8 +20,7 @@ constexpr int kFrames = 120;
 // Notes the time at the start of each update and holds F9 in the last frame.
 class TimingScene : public Scene {
 public:
-    TimingScene(std::vector<Clock::time_point>* starts, std::vector<int64_t>* ticks)
-        : starts_(starts), ticks_(ticks) {}
+    TimingScene(std::vector<Clock::time_point>* starts, std::vector<int64_t>* ticks) : starts_(starts), ticks_(ticks) {}
     int8_t update() override {
         starts_->push_back(Clock::now());
         ticks_->push_back(GetTimeMilliseconds(0));

@@ -40,8 +40,8 @@
 namespace {
 
 constexpr int kFinalCheckpoint = 3100;
-constexpr int kFirstBlow = 30;   // frames a fighter is left alone after it came in
-constexpr int kDoorWalk = 300;   // frames the hero walks to a door before he is placed on it
+constexpr int kFirstBlow = 30;  // frames a fighter is left alone after it came in
+constexpr int kDoorWalk = 300;  // frames the hero walks to a door before he is placed on it
 constexpr int kMaxFrames = 120000;
 constexpr size_t kSlowest = 5;
 
@@ -200,14 +200,15 @@ int main() {
         TestRecordCosts(0);
         TestReleaseAllInput();
         std::printf("clears of the whole screen carried out: %d in %d frames\n", TestBackBufferClearsDone(), frames);
-        std::printf("whole game: %d frames, %s\n", frames, finished ? "the ending reached and back to the title"
-                                                                     : "NOT FINISHED");
+        std::printf("whole game: %d frames, %s\n", frames,
+                    finished ? "the ending reached and back to the title" : "NOT FINISHED");
     }
     FrameTimes::printHeader("whole frame");
     wall.printRow("wall clock");
     cpu.printRow("processor clock");
-    std::printf("processor clock: %zu frames over 16.7 ms, %zu over 33 ms; wall clock: %zu over 16.7 ms, %zu over 33 ms\n",
-                cpu.over(16.7), cpu.over(33.0), wall.over(16.7), wall.over(33.0));
+    std::printf(
+        "processor clock: %zu frames over 16.7 ms, %zu over 33 ms; wall clock: %zu over 16.7 ms, %zu over 33 ms\n",
+        cpu.over(16.7), cpu.over(33.0), wall.over(16.7), wall.over(33.0));
     std::printf("scene changes and section builds (the frame that made them):\n");
     for (const std::string& s : changes) std::printf("%s\n", s.c_str());
     std::printf("picture loads in frames of play: %zu\n", playLoads.size());

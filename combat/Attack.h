@@ -20,9 +20,9 @@ public:
     int32_t frame = 0;     // frame counter of the subclasses
     uint8_t attached = 0;  // 1 = follows ownerPosition; position is then the offset from it
     const FloatRect* ownerPosition = nullptr;
-    uint8_t hasHit = 0;    // set by the battle after a hit or critical hit
-    uint8_t finished = 0;  // 1 = not tested against targets any more
-    HitParams hitParams;   // hitParams.duration is the remaining lifetime
+    uint8_t hasHit = 0;             // set by the battle after a hit or critical hit
+    uint8_t finished = 0;           // 1 = not tested against targets any more
+    HitParams hitParams;            // hitParams.duration is the remaining lifetime
     std::list<FloatRect> contacts;  // contact point of every test with a result >= 0
     FloatRect lastContact;          // contact point of the latest overlap, whatever its result
     std::list<Effect*> hitEffects;  // effects of the hit callbacks; owned

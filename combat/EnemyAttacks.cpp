@@ -12,23 +12,22 @@ bool ShotAttack_TakeshiBlast::update() {
         setPosition(pointAt(centre.x1 + radius * std::cos(angle), centre.y1 + radius * std::sin(angle)));
     };
     switch (state) {
-    case 0:
-        place();
-        if (frame > stopFrames1) state = 1;
-        break;
-    case 1:
-        angle += angleStep;
-        place();
-        if (frame > stopFrames1 + moveFrames) state = 2;
-        break;
-    case 2:
-        if (frame > stopFrames1 + moveFrames + stopFrames2) {
-            hitParams.duration = 0;
-            state = 3;
-        }
-        break;
-    default:
-        break;
+        case 0:
+            place();
+            if (frame > stopFrames1) state = 1;
+            break;
+        case 1:
+            angle += angleStep;
+            place();
+            if (frame > stopFrames1 + moveFrames) state = 2;
+            break;
+        case 2:
+            if (frame > stopFrames1 + moveFrames + stopFrames2) {
+                hitParams.duration = 0;
+                state = 3;
+            }
+            break;
+        default: break;
     }
     const bool alive = lifetimeRule(false);
     if (alive) frame += 1;

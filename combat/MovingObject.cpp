@@ -52,26 +52,21 @@ void MovingObject::accelerate(int32_t direction) {
     float vx = velocity.x1;
     float vy = velocity.y1;
     switch (direction) {
-    case -1:
-        vx = 0;
-        vy = 0;
-        break;
-    case 0:
-        vx -= accelLeft;
-        if (vx <= -maxSpeed) vx = -maxSpeed;
-        break;
-    case 1:
-        vy -= accelUp;
-        break;
-    case 2:
-        vx += accelRight;
-        if (vx >= maxSpeed) vx = maxSpeed;
-        break;
-    case 3:
-        vy += accelDown;
-        break;
-    default:
-        return;
+        case -1:
+            vx = 0;
+            vy = 0;
+            break;
+        case 0:
+            vx -= accelLeft;
+            if (vx <= -maxSpeed) vx = -maxSpeed;
+            break;
+        case 1: vy -= accelUp; break;
+        case 2:
+            vx += accelRight;
+            if (vx >= maxSpeed) vx = maxSpeed;
+            break;
+        case 3: vy += accelDown; break;
+        default: return;
     }
     setVelocity(FloatRect{vx, vy, vx, vy});
 }
@@ -157,7 +152,7 @@ int32_t MovingObject::getSkillStreamIndex() { return -1; }
 
 void MovingObject::updateBlows() {
     if (dying) return;
-    FloatRect v = velocity;  // the pending velocity
+    FloatRect v = velocity;    // the pending velocity
     float sumX = 0, sumY = 0;  // the additive blows
     for (auto it = blows.begin(); it != blows.end();) {
         HitParams& r = *it;

@@ -44,26 +44,26 @@ public:
     float maxSpeed = 0;  // horizontal speed limit of accelerate
     float accelLeft = 0, accelUp = 0, accelRight = 0, accelDown = 0;
     int32_t jumpCount = 0;
-    int32_t frameCount = 0;  // frames lived; past 65535 it goes back to 2
-    int32_t image = 0;       // platform image handle of the character picture
-    float drawAngle = 0;     // radians
+    int32_t frameCount = 0;       // frames lived; past 65535 it goes back to 2
+    int32_t image = 0;            // platform image handle of the character picture
+    float drawAngle = 0;          // radians
     int32_t invincibleTimer = 0;  // frames; while > 0 every hit is refused
     int32_t superArmorTimer = 0;  // frames; while > 0 a hit neither stuns nor moves the object
     // A flag, not a timer: while > 0 a hit is dodged. Whoever opens it closes it; updateCommon leaves it.
     int32_t dodgeTimer = 0;
-    uint8_t eventSignal = 0;  // raised by bosses for the event scripts
-    int32_t actionPhase = 0;  // phase of the current action; for a timeline the 1-based step; 0 = none
-    int32_t actionFrame = 0;  // frames counted inside the phase or step
-    int32_t actionImage = 0;  // cell of the current action's picture sheet
-    int32_t motionTimer = 0;  // frames the current action (or stun) still runs
+    uint8_t eventSignal = 0;    // raised by bosses for the event scripts
+    int32_t actionPhase = 0;    // phase of the current action; for a timeline the 1-based step; 0 = none
+    int32_t actionFrame = 0;    // frames counted inside the phase or step
+    int32_t actionImage = 0;    // cell of the current action's picture sheet
+    int32_t motionTimer = 0;    // frames the current action (or stun) still runs
     int32_t criticalTimer = 0;  // frames; while > 0 the next hit taken is critical
     std::list<CooldownRecord> cooldowns;
     uint8_t wasOnGround = 0;
-    int32_t hangTimer = 0;     // juggling hang counter of updateBlows
-    uint8_t blownUpward = 0;   // 1 while the acting knock-back record has a blow y below -5
-    OpponentList targets;      // the other side's list, handed over by the battle (never owned)
-    std::list<HitParams> blows;    // knock-back records of received hits, newest last
-    std::list<Effect*> effects;    // effects that follow the object; owned
+    int32_t hangTimer = 0;       // juggling hang counter of updateBlows
+    uint8_t blownUpward = 0;     // 1 while the acting knock-back record has a blow y below -5
+    OpponentList targets;        // the other side's list, handed over by the battle (never owned)
+    std::list<HitParams> blows;  // knock-back records of received hits, newest last
+    std::list<Effect*> effects;  // effects that follow the object; owned
     std::vector<TimelineStep> timeline;
     int32_t life = 0, maxLife = 0;
     int32_t stamina = 0, maxStamina = 0;

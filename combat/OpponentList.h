@@ -40,8 +40,7 @@ class OpponentList {
         MovingObject* (*get)(const Cursor& c);
     };
 
-    template <typename T>
-    struct OpsFor {
+    template <typename T> struct OpsFor {
         using List = std::list<std::shared_ptr<T>>;
         using It = typename List::iterator;
         static_assert(sizeof(It) <= sizeof(Cursor::bytes) && std::is_trivially_copyable_v<It> &&
@@ -97,8 +96,8 @@ public:
     // A view of the battle's list at this address (a PlayerList or an EnemyList, or in tests a list
     // of any other moving-object class).
     template <typename T>
-        requires std::derived_from<T, MovingObject>
-    OpponentList(std::list<std::shared_ptr<T>>* list)  // NOLINT: converts on purpose
+    requires std::derived_from<T, MovingObject> OpponentList(
+        std::list<std::shared_ptr<T>>* list)  // NOLINT: converts on purpose
         : list_(list), ops_(list ? &OpsFor<T>::ops : nullptr) {}
 
     bool empty() const { return size() == 0; }
@@ -110,8 +109,7 @@ public:
     iterator end() const { return iteratorFrom(ops_ ? ops_->end : nullptr); }
 
     // True when this view refers to that very list.
-    template <typename T>
-    bool refersTo(const std::list<std::shared_ptr<T>>* list) const {
+    template <typename T> bool refersTo(const std::list<std::shared_ptr<T>>* list) const {
         return list_ != nullptr && list_ == static_cast<const void*>(list);
     }
 

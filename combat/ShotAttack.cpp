@@ -17,9 +17,7 @@ ShotAttack::ShotAttack(double flightAngle, float speed) : angle(flightAngle) {
     stepY = static_cast<float>(speed * std::sin(flightAngle));
 }
 
-void ShotAttack::moveByStep() {
-    moveBy(stepX, stepY);
-}
+void ShotAttack::moveByStep() { moveBy(stepX, stepY); }
 
 bool ShotAttack::update() {
     moveByStep();

@@ -44,8 +44,7 @@ void Camera::init3D() {
 void Camera::applyZoom() {
     magnification = static_cast<int>(zoomTween.current);
     if (magnification <= 0) magnification = 1;  // only reachable through a hand-written tween
-    viewSize = IntRect{80000 / magnification, 60000 / magnification, 80000 / magnification,
-                       60000 / magnification};
+    viewSize = IntRect{80000 / magnification, 60000 / magnification, 80000 / magnification, 60000 / magnification};
 }
 
 void Camera::setMagnification(int percent) {

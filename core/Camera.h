@@ -24,12 +24,12 @@ public:
     const FloatRect* followTarget = nullptr;
     const XYObject* followObject = nullptr;  // kept for the scenes; the camera never reads it
     FloatRect maxSpeed{10, 8, 10, 8};        // most the position moves a frame while catching up
-    int8_t followMode = 0;  // 0 both axes limited, 1 x limited, 2 y limited, 3 both snap, other: stay
-    IntRect viewSize{800, 600, 800, 600};  // world width, height, width, height of the view
-    int magnification = 100;               // percent; 200 = twice as large
-    IntRect slide;                         // x1, y1: offset of the view from the followed point
-    IntRect shakeOffset;                   // x1: horizontal shake of this frame
-    int8_t flashMode = 0;                  // 1, 2 dark red (1 also black silhouettes), 3 black, 4 white
+    int8_t followMode = 0;                   // 0 both axes limited, 1 x limited, 2 y limited, 3 both snap, other: stay
+    IntRect viewSize{800, 600, 800, 600};    // world width, height, width, height of the view
+    int magnification = 100;                 // percent; 200 = twice as large
+    IntRect slide;                           // x1, y1: offset of the view from the followed point
+    IntRect shakeOffset;                     // x1: horizontal shake of this frame
+    int8_t flashMode = 0;                    // 1, 2 dark red (1 also black silhouettes), 3 black, 4 white
     int flashFrames = 0;
     Tween slideXTween, slideYTween, shakeTween, zoomTween;
     IntRect viewRect;  // world rectangle on screen this frame

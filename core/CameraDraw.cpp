@@ -24,8 +24,7 @@ bool logFailures() { return battleKeys.plain("debug_LogPrint") == 1; }
 int effectMagnification() { return battleKeys.bounded("Camera_EffectMagnification"); }
 
 float effectZoom() {
-    return (static_cast<float>(effectMagnification()) / 100.0f) *
-           (static_cast<float>(camera.magnification) / 100.0f);
+    return (static_cast<float>(effectMagnification()) / 100.0f) * (static_cast<float>(camera.magnification) / 100.0f);
 }
 
 // Rotated draw about the middle of the picture; shared by the drawMyGraph2 family.
@@ -84,9 +83,7 @@ void drawMyGraph2_2(FloatRect point, int handle, Facing facing, Radians angle, f
 
 void drawMyGraph3(int handle, Facing facing, FloatRect point, FloatRect pivot, float scaleX, float scaleY,
                   Radians angle) {
-    const float zoom =
-        (static_cast<float>(effectMagnification()) + static_cast<float>(camera.magnification)) /
-        200.0f;
+    const float zoom = (static_cast<float>(effectMagnification()) + static_cast<float>(camera.magnification)) / 200.0f;
     const float sx = zoom * scaleX, sy = zoom * scaleY;
     if (!(sx > 0.0f && sy > 0.0f)) {
         restoreDrawState();

@@ -90,7 +90,8 @@ std::string checkSettings(const std::vector<uint8_t>& image) {
         if (k < OptionCount) {
             // The settings screen writes id 0 and 1 or 255; the first-run records ids 1-5 and 0 or 1.
             if (id != 0 && id != static_cast<int32_t>(k + 1)) return where + " holds id " + std::to_string(id);
-            if (value != 0 && value != 1 && value != FillerValue) return where + " holds value " + std::to_string(value);
+            if (value != 0 && value != 1 && value != FillerValue)
+                return where + " holds value " + std::to_string(value);
         } else if (id != 0 || value != FillerValue) {
             return where + " is not filler: id " + std::to_string(id) + ", value " + std::to_string(value);
         }
@@ -107,7 +108,8 @@ std::string checkSkill(const std::vector<uint8_t>& image, std::size_t cells) {
     for (std::size_t r = 0; r < static_cast<std::size_t>(Data_Accessor_Skill::RecordCount); ++r) {
         const SkillReleaseState s = getSkillRecord(image, cells * 4 + r * SkillRecordSize);
         const std::string where = "record " + std::to_string(r);
-        if (static_cast<std::size_t>(s.skill) != r + 1 && s.skill != 0xFF) return where + " names skill " + std::to_string(s.skill);
+        if (static_cast<std::size_t>(s.skill) != r + 1 && s.skill != 0xFF)
+            return where + " names skill " + std::to_string(s.skill);
         if (s.hits < 0 || s.hits > Data_Accessor_Skill::MaxHits)
             return where + " holds " + std::to_string(s.hits) + " hits";
         if (s.released > 1) return where + " holds released flag " + std::to_string(s.released);
@@ -121,7 +123,8 @@ std::string checkOthers(const std::vector<uint8_t>& image) {
     for (std::size_t k = 0; k < OthersCount; ++k) {
         const int32_t value = savefile::getInt32(image, k * 4);
         if (k == BestScoreIndex) {
-            if (value < 0 || value > Data_Accessor_Others::MaxBestScore) return "the best score is " + std::to_string(value);
+            if (value < 0 || value > Data_Accessor_Others::MaxBestScore)
+                return "the best score is " + std::to_string(value);
         } else if (value != 0) {
             return "value " + std::to_string(k) + " is " + std::to_string(value) + " where the game writes 0";
         }
@@ -135,14 +138,14 @@ template <typename Check>
 bool readChecked(const char* path, std::size_t size, std::vector<uint8_t>& image, Check check) {
     std::string reason;
     switch (savefile::readExactly(path, size, image, reason)) {
-    case savefile::ReadResult::Missing:
-    case savefile::ReadResult::LeftAlone: return false;
-    case savefile::ReadResult::Unreadable: savefile::leaveAlone(path, reason); return false;
-    case savefile::ReadResult::Refused: break;
-    case savefile::ReadResult::Read:
-        reason = check(image);
-        if (reason.empty()) return true;
-        break;
+        case savefile::ReadResult::Missing:
+        case savefile::ReadResult::LeftAlone: return false;
+        case savefile::ReadResult::Unreadable: savefile::leaveAlone(path, reason); return false;
+        case savefile::ReadResult::Refused: break;
+        case savefile::ReadResult::Read:
+            reason = check(image);
+            if (reason.empty()) return true;
+            break;
     }
     savefile::refuse(path, reason);
     return false;
@@ -224,6 +227,7 @@ bool Data_Accessor_Skill::save(const std::list<int>& grid, const std::list<Skill
 void removeStaleSaveTemporaries() {
     for (const char* path : {SettingsPath, OthersPath, SkillPath}) {
         const std::string temp = std::string(path) + ".tmp";
-        if (::unlink(temp.c_str()) == 0) logForDevelopers("%s was left by an interrupted save; removed\n", temp.c_str());
+        if (::unlink(temp.c_str()) == 0)
+            logForDevelopers("%s was left by an interrupted save; removed\n", temp.c_str());
     }
 }

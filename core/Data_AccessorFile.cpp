@@ -167,7 +167,8 @@ void refuse(const std::string& path, const std::string& reason) {
     if (std::rename(path.c_str(), kept.c_str()) != 0) {
         const std::string why = errnoText(errno);
         if (markLeftAlone(path))
-            logForDevelopers("%s; it cannot be kept as %s: %s, so %s", line.c_str(), kept.c_str(), why.c_str(), LeftAsItIs);
+            logForDevelopers("%s; it cannot be kept as %s: %s, so %s", line.c_str(), kept.c_str(), why.c_str(),
+                             LeftAsItIs);
         return;
     }
     const std::string moved = done.empty() ? std::string() : " (" + done + ")";

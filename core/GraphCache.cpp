@@ -41,8 +41,7 @@ int loadImageCached(std::string path) {
     return handle;
 }
 
-int loadImageGridCached(int total, int countX, int countY, int cellW, int cellH, int* outHandles,
-                        std::string path) {
+int loadImageGridCached(int total, int countX, int countY, int cellW, int cellH, int* outHandles, std::string path) {
     const int count = outHandles ? std::max(total, 0) : 0;
     auto found = graphCache.divided.find(path);
     if (found != graphCache.divided.end() && static_cast<int>(found->second.size()) >= count) {

@@ -25,8 +25,7 @@ int loadImageCached(std::string path);
 // picture cannot be loaded (every cell -1 then). A cached path yields the first cells of its cached
 // cut; a request for more cells than that cut holds cuts the picture again as asked and caches the
 // longer cut (should that load fail, the cells beyond the cached ones are -1).
-int loadImageGridCached(int total, int countX, int countY, int cellW, int cellH, int* outHandles,
-                        std::string path);
+int loadImageGridCached(int total, int countX, int countY, int cellW, int cellH, int* outHandles, std::string path);
 // Deletes every image and empties the maps.
 void releaseGraphCache();
 

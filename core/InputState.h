@@ -6,12 +6,12 @@
 
 class InputState {
 public:
-    uint8_t keys[256] = {};  // by scan code, 1 = held; refreshed once a frame by the owning scene
+    uint8_t keys[256] = {};    // by scan code, 1 = held; refreshed once a frame by the owning scene
     int32_t mouseButtons = 0;  // bit 0 left, bit 1 right, as held this frame
     int32_t mouseX = 0;        // the cursor in screen pixels this frame
     int32_t mouseY = 0;
     int32_t wheelNotches = 0;  // notches turned since the previous frame (forward positive)
-    int32_t lastKey = -1;    // the key last reported by isKeyPushed
+    int32_t lastKey = -1;      // the key last reported by isKeyPushed
     int32_t keyRepeatCount = 0;
     int32_t mouseState = -1;  // 1 after a reported left press, -1 once no button is held
     int32_t mouseHoldCount = 0;

@@ -61,9 +61,7 @@ std::set<std::string>& loggedRefusals() {
     return lines;
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Reads an int the way a formatted stream extraction does: leading blanks, an optional sign,
 // then decimal digits up to the first non-digit. No digits reads 0; a number beyond the int
@@ -87,8 +85,7 @@ int parseIntValue(const std::string& text) {
 // Opens the file and hands every key=value line to `store(key, valueText)`.
 // Lines are read whole whatever their length; a last line without a line break counts too.
 // A path that opens but cannot be read (a folder) fails like one that does not open.
-template <typename Store>
-void readPropertiesFile(const std::string& path, Store store) {
+template <typename Store> void readPropertiesFile(const std::string& path, Store store) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw PropertiesFileError(path);
     std::string line;
@@ -106,18 +103,16 @@ void readPropertiesFile(const std::string& path, Store store) {
 
 void loadIntProperties(std::string path) {
     IntProperties loaded;
-    readPropertiesFile(path, [&](std::string key, const std::string& value) {
-        loaded.emplace(std::move(key), parseIntValue(value));
-    });
+    readPropertiesFile(
+        path, [&](std::string key, const std::string& value) { loaded.emplace(std::move(key), parseIntValue(value)); });
     loadedIntProperties = std::move(loaded);
     loggedRefusals().clear();
 }
 
 void loadStringProperties(std::string path) {
     StringProperties loaded;
-    readPropertiesFile(path, [&](std::string key, std::string value) {
-        loaded.emplace(std::move(key), std::move(value));
-    });
+    readPropertiesFile(path,
+                       [&](std::string key, std::string value) { loaded.emplace(std::move(key), std::move(value)); });
     loadedStringProperties = std::move(loaded);
 }
 

@@ -52,10 +52,10 @@ public:
 
 class Effect {
 public:
-    int32_t frame = 0;   // frame counter
-    uint8_t facing = 1;  // true draws unmirrored
-    int32_t angle = 0;   // integer degrees (Effect_Slash)
-    FloatRect position;  // world point or rectangle; some effects keep an offset from the anchor here
+    int32_t frame = 0;                   // frame counter
+    uint8_t facing = 1;                  // true draws unmirrored
+    int32_t angle = 0;                   // integer degrees (Effect_Slash)
+    FloatRect position;                  // world point or rectangle; some effects keep an offset from the anchor here
     std::list<EffectObject*> particles;  // owned, in the order they were added
 
     Effect() = default;
@@ -73,8 +73,7 @@ public:
 
 protected:
     // Appends a new particle of type P (owned by this effect) and returns it for the caller to set.
-    template <typename P = EffectObject>
-    P* addParticle() {
+    template <typename P = EffectObject> P* addParticle() {
         P* p = new P();
         particles.push_back(p);
         return p;
@@ -83,8 +82,7 @@ protected:
 
 // Updates every element of an owned list in order; one whose update reports true (finished or
 // expired) is deleted and unlinked at once. True when the list is empty afterwards.
-template <typename T>
-bool updateAndDeleteFinished(std::list<T*>& list) {
+template <typename T> bool updateAndDeleteFinished(std::list<T*>& list) {
     for (auto it = list.begin(); it != list.end();) {
         if ((*it)->update()) {
             delete *it;

@@ -39,7 +39,7 @@ constexpr int kSheetsBeforeUFOBlast = 9;
 }  // namespace
 
 EffectGraphs::EffectGraphs() {
-    for (const NineCellSheet& sheet : kNineCellSheets) 
+    for (const NineCellSheet& sheet : kNineCellSheets)
         std::fill(std::begin(this->*sheet.cells), std::end(this->*sheet.cells), -1);
     std::fill(std::begin(graphUFOBlastX), std::end(graphUFOBlastX), -1);
     graphMurvex = -1;

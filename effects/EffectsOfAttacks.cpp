@@ -13,7 +13,9 @@ namespace {
 
 // The float value of pi, widened: the angle a backwards direction adds.
 
-FloatRect offsetBy(FloatRect r, FloatRect by) { return FloatRect{r.x1 + by.x1, r.y1 + by.y1, r.x2 + by.x2, r.y2 + by.y2}; }
+FloatRect offsetBy(FloatRect r, FloatRect by) {
+    return FloatRect{r.x1 + by.x1, r.y1 + by.y1, r.x2 + by.x2, r.y2 + by.y2};
+}
 
 }  // namespace
 

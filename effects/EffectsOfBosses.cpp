@@ -98,28 +98,32 @@ bool Effect_GodBless::draw(FloatRect, bool) {
 
 Effect_TakeshiBlast::Effect_TakeshiBlast(FloatRect from, int32_t charge, int32_t sweep, int32_t fade, float fromAngle,
                                          float toAngle)
-    : origin(from), startAngle(fromAngle), endAngle(toAngle), chargeFrames(charge), sweepFrames(sweep),
-      fadeFrames(fade), direction(fromAngle) {
+    : origin(from),
+      startAngle(fromAngle),
+      endAngle(toAngle),
+      chargeFrames(charge),
+      sweepFrames(sweep),
+      fadeFrames(fade),
+      direction(fromAngle) {
     angleStep = (endAngle - startAngle) / static_cast<float>(std::max(1, sweepFrames));
 }
 
 bool Effect_TakeshiBlast::update() {
     switch (beamStage) {
-    case 0:
-        thickness += 0.03f;
-        if (frame > chargeFrames) beamStage = 1;
-        break;
-    case 1:
-        direction += angleStep;
-        if (frame % 10 == 0) camera.shake(10, 30);
-        if (frame > chargeFrames + sweepFrames) beamStage = 2;
-        break;
-    case 2:
-        if (thickness > 0) thickness -= 0.03f;
-        if (frame > chargeFrames + sweepFrames + fadeFrames) beamStage = 3;
-        break;
-    default:
-        return true;
+        case 0:
+            thickness += 0.03f;
+            if (frame > chargeFrames) beamStage = 1;
+            break;
+        case 1:
+            direction += angleStep;
+            if (frame % 10 == 0) camera.shake(10, 30);
+            if (frame > chargeFrames + sweepFrames) beamStage = 2;
+            break;
+        case 2:
+            if (thickness > 0) thickness -= 0.03f;
+            if (frame > chargeFrames + sweepFrames + fadeFrames) beamStage = 3;
+            break;
+        default: return true;
     }
     updateParticles();
     frame += 1;

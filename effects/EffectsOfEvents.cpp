@@ -34,10 +34,8 @@ void setIncomingHeart(EffectObject2* p, int cell, float fromScale, float toScale
 
 bool Effect_OneUp::update() {
     frame += 1;
-    if (frame >= 40)
-        opacity -= 4.0f;
-    else
-        rise -= 2.0f;
+    if (frame >= 40) opacity -= 4.0f;
+    else rise -= 2.0f;
     return opacity <= 0.0f;
 }
 

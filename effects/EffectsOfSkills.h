@@ -116,7 +116,7 @@ class Effect_CurseShot : public Effect {
 public:
     double spin = 0;  // radians
     float baseScale = 0.7f;
-    int8_t picture = 3;  // cell of graphSkyBattle
+    int8_t picture = 3;          // cell of graphSkyBattle
     int32_t lastPuffFrame = -1;  // the frame value of the last puff
 
     explicit Effect_CurseShot(double startSpin);

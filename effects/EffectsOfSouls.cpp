@@ -124,8 +124,9 @@ bool Effect_Defence::update() {
 }
 
 bool Effect_Defence::draw(FloatRect anchor, bool) {
-    drawParticlesAs(particles, ParticleLook{.blendMode = 1, .sheet = effectGraphs.graphSoul, .cell = 4,
-                                            .dx = anchor.x1, .dy = anchor.y1});
+    drawParticlesAs(
+        particles,
+        ParticleLook{.blendMode = 1, .sheet = effectGraphs.graphSoul, .cell = 4, .dx = anchor.x1, .dy = anchor.y1});
     SetDrawTint(255, 255, 255);
     return true;
 }

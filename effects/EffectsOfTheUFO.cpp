@@ -114,8 +114,11 @@ bool Effect_MissileFlare::update() {
 }
 
 bool Effect_MissileFlare::draw(FloatRect, bool) {
-    drawParticlesAs(particles, ParticleLook{.blendMode = 1, .sheet = effectGraphs.graphBomb, .cell = 8,
-                                            .ownFacing = false, .dy = -3.0f * static_cast<float>(frame)});
+    drawParticlesAs(particles, ParticleLook{.blendMode = 1,
+                                            .sheet = effectGraphs.graphBomb,
+                                            .cell = 8,
+                                            .ownFacing = false,
+                                            .dy = -3.0f * static_cast<float>(frame)});
     return true;
 }
 
@@ -232,8 +235,8 @@ bool Effect_Nuclear::draw(FloatRect, bool) {
     // The cloud is a few hundred soft puffs over each other, most of them as large as a third of
     // the screen: they are composed at a reduced resolution and laid over the screen once.
     const bool reduced = BeginReducedLayer(kCloudReduction) == 0;
-    drawParticlesAs(particles, ParticleLook{.blendMode = 1, .sheet = effectGraphs.graphBomb, .cell = 8,
-                                            .ownFacing = false});
+    drawParticlesAs(particles,
+                    ParticleLook{.blendMode = 1, .sheet = effectGraphs.graphBomb, .cell = 8, .ownFacing = false});
     if (reduced) EndReducedLayer();
     return true;
 }
@@ -278,8 +281,8 @@ bool Effect_UFOExplode::update() {
 }
 
 bool Effect_UFOExplode::draw(FloatRect anchor, bool) {
-    drawParticlesAs(particles, ParticleLook{.blendMode = 1, .sheet = effectGraphs.graphWarp, .dx = anchor.x1,
-                                            .dy = anchor.y1});
+    drawParticlesAs(particles,
+                    ParticleLook{.blendMode = 1, .sheet = effectGraphs.graphWarp, .dx = anchor.x1, .dy = anchor.y1});
     return true;
 }
 

@@ -31,8 +31,7 @@ int32_t scaleByTenths(int rate, int32_t value) {
 
 const char* const kLifeRateKeys[] = {"EnemyLife_Difficult_Rate_Level_1", "EnemyLife_Difficult_Rate_Level_2",
                                      "EnemyLifk_Difficult_Rate_Level_3"};
-const char* const kStaminaRateKeys[] = {"EnemyStamina_Difficult_Rate_Level_1",
-                                        "EnemyStamina_Difficult_Rate_Level_2",
+const char* const kStaminaRateKeys[] = {"EnemyStamina_Difficult_Rate_Level_1", "EnemyStamina_Difficult_Rate_Level_2",
                                         "EnemyStamina_Difficult_Rate_Level_3"};
 const char* const kDamageRateKeys[] = {"EnemyAttack_Difficult_Rate_Level_1", "EnemyAttack_Difficult_Rate_Level_2",
                                        "EnemyAttack_Difficult_Rate_Level_3"};
@@ -61,8 +60,8 @@ Enemy::~Enemy() {
     attacks.clear();
 }
 
-void Enemy::setStats(int sizeX, int sizeY, int sizeX2, int sizeY2, int maxSpeedValue, int accX, int accY,
-                     int accX2, int accY2, int maxLifeValue, int maxStaminaValue, int maxSoulValue) {
+void Enemy::setStats(int sizeX, int sizeY, int sizeX2, int sizeY2, int maxSpeedValue, int accX, int accY, int accX2,
+                     int accY2, int maxLifeValue, int maxStaminaValue, int maxSoulValue) {
     extentLeft = sizeX;
     extentUp = sizeY;
     extentRight = sizeX2;
@@ -79,9 +78,9 @@ void Enemy::setStats(int sizeX, int sizeY, int sizeX2, int sizeY2, int maxSpeedV
 
 void Enemy::setStatsFromKeys(const std::string& name) {
     auto key = [&](const char* suffix) { return enemyKeys.bounded((name + suffix).c_str()); };
-    setStats(key("_Size_X"), key("_Size_Y"), key("_Size_X2"), key("_Size_Y2"), key("_MaxSpeed"),
-             key("_Acceleration_X"), key("_Acceleration_Y"), key("_Acceleration_X2"), key("_Acceleration_Y2"),
-             key("_MaxLife"), key("_MaxStamina"), key("_MaxSoul"));
+    setStats(key("_Size_X"), key("_Size_Y"), key("_Size_X2"), key("_Size_Y2"), key("_MaxSpeed"), key("_Acceleration_X"),
+             key("_Acceleration_Y"), key("_Acceleration_X2"), key("_Acceleration_Y2"), key("_MaxLife"),
+             key("_MaxStamina"), key("_MaxSoul"));
 }
 
 void Enemy::setDifficulty(uint8_t level) {
@@ -342,9 +341,7 @@ Enemy::DamageReaction Enemy::commonDamageReaction() {
 
 int Enemy::attackKey(const std::string& key) { return enemyAttackKeys.bounded(key.c_str()); }
 
-int Enemy::attackKeyHardAware(const std::string& key) {
-    return attackKey(difficulty == 3 ? key + "_Hard" : key);
-}
+int Enemy::attackKeyHardAware(const std::string& key) { return attackKey(difficulty == 3 ? key + "_Hard" : key); }
 
 void Enemy::fillHitKeys(Attack* attack, const std::string& prefix, int hitGroup) {
     const float blowX = static_cast<float>(attackKey(prefix + "_BlowX"));
@@ -362,7 +359,9 @@ void Enemy::fillHitKeys(Attack* attack, const std::string& prefix, int hitGroup)
     attack->extentDown = attackKey(prefix + "_XYSize_Y2");
 }
 
-Attack* Enemy::addStrike(const std::string& prefix, int hitGroup) { return addStrikeAs(new Attack(), prefix, hitGroup); }
+Attack* Enemy::addStrike(const std::string& prefix, int hitGroup) {
+    return addStrikeAs(new Attack(), prefix, hitGroup);
+}
 
 Attack* Enemy::addStrikeAs(Attack* attack, const std::string& prefix, int hitGroup) {
     fillHitKeys(attack, prefix, hitGroup);

@@ -37,7 +37,7 @@ class Attack;
 enum EnemyKind : int32_t {
     KindPlayer = 1,
     KindEnemySoul = 2,
-    KindEnemy = 3,  // the bare base; every class overwrites it
+    KindEnemy = 3,    // the bare base; every class overwrites it
     KindEnemy01 = 4,  // Enemy01_Tutorial keeps 4
     KindEnemy02 = 5,
     KindEnemy03 = 6,
@@ -59,8 +59,7 @@ enum EnemyKind : int32_t {
 class Enemy;
 
 // An action of an enemy class T: a member function without arguments; its result is never used.
-template <typename T>
-using EnemyActionOf = bool (T::*)();
+template <typename T> using EnemyActionOf = bool (T::*)();
 using EnemyAction = EnemyActionOf<Enemy>;
 
 class Enemy : public MovingObject {
@@ -79,8 +78,8 @@ public:
     ~Enemy() override;
 
     // Extents, maximum speed, accelerations (tenths), and life / stamina / soul at full.
-    void setStats(int sizeX, int sizeY, int sizeX2, int sizeY2, int maxSpeed, int accX, int accY, int accX2,
-                  int accY2, int maxLife, int maxStamina, int maxSoul);
+    void setStats(int sizeX, int sizeY, int sizeX2, int sizeY2, int maxSpeed, int accX, int accY, int accX2, int accY2,
+                  int maxLife, int maxStamina, int maxSoul);
     // setStats from the twelve keys "<name>_Size_X" ... "<name>_MaxSoul" of Enemy.properties.
     void setStatsFromKeys(const std::string& name);
     // Stores the level; levels 1 to 3 scale max life and max stamina by their Battle.properties rates
@@ -127,17 +126,11 @@ protected:
     // super armour -> Stun; otherwise None. The class installs the action.
     DamageReaction commonDamageReaction();
     // The common reaction installed into a class's current action: T::deathAction or T::stunAction.
-    template <typename T>
-    void reactToDamage(EnemyActionOf<T>& action) {
+    template <typename T> void reactToDamage(EnemyActionOf<T>& action) {
         switch (commonDamageReaction()) {
-        case DamageReaction::Death:
-            action = &T::deathAction;
-            break;
-        case DamageReaction::Stun:
-            action = &T::stunAction;
-            break;
-        case DamageReaction::None:
-            break;
+            case DamageReaction::Death: action = &T::deathAction; break;
+            case DamageReaction::Stun: action = &T::stunAction; break;
+            case DamageReaction::None: break;
         }
     }
 
@@ -145,8 +138,7 @@ protected:
     // T::freezeEvent, code 20 T::prayEvent, any other code leaves the action; then every code restarts
     // the action counters with a 10-frame lock. A class whose walk or flight replaces the action while
     // its timer runs stops that timer after this, so the scripted action is the one that runs.
-    template <typename T>
-    void takeScriptCode(int code, EnemyActionOf<T>& action) {
+    template <typename T> void takeScriptCode(int code, EnemyActionOf<T>& action) {
         if (code == kScriptFreeze) action = &T::freezeEvent;
         if (code == kScriptPray) action = &T::prayEvent;
         actionFrame = 0;

@@ -108,53 +108,52 @@ bool Enemy01::guardAction() { return guardFacingThePlayer(); }
 bool Enemy01::attackAction() {
     const std::string prefix = kSlash;
     switch (actionPhase) {
-    case 0:
-        facing = isTargetOnRight() ? 1 : 0;
-        if (onGround == 0) {
-            motionTimer = 0;
-            return false;
-        }
-        actionFrame = 0;
-        motionTimer = attackKey(prefix + "_Delay");
-        criticalTimer = attackKey(prefix + "_Critical");
-        actionImage = 0;
-        actionPhase = 1;
-        break;
-    case 1:
-        actionFrame += 1;
-        if (actionFrame > attackKey(prefix + "_1")) {
-            const float speed = static_cast<float>(attackKey(prefix + "_Sp_X"));
-            const float vx = facing ? speed : -speed;
-            setVelocity(FloatRect{vx, velocity.y1, vx, velocity.y2});
-            playSound(1058);
-            actionImage = 1;
+        case 0:
+            facing = isTargetOnRight() ? 1 : 0;
+            if (onGround == 0) {
+                motionTimer = 0;
+                return false;
+            }
             actionFrame = 0;
-            actionPhase = 2;
-        }
-        break;
-    case 2:
-        actionFrame += 1;
-        if (actionFrame == attackKey(prefix + "_2")) actionImage = 2;
-        if (actionFrame > attackKeyHardAware(prefix + "_3")) {
-            actionFrame = 0;
-            actionPhase = 3;
-        }
-        break;
-    case 3:
-        if (actionFrame == 0) {
-            actionImage = 3;
-            playSound(1059);
-            addStrike(prefix, 1);
-        }
-        actionFrame += 1;
-        if (actionFrame > 3) {
-            actionImage = 4;
-            actionFrame = 0;
-            actionPhase = 4;
-        }
-        break;
-    default:
-        break;
+            motionTimer = attackKey(prefix + "_Delay");
+            criticalTimer = attackKey(prefix + "_Critical");
+            actionImage = 0;
+            actionPhase = 1;
+            break;
+        case 1:
+            actionFrame += 1;
+            if (actionFrame > attackKey(prefix + "_1")) {
+                const float speed = static_cast<float>(attackKey(prefix + "_Sp_X"));
+                const float vx = facing ? speed : -speed;
+                setVelocity(FloatRect{vx, velocity.y1, vx, velocity.y2});
+                playSound(1058);
+                actionImage = 1;
+                actionFrame = 0;
+                actionPhase = 2;
+            }
+            break;
+        case 2:
+            actionFrame += 1;
+            if (actionFrame == attackKey(prefix + "_2")) actionImage = 2;
+            if (actionFrame > attackKeyHardAware(prefix + "_3")) {
+                actionFrame = 0;
+                actionPhase = 3;
+            }
+            break;
+        case 3:
+            if (actionFrame == 0) {
+                actionImage = 3;
+                playSound(1059);
+                addStrike(prefix, 1);
+            }
+            actionFrame += 1;
+            if (actionFrame > 3) {
+                actionImage = 4;
+                actionFrame = 0;
+                actionPhase = 4;
+            }
+            break;
+        default: break;
     }
     image = attackImages[actionImage];
     return false;

@@ -107,45 +107,45 @@ bool Enemy02::highJumpAttack() {
 bool Enemy02::jumpAttack(const char* prefixText, int windUpFrames, int lastWindUpCell, int crouchCell, int leapCell) {
     const std::string prefix = prefixText;
     switch (actionPhase) {
-    case 0:
-        if (!enterGroundAttack(*this, prefix)) return false;
-        break;
-    case 1:
-        actionFrame += 1;
-        if (actionFrame % windUpFrames == 0) actionImage += 1;
-        if (actionImage >= lastWindUpCell) {
-            actionImage = crouchCell;
-            actionFrame = 0;
-            actionPhase = 2;
-        }
-        break;
-    case 2:
-        actionFrame += 1;
-        // Above difficulty 3 it never leaps and holds the crouch until its time runs out.
-        if (static_cast<int8_t>(difficulty) <= 3 && actionFrame >= attackKeyHardAware(prefix + "_1")) {
-            playSound(1067);
-            const float vx = static_cast<float>(attackKey(prefix + "_Sp_X"));
-            const float vy = static_cast<float>(attackKey(prefix + "_Sp_Y"));
-            setVelocity(facing ? FloatRect{vx, vy, vx, vy} : FloatRect{-vx, vy, -vx, vy});
-            // The hit box rides on the enemy, at its offset, until it lands.
-            addRidingStrike(prefix, kHitGroup02);
-            actionImage = leapCell;
-            actionPhase = 3;
-            actionFrame = 0;
-        }
-        break;
-    case 3:
-        if (onGround) {
-            playSound(1044);
-            actionImage = 4;
-            actionPhase = 4;
-        }
-        break;
-    default:
-        actionFrame += 1;
-        if (actionFrame == 5) actionImage = 5;
-        if (actionFrame == 10) motionTimer = 0;
-        break;
+        case 0:
+            if (!enterGroundAttack(*this, prefix)) return false;
+            break;
+        case 1:
+            actionFrame += 1;
+            if (actionFrame % windUpFrames == 0) actionImage += 1;
+            if (actionImage >= lastWindUpCell) {
+                actionImage = crouchCell;
+                actionFrame = 0;
+                actionPhase = 2;
+            }
+            break;
+        case 2:
+            actionFrame += 1;
+            // Above difficulty 3 it never leaps and holds the crouch until its time runs out.
+            if (static_cast<int8_t>(difficulty) <= 3 && actionFrame >= attackKeyHardAware(prefix + "_1")) {
+                playSound(1067);
+                const float vx = static_cast<float>(attackKey(prefix + "_Sp_X"));
+                const float vy = static_cast<float>(attackKey(prefix + "_Sp_Y"));
+                setVelocity(facing ? FloatRect{vx, vy, vx, vy} : FloatRect{-vx, vy, -vx, vy});
+                // The hit box rides on the enemy, at its offset, until it lands.
+                addRidingStrike(prefix, kHitGroup02);
+                actionImage = leapCell;
+                actionPhase = 3;
+                actionFrame = 0;
+            }
+            break;
+        case 3:
+            if (onGround) {
+                playSound(1044);
+                actionImage = 4;
+                actionPhase = 4;
+            }
+            break;
+        default:
+            actionFrame += 1;
+            if (actionFrame == 5) actionImage = 5;
+            if (actionFrame == 10) motionTimer = 0;
+            break;
     }
     image = attackImages[actionImage];
     return false;
@@ -153,38 +153,38 @@ bool Enemy02::jumpAttack(const char* prefixText, int windUpFrames, int lastWindU
 
 bool Enemy02::crouch() {
     switch (actionPhase) {
-    case 0:
-        if (onGround == 0) {
-            motionTimer = 0;
-            return false;
-        }
-        facing = isTargetOnRight() ? 1 : 0;
-        actionFrame = 0;
-        motionTimer = RandomUpTo(enemyKeys.bounded("Enemy02_Crouch_Delay_Rand")) +
-                      enemyKeys.bounded("Enemy02_Crouch_02") + enemyKeys.bounded("Enemy02_Crouch_01") +
-                      enemyKeys.bounded("Enemy02_Crouch_Delay");
-        useExtents("Enemy02_Crouch");
-        playSound(1067);
-        actionPhase = 1;
-        actionImage = 4;
-        break;
-    case 1:
-        if (actionFrame > enemyKeys.bounded("Enemy02_Crouch_01")) {
-            actionPhase = 2;
-            actionImage = 5;
+        case 0:
+            if (onGround == 0) {
+                motionTimer = 0;
+                return false;
+            }
+            facing = isTargetOnRight() ? 1 : 0;
             actionFrame = 0;
-        }
-        actionFrame += 1;
-        break;
-    default:
-        if (actionPhase == 2 && actionFrame > enemyKeys.bounded("Enemy02_Crouch_02")) {
-            actionPhase = 3;
-            actionImage = 6;
-            actionFrame = 0;
-        }
-        actionFrame += 1;
-        if (motionTimer == 1) useExtents("Enemy02");
-        break;
+            motionTimer = RandomUpTo(enemyKeys.bounded("Enemy02_Crouch_Delay_Rand")) +
+                          enemyKeys.bounded("Enemy02_Crouch_02") + enemyKeys.bounded("Enemy02_Crouch_01") +
+                          enemyKeys.bounded("Enemy02_Crouch_Delay");
+            useExtents("Enemy02_Crouch");
+            playSound(1067);
+            actionPhase = 1;
+            actionImage = 4;
+            break;
+        case 1:
+            if (actionFrame > enemyKeys.bounded("Enemy02_Crouch_01")) {
+                actionPhase = 2;
+                actionImage = 5;
+                actionFrame = 0;
+            }
+            actionFrame += 1;
+            break;
+        default:
+            if (actionPhase == 2 && actionFrame > enemyKeys.bounded("Enemy02_Crouch_02")) {
+                actionPhase = 3;
+                actionImage = 6;
+                actionFrame = 0;
+            }
+            actionFrame += 1;
+            if (motionTimer == 1) useExtents("Enemy02");
+            break;
     }
     image = standImages[actionImage];
     return false;

@@ -15,7 +15,7 @@ class Enemy02 : public Enemy {
 public:
     std::unique_ptr<PingPongCounter> walkCounter;   // walk cells 0 to 4
     std::unique_ptr<PingPongCounter> standCounter;  // stand cells 0 to 3
-    int32_t walkTimer = 0;   // frames left of the current walk
+    int32_t walkTimer = 0;                          // frames left of the current walk
     uint8_t targetNear = 0;  // the player was in front within the attack range at the end of the last update
     EnemyActionOf<Enemy02> currentAction = nullptr;
 

@@ -118,7 +118,8 @@ bool Enemy03::fly() {
 
 double Enemy03::aimAtTarget() {
     const FloatRect me = getPosition(), them = target()->getPosition();
-    const float angle = static_cast<float>(std::atan2(static_cast<double>(them.y1 - me.y1), static_cast<double>(them.x1 - me.x1)));
+    const float angle =
+        static_cast<float>(std::atan2(static_cast<double>(them.y1 - me.y1), static_cast<double>(them.x1 - me.x1)));
     if (angle <= -std::numbers::pi / 2) return std::numbers::pi;
     if (angle < 0) return 0;
     return angle;
@@ -151,46 +152,46 @@ bool Enemy03::attackAction() {
         flap(enemyKeys.bounded("Enemy03_FlySp_Y_Hover"));
     }
     switch (actionPhase) {
-    case 0:
-        if (onGround) {  // the volley needs the air
-            motionTimer = 0;
-            return false;
-        }
-        facing = isTargetOnRight() ? 0 : 1;
-        aimAngle = aimAtTarget();
-        flyTimer = 0;
-        actionFrame = 0;
-        motionTimer = attackKey(prefix + "_Delay");
-        criticalTimer = attackKey(prefix + "_Critical");
-        actionPhase = 1;
-        break;
-    case 1:
-        actionFrame += 1;
-        if (actionFrame == attackKey(prefix + "_1")) {
-            actionPhase = 2;
-            actionFrame = 0;
-            shotCount = 0;
-        }
-        break;
-    case 2:
-        if (actionFrame % enemyAttackKeys.atLeast1((prefix + "_3").c_str()) == 0) {
-            fireShot();
-            if (static_cast<int>(shotCount) >= static_cast<int8_t>(difficulty)) {
-                actionImage = 3;
-                actionFrame = 0;
-                actionPhase = 3;
-                break;
+        case 0:
+            if (onGround) {  // the volley needs the air
+                motionTimer = 0;
+                return false;
             }
-        }
-        actionFrame += 1;
-        break;
-    default:
-        actionFrame += 1;
-        if (actionFrame == attackKey(prefix + "_2")) {
-            motionTimer = 0;
-            hovering = 0;
-        }
-        break;
+            facing = isTargetOnRight() ? 0 : 1;
+            aimAngle = aimAtTarget();
+            flyTimer = 0;
+            actionFrame = 0;
+            motionTimer = attackKey(prefix + "_Delay");
+            criticalTimer = attackKey(prefix + "_Critical");
+            actionPhase = 1;
+            break;
+        case 1:
+            actionFrame += 1;
+            if (actionFrame == attackKey(prefix + "_1")) {
+                actionPhase = 2;
+                actionFrame = 0;
+                shotCount = 0;
+            }
+            break;
+        case 2:
+            if (actionFrame % enemyAttackKeys.atLeast1((prefix + "_3").c_str()) == 0) {
+                fireShot();
+                if (static_cast<int>(shotCount) >= static_cast<int8_t>(difficulty)) {
+                    actionImage = 3;
+                    actionFrame = 0;
+                    actionPhase = 3;
+                    break;
+                }
+            }
+            actionFrame += 1;
+            break;
+        default:
+            actionFrame += 1;
+            if (actionFrame == attackKey(prefix + "_2")) {
+                motionTimer = 0;
+                hovering = 0;
+            }
+            break;
     }
     image = actionPhase == 3 ? attackImages[3] : attackImages[flapCell <= 2 ? flapCell : 2];
     return false;
@@ -200,59 +201,60 @@ bool Enemy03::diveAttack() {
     const std::string prefix = kSwoop;
     const int moveFrames = enemyAttackKeys.atLeast1("e03_attack_AirMove_Frame");
     switch (actionPhase) {
-    case 0: {
-        if (onGround) return false;
-        const FloatRect me = getPosition(), them = target()->getPosition();
-        facing = isTargetOnRight() ? 0 : 1;
-        diveStartX = static_cast<int32_t>(me.x1);
-        diveStartY = static_cast<int32_t>(me.y1);
-        const float d = me.x1 - them.x1;
-        diveStepX = -2 * d / static_cast<float>(moveFrames);
-        diveEndX = static_cast<int32_t>(static_cast<float>(diveStartX) - 2 * d);
-        diveTargetY = static_cast<int32_t>(them.y1);
-        if (diveTargetY < diveStartY) return false;  // never at a player above it
-        // A player within about half a pixel leaves no arc to run (its start and end would meet).
-        if (diveEndX == diveStartX) return false;
-        setVelocity(FloatRect{});
-        flyTimer = 0;
-        actionFrame = 0;
-        noGravityTimer = 120;
-        motionTimer = attackKey(prefix + "_Delay");
-        criticalTimer = attackKey(prefix + "_Critical");
-        actionPhase = 1;
-        break;
-    }
-    case 1: {
-        if (actionFrame == 0) {
-            playSound(1031);
-            Attack* hit = addStrike(prefix, kHitGroup03);
-            hit->attachTo(&position);
-            const float relX = static_cast<float>(attackKey(prefix + "_Relative_X"));
-            const float relY = static_cast<float>(attackKey(prefix + "_Relative_Y"));
-            hit->moveRelative(facing == 0 ? 1 : 0, FloatRect{relX, relY, relX, relY});
-        }
-        // Half an ellipse: from its own height down to the player's where it crosses the player's x,
-        // and back up at the mirror point.
-        const FloatRect me = getPosition();
-        const float t = std::clamp((me.x1 - static_cast<float>(diveEndX)) / static_cast<float>(diveStartX - diveEndX), 0.0f, 1.0f);
-        const double u = std::asin(2.0 * t - 1.0);
-        const float wantedY = static_cast<float>(diveStartY + (diveTargetY - diveStartY) * std::cos(u));
-        setVelocity(FloatRect{diveStepX, wantedY - me.y1, diveStepX, wantedY - me.y1});
-        actionFrame += 1;
-        if (actionFrame > moveFrames) {
-            actionPhase = 2;
+        case 0: {
+            if (onGround) return false;
+            const FloatRect me = getPosition(), them = target()->getPosition();
+            facing = isTargetOnRight() ? 0 : 1;
+            diveStartX = static_cast<int32_t>(me.x1);
+            diveStartY = static_cast<int32_t>(me.y1);
+            const float d = me.x1 - them.x1;
+            diveStepX = -2 * d / static_cast<float>(moveFrames);
+            diveEndX = static_cast<int32_t>(static_cast<float>(diveStartX) - 2 * d);
+            diveTargetY = static_cast<int32_t>(them.y1);
+            if (diveTargetY < diveStartY) return false;  // never at a player above it
+            // A player within about half a pixel leaves no arc to run (its start and end would meet).
+            if (diveEndX == diveStartX) return false;
+            setVelocity(FloatRect{});
+            flyTimer = 0;
             actionFrame = 0;
+            noGravityTimer = 120;
+            motionTimer = attackKey(prefix + "_Delay");
+            criticalTimer = attackKey(prefix + "_Critical");
+            actionPhase = 1;
+            break;
         }
-        break;
-    }
-    default:
-        noGravityTimer = 0;
-        motionTimer = 0;
-        actionPhase = 0;
-        hovering = 0;
-        flyTimer = RandomUpTo(120) + 20;
-        setVelocity(FloatRect{});
-        break;
+        case 1: {
+            if (actionFrame == 0) {
+                playSound(1031);
+                Attack* hit = addStrike(prefix, kHitGroup03);
+                hit->attachTo(&position);
+                const float relX = static_cast<float>(attackKey(prefix + "_Relative_X"));
+                const float relY = static_cast<float>(attackKey(prefix + "_Relative_Y"));
+                hit->moveRelative(facing == 0 ? 1 : 0, FloatRect{relX, relY, relX, relY});
+            }
+            // Half an ellipse: from its own height down to the player's where it crosses the player's x,
+            // and back up at the mirror point.
+            const FloatRect me = getPosition();
+            const float t = std::clamp(
+                (me.x1 - static_cast<float>(diveEndX)) / static_cast<float>(diveStartX - diveEndX), 0.0f, 1.0f);
+            const double u = std::asin(2.0 * t - 1.0);
+            const float wantedY = static_cast<float>(diveStartY + (diveTargetY - diveStartY) * std::cos(u));
+            setVelocity(FloatRect{diveStepX, wantedY - me.y1, diveStepX, wantedY - me.y1});
+            actionFrame += 1;
+            if (actionFrame > moveFrames) {
+                actionPhase = 2;
+                actionFrame = 0;
+            }
+            break;
+        }
+        default:
+            noGravityTimer = 0;
+            motionTimer = 0;
+            actionPhase = 0;
+            hovering = 0;
+            flyTimer = RandomUpTo(120) + 20;
+            setVelocity(FloatRect{});
+            break;
     }
     image = attackImages[4];
     return false;

@@ -16,17 +16,17 @@ class Enemy03 : public Enemy {
 public:
     int32_t flapCell = 0;                           // wing-beat cell 0 to 4
     std::unique_ptr<PingPongCounter> standCounter;  // stand cells 0 to 2
-    int32_t flyTimer = 0;        // frames left of the current flight
-    int32_t hoverMoveTimer = 0;  // frames left of the current drift direction
-    float hoverDirection = 0;    // 0 drifts to the left, 1 to the right
-    float baseY = 0;             // its y when it first stood on the ground; 0 = none yet
-    uint8_t hovering = 0;        // the flight has reached the hover height
-    double aimAngle = 0;         // radians: direction of the volley's shots
-    uint8_t shotCount = 0;       // shots fired in the current volley
-    float diveStepX = 0;         // horizontal speed of the swoop
-    int32_t diveStartX = 0, diveStartY = 0;  // where the swoop began
-    int32_t diveEndX = 0;        // the start mirrored at the player's x
-    int32_t diveTargetY = 0;     // the player's y when the swoop began
+    int32_t flyTimer = 0;                           // frames left of the current flight
+    int32_t hoverMoveTimer = 0;                     // frames left of the current drift direction
+    float hoverDirection = 0;                       // 0 drifts to the left, 1 to the right
+    float baseY = 0;                                // its y when it first stood on the ground; 0 = none yet
+    uint8_t hovering = 0;                           // the flight has reached the hover height
+    double aimAngle = 0;                            // radians: direction of the volley's shots
+    uint8_t shotCount = 0;                          // shots fired in the current volley
+    float diveStepX = 0;                            // horizontal speed of the swoop
+    int32_t diveStartX = 0, diveStartY = 0;         // where the swoop began
+    int32_t diveEndX = 0;                           // the start mirrored at the player's x
+    int32_t diveTargetY = 0;                        // the player's y when the swoop began
     EnemyActionOf<Enemy03> currentAction = nullptr;
 
     explicit Enemy03(FloatRect at);

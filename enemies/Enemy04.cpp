@@ -88,43 +88,42 @@ bool Enemy04::guardAction() {
 bool Enemy04::attackAction() {
     const std::string prefix = kBite;
     switch (actionPhase) {
-    case 0:
-        facing = isTargetOnRight() ? 1 : 0;
-        if (!enterGroundAttack(*this, prefix)) return false;
-        break;
-    case 1:
-        actionFrame += 1;
-        if (actionFrame > attackKey(prefix + "_1")) {
-            actionImage = 1;
-            actionFrame = 0;
-            actionPhase = 2;
+        case 0:
+            facing = isTargetOnRight() ? 1 : 0;
+            if (!enterGroundAttack(*this, prefix)) return false;
+            break;
+        case 1:
+            actionFrame += 1;
+            if (actionFrame > attackKey(prefix + "_1")) {
+                actionImage = 1;
+                actionFrame = 0;
+                actionPhase = 2;
+            }
+            break;
+        case 2: {
+            actionFrame += 1;
+            if (actionFrame == attackKey(prefix + "_2")) actionImage = 2;
+            // Above difficulty 3 the jaws stay open until the bite's time runs out.
+            if (static_cast<int8_t>(difficulty) <= 3 && actionFrame > attackKeyHardAware(prefix + "_3")) {
+                actionFrame = 0;
+                actionPhase = 3;
+            }
+            break;
         }
-        break;
-    case 2: {
-        actionFrame += 1;
-        if (actionFrame == attackKey(prefix + "_2")) actionImage = 2;
-        // Above difficulty 3 the jaws stay open until the bite's time runs out.
-        if (static_cast<int8_t>(difficulty) <= 3 && actionFrame > attackKeyHardAware(prefix + "_3")) {
-            actionFrame = 0;
-            actionPhase = 3;
-        }
-        break;
-    }
-    case 3:
-        if (actionFrame == 0) {
-            actionImage = 3;
-            playSound(1059);
-            addEffect(new Effect_Bite(getPosition(), facing != 0));
-            addStrike(prefix, kHitGroup04);
-        }
-        actionFrame += 1;
-        if (actionFrame > 3) {
-            actionFrame = 0;
-            actionPhase = 4;
-        }
-        break;
-    default:
-        break;
+        case 3:
+            if (actionFrame == 0) {
+                actionImage = 3;
+                playSound(1059);
+                addEffect(new Effect_Bite(getPosition(), facing != 0));
+                addStrike(prefix, kHitGroup04);
+            }
+            actionFrame += 1;
+            if (actionFrame > 3) {
+                actionFrame = 0;
+                actionPhase = 4;
+            }
+            break;
+        default: break;
     }
     image = attack02Images[actionImage];
     return false;
@@ -133,75 +132,74 @@ bool Enemy04::attackAction() {
 bool Enemy04::burrowAttack() {
     const std::string prefix = kBurrow;
     switch (actionPhase) {
-    case 0:
-        if (!enterGroundAttack(*this, prefix, false)) return false;  // its critical window opens as it emerges
-        playSound(1033);
-        break;
-    case 1:  // digging in
-        actionFrame += 1;
-        if (actionFrame % enemyAttackKeys.atLeast1(prefix + "_1") == 0) actionImage += 1;
-        if (actionImage > attackKey(prefix + "_2")) {
-            noDraw = 1;
-            invincibleTimer = 999;
-            underground = 1;
-            actionFrame = 0;
-            actionPhase = 2;
-        }
-        break;
-    case 2: {  // travelling hidden toward the player
-        actionFrame += 1;
-        if (actionFrame % enemyAttackKeys.atLeast1(prefix + "_EffectRapid") == 0) {
-            addEffect(new Effect_Dig(facing != 0, getPosition()));
-            playSound(1001);
-        }
-        facing = isTargetOnRight() ? 1 : 0;
-        const float speed = static_cast<float>(attackKey(prefix + "_MoveSp_X"));
-        const float vx = facing ? speed : -speed;
-        setVelocity(FloatRect{vx, velocity.y1, vx, velocity.y2});
-        const float targetX = target()->getPosition().x1, x = getPosition().x1;
-        if (targetX + 10 > x && x > targetX - 10) {
-            // At difficulty 3 it may pass under the player and turn back.
-            const bool stop = static_cast<int8_t>(difficulty) < 3 || roll(attackKey(prefix + "_MoveContinue"));
-            if (stop) {
-                actionFrame = 0;
-                actionPhase = 3;
-            }
-        }
-        break;
-    }
-    case 3:  // waiting below
-        actionFrame += 1;
-        if (actionFrame > attackKey(prefix + "_3")) {
-            actionFrame = 0;
-            noDraw = 0;
-            invincibleTimer = 0;
-            underground = 0;
-            criticalTimer = attackKey(prefix + "_Critical");
-            actionPhase = 4;
-        }
-        break;
-    case 4:  // emerging
-        actionFrame += 1;
-        if (actionFrame % enemyAttackKeys.atLeast1(prefix + "_4") == 0) actionImage += 1;
-        if (actionImage > attackKey(prefix + "_5")) {
-            actionFrame = 0;
-            actionPhase = 5;
-        }
-        break;
-    case 5:  // the strike
-        if (actionFrame == 0) {
+        case 0:
+            if (!enterGroundAttack(*this, prefix, false)) return false;  // its critical window opens as it emerges
             playSound(1033);
-            addStrike(prefix, kHitGroup04);
+            break;
+        case 1:  // digging in
+            actionFrame += 1;
+            if (actionFrame % enemyAttackKeys.atLeast1(prefix + "_1") == 0) actionImage += 1;
+            if (actionImage > attackKey(prefix + "_2")) {
+                noDraw = 1;
+                invincibleTimer = 999;
+                underground = 1;
+                actionFrame = 0;
+                actionPhase = 2;
+            }
+            break;
+        case 2: {  // travelling hidden toward the player
+            actionFrame += 1;
+            if (actionFrame % enemyAttackKeys.atLeast1(prefix + "_EffectRapid") == 0) {
+                addEffect(new Effect_Dig(facing != 0, getPosition()));
+                playSound(1001);
+            }
+            facing = isTargetOnRight() ? 1 : 0;
+            const float speed = static_cast<float>(attackKey(prefix + "_MoveSp_X"));
+            const float vx = facing ? speed : -speed;
+            setVelocity(FloatRect{vx, velocity.y1, vx, velocity.y2});
+            const float targetX = target()->getPosition().x1, x = getPosition().x1;
+            if (targetX + 10 > x && x > targetX - 10) {
+                // At difficulty 3 it may pass under the player and turn back.
+                const bool stop = static_cast<int8_t>(difficulty) < 3 || roll(attackKey(prefix + "_MoveContinue"));
+                if (stop) {
+                    actionFrame = 0;
+                    actionPhase = 3;
+                }
+            }
+            break;
         }
-        actionFrame += 1;
-        if (actionFrame > attackKey(prefix + "_6")) {
-            motionTimer = 0;
-            actionFrame = 0;
-            actionPhase = 6;
-        }
-        break;
-    default:
-        break;
+        case 3:  // waiting below
+            actionFrame += 1;
+            if (actionFrame > attackKey(prefix + "_3")) {
+                actionFrame = 0;
+                noDraw = 0;
+                invincibleTimer = 0;
+                underground = 0;
+                criticalTimer = attackKey(prefix + "_Critical");
+                actionPhase = 4;
+            }
+            break;
+        case 4:  // emerging
+            actionFrame += 1;
+            if (actionFrame % enemyAttackKeys.atLeast1(prefix + "_4") == 0) actionImage += 1;
+            if (actionImage > attackKey(prefix + "_5")) {
+                actionFrame = 0;
+                actionPhase = 5;
+            }
+            break;
+        case 5:  // the strike
+            if (actionFrame == 0) {
+                playSound(1033);
+                addStrike(prefix, kHitGroup04);
+            }
+            actionFrame += 1;
+            if (actionFrame > attackKey(prefix + "_6")) {
+                motionTimer = 0;
+                actionFrame = 0;
+                actionPhase = 6;
+            }
+            break;
+        default: break;
     }
     image = attackImages[std::clamp(actionImage, 0, kCells - 1)];
     return false;

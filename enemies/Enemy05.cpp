@@ -92,50 +92,47 @@ bool Enemy05::walk() {
 bool Enemy05::attackAction() {
     const std::string prefix = kSpray;
     switch (actionPhase) {
-    case 0:
-        facing = isTargetOnRight() ? 1 : 0;
-        if (!enterGroundAttack(*this, prefix, false)) return false;
-        superArmorTimer = 999;  // the wind-up cannot be stunned
-        break;
-    case 1: {  // charging; at level 3 twice as fast, for a wind-up half as long
-        const int step = static_cast<int8_t>(difficulty) == 3 ? 2 : 1;
-        actionFrame += step;
-        sprayCharge += step;
-        if (actionFrame > attackKey(prefix + "_1")) {
-            actionPhase = 2;
-            actionFrame = 0;
-        }
-        break;
-    }
-    case 2:  // about to burst out
-        if (actionFrame == attackKey(prefix + "_2")) shaking = 1;
-        actionFrame += 1;
-        if (actionFrame > attackKey(prefix + "_3") - 20 * static_cast<int8_t>(difficulty)) {
-            actionFrame = 0;
-            shaking = 0;
-            actionImage = 1;
-            superArmorTimer = 0;
-            criticalTimer = attackKey(prefix + "_Critical");
-            actionPhase = 3;
-        }
-        break;
-    case 3:  // spraying
-        actionFrame += 1;
-        if (sprayCharge < 1) {
-            actionFrame = 0;
-            actionPhase = 4;
+        case 0:
+            facing = isTargetOnRight() ? 1 : 0;
+            if (!enterGroundAttack(*this, prefix, false)) return false;
+            superArmorTimer = 999;  // the wind-up cannot be stunned
+            break;
+        case 1: {  // charging; at level 3 twice as fast, for a wind-up half as long
+            const int step = static_cast<int8_t>(difficulty) == 3 ? 2 : 1;
+            actionFrame += step;
+            sprayCharge += step;
+            if (actionFrame > attackKey(prefix + "_1")) {
+                actionPhase = 2;
+                actionFrame = 0;
+            }
             break;
         }
-        sprayCharge -= 1;
-        if (sprayCharge % enemyAttackKeys.atLeast1((prefix + "_EffectRapid").c_str()) == 0) {
-            sprayShot();
-        }
-        break;
-    case 4:
-        recover(prefix);
-        break;
-    default:
-        break;
+        case 2:  // about to burst out
+            if (actionFrame == attackKey(prefix + "_2")) shaking = 1;
+            actionFrame += 1;
+            if (actionFrame > attackKey(prefix + "_3") - 20 * static_cast<int8_t>(difficulty)) {
+                actionFrame = 0;
+                shaking = 0;
+                actionImage = 1;
+                superArmorTimer = 0;
+                criticalTimer = attackKey(prefix + "_Critical");
+                actionPhase = 3;
+            }
+            break;
+        case 3:  // spraying
+            actionFrame += 1;
+            if (sprayCharge < 1) {
+                actionFrame = 0;
+                actionPhase = 4;
+                break;
+            }
+            sprayCharge -= 1;
+            if (sprayCharge % enemyAttackKeys.atLeast1((prefix + "_EffectRapid").c_str()) == 0) {
+                sprayShot();
+            }
+            break;
+        case 4: recover(prefix); break;
+        default: break;
     }
     image = attackImages[actionImage];
     return false;
@@ -162,44 +159,41 @@ bool Enemy05::dashAttack() {
     const std::string prefix = kDash;
     const int level = static_cast<int8_t>(difficulty);
     switch (actionPhase) {
-    case 0:
-        facing = isTargetOnRight() ? 1 : 0;
-        if (!enterGroundAttack(*this, prefix, false)) return false;
-        actionImage = 2;
-        superArmorTimer = 999;
-        break;
-    case 1: {  // backing off, away from the player
-        moveAhead(-static_cast<float>(attackKey(prefix + "_Sp_Ready_X")), 1.0f);
-        actionFrame += 1;
-        if (actionFrame > attackKey(prefix + "_1")) {
-            actionPhase = 2;
-            actionFrame = 0;
-        }
-        break;
-    }
-    case 2:  // the dash, its hit riding on it
-        if (actionFrame == 0) {
-            actionImage = 3;
-            playSound(1011);
-            Attack* hit = addRidingStrike(prefix, kHitGroup05);
-            hit->hitParams.duration = attackKey(prefix + "_Duration") * level;
-            hit->hitParams.affiliationTime = attackKey(prefix + "_AffiliationTime");
-            criticalTimer = attackKey(prefix + "_Critical") * level;
-            superArmorTimer = 0;
-        }
-        if (actionFrame < attackKey(prefix + "_2") * level) {
-            moveAhead(static_cast<float>(attackKey(prefix + "_Sp_X")), 1.0f);
+        case 0:
+            facing = isTargetOnRight() ? 1 : 0;
+            if (!enterGroundAttack(*this, prefix, false)) return false;
+            actionImage = 2;
+            superArmorTimer = 999;
+            break;
+        case 1: {  // backing off, away from the player
+            moveAhead(-static_cast<float>(attackKey(prefix + "_Sp_Ready_X")), 1.0f);
             actionFrame += 1;
-        } else {
-            actionPhase = 3;
-            actionFrame = 1;
+            if (actionFrame > attackKey(prefix + "_1")) {
+                actionPhase = 2;
+                actionFrame = 0;
+            }
+            break;
         }
-        break;
-    case 3:
-        recover(prefix);
-        break;
-    default:
-        break;
+        case 2:  // the dash, its hit riding on it
+            if (actionFrame == 0) {
+                actionImage = 3;
+                playSound(1011);
+                Attack* hit = addRidingStrike(prefix, kHitGroup05);
+                hit->hitParams.duration = attackKey(prefix + "_Duration") * level;
+                hit->hitParams.affiliationTime = attackKey(prefix + "_AffiliationTime");
+                criticalTimer = attackKey(prefix + "_Critical") * level;
+                superArmorTimer = 0;
+            }
+            if (actionFrame < attackKey(prefix + "_2") * level) {
+                moveAhead(static_cast<float>(attackKey(prefix + "_Sp_X")), 1.0f);
+                actionFrame += 1;
+            } else {
+                actionPhase = 3;
+                actionFrame = 1;
+            }
+            break;
+        case 3: recover(prefix); break;
+        default: break;
     }
     image = attackImages[actionImage];
     return false;
@@ -266,38 +260,38 @@ void Enemy05::runEventMethod(int code) {
 
 bool Enemy05::exitEvent() {
     switch (actionPhase) {
-    case 0:
-        facing = 0;
-        motionTimer = 6000;
-        actionFrame = 0;
-        setVelocity(FloatRect{0, -1, 0, -1});
-        actionPhase = 1;
-        break;
-    case 1:  // standing
-        if (actionFrame > 300) {
-            actionPhase = 2;
+        case 0:
+            facing = 0;
+            motionTimer = 6000;
             actionFrame = 0;
-        }
-        actionFrame += 1;
-        break;
-    case 2:  // walking left
-        setVelocity(FloatRect{-2, 1, -2, 1});
-        if (actionFrame > 180) {
-            actionPhase = 3;
-            actionFrame = 0;
-        }
-        actionFrame += 1;
-        break;
-    case 3:  // standing again
-        if (actionFrame > 180) {
-            actionPhase = 4;
-            actionFrame = 0;
-        }
-        actionFrame += 1;
-        break;
-    default:  // rising
-        setVelocity(FloatRect{0, -2, 0, -2});
-        break;
+            setVelocity(FloatRect{0, -1, 0, -1});
+            actionPhase = 1;
+            break;
+        case 1:  // standing
+            if (actionFrame > 300) {
+                actionPhase = 2;
+                actionFrame = 0;
+            }
+            actionFrame += 1;
+            break;
+        case 2:  // walking left
+            setVelocity(FloatRect{-2, 1, -2, 1});
+            if (actionFrame > 180) {
+                actionPhase = 3;
+                actionFrame = 0;
+            }
+            actionFrame += 1;
+            break;
+        case 3:  // standing again
+            if (actionFrame > 180) {
+                actionPhase = 4;
+                actionFrame = 0;
+            }
+            actionFrame += 1;
+            break;
+        default:  // rising
+            setVelocity(FloatRect{0, -2, 0, -2});
+            break;
     }
     stand();
     return false;

@@ -15,15 +15,15 @@
 
 class Enemy05 : public Enemy {
 public:
-    int32_t standRising = 0;  // stand animation: 0 counting down, otherwise up
-    int32_t standCell = 0;    // 0 to 3
-    int32_t sprayCharge = 0;  // charge of the spray; the body is drawn this much larger
-    uint8_t burstDeath = 0;   // the death is a burst
-    uint8_t shaking = 0;      // the body is drawn shaking
-    FloatRect burstPosition;  // where the burst's hit is placed
+    int32_t standRising = 0;                       // stand animation: 0 counting down, otherwise up
+    int32_t standCell = 0;                         // 0 to 3
+    int32_t sprayCharge = 0;                       // charge of the spray; the body is drawn this much larger
+    uint8_t burstDeath = 0;                        // the death is a burst
+    uint8_t shaking = 0;                           // the body is drawn shaking
+    FloatRect burstPosition;                       // where the burst's hit is placed
     std::unique_ptr<PingPongCounter> walkCounter;  // walk cells 4 to 6
-    int32_t walkTimer = 0;    // frames left of the current walk
-    uint8_t targetNear = 0;   // the player was within 300 px at the end of the last update
+    int32_t walkTimer = 0;                         // frames left of the current walk
+    uint8_t targetNear = 0;                        // the player was within 300 px at the end of the last update
     EnemyActionOf<Enemy05> currentAction = nullptr;
 
     explicit Enemy05(FloatRect at);

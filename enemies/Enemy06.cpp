@@ -110,51 +110,50 @@ bool Enemy06::enterAttack(const char* prefix) {
 bool Enemy06::attackAction() {
     const std::string prefix = kJump;
     switch (actionPhase) {
-    case 0:
-        if (!enterAttack(kJump)) return false;
-        break;
-    case 1:  // crouching
-        actionFrame += 1;
-        if (actionFrame == attackKey(prefix + "_1")) {
-            actionImage = 1;
-        } else if (actionFrame == attackKey(prefix + "_2")) {
-            // Off toward the player's present x, to be there after HoverTime frames.
-            playSound(1001);
-            actionImage = 2;
-            const float hover = static_cast<float>(enemyAttackKeys.atLeast1("e06_attack01_HoverTime"));
-            const float vx = (target()->getPosition().x1 - getPosition().x1) / hover;
-            const float vy = static_cast<float>(attackKey(prefix + "_Sp_Y"));
-            setVelocity(FloatRect{vx, vy, vx, vy});
-            actionFrame = 0;
-            actionPhase = 2;
-        }
-        break;
-    case 2:  // rising; the hit switches on near the top
-        if (getVelocity().y1 > static_cast<float>(attackKey(prefix + "_AtkDecisionY"))) {
-            addRidingStrike(prefix, kHitGroup06);
-            gravityScale = static_cast<float>(attackKey(prefix + "_GravityCorrection")) / 10.0f;
-            actionImage = 3;
-            actionPhase = 3;
-        }
-        break;
-    case 3:  // coming down
-        if (onGround) {
-            playSound(1028);
-            addEffect(new Effect_Jump(facing != 0, getPosition()));
-            actionPhase = 4;
-            restoreGravity();
-        }
-        break;
-    case 4:
-        actionFrame += 1;
-        if (actionFrame > attackKey(prefix + "_3")) {
-            motionTimer = 0;
-            actionFrame = 0;
-            actionPhase = 5;
-        }
-        break;
-    default:
-        break;
+        case 0:
+            if (!enterAttack(kJump)) return false;
+            break;
+        case 1:  // crouching
+            actionFrame += 1;
+            if (actionFrame == attackKey(prefix + "_1")) {
+                actionImage = 1;
+            } else if (actionFrame == attackKey(prefix + "_2")) {
+                // Off toward the player's present x, to be there after HoverTime frames.
+                playSound(1001);
+                actionImage = 2;
+                const float hover = static_cast<float>(enemyAttackKeys.atLeast1("e06_attack01_HoverTime"));
+                const float vx = (target()->getPosition().x1 - getPosition().x1) / hover;
+                const float vy = static_cast<float>(attackKey(prefix + "_Sp_Y"));
+                setVelocity(FloatRect{vx, vy, vx, vy});
+                actionFrame = 0;
+                actionPhase = 2;
+            }
+            break;
+        case 2:  // rising; the hit switches on near the top
+            if (getVelocity().y1 > static_cast<float>(attackKey(prefix + "_AtkDecisionY"))) {
+                addRidingStrike(prefix, kHitGroup06);
+                gravityScale = static_cast<float>(attackKey(prefix + "_GravityCorrection")) / 10.0f;
+                actionImage = 3;
+                actionPhase = 3;
+            }
+            break;
+        case 3:  // coming down
+            if (onGround) {
+                playSound(1028);
+                addEffect(new Effect_Jump(facing != 0, getPosition()));
+                actionPhase = 4;
+                restoreGravity();
+            }
+            break;
+        case 4:
+            actionFrame += 1;
+            if (actionFrame > attackKey(prefix + "_3")) {
+                motionTimer = 0;
+                actionFrame = 0;
+                actionPhase = 5;
+            }
+            break;
+        default: break;
     }
     image = attackImages[actionImage];
     return false;
@@ -163,65 +162,65 @@ bool Enemy06::attackAction() {
 bool Enemy06::comboAttack() {
     const std::string prefix = kCombo, second = kComboSecond;
     switch (actionPhase) {
-    case 0:
-        if (!enterAttack(kCombo)) return false;
-        break;
-    case 1:  // wind-up
-        actionFrame += 1;
-        if (actionFrame == attackKey(prefix + "_1")) {
-            actionImage = 1;
-        } else if (actionFrame == attackKey(prefix + "_2")) {
-            actionImage = 2;
-            actionPhase = 2;
-            actionFrame = 0;
-        }
-        break;
-    case 2:  // the strike
-        playSound(1002);
-        addRidingStrike(prefix, kHitGroup06);
-        actionPhase = 3;
-        break;
-    case 3:  // did it connect?
-        actionFrame += 1;
-        if (hasLastAttackHit()) {
-            actionFrame = 0;
-            criticalTimer = attackKey(prefix + "_Critical");
-            actionPhase = 4;
-        } else if (actionFrame == attackKey(prefix + "_3")) {
-            motionTimer = 0;
-            actionFrame = 0;
-        }
-        break;
-    case 4:  // the rise
-        actionFrame += 1;
-        if (actionFrame == attackKey(second + "_1")) {
-            playSound(1001);
-            const float vy = static_cast<float>(attackKey(second + "_Sp_Y"));
-            setVelocity(FloatRect{0, vy, 0, vy});
-            actionImage = -3;  // attackImages cell 2
-        } else if (actionFrame == attackKey(second + "_2")) {
-            actionPhase = 5;
-            actionImage = 0;
-            actionFrame = 0;
-        }
-        break;
-    case 5:  // the second strike
-        actionFrame += 1;
-        if (actionFrame == attackKey(second + "_3")) {
-            actionImage = 1;
+        case 0:
+            if (!enterAttack(kCombo)) return false;
+            break;
+        case 1:  // wind-up
+            actionFrame += 1;
+            if (actionFrame == attackKey(prefix + "_1")) {
+                actionImage = 1;
+            } else if (actionFrame == attackKey(prefix + "_2")) {
+                actionImage = 2;
+                actionPhase = 2;
+                actionFrame = 0;
+            }
+            break;
+        case 2:  // the strike
             playSound(1002);
-            addRidingStrike(second, kHitGroup06);
-            actionPhase = 6;
-            actionFrame = 0;
-        }
-        break;
-    default:
-        actionFrame += 1;
-        if (actionFrame == attackKey(second + "_4")) {
-            motionTimer = 0;
-            actionFrame = 0;
-        }
-        break;
+            addRidingStrike(prefix, kHitGroup06);
+            actionPhase = 3;
+            break;
+        case 3:  // did it connect?
+            actionFrame += 1;
+            if (hasLastAttackHit()) {
+                actionFrame = 0;
+                criticalTimer = attackKey(prefix + "_Critical");
+                actionPhase = 4;
+            } else if (actionFrame == attackKey(prefix + "_3")) {
+                motionTimer = 0;
+                actionFrame = 0;
+            }
+            break;
+        case 4:  // the rise
+            actionFrame += 1;
+            if (actionFrame == attackKey(second + "_1")) {
+                playSound(1001);
+                const float vy = static_cast<float>(attackKey(second + "_Sp_Y"));
+                setVelocity(FloatRect{0, vy, 0, vy});
+                actionImage = -3;  // attackImages cell 2
+            } else if (actionFrame == attackKey(second + "_2")) {
+                actionPhase = 5;
+                actionImage = 0;
+                actionFrame = 0;
+            }
+            break;
+        case 5:  // the second strike
+            actionFrame += 1;
+            if (actionFrame == attackKey(second + "_3")) {
+                actionImage = 1;
+                playSound(1002);
+                addRidingStrike(second, kHitGroup06);
+                actionPhase = 6;
+                actionFrame = 0;
+            }
+            break;
+        default:
+            actionFrame += 1;
+            if (actionFrame == attackKey(second + "_4")) {
+                motionTimer = 0;
+                actionFrame = 0;
+            }
+            break;
     }
     image = actionPhase <= 4 ? attackImages[std::clamp(5 + actionImage, 0, kCells - 1)] : attack02Images[actionImage];
     return false;
@@ -230,39 +229,40 @@ bool Enemy06::comboAttack() {
 bool Enemy06::hopAttack() {
     const std::string prefix = kHop;
     switch (actionPhase) {
-    case 0:
-        if (!enterAttack(kHop)) return false;
-        break;
-    case 1:
-    case 2:
-    case 3:
-    case 4: {
-        if (actionPhase == 2) {  // the hop
-            playSound(1001);
-            moveAhead(static_cast<float>(attackKey(prefix + "_Jump_X")), static_cast<float>(attackKey(prefix + "_Jump_Y")));
-        }
-        actionFrame += 1;
-        if (actionFrame > attackKey(prefix + "_" + std::to_string(actionPhase))) {
-            if (actionPhase == 4) {  // the kicking body
-                setExtents(attackKey(prefix + "_Size_X"), attackKey(prefix + "_Size_Y"), attackKey(prefix + "_Size_X2"),
-                           attackKey(prefix + "_Size_Y2"));
-                friction = static_cast<float>(attackKey(prefix + "_FrictionCorrection")) / 10.0f;
+        case 0:
+            if (!enterAttack(kHop)) return false;
+            break;
+        case 1:
+        case 2:
+        case 3:
+        case 4: {
+            if (actionPhase == 2) {  // the hop
+                playSound(1001);
+                moveAhead(static_cast<float>(attackKey(prefix + "_Jump_X")),
+                          static_cast<float>(attackKey(prefix + "_Jump_Y")));
             }
-            actionImage = actionPhase;
-            actionPhase += 1;
-            actionFrame = 0;
+            actionFrame += 1;
+            if (actionFrame > attackKey(prefix + "_" + std::to_string(actionPhase))) {
+                if (actionPhase == 4) {  // the kicking body
+                    setExtents(attackKey(prefix + "_Size_X"), attackKey(prefix + "_Size_Y"),
+                               attackKey(prefix + "_Size_X2"), attackKey(prefix + "_Size_Y2"));
+                    friction = static_cast<float>(attackKey(prefix + "_FrictionCorrection")) / 10.0f;
+                }
+                actionImage = actionPhase;
+                actionPhase += 1;
+                actionFrame = 0;
+            }
+            break;
         }
-        break;
-    }
-    case 5:  // the kick
-        playSound(1082);
-        addRidingStrike(prefix, kHitGroup06);
-        actionPhase = 6;
-        actionFrame = 0;
-        break;
-    default:
-        if (motionTimer == 1) restoreBody();
-        break;
+        case 5:  // the kick
+            playSound(1082);
+            addRidingStrike(prefix, kHitGroup06);
+            actionPhase = 6;
+            actionFrame = 0;
+            break;
+        default:
+            if (motionTimer == 1) restoreBody();
+            break;
     }
     image = attack03Images[actionImage];
     return false;
@@ -271,61 +271,61 @@ bool Enemy06::hopAttack() {
 bool Enemy06::leapAttack() {
     const std::string prefix = kLeap;
     switch (actionPhase) {
-    case 0:
-        if (!enterAttack(kLeap)) return false;
-        actionImage = 6;
-        break;
-    case 1: {  // aiming
-        actionFrame += 1;
-        if (actionFrame > attackKey(prefix + "_2") && actionFrame % 2 == 0) {
-            // Up ahead between about 26.6 and 45 degrees, whatever the enemy's own x.
-            const FloatRect me = getPosition(), them = target()->getPosition();
-            const float dx = them.x1 - me.x1, dy = them.y1 - me.y1;
-            const bool aimed = facing ? dx > 0 && dy < -dx / 2 && dy > -dx : dx < 0 && dy < dx / 2 && dy > dx;
-            if (aimed) {
-                actionPhase = 2;
-                actionFrame = 0;
+        case 0:
+            if (!enterAttack(kLeap)) return false;
+            actionImage = 6;
+            break;
+        case 1: {  // aiming
+            actionFrame += 1;
+            if (actionFrame > attackKey(prefix + "_2") && actionFrame % 2 == 0) {
+                // Up ahead between about 26.6 and 45 degrees, whatever the enemy's own x.
+                const FloatRect me = getPosition(), them = target()->getPosition();
+                const float dx = them.x1 - me.x1, dy = them.y1 - me.y1;
+                const bool aimed = facing ? dx > 0 && dy < -dx / 2 && dy > -dx : dx < 0 && dy < dx / 2 && dy > dx;
+                if (aimed) {
+                    actionPhase = 2;
+                    actionFrame = 0;
+                }
             }
+            if (isTargetInFront(kLeapGiveUp)) motionTimer = 0;
+            break;
         }
-        if (isTargetInFront(kLeapGiveUp)) motionTimer = 0;
-        break;
-    }
-    case 2:  // off
-        motionTimer += attackKey(prefix + "_Delay");
-        playSound(1001);
-        actionPhase = 3;
-        actionImage = 7;
-        actionFrame = 0;
-        addRidingStrike(prefix, kHitGroup06);
-        gravityScale = static_cast<float>(attackKey(prefix + "_GravityCorrection")) / 10.0f;
-        break;
-    case 3:  // the leap
-        actionFrame += 1;
-        if (actionFrame > attackKey(prefix + "_3")) {
-            actionPhase = 4;
-        } else {
-            moveAhead(static_cast<float>(attackKey(prefix + "_Sp_X")), static_cast<float>(attackKey(prefix + "_Sp_Y")));
-        }
-        break;
-    case 4:
-        if (onGround) {
-            playSound(1028);
-            actionPhase = 5;
-            actionImage = 5;
-            restoreGravity();
-        }
-        break;
-    case 5:
-        actionFrame += 1;
-        if (actionFrame > attackKey(prefix + "_4")) {
+        case 2:  // off
+            motionTimer += attackKey(prefix + "_Delay");
+            playSound(1001);
+            actionPhase = 3;
+            actionImage = 7;
             actionFrame = 0;
-            motionTimer = 0;
-            criticalTimer = 0;
-            actionPhase = 6;
-        }
-        break;
-    default:
-        break;
+            addRidingStrike(prefix, kHitGroup06);
+            gravityScale = static_cast<float>(attackKey(prefix + "_GravityCorrection")) / 10.0f;
+            break;
+        case 3:  // the leap
+            actionFrame += 1;
+            if (actionFrame > attackKey(prefix + "_3")) {
+                actionPhase = 4;
+            } else {
+                moveAhead(static_cast<float>(attackKey(prefix + "_Sp_X")),
+                          static_cast<float>(attackKey(prefix + "_Sp_Y")));
+            }
+            break;
+        case 4:
+            if (onGround) {
+                playSound(1028);
+                actionPhase = 5;
+                actionImage = 5;
+                restoreGravity();
+            }
+            break;
+        case 5:
+            actionFrame += 1;
+            if (actionFrame > attackKey(prefix + "_4")) {
+                actionFrame = 0;
+                motionTimer = 0;
+                criticalTimer = 0;
+                actionPhase = 6;
+            }
+            break;
+        default: break;
     }
     image = attack02Images[actionImage];
     return false;

@@ -14,11 +14,11 @@
 
 class Enemy06 : public Enemy {
 public:
-    int32_t attack02Images[kCells];  // the follow-up, stun, spawn, leap and prayer sheet
-    int32_t attack03Images[kCells];  // the hop attack's sheet
-    int32_t walkCell = 0;            // 0 to 5
+    int32_t attack02Images[kCells];                 // the follow-up, stun, spawn, leap and prayer sheet
+    int32_t attack03Images[kCells];                 // the hop attack's sheet
+    int32_t walkCell = 0;                           // 0 to 5
     std::unique_ptr<PingPongCounter> standCounter;  // stand cells 0 to 2
-    int32_t walkTimer = 0;           // frames left of the current walk
+    int32_t walkTimer = 0;                          // frames left of the current walk
     EnemyActionOf<Enemy06> currentAction = nullptr;
 
     explicit Enemy06(FloatRect at);

@@ -82,32 +82,32 @@ bool Enemy07::walk() {
 bool Enemy07::attackAction() {
     const std::string prefix = kLunge;
     switch (actionPhase) {
-    case 0:
-        if (!enterGroundAttack(*this, prefix)) return false;
-        actionImage = 6;
-        break;
-    case 1:  // wind-up
-        actionFrame += 1;
-        if (actionFrame >= attackKey(prefix + "_1")) {
-            moveAhead(static_cast<float>(attackKey(prefix + "_Sp_X")), static_cast<float>(attackKey(prefix + "_Sp_Y")));
-            superArmorTimer = attackKey(prefix + "_SuperArmor");
-            playSound(1083);
-            addRidingStrike(prefix, kHitGroup07);
-            actionImage = 7;
-            actionFrame = 0;
-            actionPhase = 2;
-        }
-        break;
-    case 2:  // lunging
-        actionFrame += 1;
-        if (actionFrame >= attackKey(prefix + "_2")) {
-            motionTimer = 0;
-            attackCooldown = attackKey(prefix + "_AttackCoolTime");
-            actionPhase = 3;
-        }
-        break;
-    default:
-        break;
+        case 0:
+            if (!enterGroundAttack(*this, prefix)) return false;
+            actionImage = 6;
+            break;
+        case 1:  // wind-up
+            actionFrame += 1;
+            if (actionFrame >= attackKey(prefix + "_1")) {
+                moveAhead(static_cast<float>(attackKey(prefix + "_Sp_X")),
+                          static_cast<float>(attackKey(prefix + "_Sp_Y")));
+                superArmorTimer = attackKey(prefix + "_SuperArmor");
+                playSound(1083);
+                addRidingStrike(prefix, kHitGroup07);
+                actionImage = 7;
+                actionFrame = 0;
+                actionPhase = 2;
+            }
+            break;
+        case 2:  // lunging
+            actionFrame += 1;
+            if (actionFrame >= attackKey(prefix + "_2")) {
+                motionTimer = 0;
+                attackCooldown = attackKey(prefix + "_AttackCoolTime");
+                actionPhase = 3;
+            }
+            break;
+        default: break;
     }
     image = standImages[actionImage];
     return false;

@@ -13,11 +13,11 @@
 
 class Enemy07 : public Enemy {
 public:
-    int32_t stand2Images[kCells];  // the prayer sheet
+    int32_t stand2Images[kCells];                   // the prayer sheet
     std::unique_ptr<PingPongCounter> standCounter;  // stand cells 0 to 3
-    int32_t walkTimer = 0;         // frames left of the current walk
-    int32_t attackCooldown = 0;    // frames after a lunge without another (and, long enough, without walking)
-    uint8_t targetNear = 0;        // the player was in front within the attack range at the end of the last update
+    int32_t walkTimer = 0;                          // frames left of the current walk
+    int32_t attackCooldown = 0;  // frames after a lunge without another (and, long enough, without walking)
+    uint8_t targetNear = 0;      // the player was in front within the attack range at the end of the last update
     EnemyActionOf<Enemy07> currentAction = nullptr;
 
     explicit Enemy07(FloatRect at);

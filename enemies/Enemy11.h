@@ -15,8 +15,8 @@ public:
     static constexpr int kReturnStretch = 120;  // frames of one stretch of the walk back
 
     PingPongCounter standCounter{true, 2, 0};  // stand cell 0, 1, 2, 1, 0, ...
-    int32_t returnTimer = 0;  // frames left of the current stretch of the walk back
-    int32_t leaveCount = 0;   // frames counted while standing or walking outside the base zone
+    int32_t returnTimer = 0;                   // frames left of the current stretch of the walk back
+    int32_t leaveCount = 0;                    // frames counted while standing or walking outside the base zone
     EnemyActionOf<Enemy11> currentAction = nullptr;
 
     explicit Enemy11(FloatRect at);

@@ -22,10 +22,7 @@
 
 namespace {
 
-template <class T>
-Enemy* make(FloatRect at) {
-    return new (std::nothrow) T(at);
-}
+template <class T> Enemy* make(FloatRect at) { return new (std::nothrow) T(at); }
 
 constexpr EnemyRow kRoster[] = {
     // id, kind, maker, on ground, introduced on ground, plate, nickname

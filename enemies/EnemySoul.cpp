@@ -52,9 +52,7 @@ bool EnemySoul::update() {
     return attacks.empty();
 }
 
-void EnemySoul::draw() {
-    drawHitRect(false);
-}
+void EnemySoul::draw() { drawHitRect(false); }
 
 std::vector<int32_t> soulOrbAmounts(int32_t total) {
     const int32_t divide = enemyKeys.atLeast1("EnemySoul_Divide");

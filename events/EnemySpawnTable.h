@@ -11,15 +11,15 @@
 
 // One enemy of a wave: its factory id (0-6 Enemy01-Enemy07, 47 Enemy_Pot) and where it is made.
 struct SpawnPoint {
-    int8_t factoryId;   // kept as a byte, read as a signed value
-    FloatRect position; // (x, y, x, y)
+    int8_t factoryId;    // kept as a byte, read as a signed value
+    FloatRect position;  // (x, y, x, y)
     SpawnPoint(int8_t id, FloatRect at) : factoryId(id), position(at) {}
 };
 
 // A wave starts once at most `maxRemaining` enemies (souls not counted) are alive; it may have no points.
 class Wave {
 public:
-    int8_t maxRemaining;  // kept as a byte, read as a signed value
+    int8_t maxRemaining;                              // kept as a byte, read as a signed value
     std::vector<std::unique_ptr<SpawnPoint>> points;  // owned, in the order the enemies are added
 
     explicit Wave(int8_t maxRemaining) : maxRemaining(maxRemaining) {}
@@ -29,13 +29,13 @@ public:
 // The waves of one section, in the order they run; every section has at least one.
 class SpawnSection {
 public:
-    std::vector<std::unique_ptr<Wave>> waves;  // owned
+    std::vector<std::unique_ptr<Wave>> waves;         // owned
     void addWave(Wave* w) { waves.emplace_back(w); }  // takes ownership
 };
 
 class EnemySpawnTable {
 public:
-    static constexpr int kSections = 31;  // section k belongs to checkpoint 100 k
+    static constexpr int kSections = 31;                  // section k belongs to checkpoint 100 k
     std::vector<std::unique_ptr<SpawnSection>> sections;  // owned, exactly kSections after fill
 
     // Section k, or null when k is not 0..kSections-1.

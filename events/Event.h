@@ -30,10 +30,10 @@ public:
     static constexpr int kLayerSlots = 60;
     static constexpr int kVariableCount = 50;
 
-    int checkpoint = 0;      // counter value at which the battle's current stage section was built
-    int checkpointSoul = 0;  // the player's soul at that moment
-    int eventCounter = 0;    // the script position
-    int8_t rearmRequest = 0; // set by WaitAllRunEvents; acted on at the end of update
+    int checkpoint = 0;       // counter value at which the battle's current stage section was built
+    int checkpointSoul = 0;   // the player's soul at that moment
+    int eventCounter = 0;     // the script position
+    int8_t rearmRequest = 0;  // set by WaitAllRunEvents; acted on at the end of update
     uint8_t layer1Shared = 0;
     uint8_t layer2Shared = 0;
     std::list<EventData*> events;  // owned, in run order

@@ -15,8 +15,8 @@ public:
     EventState state = Waiting;
     int triggerMode = 0;  // 0: all triggers must hold; other values: any one suffices
     // Scripts append triggers and actions (after the head action) with push_back; the event owns them.
-    std::list<EventDataInitiation*> triggers;  // owned
-    std::list<EventDataDetails*> actions;      // owned; a base action at the head
+    std::list<EventDataInitiation*> triggers;       // owned
+    std::list<EventDataDetails*> actions;           // owned; a base action at the head
     std::list<EventDataDetails*>::iterator cursor;  // the action that runs next
 
     EventData();

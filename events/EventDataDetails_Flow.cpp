@@ -40,10 +40,10 @@ int EventDataDetails_WaitAllRunEvents::run() {
 
 int EventDataDetails_CalcVariable::run() {
     switch (operation_) {
-    case Set: ev_->setVariable(index_, value_); break;
-    case Add: ev_->setVariable(index_, ev_->getVariable(index_) + value_); break;
-    case Subtract: ev_->setVariable(index_, ev_->getVariable(index_) - value_); break;
-    default: break;
+        case Set: ev_->setVariable(index_, value_); break;
+        case Add: ev_->setVariable(index_, ev_->getVariable(index_) + value_); break;
+        case Subtract: ev_->setVariable(index_, ev_->getVariable(index_) - value_); break;
+        default: break;
     }
     return 1;
 }

@@ -49,8 +49,8 @@ EventDataDetails_PictReg::EventDataDetails_PictReg(int layer, int slot, const st
                                                    Event* ev)
     : EventDataDetails_PictReg(layer, slot, loadImageCached(file), x, y, scale, blend, alpha, centred, flip, ev) {}
 
-EventDataDetails_PictReg::EventDataDetails_PictReg(int layer, int slot, int handle, int x, int y, int scale,
-                                                   int blend, int alpha, uint8_t centred, uint8_t flip, Event* ev)
+EventDataDetails_PictReg::EventDataDetails_PictReg(int layer, int slot, int handle, int x, int y, int scale, int blend,
+                                                   int alpha, uint8_t centred, uint8_t flip, Event* ev)
     : EventDataDetails_PictReg(layer, slot, makePicture(handle, x, y, scale, blend, alpha, centred, flip), ev) {}
 
 EventDataDetails_PictReg::~EventDataDetails_PictReg() {
@@ -92,9 +92,11 @@ std::string EventDataDetails_ClickObjectReg::values() const {
     return scriptValues({kind, slot_, button->id}) + ", " + pictureValues(*button);
 }
 
-EventDataDetails_ClickObjectReg_RealTime::EventDataDetails_ClickObjectReg_RealTime(
-    int index, const std::string& digitsFile, int advance, int x, int y, int scale, int blend, int alpha,
-    uint8_t flip, Event* ev)
+EventDataDetails_ClickObjectReg_RealTime::EventDataDetails_ClickObjectReg_RealTime(int index,
+                                                                                   const std::string& digitsFile,
+                                                                                   int advance, int x, int y, int scale,
+                                                                                   int blend, int alpha, uint8_t flip,
+                                                                                   Event* ev)
     : EventDataDetails_ClickObjectReg(kSlot, ev),
       index_(index),
       digitsFile_(digitsFile),

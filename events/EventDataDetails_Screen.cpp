@@ -30,19 +30,19 @@ int EventDataDetails_ControlWait::run() {
     InputState* in = ev_->input;
     if (!in) return 1;
     switch (mode_) {
-    case 0: toggle(in->keysEnabled); break;
-    case 1: toggle(in->mouseEnabled); break;
-    case 2:
-        toggle(in->keysEnabled);
-        toggle(in->mouseEnabled);
-        break;
-    case 3: in->keysEnabled = 1; break;
-    case 4: in->keysEnabled = 0; break;
-    case 5: in->mouseEnabled = 1; break;
-    case 6: in->mouseEnabled = 0; break;
-    case 7: in->keysEnabled = in->mouseEnabled = 1; break;
-    case 8: in->keysEnabled = in->mouseEnabled = 0; break;
-    default: break;
+        case 0: toggle(in->keysEnabled); break;
+        case 1: toggle(in->mouseEnabled); break;
+        case 2:
+            toggle(in->keysEnabled);
+            toggle(in->mouseEnabled);
+            break;
+        case 3: in->keysEnabled = 1; break;
+        case 4: in->keysEnabled = 0; break;
+        case 5: in->mouseEnabled = 1; break;
+        case 6: in->mouseEnabled = 0; break;
+        case 7: in->keysEnabled = in->mouseEnabled = 1; break;
+        case 8: in->keysEnabled = in->mouseEnabled = 0; break;
+        default: break;
     }
     return 1;
 }
@@ -53,10 +53,8 @@ int EventDataDetails_SetForceCamera::run() {
 }
 
 int EventDataDetails_SetCameraMagnification::run() {
-    if (percent_ == -1)
-        camera.reset(0);
-    else
-        camera.zoomTo(percent_, frames_);
+    if (percent_ == -1) camera.reset(0);
+    else camera.zoomTo(percent_, frames_);
     return 1;
 }
 

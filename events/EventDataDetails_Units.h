@@ -12,7 +12,6 @@
 class Enemy;
 class Event;
 
-
 // AddEnemy(id, x, y): the enemy is made when the script is built and handed to the enemy list on
 // the first run (opponents: the player list; difficulty: the runner's at that moment). It is handed
 // over once; later runs add nothing. Until then the action owns it.
@@ -106,8 +105,7 @@ private:
 // it off the ground and makes its next landing quiet.
 class EventDataDetails_SetPlayerPos : public EventDataDetails {
 public:
-    EventDataDetails_SetPlayerPos(int x, int y, uint8_t facing, Event* ev)
-        : x_(x), y_(y), facing_(facing), ev_(ev) {}
+    EventDataDetails_SetPlayerPos(int x, int y, uint8_t facing, Event* ev) : x_(x), y_(y), facing_(facing), ev_(ev) {}
     int run() override;
     std::string values() const override { return scriptValues({x_, y_, facing_}); }
 

@@ -12,10 +12,10 @@ bool EventDataInitiation_EvCountEqual::check() { return ev_->eventCounter == n_;
 bool EventDataInitiation_VariableCheck::check() {
     const int v = ev_->getVariable(index_);
     switch (comparison_) {
-    case Equal: return v == value_;
-    case AtMost: return v <= value_;
-    case AtLeast: return v >= value_;
-    default: return false;
+        case Equal: return v == value_;
+        case AtMost: return v <= value_;
+        case AtLeast: return v >= value_;
+        default: return false;
     }
 }
 

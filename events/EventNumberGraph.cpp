@@ -28,8 +28,7 @@ int makeNumberGraph(int value, int cellWidth, int cellHeight, std::string digits
     if (image < 1) return -1;  // nothing to draw on: never select a failed target
     SelectDrawTarget(image);
     ClearRenderTarget(nullptr);
-    for (size_t i = 0; i < digits.size(); ++i)
-        DrawImageAt(static_cast<int>(i) * advance, 0, digitGraphs[digits[i]], 1);
+    for (size_t i = 0; i < digits.size(); ++i) DrawImageAt(static_cast<int>(i) * advance, 0, digitGraphs[digits[i]], 1);
     SelectDrawTarget(-2);
     return image;
 }

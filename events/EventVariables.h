@@ -5,29 +5,29 @@
 
 namespace EventVar {
 // Battle (and the practice and tutorial scenes built on it).
-inline constexpr int PauseMenuState = 0;   // pause menu: 0 closed, 1 open, 5 opening or closing
-inline constexpr int PauseMenuLock = 1;    // 1 while the skill commander is open; the menu opens only at 0
-inline constexpr int Lives = 10;           // lives left; also copied into the continue screen's variable 10
-inline constexpr int StageChange = 15;     // > 0: the battle changes to that stage and sets 0
-inline constexpr int SkillRelease = 16;    // > 0: the battle releases that skill and sets 0
-inline constexpr int OneUp = 17;           // set to 1 by the hit resolution, cleared by the one-up rule
-inline constexpr int GameOver = 18;        // 1 starts the continue screen, 2 while it runs, 0 after
-inline constexpr int SkyMode = 19;         // > 0: the battle switches to the sky-mode player and sets 0
-inline constexpr int SaveSkills = 20;      // > 0: the battle saves the skills and sets 0
-inline constexpr int NoSkillSave = 21;     // non-zero: no skill save when the battle ends
-inline constexpr int HideHud = 22;         // non-zero: a story scene runs and the HUD is hidden
-inline constexpr int BossGauge = 23;       // > 0: the first enemy's life is shown as the boss gauge
-inline constexpr int NoTitleCard = 24;     // non-zero: the section's title card (and all after it) waits
-inline constexpr int LoadSkills = 25;      // > 0: the battle loads the skills and sets 0
-inline constexpr int FinalScore = 40;      // the score the ending shows
+inline constexpr int PauseMenuState = 0;  // pause menu: 0 closed, 1 open, 5 opening or closing
+inline constexpr int PauseMenuLock = 1;   // 1 while the skill commander is open; the menu opens only at 0
+inline constexpr int Lives = 10;          // lives left; also copied into the continue screen's variable 10
+inline constexpr int StageChange = 15;    // > 0: the battle changes to that stage and sets 0
+inline constexpr int SkillRelease = 16;   // > 0: the battle releases that skill and sets 0
+inline constexpr int OneUp = 17;          // set to 1 by the hit resolution, cleared by the one-up rule
+inline constexpr int GameOver = 18;       // 1 starts the continue screen, 2 while it runs, 0 after
+inline constexpr int SkyMode = 19;        // > 0: the battle switches to the sky-mode player and sets 0
+inline constexpr int SaveSkills = 20;     // > 0: the battle saves the skills and sets 0
+inline constexpr int NoSkillSave = 21;    // non-zero: no skill save when the battle ends
+inline constexpr int HideHud = 22;        // non-zero: a story scene runs and the HUD is hidden
+inline constexpr int BossGauge = 23;      // > 0: the first enemy's life is shown as the boss gauge
+inline constexpr int NoTitleCard = 24;    // non-zero: the section's title card (and all after it) waits
+inline constexpr int LoadSkills = 25;     // > 0: the battle loads the skills and sets 0
+inline constexpr int FinalScore = 40;     // the score the ending shows
 
 // Tutorial: set to 1 by the scene when it opens the skill commander; the lesson waits for it.
 inline constexpr int TutorialCommanderOpened = 0;
 
 // Title and continue screens.
-inline constexpr int MenuState = 1;        // their scripts' menu state
+inline constexpr int MenuState = 1;  // their scripts' menu state
 // Opening and ending.
-inline constexpr int ChoiceState = 5;      // a two-button choice: 1, 2, 3
+inline constexpr int ChoiceState = 5;  // a two-button choice: 1, 2, 3
 }  // namespace EventVar
 
 namespace EventCount {

@@ -19,8 +19,7 @@ inline void ReadWhole(ArchiveState* archive, const std::string& path) {
     ArchiveMemberStream m;
     if (OpenArchiveMember(&m, archive, reinterpret_cast<const uint8_t*>(path.data()), path.size(), 0) != 0) return;
     uint8_t buffer[4096];
-    while (ReadArchiveMember(&m, buffer, sizeof buffer) > 0) {
-    }
+    while (ReadArchiveMember(&m, buffer, sizeof buffer) > 0) {}
     SeekArchiveMember(&m, -7, 2);
     ReadArchiveMember(&m, buffer, sizeof buffer);
     SeekArchiveMember(&m, 3, 0);
@@ -64,8 +63,7 @@ inline int Archive(const uint8_t* data, size_t size) {
         uint8_t p[64];  // the pattern in the archive's code page
         const size_t n = ArchiveAsciiText(state.codePage, pattern, p);
         if (ArchiveFindState* f = FindFirstInArchive(&state, p, n, &found)) {
-            while (FindNextInArchive(f, &found) == 0) {
-            }
+            while (FindNextInArchive(f, &found) == 0) {}
             FindCloseInArchive(f);
         }
     }

@@ -5,7 +5,6 @@
 #include FT_OUTLINE_H
 #include <fontconfig/fontconfig.h>
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -199,9 +198,8 @@ bool Font::renderInto(Glyph& g, FT_FaceRec_* face, unsigned index) {
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
             uint8_t v = bm.buffer[y * bm.pitch + x];
-            g.coverage[size_t(y) * g.width + x] = bm.pixel_mode == FT_PIXEL_MODE_MONO
-                                                       ? ((bm.buffer[y * bm.pitch + x / 8] >> (7 - x % 8)) & 1) * 255
-                                                       : v;
+            g.coverage[size_t(y) * g.width + x] =
+                bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((bm.buffer[y * bm.pitch + x / 8] >> (7 - x % 8)) & 1) * 255 : v;
         }
     return true;
 }

@@ -13,8 +13,8 @@ struct FT_FaceRec_;
 
 // One rendered glyph: an 8-bit coverage mask and, for edged fonts, the mask of its edge.
 struct Glyph {
-    int left = 0;     // mask's left edge relative to the pen
-    int top = 0;      // mask's top edge relative to the line's top
+    int left = 0;  // mask's left edge relative to the pen
+    int top = 0;   // mask's top edge relative to the line's top
     int width = 0;
     int height = 0;
     int advance = 0;  // whole pixels
@@ -31,15 +31,15 @@ struct PlacedGlyph {
 
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
-    int width = 0;   // the drawn extent: every mask lies within 0 <= x < width
+    int width = 0;  // the drawn extent: every mask lies within 0 <= x < width
     int height = 0;
 };
 
 struct FontRequest {
-    std::string face;  // empty: the default face
-    int size = 16;     // pixel height
-    int thickness = 0; // above 3 renders bold
-    int type = 0;      // 1 draws an edge
+    std::string face;   // empty: the default face
+    int size = 16;      // pixel height
+    int thickness = 0;  // above 3 renders bold
+    int type = 0;       // 1 draws an edge
     int edgeSize = 1;
     bool italic = false;
 };

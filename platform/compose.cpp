@@ -232,9 +232,9 @@ PLAT_SSE2 int subtractPixelsSse2(uint32_t* dst, const uint32_t* src, int n, int 
 
 PLAT_AVX2 int fogPixelsAvx2(uint32_t* px, int n, int keep, const uint32_t* added) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i mult = _mm256_set_epi16(255, short(keep), short(keep), short(keep), 255, short(keep), short(keep),
-                                          short(keep), 255, short(keep), short(keep), short(keep), 255, short(keep),
-                                          short(keep), short(keep));
+    const __m256i mult =
+        _mm256_set_epi16(255, short(keep), short(keep), short(keep), 255, short(keep), short(keep), short(keep), 255,
+                         short(keep), short(keep), short(keep), 255, short(keep), short(keep), short(keep));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(px + i));
@@ -247,8 +247,8 @@ PLAT_AVX2 int fogPixelsAvx2(uint32_t* px, int n, int keep, const uint32_t* added
 }
 
 PLAT_SSE2 int fogPixelsSse2(uint32_t* px, int n, int keep, const uint32_t* added) {
-    __m128i mult = _mm_set_epi16(255, short(keep), short(keep), short(keep), 255, short(keep), short(keep),
-                                 short(keep));
+    __m128i mult =
+        _mm_set_epi16(255, short(keep), short(keep), short(keep), 255, short(keep), short(keep), short(keep));
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i));
@@ -314,7 +314,8 @@ void fogPixels(uint32_t* px, int n, uint32_t fogRgb, int f) {
     if (pixelPath() == PixelPath::Avx2) i = fogPixelsAvx2(px, n, keep, added);
     if (pixelPath() >= PixelPath::Sse2) i += fogPixelsSse2(px + i, n - i, keep, added);
 #endif
-    for (; i < n; ++i) px[i] = mulPixel(px[i], uint32_t(keep), uint32_t(keep), uint32_t(keep), 255) + added[px[i] >> 24];
+    for (; i < n; ++i)
+        px[i] = mulPixel(px[i], uint32_t(keep), uint32_t(keep), uint32_t(keep), 255) + added[px[i] >> 24];
 }
 
 void subtractPixels(uint32_t* dst, const uint32_t* src, int n, int a) {
@@ -387,10 +388,8 @@ RowBlend::RowBlend(const Image& target, const DrawState& st)
     : subtract(st.blendMode == 3), add(st.blendMode == 2), opaqueTarget(!target.hasAlpha), a(st.opacity()) {}
 
 void RowBlend::operator()(uint32_t* dst, const uint32_t* src, int n) const {
-    if (subtract)
-        subtractPixels(dst, src, n, a);
-    else
-        blendPixels(dst, src, n, add, a, opaqueTarget);
+    if (subtract) subtractPixels(dst, src, n, a);
+    else blendPixels(dst, src, n, add, a, opaqueTarget);
 }
 
 void blendOnto(Image& t, const uint32_t* pixels, int stride, const Rect& r, bool byPixman) {
@@ -401,13 +400,12 @@ void blendOnto(Image& t, const uint32_t* pixels, int stride, const Rect& r, bool
         for (int y = 0; y < r.h; ++y) blend(t.row(r.y + y) + r.x, pixels + size_t(y) * stride, r.w);
         return;
     }
-    pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, r.h, const_cast<uint32_t*>(pixels),
-                                                   stride * 4);
+    pixman_image_t* src =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, r.h, const_cast<uint32_t*>(pixels), stride * 4);
     if (!src) return;
     pixman_image_composite32(pixmanOp(st.blendMode), src, opacityMask(a), t.view, 0, 0, 0, 0, r.x, r.y, r.w, r.h);
     pixman_image_unref(src);
 }
-
 
 int compositePixels(const uint32_t* pixels, int stride, int w, int h, int x, int y) {
     Image* t = drawTarget();
@@ -422,7 +420,8 @@ int compositePixels(const uint32_t* pixels, int stride, int w, int h, int x, int
         return 0;
     }
     std::vector<uint32_t>& buf = scratch(size_t(r.w) * r.h);
-    for (int row = 0; row < r.h; ++row) tintPixels(buf.data() + size_t(row) * r.w, first + size_t(row) * stride, r.w, st);
+    for (int row = 0; row < r.h; ++row)
+        tintPixels(buf.data() + size_t(row) * r.w, first + size_t(row) * stride, r.w, st);
     blendOnto(*t, buf.data(), r.w, r);
     return 0;
 }
@@ -462,9 +461,8 @@ int compositeCoverage(const uint8_t* coverage, int stride, int w, int h, int x, 
             std::copy_n(first + size_t(row) * stride, r.w, bytes + size_t(row) * maskStride);
         maskBits = bytes;
     }
-    pixman_image_t* mask = pixman_image_create_bits(PIXMAN_a8, r.w, r.h,
-                                                    reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(maskBits)),
-                                                    maskStride);
+    pixman_image_t* mask = pixman_image_create_bits(
+        PIXMAN_a8, r.w, r.h, reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(maskBits)), maskStride);
     pixman_color_t premul = solidColor(rgb, st, a);
     pixman_image_t* src = pixman_image_create_solid_fill(&premul);
     if (mask && src)

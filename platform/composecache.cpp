@@ -97,8 +97,8 @@ const ScaledReading* findScaledReading(const Image& image, const pixman_transfor
 bool drawnTwiceBefore(const Image& image, const pixman_transform_t& f) {
     Readings& r = readings();
     for (Seen& seen : r.seen)
-        if (seen.storeAddress == image.store.get() && seen.x == image.x && seen.y == image.y &&
-            seen.w == image.width && seen.h == image.height && sameMap(seen.f, f))
+        if (seen.storeAddress == image.store.get() && seen.x == image.x && seen.y == image.y && seen.w == image.width &&
+            seen.h == image.height && sameMap(seen.f, f))
             return ++seen.draws > 2;
     r.seen[r.nextSeen] = Seen{image.store.get(), image.x, image.y, image.width, image.height, f, 1};
     r.nextSeen = (r.nextSeen + 1) % std::size(r.seen);
@@ -109,8 +109,8 @@ ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f
     const size_t n = size_t(area.w) * size_t(area.h);
     // Only a picture read from a file keeps its pixels as they are; a draw target's, a reduced
     // layer's or any other image's may change from draw to draw.
-    if (image.isTarget || !image.store || image.store->path.empty() || image.store->released ||
-        image.store->pending || area.w <= 0 || area.h <= 0 || n > kLargestReading)
+    if (image.isTarget || !image.store || image.store->path.empty() || image.store->released || image.store->pending ||
+        area.w <= 0 || area.h <= 0 || n > kLargestReading)
         return nullptr;
     Readings& r = readings();
     auto drop = [&](std::vector<Kept>::iterator it) {

@@ -185,22 +185,23 @@ namespace {
 // read into a scratch block (pixman reads fastest that way), tinted and blended by the platform's
 // own loops; pixman composes directly only pictures read with the nearest filter under the blends
 // it has fast paths for, and everything when it is the reference.
-void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const InverseMap& inv, const Rect& r,
-                    bool moved, bool upright, bool opaque) {
+void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const InverseMap& inv, const Rect& r, bool moved,
+                    bool upright, bool opaque) {
     const DrawState& st = drawState();
-    const bool direct = !st.tinted() && (pixmanOnly ? st.blendMode != 3
-                                                    : (!st.bilinear || moved) &&
-                                                          (st.blendMode == 0 || st.blendMode == 1 ||
-                                                           (moved && st.blendMode != 3)));
+    const bool direct =
+        !st.tinted() && (pixmanOnly ? st.blendMode != 3
+                                    : (!st.bilinear || moved) &&
+                                          (st.blendMode == 0 || st.blendMode == 1 || (moved && st.blendMode != 3)));
     const bool byRows = upright && !opaque && image.rowSpans;
     const int srcX = r.x - inv.ox, srcY = r.y - inv.oy;
     if (direct && !byRows) {
-        pixman_image_composite32(pixmanOp(st.blendMode), src, opacityMask(st.opacity()), t.view, srcX, srcY, 0, 0,
-                                 r.x, r.y, r.w, r.h);
+        pixman_image_composite32(pixmanOp(st.blendMode), src, opacityMask(st.opacity()), t.view, srcX, srcY, 0, 0, r.x,
+                                 r.y, r.w, r.h);
         return;
     }
     std::vector<uint32_t>& buf = scratch(direct ? 0 : size_t(r.w) * kBand);
-    pixman_image_t* band = direct ? nullptr : pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, kBand, buf.data(), r.w * 4);
+    pixman_image_t* band =
+        direct ? nullptr : pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, kBand, buf.data(), r.w * 4);
     if (!direct && !band) return;
     for (int top = r.y; top < r.y + r.h; top += kBand) {
         const int rows = std::min(kBand, r.y + r.h - top);
@@ -208,8 +209,8 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
         if (s.x1 >= s.x2) continue;
         const int w = s.x2 - s.x1, sx = srcX + (s.x1 - r.x), sy = srcY + (top - r.y);
         if (direct) {
-            pixman_image_composite32(pixmanOp(st.blendMode), src, opacityMask(st.opacity()), t.view, sx, sy, 0, 0,
-                                     s.x1, top, w, rows);
+            pixman_image_composite32(pixmanOp(st.blendMode), src, opacityMask(st.opacity()), t.view, sx, sy, 0, 0, s.x1,
+                                     top, w, rows);
             continue;
         }
         const uint32_t* pixels = buf.data();
@@ -252,8 +253,7 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
         if (!intersect(inside, area) || inside.w != wanted.w || inside.h != wanted.h) return false;
         ScaledReading* fresh = keepScaledReading(image, inv.f, area);
         if (!fresh) return false;
-        pixman_image_t* into =
-            pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, fresh->data(), area.w * 4);
+        pixman_image_t* into = pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, fresh->data(), area.w * 4);
         if (!into) {
             forgetScaledReadings();
             return false;
@@ -289,8 +289,7 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
 void drawMoved(Image& t, const Image& image, int ox, int oy, const Rect& r) {
     const DrawState& st = drawState();
     if (image.boxOpaque && !st.tinted() && st.opacity() == 255 && (st.blendMode == 0 || st.blendMode == 1)) {
-        for (int y = r.y; y < r.y + r.h; ++y)
-            std::copy_n(image.row(y - oy) + (r.x - ox), r.w, t.row(y) + r.x);
+        for (int y = r.y; y < r.y + r.h; ++y) std::copy_n(image.row(y - oy) + (r.x - ox), r.w, t.row(y) + r.x);
         return;
     }
     const RowBlend blend(t, st);
@@ -375,10 +374,10 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
     noteReducedLayerDraw(*t, r);
     // An upright picture of opaque pixels over the whole target, laid as they are (its edges read
     // their own edge pixels), leaves nothing of what was below.
-    const bool opaquePixels = opaque || (image.boxOpaque && bx == 0 && by == 0 && bw == image.width &&
-                                         bh == image.height);
-    const bool coversTarget = upright && opaquePixels && st.opacity() == 255 && drawStateReplaces(st) &&
-                              r.x == 0 && r.y == 0 && r.w == t->width && r.h == t->height;
+    const bool opaquePixels =
+        opaque || (image.boxOpaque && bx == 0 && by == 0 && bw == image.width && bh == image.height);
+    const bool coversTarget = upright && opaquePixels && st.opacity() == 255 && drawStateReplaces(st) && r.x == 0 &&
+                              r.y == 0 && r.w == t->width && r.h == t->height;
     // The commonest draw: the platform's own loops, without the inverse map.
     if (moved && !mirrored && !opaque && st.blendMode != 11 && !pixmanOnly) {
         if (writePixels(*t, coversTarget)) drawMoved(*t, image, int(m[2]), int(m[5]), r);
@@ -392,8 +391,7 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
     if (mirrored || (turned && st.bilinear && !pixmanOnly)) {
         // Whole-pixel moves read whole pixels, which the nearest filter does fastest.
         SampleSource source{&image, st.bilinear && !moved, upright, mirrored, opaque};
-        if (turned)
-            drawSampled(*t, source, inv, r, [&](int y) { return turnedSpan(inv, y, bx, by, bw, bh, r); });
+        if (turned) drawSampled(*t, source, inv, r, [&](int y) { return turnedSpan(inv, y, bx, by, bw, bh, r); });
         else
             drawSampled(*t, source, inv, r, [&](int y) {
                 return opaque ? Span{r.x, r.x + r.w} : uprightColumns(image, mirrored, inv, y, 1, r);

@@ -127,8 +127,8 @@ int LoadWindowCursor(const char* path) {
         plat::platformLog("Cannot read the cursor file %s; the system cursor stays", path ? path : "(null)");
         return -1;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height,
-                                                              32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                                              picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Cursor* cursor = surface ? SDL_CreateColorCursor(surface, picture.hotX, picture.hotY) : nullptr;
     SDL_FreeSurface(surface);
     if (!cursor) {

@@ -14,8 +14,8 @@ int clampByte(int v) { return std::clamp(v, 0, 255); }
 
 // Picture pixel (px, py) -> target: mirrored left-right first (when asked), then the pivot (in pixels
 // of the picture as drawn) is placed on (x, y), scaled about it and turned clockwise by `angle`.
-int drawTransformed(Image& img, double x, double y, double pivotX, double pivotY, double scaleX,
-                    double scaleY, double angle, bool opaque, bool mirror) {
+int drawTransformed(Image& img, double x, double y, double pivotX, double pivotY, double scaleX, double scaleY,
+                    double angle, bool opaque, bool mirror) {
     double c = std::cos(angle), s = std::sin(angle);
     double a00 = c * scaleX, a01 = -s * scaleY, a10 = s * scaleX, a11 = c * scaleY;
     double m[6];

@@ -153,10 +153,8 @@ std::vector<V3> ClipToDepthRange(std::vector<V3> poly) {
 // Composes a run of n pixels of one colour, or of per-pixel colours, starting at (x, y) and
 // stepping down (vertical) or right.
 void ComposeRun(int x, int y, const uint32_t* pixels, int n, bool vertical) {
-    if (vertical)
-        plat::compositePixels(pixels, 1, 1, n, x, y);
-    else
-        plat::compositePixels(pixels, n, n, 1, x, y);
+    if (vertical) plat::compositePixels(pixels, 1, 1, n, x, y);
+    else plat::compositePixels(pixels, n, n, 1, x, y);
 }
 
 // Whether the blend state lets an opaque colour simply replace the target's pixels (the tint is
@@ -231,10 +229,8 @@ void FillConvex(const std::vector<ScreenPoint>& pts, uint32_t rgb) {
             int lo = runStart + 1, hi = x1;
             while (lo < hi) {
                 const int mid = lo + (hi - lo) / 2;
-                if (fogAtPixel(mid) == f)
-                    lo = mid + 1;
-                else
-                    hi = mid;
+                if (fogAtPixel(mid) == f) lo = mid + 1;
+                else hi = mid;
             }
             FillRow(runStart, py, lo - runStart, ramp.colour[f]);
             runStart = lo;
@@ -341,8 +337,8 @@ int DrawFoggedImage(const plat::Image& img, const double m[6], bool opaque, int 
     if (!dst) return -1;
     pixman_image_t* src = opaque ? img.opaqueView : img.view;
     pixman_image_set_transform(src, &fixed);
-    pixman_image_set_filter(src, plat::drawState().bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
-                            nullptr, 0);
+    pixman_image_set_filter(src, plat::drawState().bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr,
+                            0);
     const plat::DrawState st = plat::drawState();
     TintApplied tint;
     for (int top = r.y; top < r.y + r.h; top += kBand) {
@@ -388,8 +384,8 @@ int EnableFog(int enabled) {
 }
 
 int SetFogRgb(int r, int g, int b) {
-    space.fogRgb = uint32_t(std::clamp(r, 0, 255)) << 16 | uint32_t(std::clamp(g, 0, 255)) << 8 |
-                   uint32_t(std::clamp(b, 0, 255));
+    space.fogRgb =
+        uint32_t(std::clamp(r, 0, 255)) << 16 | uint32_t(std::clamp(g, 0, 255)) << 8 | uint32_t(std::clamp(b, 0, 255));
     return 0;
 }
 

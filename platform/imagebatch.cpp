@@ -23,8 +23,8 @@ struct PendingPicture {
     std::shared_ptr<PixelStore> store;
     std::vector<uint8_t> bytes;
     const char* call = "";
-    std::vector<int> handles;     // the images over the picture, trimmed once it is decoded
-    bool again = false;           // a released picture read again (its images were trimmed before)
+    std::vector<int> handles;      // the images over the picture, trimmed once it is decoded
+    bool again = false;            // a released picture read again (its images were trimmed before)
     const char* failed = nullptr;  // why the decoding failed
 };
 

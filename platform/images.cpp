@@ -37,8 +37,8 @@ bool makeViews(Image& img) {
     if (img.store->pixels.empty()) return true;
     uint32_t* bits = img.row(0);
     int strideBytes = img.stride() * 4;
-    img.view = pixman_image_create_bits(img.hasAlpha ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, img.width, img.height,
-                                        bits, strideBytes);
+    img.view = pixman_image_create_bits(img.hasAlpha ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, img.width, img.height, bits,
+                                        strideBytes);
     img.opaqueView = pixman_image_create_bits(PIXMAN_x8r8g8b8, img.width, img.height, bits, strideBytes);
     return img.view && img.opaqueView;
 }
@@ -124,10 +124,8 @@ void readAgain(const std::shared_ptr<PixelStore>& picture) {
 
 // A new picture's image: trimmed now, or once its batch is decoded.
 void trimNewPicture(int handle) {
-    if (imageBatchOpen())
-        queueTrim(handle);
-    else
-        trimToVisiblePixels(*lookupImage(handle));
+    if (imageBatchOpen()) queueTrim(handle);
+    else trimToVisiblePixels(*lookupImage(handle));
 }
 
 }  // namespace
@@ -140,10 +138,8 @@ Image::~Image() {
 void preparePicturePixels(uint32_t* pixels, size_t count, bool colorKeyOn, uint32_t colorKey) {
     for (size_t i = 0; i < count; ++i) {
         uint32_t& p = pixels[i];
-        if (colorKeyOn && (p & 0xFFFFFF) == colorKey)
-            p = 0;
-        else
-            p = premultiply(p);
+        if (colorKeyOn && (p & 0xFFFFFF) == colorKey) p = 0;
+        else p = premultiply(p);
     }
 }
 
@@ -252,10 +248,8 @@ bool writePixels(Image& target, bool coversTarget) {
     if (pixelsSkipped) return false;
     ImageTable& t = table();
     if (t.backClearPending && &target == t.back.get()) {
-        if (coversTarget)
-            t.backClearPending = false;
-        else
-            settleBackBuffer();
+        if (coversTarget) t.backClearPending = false;
+        else settleBackBuffer();
     }
     return true;
 }
@@ -296,20 +290,17 @@ int LoadImageFile(const char* path, int) {
     if (!store) return -1;
     int w = store->width, h = store->height;
     int handle = addImage(std::move(store), 0, 0, w, h, true);
-    if (handle == -1)
-        platformLog("LoadImageFile: no room for \"%s\"", path);
-    else
-        trimNewPicture(handle);
+    if (handle == -1) platformLog("LoadImageFile: no room for \"%s\"", path);
+    else trimNewPicture(handle);
     return handle;
 }
 
-int LoadImageGrid(const char* path, int total, int countX, int countY, int cellWidth, int cellHeight, int* out,
-                  int) {
+int LoadImageGrid(const char* path, int total, int countX, int countY, int cellWidth, int cellHeight, int* out, int) {
     CostProbe probe(-1, path ? path : "");
     if (!out || total <= 0 || countX <= 0 || countY <= 0 || cellWidth <= 0 || cellHeight <= 0 ||
         int64_t(total) > int64_t(countX) * countY) {
-        platformLog("LoadImageGrid: bad grid for \"%s\" (%d cells, %d x %d of %d x %d)", path ? path : "(null)",
-                    total, countX, countY, cellWidth, cellHeight);
+        platformLog("LoadImageGrid: bad grid for \"%s\" (%d cells, %d x %d of %d x %d)", path ? path : "(null)", total,
+                    countX, countY, cellWidth, cellHeight);
         return -1;
     }
     auto store = loadPicture(path, "LoadImageGrid");

@@ -23,9 +23,9 @@ struct PixelStore {
     std::string path;
     bool colorKeyOn = false;
     uint32_t colorKey = 0;
-    bool released = false;  // the pixels are freed until the picture is read again
-    bool pending = false;   // the pixels are being decoded by an image batch
-    int generation = 0;     // counts the times the pixels were given new memory
+    bool released = false;       // the pixels are freed until the picture is read again
+    bool pending = false;        // the pixels are being decoded by an image batch
+    int generation = 0;          // counts the times the pixels were given new memory
     int64_t lastUsedFrame = -2;  // the frame (see presentedFrames) a picture of it was last drawn or read in
 };
 
@@ -39,8 +39,8 @@ struct RowSpan {
 struct Image {
     std::shared_ptr<PixelStore> store;
     int x = 0, y = 0, width = 0, height = 0;  // the rectangle in the store
-    bool hasAlpha = true;                      // false: an opaque draw target (alpha always 255)
-    bool isTarget = false;                     // made by CreateRenderTargetImage: its pixels change
+    bool hasAlpha = true;                     // false: an opaque draw target (alpha always 255)
+    bool isTarget = false;                    // made by CreateRenderTargetImage: its pixels change
     // The box of the pixels that are not fully transparent, in the image's own pixels; a draw that
     // honours the alpha changes nothing outside it. Empty (0 x 0) when every pixel is transparent.
     int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
@@ -95,7 +95,7 @@ void destroyBackBuffer();
 // Blend modes: 0 none, 1 alpha, 2 additive, 3 subtractive, 11 multiplicative; any other draws as 0.
 struct DrawState {
     int blendMode = 0;
-    int blendParam = 255;  // clamped to 0..255
+    int blendParam = 255;                       // clamped to 0..255
     int tintR = 255, tintG = 255, tintB = 255;  // clamped to 0..255
     bool bilinear = false;
     bool tinted() const { return tintR != 255 || tintG != 255 || tintB != 255; }
@@ -111,8 +111,7 @@ bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::
 // The size in a PNG file's header, checked as decodePng checks it; false with a reason.
 bool readPngSize(const std::vector<uint8_t>& bytes, int& width, int& height, const char** reason);
 // Decodes PNG bytes of a picture of width x height into straight pixels; false with a reason.
-bool decodePngInto(const std::vector<uint8_t>& bytes, int width, int height, uint32_t* straight,
-                   const char** reason);
+bool decodePngInto(const std::vector<uint8_t>& bytes, int width, int height, uint32_t* straight, const char** reason);
 // Decoded straight pixels as a picture keeps them: the colour key's pixels (when on) become
 // transparent, every other pixel is premultiplied.
 void preparePicturePixels(uint32_t* pixels, size_t count, bool colorKeyOn, uint32_t colorKey);

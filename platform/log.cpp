@@ -37,7 +37,10 @@ FILE* beginLogFile() {
     if (std::rename("Log.txt", "Log.old.txt") == 0 || errno == ENOENT) return std::fopen("Log.txt", "w");
     const std::string why = std::strerror(errno);
     FILE* file = std::fopen("Log.txt", "a");
-    if (file) putLine(file, ("The last start's log cannot be kept as Log.old.txt (" + why + "); this start's lines follow").c_str());
+    if (file)
+        putLine(
+            file,
+            ("The last start's log cannot be kept as Log.old.txt (" + why + "); this start's lines follow").c_str());
     return file;
 }
 

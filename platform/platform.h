@@ -54,8 +54,8 @@ int RandomUpTo(int n);  // uniform on 0..n inclusive; n <= 0 gives 0
 int SetColorKey(int r, int g, int b);
 int SetImageLoadFlag(int flag);
 int LoadImageFile(const char* path, int flag);
-int LoadImageGrid(const char* path, int total, int countX, int countY, int cellWidth, int cellHeight,
-                  int* out, int flag);
+int LoadImageGrid(const char* path, int total, int countX, int countY, int cellWidth, int cellHeight, int* out,
+                  int flag);
 int DeleteAllImages(int flag);
 // An image batch: from Begin to End, LoadImageFile and LoadImageGrid give their handles at once (the
 // same handles, in the same order, as outside a batch) from the file's header, and End decodes the
@@ -80,7 +80,7 @@ int QueryImageOpaque(int image);
 // unknown handle.
 int PictureUsedLately(int image);
 int CreateRenderTargetImage(int width, int height, int alpha);
-int SelectDrawTarget(int image);  // -2: the back buffer
+int SelectDrawTarget(int image);          // -2: the back buffer
 int ClearRenderTarget(const void* area);  // nullptr: the whole target
 // A reduced layer: from Begin to End, pictures are drawn into a transparent layer `factor` (2..8)
 // times smaller than the draw target, their maps scaled down with it; End lays the layer, scaled
@@ -99,8 +99,7 @@ int SetTextureFilter(int bilinear);
 ColorValue MakeColorValue(int r, int g, int b);
 int DrawImageAt(int x, int y, int image, int transparent);
 int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent);
-int DrawImagePart(int x, int y, int srcX, int srcY, int width, int height, int image, int transparent,
-                  int mirror);
+int DrawImagePart(int x, int y, int srcX, int srcY, int width, int height, int image, int transparent, int mirror);
 int DrawImageRotated(int x, int y, double scale, double angle, int image, int transparent, int mirror);
 int DrawImageRotatedAboutPoint(int x, int y, int centerX, int centerY, double scale, double angle, int image,
                                int transparent, int mirror);
@@ -135,8 +134,7 @@ int ReleaseHandle(int font);
 int DrawTextWithFont(int x, int y, const char* text, ColorValue color, int font, ColorValue edgeColor = 0,
                      int vertical = 0);
 int MeasureTextWidth(const char* text, int lengthBytes, int font, int vertical = 0);
-int DrawFormattedText(int x, int y, ColorValue color, const char* format, ...)
-    __attribute__((format(printf, 4, 5)));
+int DrawFormattedText(int x, int y, ColorValue color, const char* format, ...) __attribute__((format(printf, 4, 5)));
 int DrawFormattedTextWithFont(int x, int y, ColorValue color, int font, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 

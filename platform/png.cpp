@@ -14,7 +14,10 @@ uint32_t premultiply(uint32_t c) {
     uint32_t a = c >> 24;
     if (a == 255) return c;
     if (a == 0) return 0;
-    auto mul = [a](uint32_t v) { uint32_t t = v * a + 128; return (t + (t >> 8)) >> 8; };
+    auto mul = [a](uint32_t v) {
+        uint32_t t = v * a + 128;
+        return (t + (t >> 8)) >> 8;
+    };
     return a << 24 | mul(c >> 16 & 255) << 16 | mul(c >> 8 & 255) << 8 | mul(c & 255);
 }
 
@@ -22,7 +25,10 @@ uint32_t unpremultiply(uint32_t c) {
     uint32_t a = c >> 24;
     if (a == 255) return c;
     if (a == 0) return 0;
-    auto div = [a](uint32_t v) { uint32_t t = (v * 255 + a / 2) / a; return t > 255 ? 255u : t; };
+    auto div = [a](uint32_t v) {
+        uint32_t t = (v * 255 + a / 2) / a;
+        return t > 255 ? 255u : t;
+    };
     return a << 24 | div(c >> 16 & 255) << 16 | div(c >> 8 & 255) << 8 | div(c & 255);
 }
 
@@ -66,8 +72,7 @@ bool readPngSize(const std::vector<uint8_t>& bytes, int& width, int& height, con
     return true;
 }
 
-bool decodePngInto(const std::vector<uint8_t>& bytes, int width, int height, uint32_t* straight,
-                   const char** reason) {
+bool decodePngInto(const std::vector<uint8_t>& bytes, int width, int height, uint32_t* straight, const char** reason) {
     png_image image;
     if (!beginPng(bytes, image, reason)) return false;
     if (int(image.width) != width || int(image.height) != height) {

@@ -95,8 +95,7 @@ void bilinearInteriorPlain(const Picture& p, uint32_t x, uint32_t y, uint32_t dx
 // blendQuad on two stored pairs, with the vertical weights in 16-bit lanes (wy, 128 - wy) and
 // the horizontal ones as 32-bit lanes (w1 << 16 | w0): the vertical step in 16 bits, the
 // horizontal one in 32.
-PLAT_SSE2 inline uint32_t blendQuadSse2(__m128i top, __m128i bottom, __m128i wTop, __m128i wBottom,
-                                        __m128i wPair) {
+PLAT_SSE2 inline uint32_t blendQuadSse2(__m128i top, __m128i bottom, __m128i wTop, __m128i wBottom, __m128i wPair) {
     const __m128i zero = _mm_setzero_si128();
     __m128i v = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), wTop),
                               _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), wBottom));
@@ -108,8 +107,8 @@ PLAT_SSE2 inline uint32_t blendQuadSse2(__m128i top, __m128i bottom, __m128i wTo
 
 PLAT_SSE2 inline __m128i pairWeights(int w0) { return _mm_set1_epi32(int(uint32_t(128 - w0) << 16 | uint32_t(w0))); }
 
-PLAT_SSE2 void bilinearInteriorSse2(const Picture& p, uint32_t x, uint32_t y, uint32_t dx, uint32_t dy,
-                                    uint32_t* out, int n) {
+PLAT_SSE2 void bilinearInteriorSse2(const Picture& p, uint32_t x, uint32_t y, uint32_t dx, uint32_t dy, uint32_t* out,
+                                    int n) {
     const __m128i alpha = _mm_set1_epi32(int(p.alpha));
     const size_t stride = size_t(p.stride);
     if (dy == 0) {
@@ -238,7 +237,8 @@ void mixColumns(const Picture& p, const uint32_t* top, const uint32_t* bottom, i
     const int inside = std::min(s2, p.w - 1);
     for (; s <= s2 && s < 0; ++s) mix[s - s1] = mixColumn(at(top, s), at(bottom, s), wy);
 #ifdef PLAT_X86_VECTORS
-    if (pixelPath() >= PixelPath::Sse2 && top && bottom) s += mixColumnsSse2(p, top, bottom, wy, s, inside, mix + (s - s1));
+    if (pixelPath() >= PixelPath::Sse2 && top && bottom)
+        s += mixColumnsSse2(p, top, bottom, wy, s, inside, mix + (s - s1));
 #endif
     for (; s <= s2; ++s) mix[s - s1] = mixColumn(at(top, s), at(bottom, s), wy);
 }
@@ -314,8 +314,8 @@ void narrowToRange(int64_t p, int64_t dp, int64_t lo, int64_t hi, int& x1, int& 
         if (end < x2 && in(end)) ++end;
         if (end > first && !in(end - 1)) --end;
     }
-    const bool settled = first < end && in(first) && in(end - 1) && (first == x1 || !in(first - 1)) &&
-                         (end == x2 || !in(end));
+    const bool settled =
+        first < end && in(first) && in(end - 1) && (first == x1 || !in(first - 1)) && (end == x2 || !in(end));
     if (!settled) {
         first = x1, end = x2;
         if (dp > 0) {
@@ -338,10 +338,8 @@ void sampleRow(const SampleSource& s, int64_t u, int64_t v, int64_t du, int64_t 
     if (s.bilinear && dv == 0 && du != 0 && std::abs(du) <= 2 * 65536 && n >= 8 && std::abs(u) < far &&
         std::abs(u + n * du) < far)
         uprightRow(p, u, v, du, out, n);
-    else if (s.bilinear)
-        bilinearRow(p, u, v, du, dv, out, n);
-    else
-        nearestRow(p, u, v, du, dv, out, n);
+    else if (s.bilinear) bilinearRow(p, u, v, du, dv, out, n);
+    else nearestRow(p, u, v, du, dv, out, n);
 }
 
 }  // namespace plat

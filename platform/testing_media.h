@@ -6,10 +6,10 @@
 #include <vector>
 
 struct TestSoundCopy {
-    int channel;       // the mixer channel it plays on
-    int pan;           // -255 .. 255 as set for this play
-    int volume;        // 0 .. 255 as set for this play
-    int mixerVolume;   // what the mixer reports for the channel (0 .. 128 over the mix's headroom)
+    int channel;      // the mixer channel it plays on
+    int pan;          // -255 .. 255 as set for this play
+    int volume;       // 0 .. 255 as set for this play
+    int mixerVolume;  // what the mixer reports for the channel (0 .. 128 over the mix's headroom)
     bool looping;
 };
 

@@ -97,8 +97,7 @@ int SetScreenResolution(int width, int height, int, int) {
 
 int SetWindowedMode(int windowed) {
     win().windowed = windowed != 0;
-    if (win().window)
-        SDL_SetWindowFullscreen(win().window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (win().window) SDL_SetWindowFullscreen(win().window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     return 0;
 }
 
@@ -136,8 +135,8 @@ int InitializeLibrary() {
         return -1;
     }
     Uint32 flags = w.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w.window = SDL_CreateWindow(w.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w.width,
-                                w.height, flags);
+    w.window =
+        SDL_CreateWindow(w.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w.width, w.height, flags);
     if (!w.window || !createBackBuffer(w.width, w.height)) {
         platformLog("Cannot open the window: %s", SDL_GetError());
         ShutdownLibrary();
@@ -149,8 +148,8 @@ int InitializeLibrary() {
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     if (w.renderer) {
         SDL_RenderSetLogicalSize(w.renderer, w.width, w.height);
-        w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w.width,
-                                      w.height);
+        w.texture =
+            SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w.width, w.height);
     }
     if (!w.texture) platformLog("No renderer for the window: %s", SDL_GetError());
     inputSetWindowSize(w.width, w.height);
@@ -189,8 +188,7 @@ int PumpWindowMessages() {
     if (!w.started) return -1;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT ||
-            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
             w.closed = true;
         inputOnEvent(e);
     }
@@ -229,10 +227,8 @@ int64_t GetTimeMicroseconds() {
 void WaitUntilMicroseconds(int64_t deadline) {
     constexpr int64_t kSpinMicroseconds = 1000;
     const int64_t left = deadline - GetTimeMicroseconds();
-    if (left > kSpinMicroseconds)
-        std::this_thread::sleep_for(std::chrono::microseconds(left - kSpinMicroseconds));
-    while (GetTimeMicroseconds() < deadline) {
-    }
+    if (left > kSpinMicroseconds) std::this_thread::sleep_for(std::chrono::microseconds(left - kSpinMicroseconds));
+    while (GetTimeMicroseconds() < deadline) {}
 }
 
 int RandomUpTo(int n) {

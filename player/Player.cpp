@@ -24,8 +24,8 @@
 namespace {
 
 const char* const sheetNames[PlayerSheetCount] = {
-    "Stand",    "Walk",     "Crouch",     "Quick",      "Attack01", "Attack02", "Attack03", "Attack04",
-    "Attack05", "Attack06", "Attack08",   "Attack09",   "Attack10", "Attack11", "Attack12", "Attack13",
+    "Stand",      "Walk",       "Crouch",   "Quick",    "Attack01", "Attack02", "Attack03", "Attack04",
+    "Attack05",   "Attack06",   "Attack08", "Attack09", "Attack10", "Attack11", "Attack12", "Attack13",
     "Attack14_1", "Attack14_2", "Attack15", "Attack16", "ToTheSky", "ToTheSky2"};
 
 }  // namespace
@@ -246,9 +246,7 @@ bool Player::spendSoul(int32_t amount) {
     return true;
 }
 
-void Player::faceMouse() {
-    facing = camera.toScreenX(position.x1) <= static_cast<float>(mouseOnScreen().x1) ? 1 : 0;
-}
+void Player::faceMouse() { facing = camera.toScreenX(position.x1) <= static_cast<float>(mouseOnScreen().x1) ? 1 : 0; }
 
 int32_t Player::mouseButtons() const { return input ? input->mouseButtons : 0; }
 

@@ -63,29 +63,29 @@ inline constexpr int32_t PlayerCellsPerSheet = 9;
 class Player : public MovingObject {
 public:
     int32_t pictures[PlayerSheetCount][PlayerCellsPerSheet];  // 3 x 3 cells a sheet, row by row; -1 = none
-    int32_t wingPictures[3];      // "C_Talvrin_And_Takeshi_Wing.png", three 600 x 300 cells in a column
-    InputState* input = nullptr;  // the scene's input state; not owned
-    Score* score = nullptr;       // the battle's score; null until the battle attaches it
-    int32_t tapWindow = 0;         // double-tap window, frames
-    int32_t pressedDirection = -1;  // key handled this frame: 0 left, 2 right, 3 down, -1 none; dash direction
-    int32_t lastDirection = -1;    // direction of the previous press; -1 once the window ran out
-    int32_t bombRequest = 0;       // 1 asks the battle for a PlayerBomb
-    int32_t dodgeHideTimer = 0;    // frames after a perfect dodge in which the character is not drawn
-    uint8_t attackLatch = 0;       // 1 once the left button fired; cleared by a frame without buttons
-    uint8_t quietLanding = 0;      // 1 = the next landing makes no sound and no dust
-    SkillData* skillSelection = nullptr;  // the battle's skill data; not owned
+    int32_t wingPictures[3];               // "C_Talvrin_And_Takeshi_Wing.png", three 600 x 300 cells in a column
+    InputState* input = nullptr;           // the scene's input state; not owned
+    Score* score = nullptr;                // the battle's score; null until the battle attaches it
+    int32_t tapWindow = 0;                 // double-tap window, frames
+    int32_t pressedDirection = -1;         // key handled this frame: 0 left, 2 right, 3 down, -1 none; dash direction
+    int32_t lastDirection = -1;            // direction of the previous press; -1 once the window ran out
+    int32_t bombRequest = 0;               // 1 asks the battle for a PlayerBomb
+    int32_t dodgeHideTimer = 0;            // frames after a perfect dodge in which the character is not drawn
+    uint8_t attackLatch = 0;               // 1 once the left button fired; cleared by a frame without buttons
+    uint8_t quietLanding = 0;              // 1 = the next landing makes no sound and no dust
+    SkillData* skillSelection = nullptr;   // the battle's skill data; not owned
     PlayerMethod currentAction = nullptr;  // run once at the end of every update
     PlayerMethod drawHook = nullptr;       // run at the end of every draw
     std::list<SkillUseRecord>* skillUses = nullptr;  // the battle's list; not owned
-    uint8_t standRising = 1;   // standing ping-pong direction
-    int32_t standIndex = 0;    // Stand[0..3]
-    int32_t walkIndex = 0;     // Walk[0..7]
-    FloatRect dashVelocity;    // (vx, vy, vx, vy) of the running quick dash
-    PingPongCounter* crouchCounter = nullptr;  // owned; limit 2
-    uint8_t fallRising = 1;    // falling-pose ping-pong direction
-    int32_t fallIndex = 0;     // Stand[6 + fallIndex], 0..2
-    int32_t jumpState = 0;     // 0 ground; 1 first jump, W held; 2 air, second jump left; 3 second jump used
-    FloatRect warpTarget;      // destination of normalWarp and exWarp
+    uint8_t standRising = 1;                         // standing ping-pong direction
+    int32_t standIndex = 0;                          // Stand[0..3]
+    int32_t walkIndex = 0;                           // Walk[0..7]
+    FloatRect dashVelocity;                          // (vx, vy, vx, vy) of the running quick dash
+    PingPongCounter* crouchCounter = nullptr;        // owned; limit 2
+    uint8_t fallRising = 1;                          // falling-pose ping-pong direction
+    int32_t fallIndex = 0;                           // Stand[6 + fallIndex], 0..2
+    int32_t jumpState = 0;  // 0 ground; 1 first jump, W held; 2 air, second jump left; 3 second jump used
+    FloatRect warpTarget;   // destination of normalWarp and exWarp
     FloatRect shortWarpVelocity;
     // Scratch state of the attack methods: one small struct per attack family, used only by it.
     struct DiveScratch {
@@ -99,7 +99,7 @@ public:
         int32_t muzzleFlashFrames = 0;     // frames the flash picture still shows
         uint8_t muzzleFlashAlternate = 0;  // flipped by every shot
     } gun;                                 // attack13, attack19
-    HeldAttack heldAttack;  // the attack a method keeps changing after its strike (attack10, attack27)
+    HeldAttack heldAttack;                 // the attack a method keeps changing after its strike (attack10, attack27)
     struct LaserScratch {
         double aimAngle = 0;         // radians, from the hero toward the cursor
         uint8_t soulSufficient = 0;  // the soul covered one shot when the laser started
@@ -114,9 +114,9 @@ public:
     struct MoveHoldScratch {
         PlayerMethod move = nullptr;  // the move holding them; null = nothing held
         uint8_t dodge = 0;
-        uint8_t hidden = 0;           // invincible and not drawn
+        uint8_t hidden = 0;  // invincible and not drawn
     } moveHold;
-    int32_t gridCell = 0;              // the grid cell index last fired (stream + MaxSkillStream x set)
+    int32_t gridCell = 0;  // the grid cell index last fired (stream + MaxSkillStream x set)
 
     Player();
     ~Player() override;

@@ -11,7 +11,7 @@ inline constexpr int32_t KeyLShift = 0x2A;  // soul into life
 inline constexpr int32_t KeyLCtrl = 0x1D;   // life into soul
 inline constexpr int32_t KeySpace = 0x39;   // next skill set
 
-inline constexpr int32_t MouseLeft = 1;   // bits of ReadMouseButtons
+inline constexpr int32_t MouseLeft = 1;  // bits of ReadMouseButtons
 inline constexpr int32_t MouseRight = 2;
 
 // True when the hero turns to face the mouse: the battle key allows it and the player chose it in

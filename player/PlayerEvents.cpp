@@ -56,8 +56,7 @@ bool Player::eventMethod201() {
             if (actionFrame > 60) motionTimer = 0;
             actionFrame += 1;
             break;
-        default:
-            break;
+        default: break;
     }
     image = pictureCell(SheetAttack06, actionImage);
     return true;

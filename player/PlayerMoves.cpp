@@ -32,8 +32,7 @@ void Player::stepPingPong(uint8_t& rising, int32_t& index, int32_t top) {
 }
 
 bool Player::keyHeld(int32_t scanCode) const {
-    return input != nullptr && input->keysEnabled != 0 && scanCode >= 0 && scanCode < 256 &&
-           input->keys[scanCode] != 0;
+    return input != nullptr && input->keysEnabled != 0 && scanCode >= 0 && scanCode < 256 && input->keys[scanCode] != 0;
 }
 
 void Player::takeMovementInput() {

@@ -173,8 +173,7 @@ void Battle::switchToShootingPlayer() {
     loadSkyModeGrid();
 }
 
-template <typename List>
-void Battle::updateObjects(List& list) {
+template <typename List> void Battle::updateObjects(List& list) {
     for (auto it = list.begin(); it != list.end();) {
         const auto keep = *it;  // the object lives through its own update whatever it does to the list
         MovingObject& o = *keep;
@@ -318,8 +317,7 @@ int32_t Battle::updateContinue() {
     const int state = event->getVariable(EventVar::GameOver);
     if (state <= 0) return 0;
     if (state == 1) {
-        continueScreen->event->setVariable(EventVar::Lives,
-                                           static_cast<int8_t>(event->getVariable(EventVar::Lives)));
+        continueScreen->event->setVariable(EventVar::Lives, static_cast<int8_t>(event->getVariable(EventVar::Lives)));
         event->setVariable(EventVar::GameOver, 2);
     }
     const int r = continueScreen->update();

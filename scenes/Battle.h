@@ -44,27 +44,25 @@ struct SkillUseRecord;
 // The owned list of skill descriptions (built by buildSkillInfoList).
 using SkillInfoList = std::list<SkillInfo>;
 
-
-
 class Battle : public Scene {
 public:
-    uint8_t mode = 0;            // 0 battle, 1 tutorial, 2 practice (skill uses count only in 0)
-    uint8_t freezeFlag = 0;      // non-zero: objects, skill progress, score tick and camera stand still
-    int32_t tabCooldown = 0;     // frames before Tab may open the skill commander again
-    int32_t controlNumber = 0;   // the scripts' own value; the battle never reads it
-    uint8_t hitParity = 1;       // toggled each frame; attacks are tested on frames where it is 1
-    uint8_t autoStageChange = 0; // 1: the counter's checkpoint rule may build the next section
-    PlayerList players;          // the player (also the sky-mode player and a bomb)
-    EnemyList enemies;           // enemies, bosses, soul orbs, stage doors and pots
+    uint8_t mode = 0;             // 0 battle, 1 tutorial, 2 practice (skill uses count only in 0)
+    uint8_t freezeFlag = 0;       // non-zero: objects, skill progress, score tick and camera stand still
+    int32_t tabCooldown = 0;      // frames before Tab may open the skill commander again
+    int32_t controlNumber = 0;    // the scripts' own value; the battle never reads it
+    uint8_t hitParity = 1;        // toggled each frame; attacks are tested on frames where it is 1
+    uint8_t autoStageChange = 0;  // 1: the counter's checkpoint rule may build the next section
+    PlayerList players;           // the player (also the sky-mode player and a bomb)
+    EnemyList enemies;            // enemies, bosses, soul orbs, stage doors and pots
     // The two lists as views, enemies first: the order of update and drawing.
     std::vector<OpponentList> objectLists;
-    Stage* stage = nullptr;      // owned
-    int8_t stageNumber = 0;      // the current stage as setStage counts it
-    Event* event = nullptr;              // owned
-    EventScript* eventScript = nullptr;  // owned
-    Score* score = nullptr;              // owned
-    InputState* input = nullptr;         // owned
-    Continue* continueScreen = nullptr;  // owned
+    Stage* stage = nullptr;                    // owned
+    int8_t stageNumber = 0;                    // the current stage as setStage counts it
+    Event* event = nullptr;                    // owned
+    EventScript* eventScript = nullptr;        // owned
+    Score* score = nullptr;                    // owned
+    InputState* input = nullptr;               // owned
+    Continue* continueScreen = nullptr;        // owned
     StatusGauge* statusGauge = nullptr;        // owned
     EnemyLifeGauge* enemyLifeGauge = nullptr;  // owned
     uint8_t commanderOpen = 0;                 // 1 while the skill commander is open
@@ -141,8 +139,7 @@ protected:
     // Keeps the larger of the stored best score and the current score.
     void keepBestScore();
     // One update pass over a list: update, removal with souls, physics and attacks.
-    template <typename List>
-    void updateObjects(List& list);
+    template <typename List> void updateObjects(List& list);
     // The skill commander step at the end of the frame.
     void updateSkillCommander();
     // Points the status gauges at this player's life and soul.

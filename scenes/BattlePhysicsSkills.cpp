@@ -16,7 +16,6 @@
 #include "player/skills/SkillUseRecord.h"
 #include "scenes/Battle.h"
 
-
 void Battle::updateSkillProgress() {
     if (mode != 0 || skillData == nullptr) {
         skillUses.clear();

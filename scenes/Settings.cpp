@@ -15,9 +15,8 @@ namespace {
 
 // The Others key of the explanation shown while the counter holds the touched item; null for none.
 const char* explanationKey(int counter) {
-    static const char* const optionKeys[SettingOption::Count] = {"SettingsDesc_01", "SettingsDesc_02",
-                                                                 "SettingsDesc_03", "SettingsDesc_05",
-                                                                 "SettingsDesc_06"};
+    static const char* const optionKeys[SettingOption::Count] = {
+        "SettingsDesc_01", "SettingsDesc_02", "SettingsDesc_03", "SettingsDesc_05", "SettingsDesc_06"};
     if (counter == EventCount::SettingsBack) return "SettingsDesc_04";
     const int option = counter - EventCount::SettingsFirstOption;
     return option >= 0 && option < SettingOption::Count ? optionKeys[option] : nullptr;

@@ -32,11 +32,11 @@ int8_t Title::update() {
     event->update();
     event->draw();
     switch (chosen) {
-    case EventCount::TitleBattle: return 1;
-    case EventCount::TitleTutorial: return 2;
-    case EventCount::TitleSettings: return 3;
-    case EventCount::TitleQuit: return -1;
-    case EventCount::TitlePractice: return 4;
-    default: return 0;
+        case EventCount::TitleBattle: return 1;
+        case EventCount::TitleTutorial: return 2;
+        case EventCount::TitleSettings: return 3;
+        case EventCount::TitleQuit: return -1;
+        case EventCount::TitlePractice: return 4;
+        default: return 0;
     }
 }

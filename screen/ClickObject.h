@@ -8,8 +8,8 @@
 
 class ClickObject : public Picture {
 public:
-    uint8_t id = 0;       // the button id
-    int homeX = 0;        // the position given at construction
+    uint8_t id = 0;  // the button id
+    int homeX = 0;   // the position given at construction
     int homeY = 0;
     uint8_t touched = 0;  // 1 while the mouse is over the button
 

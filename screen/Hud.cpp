@@ -61,7 +61,7 @@ void StatusGauge::drawLife() {
     const int length = battleKeys.bounded("LifeGage_Graphic_Length");
     const int down = battleKeys.bounded("LifeGage_Graphic_DownBlank");
     const int fillTop = static_cast<int>(static_cast<float>(up) + static_cast<float>(length - up - down) *
-                                                                     static_cast<float>(100 - percent) / 100.0f);
+                                                                      static_cast<float>(100 - percent) / 100.0f);
     const int state = lifeState(percent);
     float brightness = 255.0f;
     if (state >= 2) {

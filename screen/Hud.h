@@ -9,8 +9,8 @@ struct PingPongCounter;
 
 class StatusGauge {
 public:
-    int32_t lifeGraphs[8];   // cells 0-3 the frames of the four life states, 4-7 their fills
-    int32_t soulGraphs[2];   // 0 the frame, 1 the fill
+    int32_t lifeGraphs[8];  // cells 0-3 the frames of the four life states, 4-7 their fills
+    int32_t soulGraphs[2];  // 0 the frame, 1 the fill
     int32_t backGraph = -1;
     int32_t warningGraph = -1;  // full-screen overlay
     int32_t backValue = 0;      // the last value passed to drawBack
@@ -19,8 +19,8 @@ public:
     int32_t* lifeMax = nullptr;
     int32_t* soulValue = nullptr;
     int32_t* soulMax = nullptr;
-    float decoAngle = 0.0f;     // degrees 0 to below 180; pulses the fill
-    PingPongCounter* blink;     // owned; limit 80; pulses the warning overlay
+    float decoAngle = 0.0f;  // degrees 0 to below 180; pulses the fill
+    PingPongCounter* blink;  // owned; limit 80; pulses the warning overlay
 
     StatusGauge();
     ~StatusGauge();

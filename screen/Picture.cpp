@@ -48,10 +48,8 @@ bool Picture::updateAndDraw() {
     getScreenRect(&x1, &y1, &x2, &y2);
     if (blendMode == 1 || blendMode == 2 || blendMode == 3) SetBlendState(blendMode, static_cast<int>(alpha));
     SetDrawTint(tint[0], tint[1], tint[2]);
-    if (flip == 1)
-        DrawImageStretched(x2, y1, x1, y2, handle, 1);
-    else
-        DrawImageStretched(x1, y1, x2, y2, handle, 1);
+    if (flip == 1) DrawImageStretched(x2, y1, x1, y2, handle, 1);
+    else DrawImageStretched(x1, y1, x2, y2, handle, 1);
     SetDrawTint(255, 255, 255);
     SetBlendState(0, 0);
     return true;

@@ -11,20 +11,20 @@ class Picture : public XYObject {
 public:
     // The position is rect.x1 (x) and rect.y1 (y), screen pixels: the top-left corner, or the
     // centre when centred is 1.
-    uint8_t vacant = 1;     // 1: the slot holds no picture; neither updated nor drawn
-    float scale = 0.0f;     // percent of the image's own size
-    int blendMode = 0;      // 1 alpha, 2 additive, 3 subtractive, other values no blending
-    float alpha = 0.0f;     // blend parameter 0..255
-    uint8_t flip = 0;       // 1: mirrored left-right
-    uint8_t centred = 0;    // 1: the position is the centre
-    uint8_t tweening = 0;   // 1 while a tween runs
-    int tweenFrames = 0;    // frames the tween still runs
-    int tweenTarget[4] = {0, 0, 0, 0};         // x, y, scale, alpha
+    uint8_t vacant = 1;                             // 1: the slot holds no picture; neither updated nor drawn
+    float scale = 0.0f;                             // percent of the image's own size
+    int blendMode = 0;                              // 1 alpha, 2 additive, 3 subtractive, other values no blending
+    float alpha = 0.0f;                             // blend parameter 0..255
+    uint8_t flip = 0;                               // 1: mirrored left-right
+    uint8_t centred = 0;                            // 1: the position is the centre
+    uint8_t tweening = 0;                           // 1 while a tween runs
+    int tweenFrames = 0;                            // frames the tween still runs
+    int tweenTarget[4] = {0, 0, 0, 0};              // x, y, scale, alpha
     float tweenStep[4] = {0.0f, 0.0f, 0.0f, 0.0f};  // per-frame change of x, y, scale, alpha
-    int tint[3] = {255, 255, 255};             // r, g, b multipliers 0..255
-    uint8_t visible = 0;    // 1: drawn
-    int handle = -1;        // image handle; -1 none
-    int screenRect[4] = {0, 0, 0, 0};          // x1, y1, x2, y2 drawn; refreshed on every tween frame
+    int tint[3] = {255, 255, 255};                  // r, g, b multipliers 0..255
+    uint8_t visible = 0;                            // 1: drawn
+    int handle = -1;                                // image handle; -1 none
+    int screenRect[4] = {0, 0, 0, 0};               // x1, y1, x2, y2 drawn; refreshed on every tween frame
 
     Picture() = default;
     ~Picture() override = default;

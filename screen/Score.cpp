@@ -46,8 +46,8 @@ void Score::addHit(int32_t attackId, int32_t points, bool critical) {
     lastPoints = static_cast<int32_t>(std::clamp<int64_t>(wideLast, INT32_MIN, INT32_MAX));
     lastMultiplier = static_cast<float>(
         std::pow(static_cast<double>(battleKeys.bounded("Score_Radix")) / 10.0, static_cast<double>(coolRank)));
-    const double total = static_cast<double>(static_cast<float>(lastPoints) * lastMultiplier +
-                                             static_cast<float>(score));
+    const double total =
+        static_cast<double>(static_cast<float>(lastPoints) * lastMultiplier + static_cast<float>(score));
     if (!(total < static_cast<double>(kMaxScore))) {  // also catches an infinite or NaN product
         score = std::isnan(total) ? score : kMaxScore;
     } else {

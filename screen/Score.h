@@ -14,14 +14,14 @@ public:
     int32_t digitGraphs[10];  // digits 0-9 of "T_Number.png"
     int32_t font = -1;        // "Hobo Std" 20, edged; released by the destructor
     int32_t frameCounter = 0;
-    int32_t score = 0;        // 0 .. 999,999,999
-    int32_t peakScore = 0;    // highest score reached (raised by the hit resolution)
-    float coolRank = 0.0f;    // the combo level
-    int32_t lastPoints = 0;   // points of the last hit before the multiplier
+    int32_t score = 0;       // 0 .. 999,999,999
+    int32_t peakScore = 0;   // highest score reached (raised by the hit resolution)
+    float coolRank = 0.0f;   // the combo level
+    int32_t lastPoints = 0;  // points of the last hit before the multiplier
     float lastMultiplier = 0.0f;
-    int8_t displayTimer = 0;  // frames left for the points-times-multiplier text
-    int32_t nextOneUp = 1;    // number of the next extra life
-    std::list<int32_t> memory;  // attack ids of recent hits, newest first
+    int8_t displayTimer = 0;           // frames left for the points-times-multiplier text
+    int32_t nextOneUp = 1;             // number of the next extra life
+    std::list<int32_t> memory;         // attack ids of recent hits, newest first
     int32_t digits[kDigitSlots] = {};  // digits of shownScore, least significant first
     int32_t shownScore = -1;
 

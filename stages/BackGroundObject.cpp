@@ -11,8 +11,8 @@ void BackGroundObject::draw() {
     if (image != 0) drawPicture();
 }
 
-BackGroundObject_Extend::BackGroundObject_Extend(int8_t kind, float x, float y, float z, float cx, float cy,
-                                                 float sz, uint8_t blend, float a, int img)
+BackGroundObject_Extend::BackGroundObject_Extend(int8_t kind, float x, float y, float z, float cx, float cy, float sz,
+                                                 uint8_t blend, float a, int img)
     : BackGroundObject(x, y, z, cx, cy, sz, img), moverKind(kind) {
     blendMode = static_cast<int8_t>(blend);
     alpha = a;

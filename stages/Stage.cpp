@@ -76,8 +76,7 @@ void Stage::sortByDepth() {
                      [](const auto& a, const auto& b) { return a->position.z > b->position.z; });
 }
 
-BackGroundObject& Stage::addPicture(float x, float y, float z, float centerX, float centerY, float size,
-                                    int image) {
+BackGroundObject& Stage::addPicture(float x, float y, float z, float centerX, float centerY, float size, int image) {
     backgroundObjects.push_back(std::make_unique<BackGroundObject>(x, y, z, centerX, centerY, size, image));
     return *backgroundObjects.back();
 }

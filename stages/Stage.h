@@ -26,7 +26,7 @@ public:
     // The chip at a world point: 0 empty, 1 solid, -1 outside the 50 x 40 array.
     int chipAt(float x, float y) const;
 
-    int32_t width = 50;   // chips the stage uses
+    int32_t width = 50;  // chips the stage uses
     int32_t height = 40;
     uint8_t chips[kRows][kColumns] = {};  // [row][column]
     std::vector<std::unique_ptr<BackGroundObject>> backgroundObjects;

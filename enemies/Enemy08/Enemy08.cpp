@@ -54,7 +54,8 @@ bool Enemy08::update() {
     if (motionTimer < 1 && walkTimer < 1) selectAction();
     if (motionTimer <= 0) {
         for (int i = 0; i < 3; ++i) {
-            for (float* v : {&rightArmOffset.x, &rightArmOffset.y, &leftArmOffset.x, &leftArmOffset.y}) *v = relaxed(*v);
+            for (float* v : {&rightArmOffset.x, &rightArmOffset.y, &leftArmOffset.x, &leftArmOffset.y})
+                *v = relaxed(*v);
         }
     }
     if (walkTimer > 0 && motionTimer <= 0) currentAction = &Enemy08::walk;
@@ -155,44 +156,42 @@ bool Enemy08::entranceEvent() {
 
 bool Enemy08::deathAction() {
     switch (actionPhase) {
-    case 0:
-        invincibleTimer = motionTimer = 9999;
-        image = downImages[0];
-        assembled = 0;
-        actionFrame = 0;
-        actionPhase = 1;
-        setEventSignal(kSignalDefeated);
-        playSound(1111);
-        break;
-    case 1: {  // a shake that dies down by frame 200
-        actionFrame += 1;
-        const float s = std::max(0.0f, static_cast<float>(5.0 - 5.0 * actionFrame / 200.0));
-        const float vx = actionFrame % 10 < 5 ? s : -s;
-        setVelocity(FloatRect{vx, 0, vx, 0});
-        if (actionFrame > 260) {
+        case 0:
+            invincibleTimer = motionTimer = 9999;
+            image = downImages[0];
+            assembled = 0;
             actionFrame = 0;
-            playSound(1107);
-            addEffect(new Effect_ElderSandCloud(1, getPosition()));
-            actionPhase = 2;
+            actionPhase = 1;
+            setEventSignal(kSignalDefeated);
+            playSound(1111);
+            break;
+        case 1: {  // a shake that dies down by frame 200
+            actionFrame += 1;
+            const float s = std::max(0.0f, static_cast<float>(5.0 - 5.0 * actionFrame / 200.0));
+            const float vx = actionFrame % 10 < 5 ? s : -s;
+            setVelocity(FloatRect{vx, 0, vx, 0});
+            if (actionFrame > 260) {
+                actionFrame = 0;
+                playSound(1107);
+                addEffect(new Effect_ElderSandCloud(1, getPosition()));
+                actionPhase = 2;
+            }
+            break;
         }
-        break;
-    }
-    case 2:  // collapsed
-        image = downImages[1];
-        actionFrame += 1;
-        if (actionFrame > 200) {
-            playSound(1103);
-            actionPhase = 3;
-            actionFrame = 0;
-        }
-        break;
-    case 3:  // fading out
-        opacity -= 2;
-        if (opacity < -100) actionPhase = 4;
-        break;
-    default:
-        dead = 1;
-        break;
+        case 2:  // collapsed
+            image = downImages[1];
+            actionFrame += 1;
+            if (actionFrame > 200) {
+                playSound(1103);
+                actionPhase = 3;
+                actionFrame = 0;
+            }
+            break;
+        case 3:  // fading out
+            opacity -= 2;
+            if (opacity < -100) actionPhase = 4;
+            break;
+        default: dead = 1; break;
     }
     return false;
 }

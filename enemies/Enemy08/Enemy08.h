@@ -26,16 +26,16 @@ public:
     int32_t baseImage = -1;
     int32_t chargeImages[2] = {-1, -1};
     int32_t downImages[2] = {-1, -1};
-    int32_t partsImages[kCells];  // 0 right arm, 1 left arm, 2 face plate, 3 the turning plates
+    int32_t partsImages[kCells];   // 0 right arm, 1 left arm, 2 face plate, 3 the turning plates
     FloatRect rightArmPosition{};  // part 4
     FloatRect leftArmPosition{};   // part 5
     Offset rightArmOffset;         // displacement of the arms by the attacks
     Offset leftArmOffset;
-    Offset leftArmThrust;          // per-frame step of the left arm's aimed thrust
-    int32_t opacity = 255;         // alpha of every picture of it
+    Offset leftArmThrust;   // per-frame step of the left arm's aimed thrust
+    int32_t opacity = 255;  // alpha of every picture of it
     int32_t walkTimer = 0;
-    uint8_t assembled = 1;         // 1: body and parts; 0: the single current image
-    FloatRect lastPosition{};      // the charge's position of the previous frame
+    uint8_t assembled = 1;     // 1: body and parts; 0: the single current image
+    FloatRect lastPosition{};  // the charge's position of the previous frame
     EnemyActionOf<Enemy08> currentAction = nullptr;
 
     explicit Enemy08(FloatRect at);

@@ -126,39 +126,39 @@ bool Enemy09::attackAction() {
     const std::string prefix = kBeam;
     const int aimFrames = attackKey(prefix + "_1");
     switch (actionPhase) {
-    case 0:
-        motionTimer = 999;
-        aimBeam();
-        addEffect(new Effect_UFOTargetting(aimFrames, beamOrigin, beamAngle));
-        playSound(1096);
-        actionPhase = 1;
-        actionFrame = 0;
-        break;
-    case 1:
-        if (actionFrame == aimFrames) {
-            playSound(1116);
-            const float spacing = static_cast<float>(attackKey(prefix + "_AttackMoveScalar"));
-            const float sx = spacing * std::cos(beamAngle), sy = spacing * std::sin(beamAngle);
-            for (int k = 1; k <= kBeamBoxes; ++k) {
-                const float x = beamOrigin.x1 + static_cast<float>(k) * sx;
-                const float y = beamOrigin.y1 + static_cast<float>(k) * sy;
-                addBeamHit(new Attack(), prefix, FloatRect{x, y, x, y});
+        case 0:
+            motionTimer = 999;
+            aimBeam();
+            addEffect(new Effect_UFOTargetting(aimFrames, beamOrigin, beamAngle));
+            playSound(1096);
+            actionPhase = 1;
+            actionFrame = 0;
+            break;
+        case 1:
+            if (actionFrame == aimFrames) {
+                playSound(1116);
+                const float spacing = static_cast<float>(attackKey(prefix + "_AttackMoveScalar"));
+                const float sx = spacing * std::cos(beamAngle), sy = spacing * std::sin(beamAngle);
+                for (int k = 1; k <= kBeamBoxes; ++k) {
+                    const float x = beamOrigin.x1 + static_cast<float>(k) * sx;
+                    const float y = beamOrigin.y1 + static_cast<float>(k) * sy;
+                    addBeamHit(new Attack(), prefix, FloatRect{x, y, x, y});
+                }
             }
-        }
-        if (actionFrame > aimFrames) {
-            addEffect(new Effect_UFOBlast(beamOrigin, beamTarget, beamAngle));
-            actionPhase = 2;
-            actionFrame = 0;
-        }
-        actionFrame += 1;
-        break;
-    default:
-        if (effects.empty()) {
-            motionTimer = 0;
-            actionPhase = 0;
-            actionFrame = 0;
-        }
-        break;
+            if (actionFrame > aimFrames) {
+                addEffect(new Effect_UFOBlast(beamOrigin, beamTarget, beamAngle));
+                actionPhase = 2;
+                actionFrame = 0;
+            }
+            actionFrame += 1;
+            break;
+        default:
+            if (effects.empty()) {
+                motionTimer = 0;
+                actionPhase = 0;
+                actionFrame = 0;
+            }
+            break;
     }
     return false;
 }
@@ -182,39 +182,38 @@ bool Enemy09::beamBarrage() {
     const std::string prefix = kBarrage;
     const int interval = enemyAttackKeys.atLeast1((prefix + "_1").c_str());
     switch (actionPhase) {
-    case 0:
-        motionTimer = attackKey(prefix + "_Delay");
-        aimBeam();
-        actionPhase = RandomUpTo(2) + 1;
-        actionFrame = 0;
-        return false;
-    case 1:  // three shots (four at an interval of 1) along the aimed line
-        if (actionFrame % interval == 0) fireBarrageShot(beamAngle);
-        break;
-    case 2:  // a fan of five around the aimed line
-        if (actionFrame == 1) {
-            const float spread = degreesToRadians(static_cast<float>(attackKey(prefix + "_DivideAngle")));
-            for (int k = -2; k <= 2; ++k) fireBarrageShot(beamAngle + static_cast<float>(k) * spread);
-        }
-        break;
-    case 3:  // a ring all around, not aimed; a step below 1 degree counts as 1, so the ring ends
-        if (actionFrame == 1) {
-            const int step = enemyAttackKeys.atLeast1((prefix + "_DivideAngle2").c_str());
-            for (int degrees = 0; degrees < 360; degrees += step) {
-                fireBarrageShot(degreesToRadians(static_cast<float>(degrees)));
-            }
-        }
-        break;
-    case kBarrageClosing:
-        actionFrame += 1;
-        if (actionFrame == attackKey(prefix + "_2")) {
-            actionPhase = 0;
-            motionTimer = 0;
+        case 0:
+            motionTimer = attackKey(prefix + "_Delay");
+            aimBeam();
+            actionPhase = RandomUpTo(2) + 1;
             actionFrame = 0;
-        }
-        return false;
-    default:
-        return false;
+            return false;
+        case 1:  // three shots (four at an interval of 1) along the aimed line
+            if (actionFrame % interval == 0) fireBarrageShot(beamAngle);
+            break;
+        case 2:  // a fan of five around the aimed line
+            if (actionFrame == 1) {
+                const float spread = degreesToRadians(static_cast<float>(attackKey(prefix + "_DivideAngle")));
+                for (int k = -2; k <= 2; ++k) fireBarrageShot(beamAngle + static_cast<float>(k) * spread);
+            }
+            break;
+        case 3:  // a ring all around, not aimed; a step below 1 degree counts as 1, so the ring ends
+            if (actionFrame == 1) {
+                const int step = enemyAttackKeys.atLeast1((prefix + "_DivideAngle2").c_str());
+                for (int degrees = 0; degrees < 360; degrees += step) {
+                    fireBarrageShot(degreesToRadians(static_cast<float>(degrees)));
+                }
+            }
+            break;
+        case kBarrageClosing:
+            actionFrame += 1;
+            if (actionFrame == attackKey(prefix + "_2")) {
+                actionPhase = 0;
+                motionTimer = 0;
+                actionFrame = 0;
+            }
+            return false;
+        default: return false;
     }
     if (actionFrame > 2 * interval) {
         actionPhase = kBarrageClosing;
@@ -269,28 +268,28 @@ bool Enemy09::cattleMutilationEvent() {
 
 bool Enemy09::deathAction() {
     switch (actionPhase) {
-    case 0:
-        motionTimer = invincibleTimer = superArmorTimer = 999;
-        noGravityTimer = 0;
-        actionFrame = 0;
-        addEffect(new Effect_UFOExplode(getPosition()));
-        actionPhase = 1;
-        setEventSignal(kSignalDefeated);
-        break;
-    case 1: {
-        setVelocity(FloatRect{0, 0.5f, 0, 0.5f});  // the wreck sinks
-        const int vanishAt = enemyKeys.bounded("Enemy09_Burst02") + enemyKeys.bounded("Enemy09_Burst03") -
-                             enemyKeys.bounded("Enemy09_Burst04") - 5;
-        if (actionFrame >= vanishAt) {
-            actionPhase = 2;
-            noDraw = 1;
+        case 0:
+            motionTimer = invincibleTimer = superArmorTimer = 999;
+            noGravityTimer = 0;
+            actionFrame = 0;
+            addEffect(new Effect_UFOExplode(getPosition()));
+            actionPhase = 1;
+            setEventSignal(kSignalDefeated);
+            break;
+        case 1: {
+            setVelocity(FloatRect{0, 0.5f, 0, 0.5f});  // the wreck sinks
+            const int vanishAt = enemyKeys.bounded("Enemy09_Burst02") + enemyKeys.bounded("Enemy09_Burst03") -
+                                 enemyKeys.bounded("Enemy09_Burst04") - 5;
+            if (actionFrame >= vanishAt) {
+                actionPhase = 2;
+                noDraw = 1;
+            }
+            actionFrame += 1;
+            break;
         }
-        actionFrame += 1;
-        break;
-    }
-    default:
-        if (effects.empty()) dead = 1;
-        break;
+        default:
+            if (effects.empty()) dead = 1;
+            break;
     }
     return false;
 }

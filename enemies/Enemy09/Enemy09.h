@@ -28,8 +28,8 @@ public:
     FloatRect walkStep{};          // velocity of the current leg
     int32_t walkTimer = 0;         // frames left of the leg
     FloatRect beamOrigin{};
-    FloatRect beamTarget{};        // the player's position when the beam or barrage began
-    float beamAngle = 0;           // radians, from beamOrigin to beamTarget
+    FloatRect beamTarget{};  // the player's position when the beam or barrage began
+    float beamAngle = 0;     // radians, from beamOrigin to beamTarget
     EnemyActionOf<Enemy09> currentAction = nullptr;
 
     explicit Enemy09(FloatRect at);

@@ -14,7 +14,7 @@ public:
     static constexpr float kStraightUp = -1.5707964f;
     static constexpr int kHitGroup = 4;
 
-    uint8_t destroyed = 0;      // shot down or blasting: forces the blast
+    uint8_t destroyed = 0;        // shot down or blasting: forces the blast
     float heading = kStraightUp;  // radians, y downward; also the drawing angle; kept in [-pi, pi]
     EnemyActionOf<Enemy09_Missile> currentAction = nullptr;
 

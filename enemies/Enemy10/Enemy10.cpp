@@ -48,54 +48,49 @@ bool Enemy10::update() {
 
 void Enemy10::select() {
     switch (aiState) {
-    case Busy:
-        if (motionTimer > 0 || coolDown > 0) return;
-        if (comboStep != 0) {
-            aiState = FollowUp;
-            followUp();
+        case Busy:
+            if (motionTimer > 0 || coolDown > 0) return;
+            if (comboStep != 0) {
+                aiState = FollowUp;
+                followUp();
+                return;
+            }
+            aiState = Choose;
+            choose();
             return;
-        }
-        aiState = Choose;
-        choose();
-        return;
-    case Choose:
-        choose();
-        return;
-    case WalkIn:
-        coolDown = RandomUpTo(240) + 60;
-        currentAction = &Enemy10::walk;
-        aiState = Busy;
-        return;
-    case NearChoice:
-        if (RandomUpTo(4) >= 3) {
-            followUpKind = WarpThenImpact;
+        case Choose: choose(); return;
+        case WalkIn:
+            coolDown = RandomUpTo(240) + 60;
+            currentAction = &Enemy10::walk;
+            aiState = Busy;
+            return;
+        case NearChoice:
+            if (RandomUpTo(4) >= 3) {
+                followUpKind = WarpThenImpact;
+                currentAction = &Enemy10::warp;
+            } else {
+                followUpKind = CloseCombo;
+                currentAction = &Enemy10::attackAction;
+            }
+            aiState = Busy;
+            return;
+        case FarChoice:
+            if (RandomUpTo(2) == 0) {
+                followUpKind = WarpThenGun;
+                currentAction = &Enemy10::warp;
+            } else {
+                followUpKind = DashSlash;
+                currentAction = &Enemy10::attack05;
+            }
+            aiState = Busy;
+            return;
+        case FollowUp: followUp(); return;
+        case MiddleChoice:
+            followUpKind = RandomUpTo(4) < 2 ? WarpThenGun : WarpThenImpact;
             currentAction = &Enemy10::warp;
-        } else {
-            followUpKind = CloseCombo;
-            currentAction = &Enemy10::attackAction;
-        }
-        aiState = Busy;
-        return;
-    case FarChoice:
-        if (RandomUpTo(2) == 0) {
-            followUpKind = WarpThenGun;
-            currentAction = &Enemy10::warp;
-        } else {
-            followUpKind = DashSlash;
-            currentAction = &Enemy10::attack05;
-        }
-        aiState = Busy;
-        return;
-    case FollowUp:
-        followUp();
-        return;
-    case MiddleChoice:
-        followUpKind = RandomUpTo(4) < 2 ? WarpThenGun : WarpThenImpact;
-        currentAction = &Enemy10::warp;
-        aiState = Busy;
-        return;
-    default:
-        return;
+            aiState = Busy;
+            return;
+        default: return;
     }
 }
 
@@ -161,20 +156,19 @@ bool Enemy10::walk() {
 
 bool Enemy10::onDamaged() {
     switch (commonDamageReaction()) {
-    case DamageReaction::Death:
-        motionTimer = 60;
-        currentAction = &Enemy10::deathAction;
-        comboStep = 0;
-        aiState = Busy;
-        break;
-    case DamageReaction::Stun:
-        currentAction = &Enemy10::stunAction;
-        drawHook = &Enemy10::drawNothing;
-        comboStep = 0;
-        aiState = Busy;
-        break;
-    case DamageReaction::None:
-        break;
+        case DamageReaction::Death:
+            motionTimer = 60;
+            currentAction = &Enemy10::deathAction;
+            comboStep = 0;
+            aiState = Busy;
+            break;
+        case DamageReaction::Stun:
+            currentAction = &Enemy10::stunAction;
+            drawHook = &Enemy10::drawNothing;
+            comboStep = 0;
+            aiState = Busy;
+            break;
+        case DamageReaction::None: break;
     }
     return false;
 }

@@ -20,7 +20,15 @@ public:
     static constexpr uint8_t kSignalDefeated = 20;
 
     // Selection states (aiState).
-    enum AiState : int8_t { Choose = 0, Busy = 1, WalkIn = 2, NearChoice = 3, FarChoice = 4, FollowUp = 5, MiddleChoice = 6 };
+    enum AiState : int8_t {
+        Choose = 0,
+        Busy = 1,
+        WalkIn = 2,
+        NearChoice = 3,
+        FarChoice = 4,
+        FollowUp = 5,
+        MiddleChoice = 6
+    };
     // Chains (followUpKind).
     enum Chain : int8_t { CloseCombo = 1, WarpThenGun = 2, DashSlash = 3, WarpThenImpact = 4, ImpactAgain = 5 };
 

@@ -9,10 +9,7 @@
 #include "enemies/Enemy10/Enemy10.h"
 #include "platform/platform.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void Enemy10::windUp(const std::string& prefix) {
     facing = isTargetOnRight() ? 1 : 0;

@@ -46,22 +46,21 @@ void Enemy10::runEventMethod(int) {
 
 bool Enemy10::adventEvent() {
     switch (actionPhase) {
-    case 0:
-        motionTimer = 6000;
-        actionFrame = 0;
-        noDraw = 1;
-        actionPhase = 1;
-        break;
-    case 1:
-        actionFrame += 1;
-        if (actionFrame >= 30) actionPhase = 2;
-        break;
-    case 2:
-        addEffect(new Effect_TakeshiAdvent(getPosition(), facing != 0));
-        actionPhase = 3;
-        break;
-    default:
-        break;
+        case 0:
+            motionTimer = 6000;
+            actionFrame = 0;
+            noDraw = 1;
+            actionPhase = 1;
+            break;
+        case 1:
+            actionFrame += 1;
+            if (actionFrame >= 30) actionPhase = 2;
+            break;
+        case 2:
+            addEffect(new Effect_TakeshiAdvent(getPosition(), facing != 0));
+            actionPhase = 3;
+            break;
+        default: break;
     }
     return true;
 }

@@ -12,10 +12,7 @@
 #include "effects/EffectsOfBosses.h"
 #include "platform/platform.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 Enemy12::Enemy12(FloatRect at) {
     std::fill(std::begin(attack01Images), std::end(attack01Images), -1);
@@ -75,24 +72,15 @@ bool Enemy12::unlocked(const char* ratioKey) { return isLifeAtMostPercent(enemyK
 void Enemy12::select() {
     for (;;) {
         switch (aiState) {
-        case kChooseRange:
-            chooseRange();
-            return;
-        case kBusy:
-            if (motionTimer > 0) return;
-            aiState = followUpPending != 0 ? kFollowUp : kChooseRange;
-            break;  // the new state runs in this same frame
-        case kNearChoice:
-            nearChoice();
-            return;
-        case kFarChoice:
-            farChoice();
-            return;
-        case kFollowUp:
-            startFollowUp();
-            return;
-        default:
-            return;
+            case kChooseRange: chooseRange(); return;
+            case kBusy:
+                if (motionTimer > 0) return;
+                aiState = followUpPending != 0 ? kFollowUp : kChooseRange;
+                break;  // the new state runs in this same frame
+            case kNearChoice: nearChoice(); return;
+            case kFarChoice: farChoice(); return;
+            case kFollowUp: startFollowUp(); return;
+            default: return;
         }
     }
 }

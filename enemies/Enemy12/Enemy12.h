@@ -43,15 +43,15 @@ public:
     std::unique_ptr<PingPongCounter> standCounter;
     int32_t shieldBreakTimer = 0;  // frames the broken shield stays down
     FloatRect warpTarget{};
-    Tween shakeTween;              // amplitude of the stun shake
-    float shakeAngle = 0;          // radians
-    FloatRect shakeOffset{};       // x1, y1 added to the drawn picture
+    Tween shakeTween;         // amplitude of the stun shake
+    float shakeAngle = 0;     // radians
+    FloatRect shakeOffset{};  // x1, y1 added to the drawn picture
     int32_t drawWidth = 300;
     int8_t aiState = kBusy;
-    uint8_t followUpKind = 1;      // 1: arrow or fan after a far move; 2: dash after an alignment
+    uint8_t followUpKind = 1;  // 1: arrow or fan after a far move; 2: dash after an alignment
     uint8_t followUpPending = 0;
-    uint8_t stepImageSet = 0;      // a step of attack06 chose this frame's picture itself
-    uint8_t dashDirection = 0;     // 1 right, 0 left
+    uint8_t stepImageSet = 0;   // a step of attack06 chose this frame's picture itself
+    uint8_t dashDirection = 0;  // 1 right, 0 left
     int32_t attack04Cooldown = 0;
     EnemyActionOf<Enemy12> currentAction = nullptr;
 

@@ -137,7 +137,8 @@ void EventScript::buildStageTitleCard(EventData* ev, int sectionNumber) {
     loadImageGridCached(6, 1, 6, 600, 100, word, "./Graphics/T_Stage.png");
     const int number = makeNumberGraph(sectionNumber, 70, 100, "./Graphics/T_Number.png", 40);
     const int n = nextCount++;
-    when(ev, new EventDataInitiation_VariableCheck(EventVar::NoTitleCard, EventDataInitiation_VariableCheck::Equal, 0, event));
+    when(ev, new EventDataInitiation_VariableCheck(EventVar::NoTitleCard, EventDataInitiation_VariableCheck::Equal, 0,
+                                                   event));
     when(ev, new EventDataInitiation_EvCount(n, event));
     add(ev, new EventDataDetails_ControlWait(Controls::BothOn, event));
     add(ev, layerPicture(event, 1, kCardWordSlot, word[0],
@@ -194,7 +195,8 @@ void EventScript::buildMusicCue(EventData*, int musicId) {
 
 void EventScript::buildOneUpRule() {
     auto* ev = new EventData_Endless();
-    when(ev, new EventDataInitiation_VariableCheck(EventVar::OneUp, EventDataInitiation_VariableCheck::Equal, 1, event));
+    when(ev,
+         new EventDataInitiation_VariableCheck(EventVar::OneUp, EventDataInitiation_VariableCheck::Equal, 1, event));
     add(ev, new EventDataDetails_AddEffect_Player(1, event));
     add(ev, new EventDataDetails_PlaySound(SoundId::OneUp, SoundId::FullVolume));
     add(ev, new EventDataDetails_CalcVariable(EventVar::Lives, EventDataDetails_CalcVariable::Add, 1, event));

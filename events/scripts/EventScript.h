@@ -65,13 +65,13 @@ public:
     static constexpr int kGameOverControlNumber = 999;
 
     std::unique_ptr<EnemySpawnTable> spawnTable;  // owned; built by the constructor
-    uint8_t eventCountLoaded = 0;  // 1 once the first buildStageEvents read debug_EventCount
-    uint8_t entryFromWhite = 0;    // next section entry: 1 fades in from white, 0 wipes the black curtain
-    int nextCount = 0;             // the counter value the next built step waits for
-    Event* event;                  // not owned
-    int scriptFont = -1;           // owned font handle ("MS UI Gothic", 20)
-    int namePlates[kPlates];       // cells of T_Name.png: 0 the hero, k + 1 the kind of factory id k
-    int introPlates[kPlates];      // cells of T_Introduction.png, indexed alike
+    uint8_t eventCountLoaded = 0;                 // 1 once the first buildStageEvents read debug_EventCount
+    uint8_t entryFromWhite = 0;  // next section entry: 1 fades in from white, 0 wipes the black curtain
+    int nextCount = 0;           // the counter value the next built step waits for
+    Event* event;                // not owned
+    int scriptFont = -1;         // owned font handle ("MS UI Gothic", 20)
+    int namePlates[kPlates];     // cells of T_Name.png: 0 the hero, k + 1 the kind of factory id k
+    int introPlates[kPlates];    // cells of T_Introduction.png, indexed alike
 
     explicit EventScript(Event* event);
     ~EventScript();

@@ -81,10 +81,10 @@ void EventScript::buildContinueEvents() {
                          menuSound(SoundId::Hover)});
             appendEvent(true, {new EventDataInitiation_ClickObjectRelease(c.slot, e), menuStateIs(kChoiceShown)},
                         {moveL2(c.slot, 20, c.x, c.y, 100, 255)});
-            EventDataDetails* answer = c.slot == kContinueSlot
-                                           ? static_cast<EventDataDetails*>(
-                                                 new EventDataDetails_SetEventCount(EventCount::Continue, e))
-                                           : setMenuState(kGameOverStarts);
+            EventDataDetails* answer =
+                c.slot == kContinueSlot
+                    ? static_cast<EventDataDetails*>(new EventDataDetails_SetEventCount(EventCount::Continue, e))
+                    : setMenuState(kGameOverStarts);
             appendEvent(true, {menuStateIs(kChoiceShown), new EventDataInitiation_ClickObjectPush(c.slot, e)},
                         {answer, menuSound(SoundId::WipeChoice)});
         }

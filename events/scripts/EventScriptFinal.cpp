@@ -71,6 +71,10 @@ void EventScript::buildFinalBossSection() {
     // The fight card.
     s.control(Controls::BothOn);
     s.picture(kFightCardSlot, stageCards[2], {.x = 380, .y = 300, .blend = Blend::Alpha, .alpha = 0, .centred = true});
-    s.move(kFightCardSlot, 20, 350, 300, 100, 255).wait(100).move(kFightCardSlot, 20, 350, 300, 120, 0).wait(50).wait(60);
+    s.move(kFightCardSlot, 20, 350, 300, 100, 255)
+        .wait(100)
+        .move(kFightCardSlot, 20, 350, 300, 120, 0)
+        .wait(50)
+        .wait(60);
     entryFromWhite = 0;
 }

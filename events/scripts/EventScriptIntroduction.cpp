@@ -35,9 +35,9 @@ struct Portrait {
     int endX;
 };
 constexpr Portrait kPortraits[] = {
-    {"./Graphics/Ev_Neumann.png", 200, 200},   {"./Graphics/Ev_Galbraith.png", 200, 200},
-    {"./Graphics/Ev_Enemy03.png", 200, 200},   {"./Graphics/Ev_Dandelion.png", 200, 200},
-    {"./Graphics/Ev_Butane.png", 300, 300},    {"./Graphics/Ev_Lemon.png", 200, 200},
+    {"./Graphics/Ev_Neumann.png", 200, 200}, {"./Graphics/Ev_Galbraith.png", 200, 200},
+    {"./Graphics/Ev_Enemy03.png", 200, 200}, {"./Graphics/Ev_Dandelion.png", 200, 200},
+    {"./Graphics/Ev_Butane.png", 300, 300},  {"./Graphics/Ev_Lemon.png", 200, 200},
     {"./Graphics/Ev_Namo.png", 370, 320},
 };
 constexpr int kPortraitCount = static_cast<int>(sizeof(kPortraits) / sizeof(kPortraits[0]));

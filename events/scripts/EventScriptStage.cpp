@@ -124,62 +124,63 @@ void EventScript::buildCheckpointContent(int checkpoint) {
     };
 
     switch (checkpoint) {
-    case 0:
-        buildOpening();
-        // The opening starts in silence: whatever played before (the title's music) stops.
-        atStart({new EventDataDetails_SetDifficulty(Difficulty::First, event),
-                 new EventDataDetails_ChangeStage(StageId::Cube, event), new EventDataDetails_PlayMusic(1)});
-        break;
-    case 100:
-        buildMusicCue(nullptr, MusicId::Countryside);
-        buildEnemyIntroSection(nullptr, FactoryId::Enemy01);
-        atStart({new EventDataDetails_ChangeStage(StageId::Countryside, event)});
-        break;
-    case 300: buildEnemyIntroSection(nullptr, FactoryId::Enemy02); break;
-    case 600: buildEnemyIntroSection(nullptr, FactoryId::Enemy03); break;
-    case 1000:
-        buildMusicCue(nullptr, MusicId::WheatFields);
-        buildEnemyIntroSection(nullptr, FactoryId::Enemy04);
-        atStart({new EventDataDetails_ChangeStage(StageId::WheatFields, event)});
-        break;
-    case 1400: buildEnemyIntroSection(nullptr, FactoryId::Enemy05); break;
-    case 1700:
-        buildEnemy09BossSection();
-        bossDefeat(KindEnemy09, kSaucerSkill);
-        break;
-    case 1800:
-        atStart({new EventDataDetails_ChangeStage(StageId::Apartments, event),
-                 new EventDataDetails_SetDifficulty(Difficulty::Second, event)});
-        buildMusicCue(nullptr, MusicId::Apartments);
-        break;
-    case 2000: buildEnemyIntroSection(nullptr, FactoryId::Enemy06); break;
-    case 2200:
-        atStart({new EventDataDetails_ChangeStage(StageId::Skyscraper, event)});
-        buildMusicCue(nullptr, MusicId::Skyscraper);
-        break;
-    case 2300: buildEnemyIntroSection(nullptr, FactoryId::Enemy07); break;
-    case 2400:
-        buildEnemy08BossSection();
-        bossDefeat(KindEnemy08, kGiantSkill);
-        break;
-    case 2500:
-        atStart({new EventDataDetails_ChangeStage(StageId::PeaceVillage, event),
-                 new EventDataDetails_SetDifficulty(Difficulty::Third, event)});
-        buildMusicCue(nullptr, MusicId::PeaceVillage);
-        break;
-    case 3000:
-        buildEnemy10BossSection();
-        buildPrayerSequence();
-        atStart({new EventDataDetails_ChangeStage(StageId::Cube, event)});
-        break;
-    case 3100:
-        buildFinalBossSection();
-        buildEnding();
-        break;
-    case 5000:
-        atStart({new EventDataDetails_ChangeStage(StageId::Empire, event),
+        case 0:
+            buildOpening();
+            // The opening starts in silence: whatever played before (the title's music) stops.
+            atStart({new EventDataDetails_SetDifficulty(Difficulty::First, event),
+                     new EventDataDetails_ChangeStage(StageId::Cube, event), new EventDataDetails_PlayMusic(1)});
+            break;
+        case 100:
+            buildMusicCue(nullptr, MusicId::Countryside);
+            buildEnemyIntroSection(nullptr, FactoryId::Enemy01);
+            atStart({new EventDataDetails_ChangeStage(StageId::Countryside, event)});
+            break;
+        case 300: buildEnemyIntroSection(nullptr, FactoryId::Enemy02); break;
+        case 600: buildEnemyIntroSection(nullptr, FactoryId::Enemy03); break;
+        case 1000:
+            buildMusicCue(nullptr, MusicId::WheatFields);
+            buildEnemyIntroSection(nullptr, FactoryId::Enemy04);
+            atStart({new EventDataDetails_ChangeStage(StageId::WheatFields, event)});
+            break;
+        case 1400: buildEnemyIntroSection(nullptr, FactoryId::Enemy05); break;
+        case 1700:
+            buildEnemy09BossSection();
+            bossDefeat(KindEnemy09, kSaucerSkill);
+            break;
+        case 1800:
+            atStart({new EventDataDetails_ChangeStage(StageId::Apartments, event),
+                     new EventDataDetails_SetDifficulty(Difficulty::Second, event)});
+            buildMusicCue(nullptr, MusicId::Apartments);
+            break;
+        case 2000: buildEnemyIntroSection(nullptr, FactoryId::Enemy06); break;
+        case 2200:
+            atStart({new EventDataDetails_ChangeStage(StageId::Skyscraper, event)});
+            buildMusicCue(nullptr, MusicId::Skyscraper);
+            break;
+        case 2300: buildEnemyIntroSection(nullptr, FactoryId::Enemy07); break;
+        case 2400:
+            buildEnemy08BossSection();
+            bossDefeat(KindEnemy08, kGiantSkill);
+            break;
+        case 2500:
+            atStart({new EventDataDetails_ChangeStage(StageId::PeaceVillage, event),
+                     new EventDataDetails_SetDifficulty(Difficulty::Third, event)});
+            buildMusicCue(nullptr, MusicId::PeaceVillage);
+            break;
+        case 3000:
+            buildEnemy10BossSection();
+            buildPrayerSequence();
+            atStart({new EventDataDetails_ChangeStage(StageId::Cube, event)});
+            break;
+        case 3100:
+            buildFinalBossSection();
+            buildEnding();
+            break;
+        case 5000:
+            atStart(
+                {new EventDataDetails_ChangeStage(StageId::Empire, event),
                  new EventDataDetails_CalcVariable(EventVar::HideHud, EventDataDetails_CalcVariable::Set, 1, event)});
-        break;
-    default: entryFromWhite = 1; break;
+            break;
+        default: entryFromWhite = 1; break;
     }
 }

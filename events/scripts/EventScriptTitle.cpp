@@ -58,9 +58,9 @@ constexpr MenuButton kCredits{.slot = 4, .id = 0, .textCell = 5, .y = 475, .desc
 constexpr MenuButton kQuit{.slot = 8, .id = -1, .textCell = 3, .y = 550, .descriptionSlot = 45, .descriptionCell = 4};
 constexpr MenuButton kButtons[] = {kBattle, kTutorial, kPractice, kSettings, kCredits, kQuit};
 constexpr int kTitleButtonX = 100;  // where the buttons rest
-constexpr int kHoverX = 145;      // where a touched button slides to
-constexpr int kWaitingX = -400;   // where they wait before the main title
-constexpr int kDecorationId = 10;  // the button id of the pictures that are no buttons
+constexpr int kHoverX = 145;        // where a touched button slides to
+constexpr int kWaitingX = -400;     // where they wait before the main title
+constexpr int kDecorationId = 10;   // the button id of the pictures that are no buttons
 
 // A picture of the title: its slot, button id, image and look (the blending aside).
 struct TitlePicture {
@@ -207,11 +207,11 @@ void EventScript::buildTitleEvents() {
     appendEvent(true, {new EventDataInitiation_ClickObjectTouch(kCoverSlot, e)}, {});
     appendEvent(true, {new EventDataInitiation_ClickObjectRelease(kCoverSlot, e)}, {});
     // 11. The start click; the start screen's loops are put back to waiting for good.
-    appendEvent(true,
-                {new EventDataInitiation_EvCountEqual(EventCount::TitleStartScreen, e),
-                 new EventDataInitiation_ClickObjectPush(kCoverSlot, e)},
-                {new EventDataDetails_SetEventCount(EventCount::TitleStartClick, e),
-                 new EventDataDetails_WaitAllRunEvents(e)});
+    appendEvent(
+        true,
+        {new EventDataInitiation_EvCountEqual(EventCount::TitleStartScreen, e),
+         new EventDataInitiation_ClickObjectPush(kCoverSlot, e)},
+        {new EventDataDetails_SetEventCount(EventCount::TitleStartClick, e), new EventDataDetails_WaitAllRunEvents(e)});
 
     // 12 to 29. The menu: a touched button slides right and shows its description, a left one
     // slides back; the touch and release events test the mouse first, so the touched flags follow

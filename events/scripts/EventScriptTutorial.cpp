@@ -28,12 +28,14 @@ constexpr int kPromptY = 400;
 constexpr int kEnter = 28;
 constexpr int kTab = 15;
 
-std::string page(int n) { return "./Graphics/Ev_Tutorial_" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".png"; }
+std::string page(int n) {
+    return "./Graphics/Ev_Tutorial_" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".png";
+}
 std::string part(int n) { return "./Graphics/Ev_Tutorial_Parts_0" + std::to_string(n) + ".png"; }
 
 // Where a highlight lesson's picture starts and comes to rest.
 struct Highlight {
-    int picture;     // Ev_Tutorial_Parts_0n
+    int picture;  // Ev_Tutorial_Parts_0n
     int startX, startY;
     int endX, endY;
     int moveFrames;
@@ -57,8 +59,9 @@ void EventScript::buildTutorialEvents() {
     const auto count = [e](int n) { return new EventDataDetails_SetEventCount(n, e); };
     // A step waits for Enter and for the counter the step before it sets.
     const auto onEnter = [this, e](std::initializer_list<EventDataDetails*> actions) {
-        return appendEvent(false, {new EventDataInitiation_KeyInputCheck(kEnter, e), new EventDataInitiation_EvCount(nextCount++, e)},
-                           actions);
+        return appendEvent(
+            false, {new EventDataInitiation_KeyInputCheck(kEnter, e), new EventDataInitiation_EvCount(nextCount++, e)},
+            actions);
     };
     // The highlight lesson: the page, the highlight coming up at 130 %, then after 30 frames
     // shrinking to its place, resting, blinking three times; the prompt hides meanwhile.
@@ -104,8 +107,8 @@ void EventScript::buildTutorialEvents() {
     lesson(ev, 5, 400, 300, {.picture = 4, .startX = 400, .startY = 300, .endX = 255, .endY = 115, .moveFrames = 30});
     ev->actions.push_back(count(6));
     // 7. Page 06.
-    onEnter({pageSound(), l1(kPageSlot, page(6), 400, 300), move(kHighlightSlot, 0, 255, 115, 100, 0), wait(10),
-             count(7)});
+    onEnter(
+        {pageSound(), l1(kPageSlot, page(6), 400, 300), move(kHighlightSlot, 0, 255, 115, 100, 0), wait(10), count(7)});
     // 8. Page 07 asks for Tab: the prompt fades out.
     onEnter({pageSound(), l1(kPageSlot, page(7), 400, 300), move(kPromptSlot, 10, kPromptX, kPromptY, 100, 0), wait(10),
              count(EventCount::TutorialCommanderOpens)});
@@ -133,6 +136,7 @@ void EventScript::buildTutorialEvents() {
     onEnter({pageSound(), l1(kPageSlot, page(12), 680, 540), move(kPromptSlot, 0, kPromptX, kPromptY, 100, 0),
              move(kHighlightSlot, 0, 255, 115, 100, 0), wait(10), count(EventCount::TutorialCommanderCloses)});
     // 15. The Tab press that closes the commander brings the last page.
-    appendEvent(false, {new EventDataInitiation_KeyInputCheck(kTab, e), new EventDataInitiation_EvCount(nextCount++, e)},
+    appendEvent(false,
+                {new EventDataInitiation_KeyInputCheck(kTab, e), new EventDataInitiation_EvCount(nextCount++, e)},
                 {wait(5), l1(kPageSlot, page(13), 400, 300), count(15)});
 }

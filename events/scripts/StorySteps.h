@@ -37,13 +37,17 @@ public:
     StorySteps& music(int id) { return add(new EventDataDetails_PlayMusic(0, id)); }
     StorySteps& stopMusic() { return add(new EventDataDetails_PlayMusic(1)); }
     StorySteps& sound(int id) { return add(new EventDataDetails_PlaySound(id, SoundId::FullVolume)); }
-    StorySteps& stage(int number) { return add(new EventDataDetails_ChangeStage(static_cast<int8_t>(number), runner_)); }
+    StorySteps& stage(int number) {
+        return add(new EventDataDetails_ChangeStage(static_cast<int8_t>(number), runner_));
+    }
     StorySteps& releaseSkill(int skill) {
         return add(new EventDataDetails_ReleaseSkill(static_cast<int8_t>(skill), runner_));
     }
 
     // The camera: zoom (-1 resets at once), slide offset, follow mode.
-    StorySteps& zoom(int percent, int frames) { return add(new EventDataDetails_SetCameraMagnification(percent, frames)); }
+    StorySteps& zoom(int percent, int frames) {
+        return add(new EventDataDetails_SetCameraMagnification(percent, frames));
+    }
     StorySteps& slide(int x, int y, int frames) { return add(new EventDataDetails_SlideCamera(x, y, frames)); }
     StorySteps& follow(uint8_t mode) { return add(new EventDataDetails_SetForceCamera(mode)); }
 
@@ -63,11 +67,15 @@ public:
     StorySteps& hide(int slot, int layer = 1) { return add(new EventDataDetails_PictDel(layer, slot, runner_)); }
 
     // The player and the enemies.
-    StorySteps& addEnemy(int factoryId, int x, int y) { return add(new EventDataDetails_AddEnemy(factoryId, x, y, runner_)); }
+    StorySteps& addEnemy(int factoryId, int x, int y) {
+        return add(new EventDataDetails_AddEnemy(factoryId, x, y, runner_));
+    }
     StorySteps& enemyMethod(int type, int code) { return add(new EventDataDetails_RunEMethod(code, type, runner_)); }
     StorySteps& playerMethod(int id) { return add(new EventDataDetails_RunPMethod(id, runner_)); }
     StorySteps& placePlayer(int x, int y) { return add(new EventDataDetails_SetPlayerPos(x, y, 1, runner_)); }
-    StorySteps& placeEnemy(uint8_t n, int x, int y) { return add(new EventDataDetails_SetEnemyPos(n, x, y, 1, runner_)); }
+    StorySteps& placeEnemy(uint8_t n, int x, int y) {
+        return add(new EventDataDetails_SetEnemyPos(n, x, y, 1, runner_));
+    }
     StorySteps& hidePlayer(bool hidden) { return add(new EventDataDetails_NonDraw(hidden ? 1 : 0, runner_)); }
     StorySteps& vanish(int type) { return add(new EventDataDetails_Execute(type, runner_)); }
 

@@ -137,7 +137,8 @@ struct DiskReaderThread {
         cache.resize(kReadAheadBytes);
         cacheLength = 0;
         cacheOffset = from;
-        cacheLength = ReadAll(fd, cache.data(), static_cast<size_t>(std::min<uint64_t>(kReadAheadBytes, size - from)), from);
+        cacheLength =
+            ReadAll(fd, cache.data(), static_cast<size_t>(std::min<uint64_t>(kReadAheadBytes, size - from)), from);
     }
 
     void run() {

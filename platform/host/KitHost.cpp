@@ -12,7 +12,6 @@
 #include <unistd.h>
 #include <vector>
 
-
 namespace {
 std::atomic<size_t> liveBlocks{0};
 }  // namespace
@@ -37,10 +36,8 @@ void LeaveKitLock(KitLock* lock) { lock->mutex.unlock(); }
 void DeleteKitLock(KitLock*) {}
 
 void SleepMilliseconds(int milliseconds) {
-    if (milliseconds <= 0)
-        std::this_thread::yield();
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    if (milliseconds <= 0) std::this_thread::yield();
+    else std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 // ---- Code pages -----------------------------------------------------------------------------------
@@ -48,28 +45,28 @@ void SleepMilliseconds(int milliseconds) {
 namespace {
 const char* IconvName(int codePage) {
     switch (codePage) {
-    case 932: return "CP932";
-    case 936: return "CP936";
-    case 949: return "CP949";
-    case 950: return "CP950";
-    case 1252: return "CP1252";
-    case 1200: return "UTF-16LE";
-    case 1201: return "UTF-16BE";
-    case 65001: return "UTF-8";
-    case 32764: return "ISO-8859-1";
-    case 32766: return "UTF-32LE";
-    case 32767: return "UTF-32BE";
-    default: return nullptr;
+        case 932: return "CP932";
+        case 936: return "CP936";
+        case 949: return "CP949";
+        case 950: return "CP950";
+        case 1252: return "CP1252";
+        case 1200: return "UTF-16LE";
+        case 1201: return "UTF-16BE";
+        case 65001: return "UTF-8";
+        case 32764: return "ISO-8859-1";
+        case 32766: return "UTF-32LE";
+        case 32767: return "UTF-32BE";
+        default: return nullptr;
     }
 }
 
 bool IsLeadByte(int codePage, uint8_t b) {
     switch (codePage) {
-    case 932: return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-    case 936:
-    case 949:
-    case 950: return b >= 0x81 && b <= 0xFE;
-    default: return false;
+        case 932: return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        case 936:
+        case 949:
+        case 950: return b >= 0x81 && b <= 0xFE;
+        default: return false;
     }
 }
 }  // namespace
@@ -99,8 +96,14 @@ namespace {
 // Code pages whose characters below 0x80 are ASCII, one byte each.
 bool AsciiCompatible(int codePage) {
     switch (codePage) {
-    case 932: case 936: case 949: case 950: case 1252: case 65001: case 32764: return true;
-    default: return false;
+        case 932:
+        case 936:
+        case 949:
+        case 950:
+        case 1252:
+        case 65001:
+        case 32764: return true;
+        default: return false;
     }
 }
 
@@ -222,8 +225,7 @@ void FileTimeToDateRecord(uint64_t fileTime, DateRecord* out) {
     time_t seconds = static_cast<time_t>(static_cast<int64_t>(fileTime / 10000000) - kEpochDifference);
     struct tm local;
     if (!localtime_r(&seconds, &local)) return;
-    *out = DateRecord{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                      local.tm_sec};
+    *out = DateRecord{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 // ---- Current directory ----------------------------------------------------------------------------

@@ -20,9 +20,9 @@ int64_t DiskReadSlot(void* buffer, size_t e, size_t c, StreamHandle h) { return 
 int DiskAtEndSlot(StreamHandle h) { return DiskFileAtEnd(Disk(h)); }
 int DiskIdleSlot(StreamHandle h) { return DiskFileIdle(Disk(h)); }
 
-const StreamFunctionTable diskSet = {DiskOpenSlot,        DiskCloseSlot,         DiskTellSlot,      DiskSeekSlot,
-                                     DiskReadSlot,        DiskAtEndSlot,         DiskIdleSlot,      ChangeDiskDirectory,
-                                     nullptr,             GetDiskDirectorySized, FindFirstDiskFile, FindNextDiskFile,
+const StreamFunctionTable diskSet = {DiskOpenSlot,     DiskCloseSlot,         DiskTellSlot,      DiskSeekSlot,
+                                     DiskReadSlot,     DiskAtEndSlot,         DiskIdleSlot,      ChangeDiskDirectory,
+                                     nullptr,          GetDiskDirectorySized, FindFirstDiskFile, FindNextDiskFile,
                                      FindCloseDiskFile};
 
 const FileLayerProvider* provider = nullptr;
@@ -32,12 +32,18 @@ char16_t savedDirectory[3072 / 2];
 
 int MemoryIdleSlot(StreamHandle) { return 1; }
 
-const FileStreamFunctions fileFunctions = {StreamTell, [](StreamHandle h, uint32_t low, int32_t high, int origin) {
-                                               return StreamSeek(h, static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | low), origin);
-                                           },
-                                           StreamRead, StreamAtEnd, StreamIdle, StreamClose};
-const FileStreamFunctions memoryFunctions = {MemoryStreamTell, MemoryStreamSeek,  MemoryStreamRead,
-                                             MemoryStreamAtEnd, MemoryIdleSlot, MemoryStreamClose};
+const FileStreamFunctions fileFunctions = {
+    StreamTell,
+    [](StreamHandle h, uint32_t low, int32_t high, int origin) {
+        return StreamSeek(h, static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | low),
+                          origin);
+    },
+    StreamRead,
+    StreamAtEnd,
+    StreamIdle,
+    StreamClose};
+const FileStreamFunctions memoryFunctions = {MemoryStreamTell,  MemoryStreamSeek, MemoryStreamRead,
+                                             MemoryStreamAtEnd, MemoryIdleSlot,   MemoryStreamClose};
 
 // Checked element count x size; false on overflow.
 bool ByteCount(size_t elementSize, size_t count, uint64_t* bytes) {
@@ -50,10 +56,8 @@ bool ByteCount(size_t elementSize, size_t count, uint64_t* bytes) {
 void RegisterFileLayerProvider(const FileLayerProvider* p) { provider = p; }
 
 int InstallFileAccessFunctions(const StreamFunctionTable* t) {
-    if (t)
-        table = *t;
-    else
-        table = provider ? *provider->table : diskSet;
+    if (t) table = *t;
+    else table = provider ? *provider->table : diskSet;
     return 0;
 }
 
@@ -153,7 +157,7 @@ MemoryStream* OpenMemoryStream(const void* data, uint32_t size) {
 
 namespace {
 MemoryStream* Mem(StreamHandle h) { return reinterpret_cast<MemoryStream*>(h); }
-}
+}  // namespace
 
 int64_t MemoryStreamTell(StreamHandle h) { return Mem(h)->position; }
 
@@ -161,12 +165,9 @@ int MemoryStreamSeek(StreamHandle h, uint32_t low, int32_t high, int origin) {
     MemoryStream* s = Mem(h);
     int64_t offset = static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | low);
     int64_t target = 0;
-    if (origin == 0)
-        target = offset;
-    else if (origin == 1)
-        target = static_cast<int64_t>(s->position) + offset;
-    else if (origin == 2)
-        target = static_cast<int64_t>(s->size) + offset;
+    if (origin == 0) target = offset;
+    else if (origin == 1) target = static_cast<int64_t>(s->position) + offset;
+    else if (origin == 2) target = static_cast<int64_t>(s->size) + offset;
     if (target < 0) target = 0;
     if (target > static_cast<int64_t>(s->size)) target = s->size;
     s->position = static_cast<uint32_t>(target);
@@ -265,14 +266,10 @@ int64_t ReadDiskFile(void* buffer, size_t e, size_t c, DiskFileStream* s) {
 int SeekDiskFile(DiskFileStream* s, int64_t offset, int origin) {
     if (!s) return -1;
     int64_t base;
-    if (origin == 0)
-        base = 0;
-    else if (origin == 1)
-        base = static_cast<int64_t>(s->position);
-    else if (origin == 2)
-        base = static_cast<int64_t>(s->fileSize);
-    else
-        return -1;
+    if (origin == 0) base = 0;
+    else if (origin == 1) base = static_cast<int64_t>(s->position);
+    else if (origin == 2) base = static_cast<int64_t>(s->fileSize);
+    else return -1;
     int64_t target = base + offset;
     if ((offset > 0 && target < base) || target < 0) target = offset > 0 ? static_cast<int64_t>(s->fileSize) : 0;
     if (static_cast<uint64_t>(target) > s->fileSize) target = static_cast<int64_t>(s->fileSize);

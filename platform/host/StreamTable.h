@@ -71,7 +71,7 @@ int EndFileLayer();
 // The platform's file handles: type 17, named "File", 104-byte records, at most 32768 handles.
 constexpr int kFileHandleType = 17;
 struct FileHandleRecord {
-    StreamHandle stream;                // a stream opened through the stream table; 0: none
+    StreamHandle stream;                 // a stream opened through the stream table; 0: none
     int (*sourceClose)(void* argument);  // a source with a close function of its own; null: none
     void* sourceArgument;
     void* ownedBuffer;  // a buffer the record owns (from KitAlloc); null: none

@@ -10,14 +10,12 @@
 
 namespace attackframe {
 
-bool fireHeld(const Player& p) {
-    return p.input && p.input->mouseEnabled && (p.mouseButtons() & MouseLeft) != 0;
-}
+bool fireHeld(const Player& p) { return p.input && p.input->mouseEnabled && (p.mouseButtons() & MouseLeft) != 0; }
 
 double angleToCursor(const Player& p) {
     const FloatRect w = p.mouseInWorld();
-    return static_cast<float>(std::atan2(static_cast<double>(w.y1 - p.position.y1),
-                                         static_cast<double>(w.x1 - p.position.x1)));
+    return static_cast<float>(
+        std::atan2(static_cast<double>(w.y1 - p.position.y1), static_cast<double>(w.x1 - p.position.x1)));
 }
 
 void windUp(Player& p, int every) {

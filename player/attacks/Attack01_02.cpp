@@ -12,9 +12,7 @@ using namespace attackframe;
 
 void punch(Player& p, const std::string& prefix, int skillNumber, int firstCell) {
     switch (p.actionPhase) {
-        case 0:
-            start(p, prefix);
-            break;
+        case 0: start(p, prefix); break;
         case 1:
             if (countThenTest(p, key(prefix, "_1"))) {
                 if (p.onGround) {
@@ -40,8 +38,7 @@ void punch(Player& p, const std::string& prefix, int skillNumber, int firstCell)
             }
             if (countThenTest(p, key(prefix, "_3"))) p.actionImage = 2;
             break;
-        default:
-            break;
+        default: break;
     }
     // Before the wind-up the previous action's picture stays.
     if (p.actionPhase >= 2) showCell(p, SheetAttack01, firstCell + p.actionImage);

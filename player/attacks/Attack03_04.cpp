@@ -33,8 +33,7 @@ bool Player::attack03() {
             }
             if (countThenTest(*this, key(prefix, "_3"))) actionImage = 2;
             break;
-        default:
-            break;
+        default: break;
     }
     if (actionPhase < 2) {
         showCell(*this, SheetStand, 0);
@@ -82,8 +81,7 @@ bool Player::attack04() {
                 runForward(*this, 20.0f);
             }
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack02, actionImage);
     return false;

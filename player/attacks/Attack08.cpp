@@ -83,8 +83,7 @@ bool Player::attack08() {
             actionImage = 1;
             actionPhase = 3;
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack08, actionImage);
     return false;

@@ -15,9 +15,7 @@ bool Player::attack09() {
             setVelocity(facing ? FloatRect{-2, 0, -2, 0} : FloatRect{2, 0, 2, 0});
             if (!onGround) noGravityTimer = key(prefix, "_Hover");
             break;
-        case 1:
-            windUp(*this, keyAtLeast1(prefix, "_01"));
-            break;
+        case 1: windUp(*this, keyAtLeast1(prefix, "_01")); break;
         case 2:
             if (actionFrame == key(prefix, "_02")) {
                 dash(*this, prefix);
@@ -36,8 +34,7 @@ bool Player::attack09() {
         case 3:
             if (brakeOnSecondCall(*this)) actionImage += 1;
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack04, actionImage);
     return false;

@@ -47,9 +47,7 @@ bool Player::attack10() {
             setVelocity(FloatRect{});
             actionPhase = 1;
             break;
-        case 1:
-            countThenTest(*this, key(prefix, "_1"));
-            break;
+        case 1: countThenTest(*this, key(prefix, "_1")); break;
         case 2:
             setSpeed(*this, key(prefix, onGround ? "_Sp_X2" : "_Sp_X"), key(prefix, "_Sp_Y"));
             playSoundHere(1011);
@@ -72,9 +70,7 @@ bool Player::attack10() {
                 actionFrame = 0;
             }
             break;
-        default:
-            endAfterRest(*this, key(prefix, "_2"));
-            break;
+        default: endAfterRest(*this, key(prefix, "_2")); break;
     }
     showCell(*this, SheetAttack04, 6 + actionImage);
     return false;
@@ -111,9 +107,7 @@ bool Player::attack11() {
             }
             actionFrame += 1;
             break;
-        default:
-            endAfterRest(*this, key(prefix, "_2"));
-            break;
+        default: endAfterRest(*this, key(prefix, "_2")); break;
     }
     if (actionImage >= 0) showCell(*this, SheetAttack05, actionImage);
     return false;

@@ -65,8 +65,7 @@ bool Player::attack12() {
             if (actionFrame == key(prefix, "_6")) motionTimer = 0;
             actionFrame += 1;
             break;
-        default:
-            break;
+        default: break;
     }
     if (actionImage >= 0) showCell(*this, SheetAttack09, actionImage);
     return false;

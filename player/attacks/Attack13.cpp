@@ -29,9 +29,7 @@ void shoot13(Player& p) {
 
 bool Player::attack13() {
     switch (actionPhase) {
-        case 0:
-            raiseGun(*this, 10);
-            break;
+        case 0: raiseGun(*this, 10); break;
         case 1:
             faceMouse();
             if (!fireHeld(*this)) {
@@ -45,8 +43,7 @@ bool Player::attack13() {
             }
             actionFrame += 1;
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack08, 3);
     return false;

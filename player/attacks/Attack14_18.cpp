@@ -21,9 +21,7 @@ void strike(Player& p, const std::string& prefix, int soundId, int skillNumber) 
 bool Player::attack14() {
     const std::string prefix = "attack14";
     switch (actionPhase) {
-        case 0:
-            start(*this, prefix);
-            break;
+        case 0: start(*this, prefix); break;
         case 1:
             if (actionFrame == key(prefix, "_1")) {
                 actionImage = 1;
@@ -77,8 +75,7 @@ bool Player::attack18() {
             }
             actionFrame += 1;
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack02, 3 + actionImage);
     return false;

@@ -43,9 +43,7 @@ bool Player::attack16() {
             playSoundHere(1005);
             break;
         }
-        case 1:
-            windUp(*this, keyAtLeast1(prefix, "_1"));
-            break;
+        case 1: windUp(*this, keyAtLeast1(prefix, "_1")); break;
         case 2:
             if (actionFrame == key(prefix, "_2")) {
                 actionImage += 1;
@@ -57,11 +55,8 @@ bool Player::attack16() {
             }
             actionFrame += 1;
             break;
-        case 3:
-            brakeOnSecondCall(*this);
-            break;
-        default:
-            break;
+        case 3: brakeOnSecondCall(*this); break;
+        default: break;
     }
     showCell(*this, SheetAttack10, 3 + actionImage);
     return false;
@@ -70,15 +65,9 @@ bool Player::attack16() {
 bool Player::attack17() {
     const std::string prefix = "attack17";
     switch (actionPhase) {
-        case 0:
-            start(*this, prefix);
-            break;
-        case 1:
-            windUp(*this, keyAtLeast1(prefix, "_1"));
-            break;
-        case 2:
-            countThenTest(*this, key(prefix, "_2"));
-            break;
+        case 0: start(*this, prefix); break;
+        case 1: windUp(*this, keyAtLeast1(prefix, "_1")); break;
+        case 2: countThenTest(*this, key(prefix, "_2")); break;
         case 3:
             if (actionFrame == 0) {
                 actionImage = 3;
@@ -96,8 +85,7 @@ bool Player::attack17() {
                 actionPhase = 4;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack05, 4 + actionImage);
     return false;

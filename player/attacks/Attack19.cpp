@@ -78,8 +78,7 @@ bool Player::attack19() {
             }
             actionFrame += 1;
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack08, 3);
     return false;

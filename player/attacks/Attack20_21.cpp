@@ -32,8 +32,7 @@ bool Player::attack20() {
             }
             countThenTest(*this, key(prefix, "_3"));
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack11, actionImage);
     return false;
@@ -42,18 +41,14 @@ bool Player::attack20() {
 bool Player::attack21() {
     const std::string prefix = "attack21";
     switch (actionPhase) {
-        case 0:
-            start(*this, prefix);
-            break;
-        case 1:
-            countThenTest(*this, key(prefix, "_1"));
-            break;
+        case 0: start(*this, prefix); break;
+        case 1: countThenTest(*this, key(prefix, "_1")); break;
         case 2:
             if (actionFrame == 0) {
                 const IntRect target = camera.screenToWorld(mouseOnScreen());
                 const FloatRect here = getPosition();
-                const IntRect origin{static_cast<int>(here.x1), static_cast<int>(here.y1),
-                                     static_cast<int>(here.x1), static_cast<int>(here.y1)};
+                const IntRect origin{static_cast<int>(here.x1), static_cast<int>(here.y1), static_cast<int>(here.x1),
+                                     static_cast<int>(here.y1)};
                 playSoundHere(1054);
                 auto* bomb = new ShotAttack_Bomb(target, origin);
                 fillHitParams(*this, *bomb, StrikeKeys{prefix, 210, "_BlowDelay"});
@@ -62,8 +57,7 @@ bool Player::attack21() {
             }
             countThenTest(*this, key(prefix, "_3"));
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack11, 2);
     return false;

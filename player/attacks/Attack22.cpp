@@ -44,9 +44,7 @@ bool Player::attack22() {
             camera.slideTo(IntRect{slideX, 0, slideX, 0}, frames);
             break;
         }
-        case 1:
-            countThenTest(*this, key(prefix, "_1"));
-            break;
+        case 1: countThenTest(*this, key(prefix, "_1")); break;
         case 2:
             if (actionFrame % keyAtLeast1(prefix, "_StarFallRapid") == 0) dropStar(*this, prefix);
             actionFrame += 1;
@@ -57,8 +55,7 @@ bool Player::attack22() {
                 actionPhase = 3;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack11, 3);
     return false;

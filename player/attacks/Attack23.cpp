@@ -37,9 +37,7 @@ bool Player::attack23() {
             start(*this, prefix);
             noGravityTimer = key(prefix, "_Hover");
             break;
-        case 1:
-            countThenTest(*this, key(prefix, "_1"));
-            break;
+        case 1: countThenTest(*this, key(prefix, "_1")); break;
         case 2:
             if (actionFrame > key(prefix, "_2")) {
                 releaseClips(*this, prefix);
@@ -55,8 +53,7 @@ bool Player::attack23() {
                 actionPhase = 4;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack11, 4 + actionImage);
     return false;

@@ -40,9 +40,7 @@ void heavyClip(Player& p, const std::string& prefix) {
 bool Player::attack24() {
     const std::string prefix = "attack24";
     switch (actionPhase) {
-        case 0:
-            start(*this, prefix);
-            break;
+        case 0: start(*this, prefix); break;
         case 1:
             actionFrame += 1;
             if (actionFrame == key(prefix, "_Jump")) leap(*this, prefix);
@@ -70,8 +68,7 @@ bool Player::attack24() {
             }
             actionFrame += 1;
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack12, actionImage);
     return false;
@@ -84,9 +81,7 @@ bool Player::attack26() {
             start(*this, prefix);
             actionImage = 6;
             break;
-        case 1:
-            countThenTest(*this, key(prefix, "_1"));
-            break;
+        case 1: countThenTest(*this, key(prefix, "_1")); break;
         case 2:
             if (actionFrame == 0) {
                 actionImage = 7;
@@ -101,8 +96,7 @@ bool Player::attack26() {
             }
             actionFrame += 1;
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack11, actionImage);
     return false;

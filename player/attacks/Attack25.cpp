@@ -86,8 +86,7 @@ bool Player::attack25() {
                 actionFrame += 1;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack08, actionImage);
     return false;

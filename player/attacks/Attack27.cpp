@@ -73,7 +73,6 @@ bool Player::attack27() {
             actionFrame += 1;
             showCell(*this, SheetAttack11, actionImage);
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }

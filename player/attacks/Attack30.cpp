@@ -97,8 +97,7 @@ bool Player::attack30() {
             actionPhase = 3;
             actionImage = 1;
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack13, actionImage);
     return false;

@@ -62,8 +62,7 @@ bool Player::attack31() {
             motionTimer = 0;
             dodgeHideTimer = 0;
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack15, actionImage);
     return false;
@@ -89,8 +88,7 @@ bool Player::attack32() {
             }
             actionFrame += 1;
             break;
-        default:
-            break;
+        default: break;
     }
     showCell(*this, SheetAttack15, 8);
     return false;

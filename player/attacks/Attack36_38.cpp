@@ -61,8 +61,7 @@ bool Player::attack36() {
             }
             actionFrame += 1;
             break;
-        default:
-            break;
+        default: break;
     }
     return false;
 }

@@ -72,8 +72,7 @@ void attachToPlayer(Player& p, Attack& a, const std::string& prefix) {
 void launch(Player& p, Attack* a, int skillNumber) {
     p.attacks.push_back(a);
     if (skillNumber > 0 && p.skillUses) {
-        p.skillUses->push_back(
-            SkillUseRecord{a->hitParams.attackId, static_cast<uint8_t>(skillNumber), 1, 1});
+        p.skillUses->push_back(SkillUseRecord{a->hitParams.attackId, static_cast<uint8_t>(skillNumber), 1, 1});
     }
 }
 

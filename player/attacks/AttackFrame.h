@@ -29,9 +29,9 @@ void runForward(Player& p, float speed);
 
 // How a strike's attack reads its hit parameters.
 struct StrikeKeys {
-    std::string prefix;                      // "attack01"
-    int32_t hitGroup = 0;                    // the method's number x 10 unless it says otherwise
-    const char* blowDelaySuffix = nullptr;   // "_BlowDelay" where the method reads it; else 5 stays
+    std::string prefix;                     // "attack01"
+    int32_t hitGroup = 0;                   // the method's number x 10 unless it says otherwise
+    const char* blowDelaySuffix = nullptr;  // "_BlowDelay" where the method reads it; else 5 stays
     const char* durationSuffix = "_Duration";
 };
 

@@ -24,13 +24,13 @@ enum SkillMouseAction : int32_t {
 
 class SkillBase : public XYObject {
 public:
-    int32_t highlighted = 0;   // 1 while under the cursor
+    int32_t highlighted = 0;  // 1 while under the cursor
     int32_t mouseAction = MouseNone;
     std::shared_ptr<SkillBlock> heldBlock;  // the block carried in a drag
-    uint8_t dragging = 0;      // 1 while the left button is held on the screen
-    std::size_t pickedPosition = 0;  // tabs: the index in `blocks` the carried block came from
-    uint8_t picked = 0;        // tabs: 1 while a block of this tab is out of its cell
-    int32_t hoveredSkillId = -1;  // tabs and sets: the skill id of the block under the cursor
+    uint8_t dragging = 0;                   // 1 while the left button is held on the screen
+    std::size_t pickedPosition = 0;         // tabs: the index in `blocks` the carried block came from
+    uint8_t picked = 0;                     // tabs: 1 while a block of this tab is out of its cell
+    int32_t hoveredSkillId = -1;            // tabs and sets: the skill id of the block under the cursor
 
     ~SkillBase() override = default;
     virtual void setDragging(bool d) { dragging = d ? 1 : 0; }

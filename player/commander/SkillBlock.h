@@ -23,7 +23,7 @@ public:
     static constexpr int kIconCells = 50;
     static constexpr int kLockedIcon = 50;  // icon number of the locked icon (cell 49)
 
-    int32_t skillId = 0;  // -1 empty cell, 0 placeholder, 1 to 38 a skill
+    int32_t skillId = 0;                      // -1 empty cell, 0 placeholder, 1 to 38 a skill
     std::array<int, kIconCells> iconHandles;  // loaded in the icon holder only; -1 elsewhere
 
     // The icon holder: loads "./Graphics/Ico_SkillIconsX01.png".

@@ -36,10 +36,8 @@ bool SkillBlock::drawSkillBlockGauges(int set, int stream, const SkillData* data
 
     // Ids 1 to 49 show their icon; release is not consulted. Any other id is an empty slot.
     auto icon = [&](int id, int x1, int y1, int x2, int y2) {
-        if (id >= 1 && id < kLockedIcon)
-            drawImage(x1, y1, x2, y2, iconOf(id));
-        else
-            drawEmptySlot(x1, y1, x2, y2);
+        if (id >= 1 && id < kLockedIcon) drawImage(x1, y1, x2, y2, iconOf(id));
+        else drawEmptySlot(x1, y1, x2, y2);
     };
 
     SetDrawTint(bright, bright, bright);

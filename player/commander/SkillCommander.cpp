@@ -30,8 +30,8 @@ SkillCommander::SkillCommander(SkillData* d, SkillInfoList* i, SkillBlock* icons
     tabCooldown = skillCommanderKeys.bounded("NotTabAcceptedTime");
     activeTabSet = std::make_unique<ActiveSkillTabSet>(
         keyRect("ActiveSkillTabSet_X", "ActiveSkillTabSet_Y", "ActiveSkillTabSet_Width", "ActiveSkillTabSet_Height"));
-    passiveTabSet = std::make_unique<PassiveSkillTabSet>(keyRect("PassiveSkillTabSet_X", "PassiveSkillTabSet_Y",
-                                                                 "PassiveSkillTabSet_Width", "PassiveSkillTabSet_Height"));
+    passiveTabSet = std::make_unique<PassiveSkillTabSet>(keyRect(
+        "PassiveSkillTabSet_X", "PassiveSkillTabSet_Y", "PassiveSkillTabSet_Width", "PassiveSkillTabSet_Height"));
     SkillTabSet::loadGrid(*activeTabSet, data);
     SkillTabSet::loadPassiveSkillIds(*passiveTabSet);
     commanderGraph = loadImageCached("./Graphics/B_Commander.png");
@@ -50,12 +50,14 @@ void SkillCommander::handleMouse(float mx, float my) {
     }
     if (buttons & 1) {
         if (mouseState == 0) {
-            for (SkillTabSet* set : {static_cast<SkillTabSet*>(activeTabSet.get()), static_cast<SkillTabSet*>(passiveTabSet.get())}) {
+            for (SkillTabSet* set :
+                 {static_cast<SkillTabSet*>(activeTabSet.get()), static_cast<SkillTabSet*>(passiveTabSet.get())}) {
                 set->setMouseAction(MousePick);
                 set->setDragging(true);
             }
             // The hover values the sets kept from the last frame.
-            pickedSkillId = activeTabSet->hoveredSkillId != -1 ? activeTabSet->hoveredSkillId : passiveTabSet->hoveredSkillId;
+            pickedSkillId =
+                activeTabSet->hoveredSkillId != -1 ? activeTabSet->hoveredSkillId : passiveTabSet->hoveredSkillId;
         } else {
             if (ghostMade == 0) {
                 if (auto held = activeTabSet->getHeldBlock()) {
@@ -83,7 +85,8 @@ void SkillCommander::handleMouse(float mx, float my) {
     if (mouseState == 1) {
         // The release: a block carried in from the palette is the ghost itself.
         if (!activeTabSet->getHeldBlock()) activeTabSet->setHeldBlock(dragGhost);
-        for (SkillTabSet* set : {static_cast<SkillTabSet*>(activeTabSet.get()), static_cast<SkillTabSet*>(passiveTabSet.get())}) {
+        for (SkillTabSet* set :
+             {static_cast<SkillTabSet*>(activeTabSet.get()), static_cast<SkillTabSet*>(passiveTabSet.get())}) {
             set->setMouseAction(MouseDrop);
             set->setDragging(false);
         }

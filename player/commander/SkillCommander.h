@@ -27,12 +27,12 @@ public:
     static constexpr int kIdle = 4;      // dragState: no button held
     static constexpr int kDragging = 5;  // dragState: the left button held
 
-    int32_t tabCooldown = 0;   // frames before Tab may close the screen
-    float selectPhase = 0;     // 0 to below 180: the select line's blinking
-    uint8_t ghostMade = 0;     // 1 once this drag's ghost exists
+    int32_t tabCooldown = 0;     // frames before Tab may close the screen
+    float selectPhase = 0;       // 0 to below 180: the select line's blinking
+    uint8_t ghostMade = 0;       // 1 once this drag's ghost exists
     int32_t pickedSkillId = -1;  // the skill id under the cursor when the left button went down
-    int32_t mouseState = 0;    // 0 no button, 1 left held, 2 right held
-    uint8_t editLocked = 0;    // set by the battle in sky mode: the mouse buttons are ignored
+    int32_t mouseState = 0;      // 0 no button, 1 left held, 2 right held
+    uint8_t editLocked = 0;      // set by the battle in sky mode: the mouse buttons are ignored
     // The info panel: the record shown, the id last asked for, the icon number and three lines.
     SkillInfo shownInfo;
     int32_t shownSkillId = INT_MIN;
@@ -45,10 +45,10 @@ public:
     std::shared_ptr<ActiveSkillBlock> dragGhost;  // drawn under the cursor while dragging
     std::unique_ptr<ActiveSkillTabSet> activeTabSet;
     std::unique_ptr<PassiveSkillTabSet> passiveTabSet;
-    InputState* input;        // the battle's
-    SkillData* data;          // the battle's
-    SkillInfoList* infos;     // the battle's
-    SkillBlock* iconHolder;   // the battle's
+    InputState* input;       // the battle's
+    SkillData* data;         // the battle's
+    SkillInfoList* infos;    // the battle's
+    SkillBlock* iconHolder;  // the battle's
 
     SkillCommander(SkillData* data, SkillInfoList* infos, SkillBlock* iconHolder, InputState* input);
     virtual ~SkillCommander() = default;

@@ -34,8 +34,8 @@ std::string SkillCommander::conditionsText() const {
         if (data && !data->releaseStates.empty() && c.skill >= 1 && c.skill <= data->releaseStates[0].size())
             hits = data->releaseStates[0][c.skill - 1u].hits;
         const std::string part = (released ? other->getName() : std::string("???")) + "(" +
-                                 std::to_string(std::min(hits, c.requiredHits)) + "/" +
-                                 std::to_string(c.requiredHits) + ")";
+                                 std::to_string(std::min(hits, c.requiredHits)) + "/" + std::to_string(c.requiredHits) +
+                                 ")";
         text = text.empty() ? part : text + "," + part;
     }
     return text;

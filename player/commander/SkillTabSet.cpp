@@ -23,10 +23,8 @@ bool SkillTabSet::loadGrid(SkillTabSet& set, SkillData* data) {
         auto& blocks = set.tabs[i]->blocks;
         const auto& cells = data->grid[i];
         for (std::size_t k = 0; k < blocks.size() && k < cells.size(); ++k) {
-            if (cells[k] == -1)
-                blocks[k] = std::make_shared<PassiveSkillBlock>(blocks[k]->getRect(), -1);
-            else
-                blocks[k]->skillId = cells[k];
+            if (cells[k] == -1) blocks[k] = std::make_shared<PassiveSkillBlock>(blocks[k]->getRect(), -1);
+            else blocks[k]->skillId = cells[k];
         }
     }
     return false;
@@ -58,7 +56,8 @@ bool SkillTabSet::passToTabs(FloatRect c, bool handsHeldOnRemove) {
     bool hit = false;
     for (const auto& tab : tabs) {
         if (tab->getOverlapArea(c.x1, c.y1, c.x2, c.y2, false) != 0) {
-            if (mouseAction == MouseDrop || (handsHeldOnRemove && mouseAction == MouseRemove)) tab->setHeldBlock(heldBlock);
+            if (mouseAction == MouseDrop || (handsHeldOnRemove && mouseAction == MouseRemove))
+                tab->setHeldBlock(heldBlock);
             tab->setDragging(dragging != 0);
             tab->setMouseAction(mouseAction);
             tab->highlighted = 1;

@@ -15,8 +15,8 @@
 
 class SkillData {
 public:
-    int32_t streamIndex = 0;  // selected stream (column) of the selected set
-    int32_t setIndex = 0;     // selected set (row)
+    int32_t streamIndex = 0;                                    // selected stream (column) of the selected set
+    int32_t setIndex = 0;                                       // selected set (row)
     std::vector<std::vector<int32_t>> grid;                     // exactly one inner sequence once loaded
     std::vector<std::vector<SkillReleaseState>> releaseStates;  // exactly one inner sequence of 38
 

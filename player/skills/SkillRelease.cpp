@@ -22,11 +22,11 @@ std::vector<const SkillInfo*> releaseCompletedBy(SkillData& data, const SkillInf
     for (const SkillInfo& info : infos) {
         if (isReleasedId(data, info.id)) continue;
         const auto& c = info.conditions;
-        const bool named = std::any_of(c.begin(), c.end(), [skill](const ReleaseCondition& r) { return r.skill == skill; });
+        const bool named =
+            std::any_of(c.begin(), c.end(), [skill](const ReleaseCondition& r) { return r.skill == skill; });
         if (!named) continue;
-        const bool met = std::all_of(c.begin(), c.end(), [&data](const ReleaseCondition& r) {
-            return hitsOf(data, r.skill) >= r.requiredHits;
-        });
+        const bool met = std::all_of(
+            c.begin(), c.end(), [&data](const ReleaseCondition& r) { return hitsOf(data, r.skill) >= r.requiredHits; });
         if (!met) continue;
         data.release(static_cast<int8_t>(info.id));
         released.push_back(&info);

@@ -11,7 +11,7 @@
 
 class Player_Shooting : public Player {
 public:
-    int32_t skyPictures[PlayerCellsPerSheet];     // "C_Talvrin_Attack17.png": 0..4 idle, 6 hit
+    int32_t skyPictures[PlayerCellsPerSheet];           // "C_Talvrin_Attack17.png": 0..4 idle, 6 hit
     PlayerMethod movementAction = &Player::idleAction;  // run first in every frame
     PlayerMethod attackAction = &Player::noAction;      // run second: the selected skill or nothing
 

@@ -152,7 +152,8 @@ public:
             uint64_t count = p.dir->files.size() + p.dir->dirs.size();
             records_.push_back({p.record, p.parent, count, first});
         }
-        std::sort(records_.begin(), records_.end(), [](const Record& a, const Record& b) { return a.offset < b.offset; });
+        std::sort(records_.begin(), records_.end(),
+                  [](const Record& a, const Record& b) { return a.offset < b.offset; });
 
         std::vector<uint8_t> block = names_;
         uint64_t fileTable = block.size();
@@ -187,10 +188,8 @@ public:
         if (o_.version >= 4) put(header, o_.codePage, wide_);
 
         ArchiveKey key;
-        if (o_.fallbackKey)
-            FallbackArchiveKey(&key);
-        else
-            BuildArchiveKey(nullptr, &key);
+        if (o_.fallbackKey) FallbackArchiveKey(&key);
+        else BuildArchiveKey(nullptr, &key);
         std::vector<uint8_t> file = header;
         if (o_.version >= 5) {
             XorWithArchiveKey(file.data(), file.size(), key, 0);
@@ -227,12 +226,13 @@ private:
     }
 
     uint64_t name(const std::string& text, const std::string& upperText) {
-        const int cp = o_.version >= 4 ? EffectiveCodePage(ArcHeader{kArcMagic, static_cast<uint16_t>(o_.version), 0, 0, 0, 0, 0, o_.codePage}) : 932;
+        const int cp =
+            o_.version >= 4
+                ? EffectiveCodePage(ArcHeader{kArcMagic, static_cast<uint16_t>(o_.version), 0, 0, 0, 0, 0, o_.codePage})
+                : 932;
         std::vector<uint8_t> upper(text.begin(), text.end());
-        if (upperText.empty())
-            UpperCaseArchiveText(cp, upper.data(), upper.size());
-        else
-            upper.assign(upperText.begin(), upperText.end());
+        if (upperText.empty()) UpperCaseArchiveText(cp, upper.data(), upper.size());
+        else upper.assign(upperText.begin(), upperText.end());
         uint16_t parity = 0;
         for (uint8_t b : upper) parity = static_cast<uint16_t>(parity + b);
         size_t units = text.size() / 4 + 1;
@@ -268,8 +268,8 @@ private:
 inline std::vector<uint8_t> Build(const Dir& root, const Options& options = {}) { return Writer(options).build(root); }
 
 inline void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace archive_builder

@@ -13,7 +13,8 @@ namespace {
 TEST(ArchiveMember, ReadSeekTellAtEnd) {
     for (bool compress : {false, true}) {
         SCOPED_TRACE(compress ? "compressed" : "plain");
-        MemoryArchive a(ab::Build(ab::Dir{"", {{"m", Pattern(60, 9), compress}, {"z", {}, compress}}, {}}, {5, 932, false}));
+        MemoryArchive a(
+            ab::Build(ab::Dir{"", {{"m", Pattern(60, 9), compress}, {"z", {}, compress}}, {}}, {5, 932, false}));
         ASSERT_EQ(a.result, 0);
         ArchiveMemberStream m;
         ASSERT_EQ(OpenArchiveMember(&m, &a.state, Text("m"), 1, 0), 0);
@@ -27,7 +28,8 @@ TEST(ArchiveMember, ReadSeekTellAtEnd) {
             int origin;
             uint64_t position;
         };
-        const Seek seeks[] = {{-5, 0, 0}, {10, 2, 60}, {-10, 2, 50}, {-3, 1, 47}, {5, 1, 52}, {20, 7, 20}, {1000, 1, 60}};
+        const Seek seeks[] = {{-5, 0, 0}, {10, 2, 60}, {-10, 2, 50}, {-3, 1, 47},
+                              {5, 1, 52}, {20, 7, 20}, {1000, 1, 60}};
         for (const Seek& s : seeks) {
             EXPECT_EQ(SeekArchiveMember(&m, s.offset, s.origin), 0);
             EXPECT_EQ(TellArchiveMember(&m), s.position) << s.offset << " from " << s.origin;
@@ -50,12 +52,14 @@ TEST(ArchiveMember, StoredBytesDependOnOffsetOnlyBeforeVersion5) {
     // The same member placed after members of different sizes.
     for (int version : {4, 5, 6}) {
         auto storedBytes = [&](size_t before) {
-            std::vector<uint8_t> bytes = ab::Build(ab::Dir{"", {{"a", Pattern(before, 1), false}, {"b", Pattern(24, 2), false}}, {}},
-                                                   {version, 932, false});
+            std::vector<uint8_t> bytes =
+                ab::Build(ab::Dir{"", {{"a", Pattern(before, 1), false}, {"b", Pattern(24, 2), false}}, {}},
+                          {version, 932, false});
             MemoryArchive arc(bytes);
             uint64_t offset = 0, size = 0;
             EXPECT_EQ(GetArchiveMemberLocation(&arc.state, Text("b"), 1, &offset, &size), 0);
-            return std::vector<uint8_t>(bytes.begin() + static_cast<long>(offset), bytes.begin() + static_cast<long>(offset + size));
+            return std::vector<uint8_t>(bytes.begin() + static_cast<long>(offset),
+                                        bytes.begin() + static_cast<long>(offset + size));
         };
         EXPECT_EQ(storedBytes(10) == storedBytes(11), version >= 5) << version;
     }
@@ -85,7 +89,8 @@ TEST(ArchiveMember, CompressedReadsLikePlainUnderRandomSeeks) {
 }
 
 // Unscrambles a version-5 archive's header and block, lets `edit` change them and scrambles them again.
-std::vector<uint8_t> Edit5(std::vector<uint8_t> bytes, const std::function<void(uint8_t* header, uint8_t* block)>& edit) {
+std::vector<uint8_t> Edit5(std::vector<uint8_t> bytes,
+                           const std::function<void(uint8_t* header, uint8_t* block)>& edit) {
     ArchiveKey key;
     BuildArchiveKey(nullptr, &key);
     XorWithArchiveKey(bytes.data(), 28, key, 0);
@@ -103,8 +108,8 @@ void Put32(uint8_t* p, uint32_t v) {
 uint32_t Get32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
 
 TEST(ArchiveReader, MalformedArchivesFailCleanly) {
-    const std::vector<uint8_t> good = ab::Build(ab::Dir{"", {{"m", Pattern(100, 1), false}, {"c", Pattern(5000, 2), true}}, {}},
-                                                {5, 932, false});
+    const std::vector<uint8_t> good =
+        ab::Build(ab::Dir{"", {{"m", Pattern(100, 1), false}, {"c", Pattern(5000, 2), true}}, {}}, {5, 932, false});
     // Header fields at 4 headSize, 8 dataStart, 12 block offset, 16 file table, 20 directory table.
     // File entries (44 bytes) start at the file table; entry 0 is "m", entry 1 is "c".
     struct Case {
@@ -118,14 +123,22 @@ TEST(ArchiveReader, MalformedArchivesFailCleanly) {
         {"header block offset past the file", [](uint8_t* h, uint8_t*) { Put32(h + 12, 0x7FFFFFFFu); }, false, nullptr},
         {"file table past the block", [](uint8_t* h, uint8_t*) { Put32(h + 16, Get32(h + 4) + 1); }, false, nullptr},
         {"no root record", [](uint8_t* h, uint8_t*) { Put32(h + 20, Get32(h + 4)); }, false, nullptr},
-        {"name offset past the block", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 16), 0xFFFFFFF0u); }, true, "m"},
-        {"data offset past the file", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 16) + 32, 0x7FFFFFFFu); }, true, "m"},
-        {"data size past the file", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 16) + 36, 0xFFFFFFF0u); }, true, "m"},
-        {"stored size past the file", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 16) + 44 + 40, 0x7FFFFFF0u); }, true, "c"},
-        {"stored size below the head", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 16) + 44 + 40, 8); }, true, "c"},
-        {"decoded size differs from the entry", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 16) + 44 + 36, 4999); }, true, "c"},
-        {"entry count beyond the table", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 20) + 8, 0x10000000u); }, true, "m"},
-        {"first entry past the block", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 20) + 12, 0xFFFFFFF0u); }, true, "m"},
+        {"name offset past the block", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 16), 0xFFFFFFF0u); }, true,
+         "m"},
+        {"data offset past the file", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 16) + 32, 0x7FFFFFFFu); }, true,
+         "m"},
+        {"data size past the file", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 16) + 36, 0xFFFFFFF0u); }, true,
+         "m"},
+        {"stored size past the file", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 16) + 44 + 40, 0x7FFFFFF0u); },
+         true, "c"},
+        {"stored size below the head", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 16) + 44 + 40, 8); }, true,
+         "c"},
+        {"decoded size differs from the entry",
+         [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 16) + 44 + 36, 4999); }, true, "c"},
+        {"entry count beyond the table", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 20) + 8, 0x10000000u); },
+         true, "m"},
+        {"first entry past the block", [](uint8_t* h, uint8_t* b) { Put32(b + Get32(h + 20) + 12, 0xFFFFFFF0u); }, true,
+         "m"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,8 +149,7 @@ TEST(ArchiveReader, MalformedArchivesFailCleanly) {
         EXPECT_FALSE(ReadMember(&a.state, c.failingMember, &got));
         FindData d;
         if (ArchiveFindState* f = FindFirstInArchive(&a.state, Text("*"), 1, &d)) {
-            while (FindNextInArchive(f, &d) == 0) {
-            }
+            while (FindNextInArchive(f, &d) == 0) {}
             FindCloseInArchive(f);
         }
     }

@@ -12,8 +12,8 @@ namespace {
 ab::Dir SampleTree(bool compress) {
     ab::Dir root;
     root.files.push_back({"Title.png", Pattern(3000, 1), compress});
-    root.files.push_back({"abc", Pattern(60, 2), compress});   // 3-byte name: one unit
-    root.files.push_back({"abcd", Pattern(0, 3), compress});   // 4-byte name: two units, empty member
+    root.files.push_back({"abc", Pattern(60, 2), compress});  // 3-byte name: one unit
+    root.files.push_back({"abcd", Pattern(0, 3), compress});  // 4-byte name: two units, empty member
     ab::Dir sub{"Sub", {{"Deep.wav", Pattern(70000, 4), compress}}, {}};
     sub.dirs.push_back(ab::Dir{"Inner", {{"x.bin", Pattern(17, 5), compress}}, {}});
     root.dirs.push_back(sub);
@@ -88,8 +88,8 @@ TEST(ArchiveFormat, VersionsAndCodePages) {
         uint64_t stored;
         int effective;
     };
-    const Case cases[] = {{3, 1252, 932}, {4, 1252, 1252}, {4, 437, 932}, {5, 65001, 65001},
-                          {6, 1252, 1252}, {6, (1ull << 32) | 1252, 932}};
+    const Case cases[] = {{3, 1252, 932},    {4, 1252, 1252}, {4, 437, 932},
+                          {5, 65001, 65001}, {6, 1252, 1252}, {6, (1ull << 32) | 1252, 932}};
     for (const Case& c : cases) {
         MemoryArchive a(ab::Build(ab::Dir{"", {{"x", {1}, false}}, {}}, {c.version, c.stored, false}));
         ASSERT_EQ(a.result, 0) << c.version;
@@ -165,7 +165,8 @@ TEST(ArchiveReader, DirectoryWalks) {
 TEST(ArchiveReader, MemberLookupCorners) {
     // The root holds a file and a directory both named Same; Same holds x.bin and, again, a file and a
     // directory both named Both.
-    ab::Dir same{"Same", {{"x.bin", ab::Bytes("x in Same")}, {"Both", ab::Bytes("file Both")}}, {ab::Dir{"Both", {}, {}}}};
+    ab::Dir same{
+        "Same", {{"x.bin", ab::Bytes("x in Same")}, {"Both", ab::Bytes("file Both")}}, {ab::Dir{"Both", {}, {}}}};
     ab::Dir root{"", {{"abc", ab::Bytes("file abc")}, {"Same", ab::Bytes("file Same")}}, {same}};
     root.dirs.push_back(ab::Dir{"Sub", {{"Deep.wav", ab::Bytes("deep")}}, {}});
     for (int version : {5, 6}) {
@@ -241,12 +242,13 @@ TEST(ArchiveReader, WildcardRules) {
         const char* pattern;
         bool match;
     };
-    const Case cases[] = {{"ABC", "AB", true},       {"AB", "ABC", true},      {"X.PNG", "*.PNG", true},
+    const Case cases[] = {{"ABC", "AB", true},       {"AB", "ABC", true},       {"X.PNG", "*.PNG", true},
                           {"X.PNGA", "*.PNG", true}, {"X.WAV", "*.PNG", false}, {"ABC", "A?C", true},
                           {"ABC", "A?D", false},     {"ABC", "**C", true},      {"ABC", "*", true}};
     for (const Case& c : cases)
-        EXPECT_EQ(MatchWildcard(&a.state, Text(c.name), std::strlen(c.name), Text(c.pattern), std::strlen(c.pattern)) == 0,
-                  c.match)
+        EXPECT_EQ(
+            MatchWildcard(&a.state, Text(c.name), std::strlen(c.name), Text(c.pattern), std::strlen(c.pattern)) == 0,
+            c.match)
             << c.name << " ~ " << c.pattern;
 }
 

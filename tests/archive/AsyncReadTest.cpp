@@ -36,7 +36,8 @@ struct Mode {
     int readAhead;
     int async;
 };
-const Mode kModes[] = {{"plain", 0, 0}, {"read-ahead", 1, 0}, {"asynchronous", 0, 1}, {"read-ahead, asynchronous", 1, 1}};
+const Mode kModes[] = {
+    {"plain", 0, 0}, {"read-ahead", 1, 0}, {"asynchronous", 0, 1}, {"read-ahead, asynchronous", 1, 1}};
 
 // A 300 KB file: more than two read-ahead caches.
 class DiskReaderModes : public ::testing::Test {

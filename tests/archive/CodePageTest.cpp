@@ -53,8 +53,8 @@ struct Named {
     int codePage;
     std::string file;  // UTF-8
 };
-const Named kNames[] = {{932, "テストa.png"}, {936, "测试a.png"}, {949, "테스트a.png"}, {950, "測試a.png"},
-                        {1252, "Cafèa.png"},  {1200, "テストa.png"}, {1201, "Ωmegaa.png"}, {65001, "Żółwa.png"},
+const Named kNames[] = {{932, "テストa.png"},   {936, "测试a.png"},     {949, "테스트a.png"}, {950, "測試a.png"},
+                        {1252, "Cafèa.png"},    {1200, "テストa.png"},  {1201, "Ωmegaa.png"}, {65001, "Żółwa.png"},
                         {32764, "Garçona.png"}, {32766, "テストa.png"}, {32767, "Δέλταa.png"}};
 
 using CodePageArchives = ArchiveLayerTest;
@@ -64,7 +64,8 @@ TEST_F(CodePageArchives, SearchOpenAndReadInEveryCodePage) {
     // so the layer converts paths and names for all of them in turn, twice over.
     for (size_t i = 0; i < std::size(kNames); ++i) {
         const Named& n = kNames[i];
-        ab::Dir tree{"", {{n.file, ab::Bytes("top " + n.file)}, {"plain.bin", ab::Bytes("plain")}},
+        ab::Dir tree{"",
+                     {{n.file, ab::Bytes("top " + n.file)}, {"plain.bin", ab::Bytes("plain")}},
                      {ab::Dir{"Sub", {{"in" + n.file, ab::Bytes("inner " + n.file)}}, {}}}};
         const int version = 4 + static_cast<int>(i % 3);
         ab::WriteFile(dir.file("Cp" + std::to_string(n.codePage) + ".dat"),

@@ -24,12 +24,15 @@ protected:
         fs::create_directory(dir.file("Graphics"));
         loose("Graphics/A.png", "loose A");
         loose("Graphics/B.png", "loose B");
-        ab::Dir root{"", {{"A.png", ab::Bytes("archived A"), true}}, {ab::Dir{"Sub", {{"C.png", ab::Bytes("archived C")}}, {}}}};
+        ab::Dir root{
+            "", {{"A.png", ab::Bytes("archived A"), true}}, {ab::Dir{"Sub", {{"C.png", ab::Bytes("archived C")}}, {}}}};
         ab::WriteFile(dir.file("Graphics.dat"), ab::Build(root, {5, 932, false}));
         ArchiveLayerTest::SetUp();
     }
 
-    void loose(const std::string& name, const std::string& text) { std::ofstream(dir.file(name), std::ios::binary) << text; }
+    void loose(const std::string& name, const std::string& text) {
+        std::ofstream(dir.file(name), std::ios::binary) << text;
+    }
 
     static int ArchiveIndex() {
         int index = -1;
@@ -50,8 +53,8 @@ TEST_F(FileLayer, ArchiveFirstThenLooseFile) {
 }
 
 TEST_F(FileLayer, PathFormsFindTheSameMember) {
-    for (const char16_t* path : {u"./graphics/a.png", u".\\GRAPHICS\\A.PNG", u"Graphics/../Graphics/./A.png",
-                                 u"Graphics//A.png"}) {
+    for (const char16_t* path :
+         {u"./graphics/a.png", u".\\GRAPHICS\\A.PNG", u"Graphics/../Graphics/./A.png", u"Graphics//A.png"}) {
         EXPECT_EQ(Read(path), "archived A") << WideToUtf8(path);
     }
     std::u16string absolute = Utf8ToWide(dir.path()) + u"/Graphics/A.png";
@@ -102,8 +105,8 @@ TEST_F(FileLayer, BadHandlesFail) {
     StreamHandle closed = StreamOpen(u"./Graphics/A.png", 0, 1, 0);
     StreamClose(closed);
     char buf[4];
-    for (StreamHandle h : {StreamHandle{0}, StreamHandle{1}, StreamHandle{0xF0000000u | 40000u}, closed,
-                           StreamHandle{0x0FFFFFFFu}}) {
+    for (StreamHandle h :
+         {StreamHandle{0}, StreamHandle{1}, StreamHandle{0xF0000000u | 40000u}, closed, StreamHandle{0x0FFFFFFFu}}) {
         EXPECT_EQ(StreamRead(buf, 1, 4, h), -1);
         EXPECT_EQ(StreamSeek(h, 0, 0), -1);
         EXPECT_EQ(StreamTell(h), -1);

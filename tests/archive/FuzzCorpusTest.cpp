@@ -15,8 +15,8 @@ namespace {
 
 size_t Replay(const std::string& target, int (*body)(const uint8_t*, size_t)) {
     size_t inputs = 0;
-    for (const fs::path& folder : {fs::path(ProjectRoot()) / "fuzz/corpus" / target,
-                                   fs::path(ProjectRoot()) / "build/fuzz/corpus" / target}) {
+    for (const fs::path& folder :
+         {fs::path(ProjectRoot()) / "fuzz/corpus" / target, fs::path(ProjectRoot()) / "build/fuzz/corpus" / target}) {
         if (!fs::is_directory(folder)) continue;
         for (const auto& file : fs::directory_iterator(folder)) {
             std::ifstream in(file.path(), std::ios::binary);

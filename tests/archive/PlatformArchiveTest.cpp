@@ -19,8 +19,8 @@ std::vector<uint8_t> PngBytes(int width, int height) {
     std::vector<uint32_t> pixels(static_cast<size_t>(width * height));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            pixels[static_cast<size_t>(y * width + x)] =
-                (static_cast<uint32_t>(x * 255 / width) << 24) | static_cast<uint32_t>(x * 7 << 16 | y * 5 << 8 | (x ^ y));
+            pixels[static_cast<size_t>(y * width + x)] = (static_cast<uint32_t>(x * 255 / width) << 24) |
+                                                         static_cast<uint32_t>(x * 7 << 16 | y * 5 << 8 | (x ^ y));
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;

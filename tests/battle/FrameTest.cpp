@@ -39,7 +39,7 @@ TEST_F(BattleTest, AttacksAgeEveryFrameButHitOnlyOnEverySecondFrame) {
 }
 
 TEST_F(BattleTest, TouchingEdgesDoNotHitAndARefusedHitLeavesNoContact) {
-    auto target = addHangingTarget(900, 400);  // rectangle 880..920
+    auto target = addHangingTarget(900, 400);        // rectangle 880..920
     auto* edge = addPlayerAttack(7, 100, 850, 400);  // 820..880: touches the target's left edge
     run(2);
     EXPECT_TRUE(target->hitFrames.empty());

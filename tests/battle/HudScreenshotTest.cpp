@@ -24,8 +24,13 @@ int Key(const char* name) { return getProperty(battleProperties, name); }
 
 class HudScreenshot : public ::testing::Test {
 protected:
-    ScopedProperties keys{battleProperties, {{"debug_Stage", 9}, {"Sound_On", 0}, {"Music_On", 0}, {"Load_Skill", 0},
-                                             {"Camera_DrawObjectHitRect", 0}, {"Camera_DrawCharacter", 1}}};
+    ScopedProperties keys{battleProperties,
+                          {{"debug_Stage", 9},
+                           {"Sound_On", 0},
+                           {"Music_On", 0},
+                           {"Load_Skill", 0},
+                           {"Camera_DrawObjectHitRect", 0},
+                           {"Camera_DrawCharacter", 1}}};
     const std::string root = ProjectRoot();
 
     void shoot(Battle& battle, const std::string& name) {
@@ -83,5 +88,6 @@ TEST_F(HudScreenshot, TheLifeGaugeReadsAtFullHalfAndLowLife) {
     const int soulX = Key("SoulGage_Pos_X"), soulY = Key("SoulGage_Pos_Y");
     const int soulW = Key("SoulGage_Graphic_Width"), soulH = Key("SoulGage_Graphic_Height");
     EXPECT_GE(Brightest(At(soulX + soulW / 3, soulY + soulH / 2)), 150);
-    EXPECT_LT(Brightest(At(soulX + soulW * 7 / 8, soulY + soulH / 2)), Brightest(At(soulX + soulW / 3, soulY + soulH / 2)));
+    EXPECT_LT(Brightest(At(soulX + soulW * 7 / 8, soulY + soulH / 2)),
+              Brightest(At(soulX + soulW / 3, soulY + soulH / 2)));
 }

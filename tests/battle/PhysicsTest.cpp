@@ -22,7 +22,7 @@ TEST_F(BattleTest, ChipRuleTruncatesTowardZeroAndNothingOutsideTheGridIsSolid) {
     EXPECT_FALSE(isSolidChip(s, -25.0f, 500.0f));  // column -1
     EXPECT_TRUE(isSolidChip(s, 1249.0f, 500.0f));  // column 49
     EXPECT_FALSE(isSolidChip(s, 1250.0f, 500.0f));
-    EXPECT_TRUE(isSolidChip(s, 600.0f, 950.0f));   // floor row 38
+    EXPECT_TRUE(isSolidChip(s, 600.0f, 950.0f));  // floor row 38
     EXPECT_FALSE(isSolidChip(s, 600.0f, 949.9f));
     EXPECT_FALSE(isSolidChip(s, 600.0f, 1000.0f));  // row 40: outside
     EXPECT_FALSE(isSolidChip(s, 1e30f, 1e30f));

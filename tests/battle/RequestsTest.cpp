@@ -161,8 +161,8 @@ TEST_F(BattleTest, TheCounterRebuildsTheSectionOnMultiplesOfOneHundredOnly) {
         int autoKey;
         bool rebuilt;
     };
-    const Case cases[] = {{200, true, 1, true}, {0, true, 1, true}, {-100, true, 1, true}, {250, true, 1, false},
-                          {200, true, 0, false}, {200, false, 1, false}};
+    const Case cases[] = {{200, true, 1, true},  {0, true, 1, true},    {-100, true, 1, true},
+                          {250, true, 1, false}, {200, true, 0, false}, {200, false, 1, false}};
     for (const Case& c : cases) {
         SetUp();
         ScopedProperties key{battleProperties, {{"debug_AutoStageChange", c.autoKey}}};

@@ -39,7 +39,7 @@ TEST_F(ScoreTest, HitsRaiseTheCoolRankLessForRepeatsAndScoreWithTheMultiplier) {
     EXPECT_FLOAT_EQ(score.coolRank, 1.5f);
     score.addHit(7, 100, false);  // two repeats: gain clamped at 0, never negative
     EXPECT_FLOAT_EQ(score.coolRank, 1.5f);
-    score.addHit(8, 100, true);   // a new id, critical: +1.0 +0.4
+    score.addHit(8, 100, true);  // a new id, critical: +1.0 +0.4
     EXPECT_FLOAT_EQ(score.coolRank, 2.9f);
     EXPECT_EQ(score.memory, (std::list<int32_t>{8, 7, 7}));  // never more than Score_MaxMemory
     for (int i = 0; i < 10; ++i) score.addHit(100 + i, 1, true);
@@ -116,9 +116,14 @@ TEST(StatusGaugeTest, LifeStatesAndEmptyGaugesForMaximaOfZero) {
         int life, max, percent, state;
     };
     // A saturated blow leaves life near the lowest int; the percent and the gauge's sums hold.
-    const Case cases[] = {{100, 100, 100, 0}, {61, 100, 61, 0},   {60, 100, 60, 1},
-                          {30, 100, 30, 2},   {1, 100, 1, 2},     {0, 100, 0, 3},
-                          {50, 0, 0, 3},      {INT_MIN + 99, 100, -kBoundedKeyLimit, 3},
+    const Case cases[] = {{100, 100, 100, 0},
+                          {61, 100, 61, 0},
+                          {60, 100, 60, 1},
+                          {30, 100, 30, 2},
+                          {1, 100, 1, 2},
+                          {0, 100, 0, 3},
+                          {50, 0, 0, 3},
+                          {INT_MIN + 99, 100, -kBoundedKeyLimit, 3},
                           {INT_MAX, 1, kBoundedKeyLimit, 0}};
     StatusGauge gauge;
     int soul = 5, soulMax = 0;

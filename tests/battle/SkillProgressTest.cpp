@@ -16,16 +16,14 @@ TEST_F(BattleTest, SkillProgressCreditsHitsAndReleasesWhatTheConditionsComplete)
     struct Case {
         const char* name;
         uint8_t mode;
-        uint8_t state;       // of the one record {attack 7, skill 25, 1 hit}
-        int hitsAfter;       // skill 25's hits (99 before)
-        bool released21;     // skill 21 needs 100 hits of skill 25
+        uint8_t state;    // of the one record {attack 7, skill 25, 1 hit}
+        int hitsAfter;    // skill 25's hits (99 before)
+        bool released21;  // skill 21 needs 100 hits of skill 25
         size_t recordsLeft;
     };
     const Case cases[] = {
-        {"a hit completes the condition", 0, 3, 100, true, 0},
-        {"a pending record waits", 0, 1, 99, false, 1},
-        {"a missed record is dropped", 0, 2, 99, false, 0},
-        {"practice never counts", 2, 3, 99, false, 0},
+        {"a hit completes the condition", 0, 3, 100, true, 0}, {"a pending record waits", 0, 1, 99, false, 1},
+        {"a missed record is dropped", 0, 2, 99, false, 0},    {"practice never counts", 2, 3, 99, false, 0},
         {"the tutorial never counts", 1, 1, 99, false, 0},
     };
     for (const Case& c : cases) {
@@ -52,9 +50,9 @@ TEST_F(BattleTest, AttacksMarkTheirPendingRecordHitOnceOrMissed) {
     battle->skillUses.push_back(SkillUseRecord{7, 25, 1, 1});
     battle->skillUses.push_back(SkillUseRecord{7, 25, 1, 1});
     battle->skillUses.push_back(SkillUseRecord{8, 26, 1, 1});
-    addPlayerAttack(7, 5, 900, 400);   // hits
-    addPlayerAttack(8, 3, 100, 100);   // misses
-    run(4);  // hits on frames 2 and 4; the misser ends on frame 3
+    addPlayerAttack(7, 5, 900, 400);  // hits
+    addPlayerAttack(8, 3, 100, 100);  // misses
+    run(4);                           // hits on frames 2 and 4; the misser ends on frame 3
     EXPECT_EQ(target->hitFrames.size(), 2u);
     EXPECT_EQ(stateOf(*battle, 25).hits, 1);
     EXPECT_EQ(stateOf(*battle, 26).hits, 0);

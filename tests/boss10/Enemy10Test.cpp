@@ -19,8 +19,7 @@ using Action = EnemyActionOf<Enemy10>;
 
 // The actions the rival ran, each listed once when it takes over, until `last` takes over (or the
 // update limit is reached). `landed(n)` tells whether the n-th attack he makes (from 0) is to land.
-template <typename Landed>
-std::vector<Action> actionsUntil(Enemy10& b, Action last, Landed landed, int limit = 2000) {
+template <typename Landed> std::vector<Action> actionsUntil(Enemy10& b, Action last, Landed landed, int limit = 2000) {
     std::vector<Action> seen{b.currentAction};
     int made = 0;
     for (int i = 0; i < limit && seen.back() != last; ++i) {
@@ -177,8 +176,9 @@ TEST_F(Enemy10Test, CloseComboGoesOnOnlyWhileItsCutsLand) {
     const Case cases[] = {
         {0, {&Enemy10::attackAction, &Enemy10::stand}},
         {1, {&Enemy10::attackAction, &Enemy10::attack02, &Enemy10::stand}},
-        {2, {&Enemy10::attackAction, &Enemy10::attack02, &Enemy10::attack03, &Enemy10::warp, &Enemy10::attack06,
-             &Enemy10::stand}},
+        {2,
+         {&Enemy10::attackAction, &Enemy10::attack02, &Enemy10::attack03, &Enemy10::warp, &Enemy10::attack06,
+          &Enemy10::stand}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cutsLanded);
@@ -343,8 +343,9 @@ TEST_F(Enemy10Test, ImpactWarpsAndFallsAgainWhileItsRollIsZero) {
     const Case cases[] = {
         {3, {1}, {&Enemy10::attack06, &Enemy10::stand}},
         {3, {0, 3}, {&Enemy10::attack06, &Enemy10::warp, &Enemy10::attack06, &Enemy10::stand}},
-        {3, {0, 0, 2}, {&Enemy10::attack06, &Enemy10::warp, &Enemy10::attack06, &Enemy10::warp, &Enemy10::attack06,
-                        &Enemy10::stand}},
+        {3,
+         {0, 0, 2},
+         {&Enemy10::attack06, &Enemy10::warp, &Enemy10::attack06, &Enemy10::warp, &Enemy10::attack06, &Enemy10::stand}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rolls.size());
@@ -381,11 +382,11 @@ TEST_F(Enemy10Test, WarpGoesWhereItsChainNeedsAndRaisesTheChainStep) {
         int8_t stepAfter;
     };
     const Case cases[] = {
-        {Enemy10::CloseCombo, 4, 500, 800, 500, 500, 4},        // above the player, the chain step kept
-        {Enemy10::WarpThenImpact, 0, 700, 450, 700, 200, 1},    // never higher than y 200
-        {Enemy10::WarpThenGun, 0, 601, 800, 250, 500, 1},       // right of the threshold: point 1
-        {Enemy10::WarpThenGun, 0, 600, 800, 950, 520, 1},       // at it: point 2
-        {Enemy10::DashSlash, 0, 100, 800, 250, 500, 1},         // any other chain: point 1
+        {Enemy10::CloseCombo, 4, 500, 800, 500, 500, 4},      // above the player, the chain step kept
+        {Enemy10::WarpThenImpact, 0, 700, 450, 700, 200, 1},  // never higher than y 200
+        {Enemy10::WarpThenGun, 0, 601, 800, 250, 500, 1},     // right of the threshold: point 1
+        {Enemy10::WarpThenGun, 0, 600, 800, 950, 520, 1},     // at it: point 2
+        {Enemy10::DashSlash, 0, 100, 800, 250, 500, 1},       // any other chain: point 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "chain " << int(c.chain) << " player " << c.playerX << ", " << c.playerY);
@@ -526,7 +527,7 @@ TEST_F(Enemy10Test, StunCancelsTheChainAndPutsTheGunArmAwayAtOnce) {
     EXPECT_EQ(b->aiState, Enemy10::Busy);
     b->update();
     EXPECT_EQ(b->image, b->standImages[4]);
-    EXPECT_EQ(shotsOf(*b).size(), shots);  // the flying shots fly on
+    EXPECT_EQ(shotsOf(*b).size(), shots);                       // the flying shots fly on
     EXPECT_EQ(updatesWhile(*b, &Enemy10::stunAction) + 1, 20);  // the hit's stun
     EXPECT_TRUE(b->currentAction == &Enemy10::stand);
 

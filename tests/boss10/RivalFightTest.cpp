@@ -90,9 +90,10 @@ TEST_F(BattleSceneFight, RivalSectionIsFoughtFromItsEntryToTheDefeatThatStartsTh
         }
     }
     FightScript::stop();
-    std::printf("rival section: he fell on frame %d, the prayer's trigger held on frame %d; hero life %d/%d; "
-                "%zu kinds of his hits seen\n",
-                fellAt, prayedAt, hero.life, hero.maxLife, shotIds.size());
+    std::printf(
+        "rival section: he fell on frame %d, the prayer's trigger held on frame %d; hero life %d/%d; "
+        "%zu kinds of his hits seen\n",
+        fellAt, prayedAt, hero.life, hero.maxLife, shotIds.size());
     ASSERT_TRUE(rival) << "the rival never came";
     EXPECT_TRUE(gaugeOn);
     ASSERT_GE(fellAt, 0) << "he never fell";
@@ -109,8 +110,10 @@ TEST_F(BattleSceneFight, RivalSectionIsFoughtFromItsEntryToTheDefeatThatStartsTh
         int frame;  // of the defeat sequence
         const char* name;
     };
-    const Moment moments[] = {{30, "boss_rival_defeat.png"}, {5560, "boss_rival_hearts.png"},
-                              {5830, "boss_rival_wings.png"}, {8600, "boss_rival_ascent.png"}};
+    const Moment moments[] = {{30, "boss_rival_defeat.png"},
+                              {5560, "boss_rival_hearts.png"},
+                              {5830, "boss_rival_wings.png"},
+                              {8600, "boss_rival_ascent.png"}};
     int sequenceFrame = f - fellAt;
     for (const Moment& m : moments) {
         for (; sequenceFrame < m.frame; ++sequenceFrame) ASSERT_EQ(battle.stepFrame(), 0);

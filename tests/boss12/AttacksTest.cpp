@@ -20,8 +20,7 @@ namespace {
 constexpr float kDeg = kPi / 180;
 
 // The frame (counted from 1) on which the boss first holds `count` attacks of class T, or -1.
-template <typename T>
-int frameOfHits(Enemy12& b, size_t count, int maxFrames, void (*frame)(Enemy12&)) {
+template <typename T> int frameOfHits(Enemy12& b, size_t count, int maxFrames, void (*frame)(Enemy12&)) {
     for (int f = 1; f <= maxFrames; ++f) {
         frame(b);
         size_t n = 0;

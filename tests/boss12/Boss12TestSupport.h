@@ -54,23 +54,40 @@ public:
 private:
     static std::vector<std::pair<std::string, int>> attackKeys() {
         std::vector<std::pair<std::string, int>> keys = {
-            {"e12_warp_Delay", 40},           {"e12_warp_1", 10},
-            {"e12_warp_LeftX", 200},          {"e12_warp_RightX", 800},
-            {"e12_attack01_MoveScalar", 12},  {"e12_attack03_MoveSpeed", 8},
-            {"e12_attack07_MoveSpeed", 10},   {"e12_attack02_CenterX", 500},
-            {"e12_attack02_MoveSpeed", 14},   {"e12_attack02_MoveSpeed_Up", 18},
-            {"e12_attack02_Deceleration", 30}, {"e12_attack02_Deceleration_Up", 40},
-            {"e12_attack02_RightLimitX", 750}, {"e12_attack02_LeftLimitX", 250},
-            {"e12_attack03_CenterX", 500},    {"e12_attack03_Rapid", 20},
-            {"e12_attack03_Rapid_Up", 12},    {"e12_attack04_NumberOfStar", 5},
-            {"e12_attack04_Rapid", 10},       {"e12_attack04_StarFallDelay", 30},
-            {"e12_attack04_CenterX", 500},    {"e12_attack04_MoveTargetX", 850},
-            {"e12_attack04_MoveTargetY", 150}, {"e12_attack04_MoveTargetX2", 150},
-            {"e12_attack04_MoveFrame", 40},   {"e12_attack06_BAngle", 100},
-            {"e12_attack06_BAngle_2", 80},    {"e12_attack06_EAngle", 0},
-            {"e12_attack06_EAngle_2", 180},   {"e12_attack06_StopFrame1", 60},
-            {"e12_attack06_MoveFrame", 120},  {"e12_attack06_StopFrame2", 30},
-            {"e12_attack06_RectNum", 5},      {"e12_attack06_OneRadius", 60},
+            {"e12_warp_Delay", 40},
+            {"e12_warp_1", 10},
+            {"e12_warp_LeftX", 200},
+            {"e12_warp_RightX", 800},
+            {"e12_attack01_MoveScalar", 12},
+            {"e12_attack03_MoveSpeed", 8},
+            {"e12_attack07_MoveSpeed", 10},
+            {"e12_attack02_CenterX", 500},
+            {"e12_attack02_MoveSpeed", 14},
+            {"e12_attack02_MoveSpeed_Up", 18},
+            {"e12_attack02_Deceleration", 30},
+            {"e12_attack02_Deceleration_Up", 40},
+            {"e12_attack02_RightLimitX", 750},
+            {"e12_attack02_LeftLimitX", 250},
+            {"e12_attack03_CenterX", 500},
+            {"e12_attack03_Rapid", 20},
+            {"e12_attack03_Rapid_Up", 12},
+            {"e12_attack04_NumberOfStar", 5},
+            {"e12_attack04_Rapid", 10},
+            {"e12_attack04_StarFallDelay", 30},
+            {"e12_attack04_CenterX", 500},
+            {"e12_attack04_MoveTargetX", 850},
+            {"e12_attack04_MoveTargetY", 150},
+            {"e12_attack04_MoveTargetX2", 150},
+            {"e12_attack04_MoveFrame", 40},
+            {"e12_attack06_BAngle", 100},
+            {"e12_attack06_BAngle_2", 80},
+            {"e12_attack06_EAngle", 0},
+            {"e12_attack06_EAngle_2", 180},
+            {"e12_attack06_StopFrame1", 60},
+            {"e12_attack06_MoveFrame", 120},
+            {"e12_attack06_StopFrame2", 30},
+            {"e12_attack06_RectNum", 5},
+            {"e12_attack06_OneRadius", 60},
             {"e12_attack07_CenterX", 500},
         };
         // The hit keys: attack n has AttackID 1120 + n, damage 10 + n, affiliation 20 + n, boxes of
@@ -82,10 +99,20 @@ private:
                 keys.push_back({p + "_Delay", delays[n - 1]});
                 keys.push_back({p + "_Critical", 20});
             }
-            for (const auto& key : hitKeys(p, {.attackId = 1120 + n, .duration = 300, .blowX = 6, .blowY = -3,
-                                               .blowTime = 8, .stunTime = 20, .damage = 10 + n,
-                                               .affiliationTime = 20 + n, .sizeX1 = 10 + n, .sizeY1 = 10 + n,
-                                               .sizeX2 = 10 + n, .sizeY2 = 10 + n, .relativeX = 30, .relativeY = -5})) {
+            for (const auto& key : hitKeys(p, {.attackId = 1120 + n,
+                                              .duration = 300,
+                                              .blowX = 6,
+                                              .blowY = -3,
+                                              .blowTime = 8,
+                                              .stunTime = 20,
+                                              .damage = 10 + n,
+                                              .affiliationTime = 20 + n,
+                                              .sizeX1 = 10 + n,
+                                              .sizeY1 = 10 + n,
+                                              .sizeX2 = 10 + n,
+                                              .sizeY2 = 10 + n,
+                                              .relativeX = 30,
+                                              .relativeY = -5})) {
                 keys.push_back(key);
             }
         }
@@ -136,8 +163,7 @@ protected:
         b.actionFrame = 0;
         b.motionTimer = 2;  // still running after the next update's countdown
     }
-    template <typename T>
-    static std::vector<T*> attacksOf(const Enemy12& b) {
+    template <typename T> static std::vector<T*> attacksOf(const Enemy12& b) {
         std::vector<T*> out;
         for (Attack* a : b.attacks) {
             if (auto* t = dynamic_cast<T*>(a)) out.push_back(t);

@@ -62,16 +62,15 @@ void playFinalSection(Battle& battle, Signals& s) {
     Event& ev = *battle.event;
     emptyTheScripts(battle);
     using Calc = EventDataDetails_CalcVariable;
-    ev.events.push_back(onceWhen(new EventDataInitiation_EvCount(3101, &ev),
-                                 {new EventDataDetails_SetDifficulty(3, &ev), new Calc(EventVar::SkyMode, Calc::Set, 1, &ev),
-                                  new EventDataDetails_Execute(19, &ev),
-                                  new EventDataDetails_ChangeStage(7, &ev),
-                                  new EventDataDetails_SetCameraMagnification(100, 0),
-                                  new EventDataDetails_AddEnemy(11, 700, 500, &ev),
-                                  new Calc(EventVar::BossGauge, Calc::Set, 1, &ev),
-                                  new Calc(EventVar::NoTitleCard, Calc::Set, 1, &ev),
-                                  new EventDataDetails_ControlWait(7, &ev), new EventDataDetails_SetEventCount(3103, &ev)}));
-    ev.events.push_back(onceWhen(new EventDataInitiation_EventCoop(KindEnemy12, 5, &ev), {new NoteFrame(s.defeatedAt, s.now)}));
+    ev.events.push_back(
+        onceWhen(new EventDataInitiation_EvCount(3101, &ev),
+                 {new EventDataDetails_SetDifficulty(3, &ev), new Calc(EventVar::SkyMode, Calc::Set, 1, &ev),
+                  new EventDataDetails_Execute(19, &ev), new EventDataDetails_ChangeStage(7, &ev),
+                  new EventDataDetails_SetCameraMagnification(100, 0), new EventDataDetails_AddEnemy(11, 700, 500, &ev),
+                  new Calc(EventVar::BossGauge, Calc::Set, 1, &ev), new Calc(EventVar::NoTitleCard, Calc::Set, 1, &ev),
+                  new EventDataDetails_ControlWait(7, &ev), new EventDataDetails_SetEventCount(3103, &ev)}));
+    ev.events.push_back(
+        onceWhen(new EventDataInitiation_EventCoop(KindEnemy12, 5, &ev), {new NoteFrame(s.defeatedAt, s.now)}));
     ev.events.push_back(
         onceWhen(new EventDataInitiation_EventCoop(KindEnemy12, 10, &ev), {new NoteFrame(s.playedOutAt, s.now)}));
     ev.eventCounter = 3101;
@@ -150,10 +149,11 @@ TEST_F(FinalFight, SkyHeroFightsTheFinalBossFromTheSectionsEntryToTheEndOfItsDea
     TestReleaseAllInput();
     stopRecordingMissingKeys();
     Player& hero = *battle.players.front();
-    std::printf("final fight at difficulty %d: boss (max life %d) fell on frame %d, signal 5 seen on %d, signal 10 on %d; "
-                "hero life %d/%d, hit in %d frames; %d shield breaks; attacks made:",
-                battle.event->difficulty, boss ? boss->maxLife : 0, fellAt, s.defeatedAt, s.playedOutAt, hero.life, hero.maxLife, heroHits,
-                breaks);
+    std::printf(
+        "final fight at difficulty %d: boss (max life %d) fell on frame %d, signal 5 seen on %d, signal 10 on %d; "
+        "hero life %d/%d, hit in %d frames; %d shield breaks; attacks made:",
+        battle.event->difficulty, boss ? boss->maxLife : 0, fellAt, s.defeatedAt, s.playedOutAt, hero.life,
+        hero.maxLife, heroHits, breaks);
     for (int n = 1; n <= 7; ++n) std::printf(" %d x%d", n, actionsSeen[static_cast<size_t>(n)]);
     std::printf("\n");
     ASSERT_TRUE(boss) << "the boss never came";
@@ -178,8 +178,8 @@ TEST_F(FinalFight, FramesOfTheStarRainTheBlastAndTheRingAreSaved) {
     struct Shot {
         const char* name;
         EnemyActionOf<Enemy12> attack;
-        int framesAfter;       // from the start of the attack to the picture
-        float heroX, heroY;    // where the hero waits, the camera on it
+        int framesAfter;     // from the start of the attack to the picture
+        float heroX, heroY;  // where the hero waits, the camera on it
     };
     const Shot shots[] = {{"boss12_star_rain.png", &Enemy12::attack04, 80, 420, 420},
                           {"boss12_blast.png", &Enemy12::attack06, 230, 600, 330},

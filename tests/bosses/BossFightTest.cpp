@@ -44,8 +44,8 @@ struct BossCase {
     int bossKind;
     int reactionId, reactionDx, reactionDy;
     const char* shotName;
-    int shotDelay;         // frames from an attack's first box to its picture
-    int heroDamageTimes;   // the scripted hero neither jumps nor dodges
+    int shotDelay;        // frames from an attack's first box to its picture
+    int heroDamageTimes;  // the scripted hero neither jumps nor dodges
 };
 
 }  // namespace
@@ -125,9 +125,10 @@ TEST_F(BattleSceneFight, BossSectionsArePlayedFromEntryThroughTheBossToTheDoor) 
             }
         }
         FightScript::stop();
-        std::printf("section %d: boss fell on frame %d, through the door on frame %d; hero life %d/%d; "
-                    "%d reactions to signal 10; kinds seen:",
-                    c.checkpoint, bossFellAt, f, hero.life, hero.maxLife, reactions);
+        std::printf(
+            "section %d: boss fell on frame %d, through the door on frame %d; hero life %d/%d; "
+            "%d reactions to signal 10; kinds seen:",
+            c.checkpoint, bossFellAt, f, hero.life, hero.maxLife, reactions);
         for (const auto& [kind, n] : kindsSeen) std::printf(" %d x%d", kind, n);
         std::printf("\n");
         ASSERT_TRUE(boss) << "the boss never came";
@@ -159,11 +160,9 @@ TEST_F(BattleSceneFight, BossAttacksChosenByScriptAreSavedAsFrames) {
                           {2400, KindEnemy08, {1, 95, 1, 95, 1, 95}, 0, "boss_giant_jump_slam.png"}};
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.name);
-        ScopedProperties start{battleProperties,
-                               {{"debug_EventCount", s.checkpoint},
-                                {"debug_AutoStageChange", 1},
-                                {"Event_Skip", 1},
-                                {"Load_Skill", 0}}};
+        ScopedProperties start{
+            battleProperties,
+            {{"debug_EventCount", s.checkpoint}, {"debug_AutoStageChange", 1}, {"Event_Skip", 1}, {"Load_Skill", 0}}};
         Battle battle;
         battle.event->setVariable(EventVar::NoSkillSave, 1);
         std::shared_ptr<Enemy> boss;

@@ -59,9 +59,9 @@ TEST_F(Enemy09MissileTest, RisesForSixtyFramesInvincibleForThirtyThenSteersAtIts
 TEST_F(Enemy09MissileTest, TurnsOneStepTowardThePlayerOutsideATwoDegreeConeAndTheShortWayAfterCircling) {
     struct Case {
         const char* name;
-        float heading;    // before the frame
-        float toPlayer;   // direction of the player
-        float turn;       // the expected change of the direction flown, wrapped
+        float heading;   // before the frame
+        float toPlayer;  // direction of the player
+        float turn;      // the expected change of the direction flown, wrapped
     };
     const float up = -kPi / 2;
     const Case cases[] = {

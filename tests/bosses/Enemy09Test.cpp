@@ -14,8 +14,7 @@ namespace {
 
 using Enemy09Action = EnemyActionOf<Enemy09>;
 
-template <typename E>
-int countEffects(const Enemy& e) {
+template <typename E> int countEffects(const Enemy& e) {
     int n = 0;
     for (Effect* x : e.effects) n += dynamic_cast<E*>(x) != nullptr;
     return n;
@@ -48,10 +47,11 @@ TEST_F(Enemy09Test, TheIdleRollPicksEachActionByItsShareOfAThousandAndOne) {
         int roll;
         Enemy09Action picked;
     };
-    const Case cases[] = {{0, &Enemy09::attackAction},  {4, &Enemy09::attackAction}, {5, &Enemy09::callMissile},
-                          {9, &Enemy09::callMissile},   {10, &Enemy09::beamBarrage}, {19, &Enemy09::beamBarrage},
-                          {20, &Enemy09::guardAction},  {24, &Enemy09::guardAction}, {25, &Enemy09::walkToMovePoint},
-                          {1000, &Enemy09::walkToMovePoint}};
+    const Case cases[] = {{0, &Enemy09::attackAction},     {4, &Enemy09::attackAction},
+                          {5, &Enemy09::callMissile},      {9, &Enemy09::callMissile},
+                          {10, &Enemy09::beamBarrage},     {19, &Enemy09::beamBarrage},
+                          {20, &Enemy09::guardAction},     {24, &Enemy09::guardAction},
+                          {25, &Enemy09::walkToMovePoint}, {1000, &Enemy09::walkToMovePoint}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.roll);
         auto b = idleBoss<Enemy09>(600, 700);
@@ -127,9 +127,9 @@ TEST_F(Enemy09Test, ChargedBeamAimsThenLaysFortyBoxesAlongTheLineAndEndsWithItsE
 TEST_F(Enemy09Test, BarrageFiresTheAimedTripleTheFanOrTheRing) {
     struct Case {
         const char* name;
-        int form;      // the roll of the form: 0 aimed, 1 fan, 2 ring
-        int interval;  // "e09_attack03_1"
-        int ringStep;  // "e09_attack03_DivideAngle2"
+        int form;                  // the roll of the form: 0 aimed, 1 fan, 2 ring
+        int interval;              // "e09_attack03_1"
+        int ringStep;              // "e09_attack03_DivideAngle2"
         std::vector<int> degrees;  // the shots' angles
     };
     std::vector<int> ring30, everyDegree;
@@ -146,7 +146,8 @@ TEST_F(Enemy09Test, BarrageFiresTheAimedTripleTheFanOrTheRing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScopedProperties data{enemyAttackProperties, {{"e09_attack03_1", c.interval}, {"e09_attack03_DivideAngle2", c.ringStep}}};
+        ScopedProperties data{enemyAttackProperties,
+                              {{"e09_attack03_1", c.interval}, {"e09_attack03_DivideAngle2", c.ringStep}}};
         auto b = idleBoss<Enemy09>(600, 700);
         putPlayer(900, 740, 0);
         script({10, c.form});
@@ -198,8 +199,8 @@ TEST_F(Enemy09Test, ShieldGuardsEveryHitFromEitherSideForItsLengthEvenAfterTheAc
     EXPECT_EQ(b->receiveHit(playerHit(40, 10, 5, -3, 1)), HitGuarded);   // from the player's side
     EXPECT_EQ(b->receiveHit(playerHit(40, 10, -5, -3, 2)), HitGuarded);  // from behind
     for (int f = 0; f < 100; ++f) b->update();
-    EXPECT_EQ(b->motionTimer, 0);      // the shield action is long over
-    EXPECT_GT(b->guardPoints, 0);      // the shield is not
+    EXPECT_EQ(b->motionTimer, 0);  // the shield action is long over
+    EXPECT_GT(b->guardPoints, 0);  // the shield is not
     EXPECT_EQ(b->receiveHit(playerHit(40, 10, 5, -3, 3)), HitGuarded);
     EXPECT_EQ(b->life, 300);
     for (int f = 0; f < 30; ++f) b->update();

@@ -24,8 +24,7 @@
 
 namespace {
 
-template <typename T>
-int countOf(const std::list<Effect*>& list) {
+template <typename T> int countOf(const std::list<Effect*>& list) {
     int n = 0;
     for (Effect* e : list) n += dynamic_cast<T*>(e) != nullptr;
     return n;
@@ -178,10 +177,9 @@ TEST(ShotAttack, HomingShotsAreDeletedWithPendingEffects) {
 }
 
 TEST(ShotAttack_Bomb, LandsTicksBurstsAndHitsForTenFrames) {
-    ScopedProperties keys(playerAttackProperties,
-                          {{"attack21_AttackMoveScalar", 10},
-                           {"attack21_BurstBegin", 30},
-                           {"attack21_EffectRapid", 4}});
+    ScopedProperties keys(
+        playerAttackProperties,
+        {{"attack21_AttackMoveScalar", 10}, {"attack21_BurstBegin", 30}, {"attack21_EffectRapid", 4}});
     struct Case {
         int targetX;
         int expectedLanding;  // 0: bursts in the air

@@ -23,8 +23,8 @@
 inline ::testing::AssertionResult sameRect(const FloatRect& a, const FloatRect& b) {
     if (a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "{" << a.x1 << ", " << a.y1 << ", " << a.x2 << ", " << a.y2
-                                         << "} differs from {" << b.x1 << ", " << b.y1 << ", " << b.x2 << ", "
-                                         << b.y2 << "}";
+                                         << "} differs from {" << b.x1 << ", " << b.y1 << ", " << b.x2 << ", " << b.y2
+                                         << "}";
 }
 
 // Sets property keys for one test and puts the old values (or their absence) back afterwards.
@@ -63,13 +63,13 @@ struct HitKeyValues {
 // The hit keys of a prefix ("e01_attack01"): "_AttackID", "_Duration", "_BlowX" and so on.
 inline KeyValues hitKeys(const std::string& prefix, const HitKeyValues& v) {
     const std::pair<const char*, const std::optional<int>*> fields[] = {
-        {"_AttackID", &v.attackId},   {"_Duration", &v.duration},
-        {"_BlowX", &v.blowX},         {"_BlowY", &v.blowY},
-        {"_BlowTime", &v.blowTime},   {"_StunTime", &v.stunTime},
-        {"_BlowDelay", &v.blowDelay}, {"_Damage", &v.damage},
-        {"_Fatigue", &v.fatigue},     {"_AffiliationTime", &v.affiliationTime},
-        {"_XYSize_X1", &v.sizeX1},    {"_XYSize_Y1", &v.sizeY1},
-        {"_XYSize_X2", &v.sizeX2},    {"_XYSize_Y2", &v.sizeY2},
+        {"_AttackID", &v.attackId},    {"_Duration", &v.duration},
+        {"_BlowX", &v.blowX},          {"_BlowY", &v.blowY},
+        {"_BlowTime", &v.blowTime},    {"_StunTime", &v.stunTime},
+        {"_BlowDelay", &v.blowDelay},  {"_Damage", &v.damage},
+        {"_Fatigue", &v.fatigue},      {"_AffiliationTime", &v.affiliationTime},
+        {"_XYSize_X1", &v.sizeX1},     {"_XYSize_Y1", &v.sizeY1},
+        {"_XYSize_X2", &v.sizeX2},     {"_XYSize_Y2", &v.sizeY2},
         {"_Relative_X", &v.relativeX}, {"_Relative_Y", &v.relativeY},
     };
     KeyValues out;
@@ -122,8 +122,7 @@ public:
 };
 
 // Calls update until it reports finished; the number of calls including that one (capped at limit).
-template <typename E>
-int updatesUntilFinished(E& e, int limit = 10000) {
+template <typename E> int updatesUntilFinished(E& e, int limit = 10000) {
     for (int n = 1; n <= limit; ++n) {
         if (e.update()) return n;
     }

@@ -43,32 +43,75 @@ TEST(ReceiveHit, DecidesByTheRulesInOrder) {
     binding.bind = 9;
 
     const std::vector<Case> cases = {
-        {"invincible refuses", [](TestObject& o) { o.invincibleTimer = 1; o.dodgeTimer = 1; o.guardPoints = 1; },
-         makeHit(7, 3), {HitRefused, 100, 100, 0, 0, 0, 0, 0, 0}},
-        {"listed hit group refuses", [](TestObject& o) { o.blows.push_back(makeHit(1, 1, 0, 7)); },
-         makeHit(7, 3, 0, 7), {HitRefused, 100, 100, 0, 1, 0, 0, 0, 0}},
-        {"other hit group is taken", [](TestObject& o) { o.blows.push_back(makeHit(1, 1, 0, 7)); },
-         makeHit(7, 3, 0, 8), {HitTaken, 93, 97, 0, 2, 0, 0, 1, 0}},
+        {"invincible refuses",
+         [](TestObject& o) {
+             o.invincibleTimer = 1;
+             o.dodgeTimer = 1;
+             o.guardPoints = 1;
+         },
+         makeHit(7, 3),
+         {HitRefused, 100, 100, 0, 0, 0, 0, 0, 0}},
+        {"listed hit group refuses",
+         [](TestObject& o) { o.blows.push_back(makeHit(1, 1, 0, 7)); },
+         makeHit(7, 3, 0, 7),
+         {HitRefused, 100, 100, 0, 1, 0, 0, 0, 0}},
+        {"other hit group is taken",
+         [](TestObject& o) { o.blows.push_back(makeHit(1, 1, 0, 7)); },
+         makeHit(7, 3, 0, 8),
+         {HitTaken, 93, 97, 0, 2, 0, 0, 1, 0}},
         {"guard holds: recorded, no loss",
-         [](TestObject& o) { o.guardPoints = 2; o.guardAnswer = true; o.hangTimer = 9; },
-         makeHit(7, 3, 20), {HitGuarded, 100, 100, 0, 1, 0, 0, 0, 0}},
+         [](TestObject& o) {
+             o.guardPoints = 2;
+             o.guardAnswer = true;
+             o.hangTimer = 9;
+         },
+         makeHit(7, 3, 20),
+         {HitGuarded, 100, 100, 0, 1, 0, 0, 0, 0}},
         {"guard holds on an exhausted object: stunned",
-         [](TestObject& o) { o.guardPoints = 2; o.guardAnswer = true; o.stamina = 0; },
-         binding, {HitGuarded, 100, 0, 0, 1, 20, 9, 0, 0}},
-        {"guard breaks: the hit goes on", [](TestObject& o) { o.guardPoints = 2; o.guardAnswer = false; },
-         makeHit(7, 3), {HitTaken, 93, 97, 0, 1, 0, 0, 1, 0}},
-        {"dodged: recorded, no loss", [](TestObject& o) { o.dodgeTimer = 1; o.criticalTimer = 3; },
-         makeHit(7, 3), {HitDodged, 100, 100, 0, 1, 0, 0, 0, 1}},
-        {"soul pickup is capped, leaves no record", [](TestObject& o) { o.soul = 80; },
-         soulPickup, {HitTaken, 100, 100, 100, 0, 0, 0, 0, 0}},
-        {"hit with stamina left: no stun", [](TestObject&) {},
-         makeHit(7, 3, 20), {HitTaken, 93, 97, 0, 1, 0, 0, 1, 0}},
-        {"hit that exhausts stuns and binds", [](TestObject& o) { o.stamina = 2; },
-         binding, {HitTaken, 95, -1, 0, 1, 20, 9, 1, 0}},
-        {"super armour: no stun", [](TestObject& o) { o.stamina = 2; o.superArmorTimer = 4; },
-         binding, {HitTaken, 95, -1, 0, 1, 0, 0, 1, 0}},
-        {"critical: magnified and truncated", [](TestObject& o) { o.criticalTimer = 5; o.stamina = 8; },
-         makeHit(7, 4, 10), {HitCritical, 90, 0, 0, 1, 30, 0, 1, 0}},
+         [](TestObject& o) {
+             o.guardPoints = 2;
+             o.guardAnswer = true;
+             o.stamina = 0;
+         },
+         binding,
+         {HitGuarded, 100, 0, 0, 1, 20, 9, 0, 0}},
+        {"guard breaks: the hit goes on",
+         [](TestObject& o) {
+             o.guardPoints = 2;
+             o.guardAnswer = false;
+         },
+         makeHit(7, 3),
+         {HitTaken, 93, 97, 0, 1, 0, 0, 1, 0}},
+        {"dodged: recorded, no loss",
+         [](TestObject& o) {
+             o.dodgeTimer = 1;
+             o.criticalTimer = 3;
+         },
+         makeHit(7, 3),
+         {HitDodged, 100, 100, 0, 1, 0, 0, 0, 1}},
+        {"soul pickup is capped, leaves no record",
+         [](TestObject& o) { o.soul = 80; },
+         soulPickup,
+         {HitTaken, 100, 100, 100, 0, 0, 0, 0, 0}},
+        {"hit with stamina left: no stun", [](TestObject&) {}, makeHit(7, 3, 20), {HitTaken, 93, 97, 0, 1, 0, 0, 1, 0}},
+        {"hit that exhausts stuns and binds",
+         [](TestObject& o) { o.stamina = 2; },
+         binding,
+         {HitTaken, 95, -1, 0, 1, 20, 9, 1, 0}},
+        {"super armour: no stun",
+         [](TestObject& o) {
+             o.stamina = 2;
+             o.superArmorTimer = 4;
+         },
+         binding,
+         {HitTaken, 95, -1, 0, 1, 0, 0, 1, 0}},
+        {"critical: magnified and truncated",
+         [](TestObject& o) {
+             o.criticalTimer = 5;
+             o.stamina = 8;
+         },
+         makeHit(7, 4, 10),
+         {HitCritical, 90, 0, 0, 1, 30, 0, 1, 0}},
     };
     for (const Case& c : cases) {
         TestObject o;
@@ -113,7 +156,7 @@ TEST(ReceiveHit, SideEffectsOfGuardDodgeAndCritical) {
     EXPECT_EQ(victim.receiveHit(makeHit(7, 1, 0, 1)), HitCritical);
     EXPECT_EQ(victim.life, 90);  // 7 x 15 / 10 = 10.5 -> 10
     EXPECT_EQ(victim.criticalTimer, 0);
-    EXPECT_EQ(victim.blows.back().damage, 10);  // the record keeps the scaled hit
+    EXPECT_EQ(victim.blows.back().damage, 10);                    // the record keeps the scaled hit
     EXPECT_EQ(victim.receiveHit(makeHit(7, 1, 0, 2)), HitTaken);  // the window closed after one hit
     EXPECT_EQ(victim.life, 83);
 }

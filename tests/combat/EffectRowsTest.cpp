@@ -24,7 +24,7 @@ const FloatRect kAt = pointAt(400, 330);  // in the sky
 struct Row {
     std::string name;
     std::function<Effect*()> make;
-    int lastFrame;  // the moments are spread evenly up to this update
+    int lastFrame;                 // the moments are spread evenly up to this update
     bool drawnEveryFrame = false;  // its draw changes it (the cursed trail puffs when drawn)
 };
 

@@ -56,8 +56,7 @@ struct CountedParticle : EffectObject2 {
 
 class ParticleHost : public Effect {
 public:
-    template <typename P>
-    P* add(int lifetime) {
+    template <typename P> P* add(int lifetime) {
         P* p = addParticle<P>();
         p->lifetime = lifetime;
         return p;

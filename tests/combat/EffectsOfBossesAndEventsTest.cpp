@@ -55,12 +55,12 @@ TEST_F(EffectDrawing, Murvex05DarkensTheScreenHoldsAndClearsAgain) {
     };
     Effect_Murvex05 fill(120, 200);
     const std::vector<int> grey = greyOverTime(fill, 262);
-    EXPECT_GT(grey[0], 0x38);       // barely begun
+    EXPECT_GT(grey[0], 0x38);        // barely begun
     EXPECT_NEAR(grey[60], 0x20, 1);  // half way in
-    EXPECT_EQ(grey[119], 0);        // black from frame 120...
-    EXPECT_EQ(grey[200], 0);        // ...to the start of the fade-out
-    EXPECT_GT(grey[230], 0x18);     // clearing
-    EXPECT_EQ(grey[260], 0x40);     // clear before the last update ends it
+    EXPECT_EQ(grey[119], 0);         // black from frame 120...
+    EXPECT_EQ(grey[200], 0);         // ...to the start of the fade-out
+    EXPECT_GT(grey[230], 0x18);      // clearing
+    EXPECT_EQ(grey[260], 0x40);      // clear before the last update ends it
     for (size_t i = 1; i < grey.size(); ++i) {
         if (i <= 200) EXPECT_LE(grey[i], grey[i - 1]) << i;
         else EXPECT_GE(grey[i], grey[i - 1]) << i;
@@ -90,7 +90,7 @@ TEST_F(EffectDrawing, WarpAndArrivalDrawWithTheFacingTheyAreGiven) {
         clearScreen();
         Effect_TakeshiWarp warp(pointAt(200, 300), 0, facing);
         for (int n = 0; n < 20; ++n) warp.update();  // shrunk to the picture's own size
-        warp.draw(FloatRect(), true);  // added to the grey: the left half redder unless mirrored
+        warp.draw(FloatRect(), true);                // added to the grey: the left half redder unless mirrored
         EXPECT_EQ(redderThanBlue(195, 300), facing) << facing;
         EXPECT_EQ(redderThanBlue(205, 300), !facing) << facing;
 
@@ -154,9 +154,9 @@ TEST(EventEffects, PrayHeartRisesHoversAndFliesAway) {
         y.push_back(p->position.y1);
     }
     EXPECT_NEAR(y[120], 500 - 0.8f * 121, 1e-2);  // rising
-    EXPECT_EQ(y[121], y[120]);                     // hovering for 121 frames...
+    EXPECT_EQ(y[121], y[120]);                    // hovering for 121 frames...
     EXPECT_EQ(y[241], y[120]);
-    EXPECT_NEAR(y[242] - y[241], -5, 1e-3);        // ...then off upwards
+    EXPECT_NEAR(y[242] - y[241], -5, 1e-3);  // ...then off upwards
     EXPECT_EQ(heart.flightStage, 2);
     EXPECT_TRUE(heart.update());
 }

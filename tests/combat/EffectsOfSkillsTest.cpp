@@ -55,7 +55,7 @@ TEST(SkillEffects, DodgeKindsPickCellFacingAndFade) {
         int lifeFrames;
     };
     const Case cases[] = {
-        {0, false, 0, false, 30}, {0, true, 0, true, 30}, {1, false, 1, true, 45},
+        {0, false, 0, false, 30}, {0, true, 0, true, 30},  {1, false, 1, true, 45},
         {5, false, 5, true, 45},  {6, true, 1, false, 45}, {10, true, 5, false, 45},
     };
     for (const Case& c : cases) {

@@ -35,6 +35,6 @@ TEST(PingPongCounter, LongLimitTurnsAtBothEnds) {
         last = v;
     }
     EXPECT_EQ(peak, 80);
-    EXPECT_EQ(turns, 1);   // 1..80, 79..0: the 160th step reaches 0
-    EXPECT_EQ(last, 1);    // and the next one rises again
+    EXPECT_EQ(turns, 1);  // 1..80, 79..0: the 160th step reaches 0
+    EXPECT_EQ(last, 1);   // and the next one rises again
 }

@@ -170,10 +170,13 @@ TEST(Timeline, StepKeepsItsActionAcrossCalls) {
 TEST(Timeline, PhasePastTheEndStaysAtTheLastStep) {
     TestObject o;
     std::string trace;
-    startTimeline(o, {TimelineStep(1, 0, [&] { trace += 'a'; }), TimelineStep(1, 0, [&] {
-                          trace += 'b';
-                          o.actionPhase = 9;  // jumps beyond the timeline
-                      })},
+    startTimeline(o,
+                  {TimelineStep(1, 0, [&] { trace += 'a'; }), TimelineStep(1, 0,
+                                                                           [&] {
+                                                                               trace += 'b';
+                                                                               o.actionPhase =
+                                                                                   9;  // jumps beyond the timeline
+                                                                           })},
                   50);
     o.stepTimeline();
     o.stepTimeline();

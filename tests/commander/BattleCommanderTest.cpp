@@ -30,14 +30,16 @@ std::array<int, 2> blockCentre(const std::string& set, int index) {
             k("TabSet_Y") + k("Tab_Y") + k("Block_BaseY") + row * (k("Block_RowInterval") + h) + h / 2};
 }
 
-void shoot(const std::string& name) {
-    EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/" + name).c_str()), 0);
-}
+void shoot(const std::string& name) { EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/" + name).c_str()), 0); }
 
 TEST(CommanderInBattle, ASkillDraggedOntoTheGridFiresAfterTabAndIsSaved) {
     TempGameDir dir;
-    ScopedProperties keys(battleProperties, {{"debug_Stage", 0}, {"Sound_On", 0}, {"Music_On", 0}, {"Load_Skill", 0},
-                                             {"Camera_DrawCharacter", 1}, {"Camera_DrawObjectHitRect", 0}});
+    ScopedProperties keys(battleProperties, {{"debug_Stage", 0},
+                                             {"Sound_On", 0},
+                                             {"Music_On", 0},
+                                             {"Load_Skill", 0},
+                                             {"Camera_DrawCharacter", 1},
+                                             {"Camera_DrawObjectHitRect", 0}});
     TestReleaseAllInput();
     auto battle = std::make_unique<Battle>();
     battle->event->clearEvents();  // no section script: the frame alone

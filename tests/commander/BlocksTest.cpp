@@ -55,10 +55,8 @@ TEST_F(BlockRule, EachKindOfCellShowsItsOutlineOrIcon) {
         ClearRenderTarget(nullptr);
         std::shared_ptr<SkillBlock> block;
         const FloatRect r{200, 200, 40, 40};
-        if (c.kind == Active)
-            block = std::make_shared<ActiveSkillBlock>(c.id, r);
-        else
-            block = std::make_shared<PassiveSkillBlock>(r, c.id);
+        if (c.kind == Active) block = std::make_shared<ActiveSkillBlock>(c.id, r);
+        else block = std::make_shared<PassiveSkillBlock>(r, c.id);
         block->highlighted = c.highlighted;
         icons->drawDraggedBlock(block, &data);
         EXPECT_EQ(rgbAt(220, 220), c.centre);
@@ -139,15 +137,11 @@ TEST_F(SkillStrip, RowsOfTheNeighbourSetsAndTheEnlargedStream) {
             }
             // The selected row, undimmed; the selected stream reaches 3 pixels further out.
             const int x = 100 + 20 * t;
-            if (c.selected[t] >= 0)
-                EXPECT_EQ(rgbAt(x + 5, 105), iconColour(c.selected[t]));
-            else
-                EXPECT_EQ(rgbAt(x + 5, 105), kBlack);
+            if (c.selected[t] >= 0) EXPECT_EQ(rgbAt(x + 5, 105), iconColour(c.selected[t]));
+            else EXPECT_EQ(rgbAt(x + 5, 105), kBlack);
             const uint32_t grown = rgbAt(x - 2, 98);
-            if (t == c.stream)
-                EXPECT_EQ(grown, c.selected[t] >= 0 ? iconColour(c.selected[t]) : kBlack);
-            else
-                EXPECT_EQ(grown, kBlack);
+            if (t == c.stream) EXPECT_EQ(grown, c.selected[t] >= 0 ? iconColour(c.selected[t]) : kBlack);
+            else EXPECT_EQ(grown, kBlack);
             if (c.selected[t] < 0) {
                 EXPECT_EQ(rgbAt(x - (t == c.stream ? 3 : 0), 105), kGrey);
             }

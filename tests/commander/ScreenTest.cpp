@@ -15,7 +15,7 @@ TEST_F(Screen, HoverNeedsMoreThanTheOverlapRatioOfABlock) {
         int ratio;
         int colInterval;  // 0: neighbouring blocks touch
         int x, y;
-        int hovered;      // grid skill id under the cursor, -1 none
+        int hovered;  // grid skill id under the cursor, -1 none
         int highlightedCell;
     };
     const std::vector<Case> cases = {
@@ -36,7 +36,8 @@ TEST_F(Screen, HoverNeedsMoreThanTheOverlapRatioOfABlock) {
         frame({c.x, c.y}, 0);
         const auto& blocks = commander->activeTabSet->tabs[0]->blocks;
         EXPECT_EQ(commander->activeTabSet->hoveredSkillId, c.hovered);
-        for (int k = 0; k < int(blocks.size()); ++k) EXPECT_EQ(blocks[k]->highlighted, k == c.highlightedCell ? 1 : 0) << k;
+        for (int k = 0; k < int(blocks.size()); ++k)
+            EXPECT_EQ(blocks[k]->highlighted, k == c.highlightedCell ? 1 : 0) << k;
     }
 }
 
@@ -54,7 +55,11 @@ TEST_F(Screen, EachDragEndsAsThePlayerSeesIt) {
         {"released palette skill onto a grid cell: copied there", palette(1), cell(4), 1, {1, 2, 3, -1, 2, 0}},
         {"released palette skill onto an empty cell", palette(0), cell(3), 1, {1, 2, 3, 1, 4, 0}},
         {"palette skill not released: nothing to drop", palette(2), cell(0), 1, {1, 2, 3, -1, 4, 0}},
-        {"grid skill released in the tab but on no cell: back in its cell", cell(0), {120, 120}, 1, {1, 2, 3, -1, 4, 0}},
+        {"grid skill released in the tab but on no cell: back in its cell",
+         cell(0),
+         {120, 120},
+         1,
+         {1, 2, 3, -1, 4, 0}},
         {"grid skill dropped on the palette: back in its cell", cell(2), palette(0), 1, {1, 2, 3, -1, 4, 0}},
         {"grid skill dropped far outside: back in its cell", cell(0), {600, 500}, 1, {1, 2, 3, -1, 4, 0}},
         {"press on an empty cell carries nothing", cell(3), cell(0), 1, {1, 2, 3, -1, 4, 0}},

@@ -55,8 +55,8 @@ protected:
 };
 
 TEST_F(MissingKeys, EverySceneRunsWithoutLookingUpAMissingKey) {
-    const SceneId scenes[] = {SceneIds::Title, SceneIds::Settings, SceneIds::Tutorial, SceneIds::Practice,
-                              SceneIds::Battle, SceneIds::GeneralUtil};
+    const SceneId scenes[] = {SceneIds::Title,    SceneIds::Settings, SceneIds::Tutorial,
+                              SceneIds::Practice, SceneIds::Battle,   SceneIds::GeneralUtil};
     for (SceneId id : scenes) {
         SCOPED_TRACE("scene " + std::to_string(int(id)));
         Game game;

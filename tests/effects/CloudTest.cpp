@@ -99,8 +99,8 @@ TEST_F(CloudOnScreen, ReducedCloudStaysWithinItsToleranceOfThePuffsDrawnOneByOne
         int most = 0;
         double mean = 0, offShare = 0;
         compare(reduced, most, mean, offShare);
-        std::printf("moment %3d: reduced cloud at most %d levels off, mean %.3f, %.3f %% over 12\n", moment, most,
-                    mean, 100 * offShare);
+        std::printf("moment %3d: reduced cloud at most %d levels off, mean %.3f, %.3f %% over 12\n", moment, most, mean,
+                    100 * offShare);
         EXPECT_LE(most, m.most);
         EXPECT_LE(mean, m.mean);
         EXPECT_LE(offShare, m.offShare);

@@ -51,8 +51,7 @@ size_t trailParticles(const Player& hero) {
 }
 
 // The number of pixels that differ between two frames within `radius` of a screen point.
-int differingPixelsAround(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int cx, int cy,
-                          int radius) {
+int differingPixelsAround(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int cx, int cy, int radius) {
     int n = 0;
     for (int y = std::max(0, cy - radius); y < std::min(600, cy + radius); ++y)
         for (int x = std::max(0, cx - radius); x < std::min(800, cx + radius); ++x)
@@ -123,7 +122,8 @@ TEST_F(EffectsInBattle, DefeatedEnemyDropsVisibleSoulOrbsThatFlyToTheHero) {
     for (int f = 0; f < 90; ++f) frame();  // both land and the enemy appears
     enemy->life = 1;                       // the first landed blow defeats it
 
-    const FightResult r = fightUntilOneFalls(hero, *enemy, frame, [] {}, 3000);
+    const FightResult r = fightUntilOneFalls(
+        hero, *enemy, frame, [] {}, 3000);
     ASSERT_TRUE(r.enemyFell) << "after " << r.frames << " frames, " << r.clicks << " clicks; hero life " << hero.life
                              << ", enemy life " << enemy->life;
     const int soulBefore = hero.soul;

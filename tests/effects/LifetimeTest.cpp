@@ -41,7 +41,7 @@ const FloatRect kCentre = pointAt(400, 300);
 struct EffectLifetimeCase {
     std::string name;
     std::function<Effect*()> make;
-    int updates;                         // kNever: never ends by itself
+    int updates;                          // kNever: never ends by itself
     std::vector<int> randomResults = {};  // queued before the effect is made
     int seed = 0;                         // the random seed the row starts from
     FloatRect at = {};                    // where it is drawn
@@ -86,101 +86,105 @@ std::vector<int> sandOfTheLongestLife(bool landing) {
 
 // Hits, moves, dimension jumps and the first enemies' effects.
 std::vector<EffectLifetimeCase> firstEffects() {
-    return family(7, kSpot, {
-        {"Slash", [] { return new Effect_Slash(); }, 11},
-        {"Blow", [] { return new Effect_Blow(true, kSpot); }, 21},
-        {"Critical", [] { return new Effect_Critical(false, kSpot); }, 21},
-        {"Burst", [] { return new Effect_Burst(true, kSpot); }, 46},
-        {"Dimension2", [] { return new Effect_Dimension2(30, true, kSpot, pointAt(400, 260)); }, 16},
-        {"DimGlitter", [] { return new Effect_DimGlitter(true); }, 16},
-        {"Warp", [] { return new Effect_Warp(kSpot); }, 46},
-        {"Punch", [] { return new Effect_Punch(kSpot, false); }, 16},
-        {"Jump", [] { return new Effect_Jump(true, kSpot); }, 46},
-        {"Quick", [] { return new Effect_Quick(kSpot, true); }, 54},
-        {"Vulcan", [] { return new Effect_Vulcan(kSpot, true); }, 14},
-        {"Spawn", [] { return new Effect_Spawn(kSpot, true); }, 190},
-        {"Dig", [] { return new Effect_Dig(false, kSpot); }, 31},
-        {"Bite", [] { return new Effect_Bite(kSpot, true); }, 21},
-        {"Phi", [] { return new Effect_Phi(kSpot, true); }, 61},
-    });
+    return family(7, kSpot,
+                  {
+                      {"Slash", [] { return new Effect_Slash(); }, 11},
+                      {"Blow", [] { return new Effect_Blow(true, kSpot); }, 21},
+                      {"Critical", [] { return new Effect_Critical(false, kSpot); }, 21},
+                      {"Burst", [] { return new Effect_Burst(true, kSpot); }, 46},
+                      {"Dimension2", [] { return new Effect_Dimension2(30, true, kSpot, pointAt(400, 260)); }, 16},
+                      {"DimGlitter", [] { return new Effect_DimGlitter(true); }, 16},
+                      {"Warp", [] { return new Effect_Warp(kSpot); }, 46},
+                      {"Punch", [] { return new Effect_Punch(kSpot, false); }, 16},
+                      {"Jump", [] { return new Effect_Jump(true, kSpot); }, 46},
+                      {"Quick", [] { return new Effect_Quick(kSpot, true); }, 54},
+                      {"Vulcan", [] { return new Effect_Vulcan(kSpot, true); }, 14},
+                      {"Spawn", [] { return new Effect_Spawn(kSpot, true); }, 190},
+                      {"Dig", [] { return new Effect_Dig(false, kSpot); }, 31},
+                      {"Bite", [] { return new Effect_Bite(kSpot, true); }, 21},
+                      {"Phi", [] { return new Effect_Phi(kSpot, true); }, 61},
+                  });
 }
 
 // Skills, bosses, events and the final fight.
 std::vector<EffectLifetimeCase> laterEffects() {
-    return family(11, kSpot, {
-        {"Force2", [] { return new Effect_Force2(true, kSpot); }, 41},
-        {"Vector", [] { return new Effect_Vector(kSpot, 90, 3, 1, 0.5f); }, 91},
-        {"Saber", [] { return new Effect_Saber(kSpot, true); }, 61},
-        {"Saber2", [] { return new Effect_Saber2(kSpot, false); }, 31},
-        {"Capture1", [] { return new Effect_Capture1(kSpot); }, 181},
-        {"Capture2", [] { return new Effect_Capture2(kSpot, true); }, 601},
-        {"TakeshiWarp appearing", [] { return new Effect_TakeshiWarp(kSpot, 1, true); }, 31},
-        {"TakeshiWarp leaving", [] { return new Effect_TakeshiWarp(kSpot, 0, false); }, 31},
-        {"TakeshiAdvent", [] { return new Effect_TakeshiAdvent(kSpot, false); }, 6001},
-        {"TalvrinDodge kind 0", [] { return new Effect_TalvrinDodge(kSpot, true, 0); }, 31},
-        {"TalvrinDodge kind 3", [] { return new Effect_TalvrinDodge(kSpot, true, 3); }, 46},
-        {"TalvrinDodge kind 10", [] { return new Effect_TalvrinDodge(kSpot, false, 10); }, 46},
-        {"TalvrinDodgeEye", [] { return new Effect_TalvrinDodgeEye(kSpot, true); }, 11},
-        {"ElderSandCloud landing", [] { return new Effect_ElderSandCloud(0, kSpot); }, 181,
-         sandOfTheLongestLife(true)},
-        {"ElderSandCloud collapse", [] { return new Effect_ElderSandCloud(1, kSpot); }, 181,
-         sandOfTheLongestLife(false)},
-        {"Thermal", [] { return new Effect_Thermal(true, kSpot); }, 201},
-        {"ButaneAlert", [] { return new Effect_ButaneAlert(kSpot, true); }, 101},
-        {"StarCall", [] { return new Effect_StarCall(kSpot, false); }, 51},
-        {"GodBless", [] { return new Effect_GodBless(kSpot); }, 661},
-        {"Murvex01", [] { return new Effect_Murvex01(kSpot, true); }, 1802},
-        {"Murvex02", [] { return new Effect_Murvex02(kSpot, false); }, 1802},
-        {"Murvex03", [] { return new Effect_Murvex03(2, kSpot); }, 302},
-        {"Murvex04", [] { return new Effect_Murvex04(kSpot, 1); }, 1801},
-        {"Murvex05 (120, 200)", [] { return new Effect_Murvex05(120, 200); }, 262},
-        {"Murvex05 (0, 0)", [] { return new Effect_Murvex05(0, 0); }, 62},
-        {"WhiteOut", [] { return new Effect_WhiteOut(); }, 362},
-        {"OneUp", [] { return new Effect_OneUp(); }, 103},
-        {"TakeshiBlast", [] { return new Effect_TakeshiBlast(kSpot, 10, 20, 30, 0.0f, 1.0f); }, 63},
-        {"TakeshiBlast without sweep", [] { return new Effect_TakeshiBlast(kSpot, 10, 0, 5, 0.0f, 1.0f); }, 18},
-        {"AngelTakeshiDown", [] { return new Effect_AngelTakeshiDown(kSpot); }, 421},
-        {"CurseShot", [] { return new Effect_CurseShot(0.0); }, -1},
-        {"ShieldBreak", [] { return new Effect_ShieldBreak(); }, 31},
-        {"SoulAbsorb", [] { return new Effect_SoulAbsorb(); }, 41, {10, 0, 0, 3, 0, 0}},
-        {"PrayHeart", [] { return new Effect_PrayHeart(kSpot); }, 401},
-        {"HeartBeat", [] { return new Effect_HeartBeat(kSpot); }, 121},
-        {"PrayHeart_InComing", [] { return new Effect_PrayHeart_InComing(kSpot); }, 181},
-        {"EnergyCharge", [] { return new Effect_EnergyCharge(kSpot); }, 381},
-        {"ThrowDrug", [] { return new Effect_ThrowDrug(kSpot); }, 122},
-        {"ScrewAttack", [] { return new Effect_ScrewAttack(0); }, 31},
-    });
+    return family(
+        11, kSpot,
+        {
+            {"Force2", [] { return new Effect_Force2(true, kSpot); }, 41},
+            {"Vector", [] { return new Effect_Vector(kSpot, 90, 3, 1, 0.5f); }, 91},
+            {"Saber", [] { return new Effect_Saber(kSpot, true); }, 61},
+            {"Saber2", [] { return new Effect_Saber2(kSpot, false); }, 31},
+            {"Capture1", [] { return new Effect_Capture1(kSpot); }, 181},
+            {"Capture2", [] { return new Effect_Capture2(kSpot, true); }, 601},
+            {"TakeshiWarp appearing", [] { return new Effect_TakeshiWarp(kSpot, 1, true); }, 31},
+            {"TakeshiWarp leaving", [] { return new Effect_TakeshiWarp(kSpot, 0, false); }, 31},
+            {"TakeshiAdvent", [] { return new Effect_TakeshiAdvent(kSpot, false); }, 6001},
+            {"TalvrinDodge kind 0", [] { return new Effect_TalvrinDodge(kSpot, true, 0); }, 31},
+            {"TalvrinDodge kind 3", [] { return new Effect_TalvrinDodge(kSpot, true, 3); }, 46},
+            {"TalvrinDodge kind 10", [] { return new Effect_TalvrinDodge(kSpot, false, 10); }, 46},
+            {"TalvrinDodgeEye", [] { return new Effect_TalvrinDodgeEye(kSpot, true); }, 11},
+            {"ElderSandCloud landing", [] { return new Effect_ElderSandCloud(0, kSpot); }, 181,
+             sandOfTheLongestLife(true)},
+            {"ElderSandCloud collapse", [] { return new Effect_ElderSandCloud(1, kSpot); }, 181,
+             sandOfTheLongestLife(false)},
+            {"Thermal", [] { return new Effect_Thermal(true, kSpot); }, 201},
+            {"ButaneAlert", [] { return new Effect_ButaneAlert(kSpot, true); }, 101},
+            {"StarCall", [] { return new Effect_StarCall(kSpot, false); }, 51},
+            {"GodBless", [] { return new Effect_GodBless(kSpot); }, 661},
+            {"Murvex01", [] { return new Effect_Murvex01(kSpot, true); }, 1802},
+            {"Murvex02", [] { return new Effect_Murvex02(kSpot, false); }, 1802},
+            {"Murvex03", [] { return new Effect_Murvex03(2, kSpot); }, 302},
+            {"Murvex04", [] { return new Effect_Murvex04(kSpot, 1); }, 1801},
+            {"Murvex05 (120, 200)", [] { return new Effect_Murvex05(120, 200); }, 262},
+            {"Murvex05 (0, 0)", [] { return new Effect_Murvex05(0, 0); }, 62},
+            {"WhiteOut", [] { return new Effect_WhiteOut(); }, 362},
+            {"OneUp", [] { return new Effect_OneUp(); }, 103},
+            {"TakeshiBlast", [] { return new Effect_TakeshiBlast(kSpot, 10, 20, 30, 0.0f, 1.0f); }, 63},
+            {"TakeshiBlast without sweep", [] { return new Effect_TakeshiBlast(kSpot, 10, 0, 5, 0.0f, 1.0f); }, 18},
+            {"AngelTakeshiDown", [] { return new Effect_AngelTakeshiDown(kSpot); }, 421},
+            {"CurseShot", [] { return new Effect_CurseShot(0.0); }, -1},
+            {"ShieldBreak", [] { return new Effect_ShieldBreak(); }, 31},
+            {"SoulAbsorb", [] { return new Effect_SoulAbsorb(); }, 41, {10, 0, 0, 3, 0, 0}},
+            {"PrayHeart", [] { return new Effect_PrayHeart(kSpot); }, 401},
+            {"HeartBeat", [] { return new Effect_HeartBeat(kSpot); }, 121},
+            {"PrayHeart_InComing", [] { return new Effect_PrayHeart_InComing(kSpot); }, 181},
+            {"EnergyCharge", [] { return new Effect_EnergyCharge(kSpot); }, 381},
+            {"ThrowDrug", [] { return new Effect_ThrowDrug(kSpot); }, 122},
+            {"ScrewAttack", [] { return new Effect_ScrewAttack(0); }, 31},
+        });
 }
 
 // Attacks, souls, the ground and the saucer.
 std::vector<EffectLifetimeCase> attackSoulAndSaucerEffects() {
-    return family(11, kCentre, {
-        {"NoseBleed", [] { return new Effect_NoseBleed(kCentre, true); }, 26},
-        {"Force", [] { return new Effect_Force(); }, 61},
-        {"Plasma2", [] { return new Effect_Plasma2(60, kCentre, 0.5); }, kNever},
-        {"PlasmaSmoke", [] { return new Effect_PlasmaSmoke(false, kCentre); }, 61},
-        {"Clip", [] { return new Effect_Clip(kCentre, true); }, 31},
-        {"Bomb", [] { return new Effect_Bomb(false, kCentre); }, 41},
-        {"Landing", [] { return new Effect_Landing(true, kCentre); }, 361},
-        {"Landing2", [] { return new Effect_Landing2(false, kCentre); }, 81},
-        {"StageDoor", [] { return new Effect_StageDoor(kCentre, true); }, kNever},
-        {"HeavyClip", [] { return new Effect_HeavyClip(true, kCentre); }, 61},
-        {"Laser", [] { return new Effect_Laser(kCentre, pointAt(900, 300), 0.3); }, 61},
-        {"Ghost", [] { return new Effect_Ghost(kCentre); }, kNever},
-        {"Soul", [] { return new Effect_Soul(kCentre); }, kNever},
-        {"SoulTrail", [] { return new Effect_SoulTrail(true, kCentre); }, 31},
-        {"GetSoul", [] { return new Effect_GetSoul(); }, 41},
-        {"ShiftCure", [] { return new Effect_ShiftCure(kCentre); }, 61},
-        {"LifeCtrl", [] { return new Effect_LifeCtrl(kCentre); }, 51},
-        {"Defence", [] { return new Effect_Defence(true, kCentre); }, 31},
-        {"UFOBlast", [] { return new Effect_UFOBlast(kCentre, pointAt(0, 0), 2.0); }, 301},
-        {"UFOTargetting", [] { return new Effect_UFOTargetting(45, kCentre, 2.0f); }, 46},
-        {"MissileFlare", [] { return new Effect_MissileFlare(kCentre, 1.0); }, 31},
-        {"Nuclear", [] { return new Effect_Nuclear(kCentre); }, 270},
-        // The flash comes at tick 90 and lives 150 updates; the sparks before it are long gone.
-        {"UFOExplode", [] { return new Effect_UFOExplode(kCentre); }, 90 + 150 + 1},
-        {"UFOCattleMutilation", [] { return new Effect_UFOCattleMutilation(kCentre); }, 1201},
-    });
+    return family(11, kCentre,
+                  {
+                      {"NoseBleed", [] { return new Effect_NoseBleed(kCentre, true); }, 26},
+                      {"Force", [] { return new Effect_Force(); }, 61},
+                      {"Plasma2", [] { return new Effect_Plasma2(60, kCentre, 0.5); }, kNever},
+                      {"PlasmaSmoke", [] { return new Effect_PlasmaSmoke(false, kCentre); }, 61},
+                      {"Clip", [] { return new Effect_Clip(kCentre, true); }, 31},
+                      {"Bomb", [] { return new Effect_Bomb(false, kCentre); }, 41},
+                      {"Landing", [] { return new Effect_Landing(true, kCentre); }, 361},
+                      {"Landing2", [] { return new Effect_Landing2(false, kCentre); }, 81},
+                      {"StageDoor", [] { return new Effect_StageDoor(kCentre, true); }, kNever},
+                      {"HeavyClip", [] { return new Effect_HeavyClip(true, kCentre); }, 61},
+                      {"Laser", [] { return new Effect_Laser(kCentre, pointAt(900, 300), 0.3); }, 61},
+                      {"Ghost", [] { return new Effect_Ghost(kCentre); }, kNever},
+                      {"Soul", [] { return new Effect_Soul(kCentre); }, kNever},
+                      {"SoulTrail", [] { return new Effect_SoulTrail(true, kCentre); }, 31},
+                      {"GetSoul", [] { return new Effect_GetSoul(); }, 41},
+                      {"ShiftCure", [] { return new Effect_ShiftCure(kCentre); }, 61},
+                      {"LifeCtrl", [] { return new Effect_LifeCtrl(kCentre); }, 51},
+                      {"Defence", [] { return new Effect_Defence(true, kCentre); }, 31},
+                      {"UFOBlast", [] { return new Effect_UFOBlast(kCentre, pointAt(0, 0), 2.0); }, 301},
+                      {"UFOTargetting", [] { return new Effect_UFOTargetting(45, kCentre, 2.0f); }, 46},
+                      {"MissileFlare", [] { return new Effect_MissileFlare(kCentre, 1.0); }, 31},
+                      {"Nuclear", [] { return new Effect_Nuclear(kCentre); }, 270},
+                      // The flash comes at tick 90 and lives 150 updates; the sparks before it are long gone.
+                      {"UFOExplode", [] { return new Effect_UFOExplode(kCentre); }, 90 + 150 + 1},
+                      {"UFOCattleMutilation", [] { return new Effect_UFOCattleMutilation(kCentre); }, 1201},
+                  });
 }
 
 std::vector<EffectLifetimeCase> allEffectLifetimes() {
@@ -195,10 +199,9 @@ class EffectLifetimes : public ::testing::TestWithParam<EffectLifetimeCase> {};
 
 TEST_P(EffectLifetimes, LivesItsNumberOfUpdates) {
     const EffectLifetimeCase& c = GetParam();
-    ScopedProperties burst(enemyProperties, {{"Enemy09_Burst01", 6},
-                                             {"Enemy09_Burst02", 90},
-                                             {"Enemy09_Burst03", 150},
-                                             {"Enemy09_Burst04", 60}});
+    ScopedProperties burst(
+        enemyProperties,
+        {{"Enemy09_Burst01", 6}, {"Enemy09_Burst02", 90}, {"Enemy09_Burst03", 150}, {"Enemy09_Burst04", 60}});
     TestSeedRandom(c.seed);
     TestQueueRandom(c.randomResults);
     std::unique_ptr<Effect> e(c.make());

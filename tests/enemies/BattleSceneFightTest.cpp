@@ -28,7 +28,8 @@ TEST_F(BattleSceneFight, HeroFightsEnemy01UntilOneFalls) {
     ASSERT_EQ(hero.onGround, 1);
     ASSERT_EQ(enemy->onGround, 1);
 
-    const FightResult r = fightUntilOneFalls(hero, *enemy, frame, [&] { shoot(battle, "enemies_battle_mid.png"); }, 4000);
+    const FightResult r = fightUntilOneFalls(
+        hero, *enemy, frame, [&] { shoot(battle, "enemies_battle_mid.png"); }, 4000);
     ASSERT_TRUE(r.enemyFell || hero.life <= 0) << "nobody fell";
     EXPECT_GT(r.slashes, 0);
     EXPECT_GT(r.heroHitsTaken, 0);
@@ -47,10 +48,11 @@ TEST_F(BattleSceneFight, HeroFightsEnemy01UntilOneFalls) {
         EXPECT_TRUE(battle.enemies.empty());
         EXPECT_GE(hero.soul, enemy->maxSoul);
     }
-    std::printf("battle-scene fight: %s fell after %d frames; hero life %d/%d, enemy life %d/%d, %d slashes, "
-                "%d clicks, hero soul %d\n",
-                r.enemyFell ? "Enemy01" : "the hero", r.frames, hero.life, hero.maxLife, enemy->life, enemyFullLife,
-                r.slashes, r.clicks, hero.soul);
+    std::printf(
+        "battle-scene fight: %s fell after %d frames; hero life %d/%d, enemy life %d/%d, %d slashes, "
+        "%d clicks, hero soul %d\n",
+        r.enemyFell ? "Enemy01" : "the hero", r.frames, hero.life, hero.maxLife, enemy->life, enemyFullLife, r.slashes,
+        r.clicks, hero.soul);
 }
 
 // Each ordinary enemy against the hero in the battle scene with the data files' keys. With the mouse

@@ -24,7 +24,6 @@
 #include "scenes/Battle.h"
 #include "tests/support/TestEnv.h"
 
-
 // An action that counts the runs of the event it is put in.
 class CountRuns : public EventDataDetails {
 public:
@@ -55,8 +54,7 @@ inline std::shared_ptr<Enemy> putEnemy(Battle& battle, int factoryId, float x, u
 
 // Sets the enemy on one of its attacks from its first phase (facing left, toward the hero), with a
 // lock of 2 frames so the next update runs the attack instead of choosing anew.
-template <typename E>
-std::function<void(Enemy&)> setOn(EnemyActionOf<E> action) {
+template <typename E> std::function<void(Enemy&)> setOn(EnemyActionOf<E> action) {
     return [action](Enemy& e) {
         auto& enemy = static_cast<E&>(e);
         enemy.currentAction = action;
@@ -66,7 +64,6 @@ std::function<void(Enemy&)> setOn(EnemyActionOf<E> action) {
         if constexpr (requires { enemy.walkTimer; }) enemy.walkTimer = 0;
     };
 }
-
 
 // What the fights of one enemy at the three levels came to.
 struct FightTotals {
@@ -82,7 +79,7 @@ struct AttackStaging {
     float distance;
     std::function<void(Enemy&)> start;
     std::function<bool(Enemy&)> now;
-    bool mayFly = false;  // it need not stand on the ground when it starts
+    bool mayFly = false;   // it need not stand on the ground when it starts
     bool hitShown = true;  // at the moment its hit is out and its body drawn
 };
 
@@ -109,11 +106,13 @@ protected:
             for (int f = 0; f < 120; ++f) frame();  // both land and the enemy appears
             ASSERT_EQ(hero.onGround, 1);
 
-            const FightResult r = fightToTheEnd(hero, *enemy, frame, [](const FightResult&) {}, 6000, true);
-            std::printf("battle-scene fight, %s at difficulty %d: %s fell after %d frames; hero life %d/%d, enemy "
-                        "life %d/%d, %d attacks, %d hits taken, %d clicks\n",
-                        name, difficulty, r.enemyFell ? name : "the hero", r.frames, hero.life, hero.maxLife,
-                        enemy->life, enemyFullLife, r.slashes, r.heroHitsTaken, r.clicks);
+            const FightResult r = fightToTheEnd(
+                hero, *enemy, frame, [](const FightResult&) {}, 6000, true);
+            std::printf(
+                "battle-scene fight, %s at difficulty %d: %s fell after %d frames; hero life %d/%d, enemy "
+                "life %d/%d, %d attacks, %d hits taken, %d clicks\n",
+                name, difficulty, r.enemyFell ? name : "the hero", r.frames, hero.life, hero.maxLife, enemy->life,
+                enemyFullLife, r.slashes, r.heroHitsTaken, r.clicks);
             ASSERT_TRUE(r.enemyFell || hero.life <= 0) << "nobody fell";
             if (difficulty == 1) {
                 EXPECT_TRUE(r.enemyFell) << "the hero lost";
@@ -150,7 +149,8 @@ protected:
         for (int f = 0; f < 600 && enemy->onGround == 0; ++f) frame();
         ASSERT_TRUE(enemy->onGround == 1 || s.mayFly) << "the ground attacks start on the ground";
         const FloatRect at = enemy->getPosition();
-        enemy->setPosition(FloatRect{hero.getPosition().x1 + s.distance, at.y1, hero.getPosition().x1 + s.distance, at.y1});
+        enemy->setPosition(
+            FloatRect{hero.getPosition().x1 + s.distance, at.y1, hero.getPosition().x1 + s.distance, at.y1});
         for (Attack* a : enemy->attacks) delete a;
         enemy->attacks.clear();
         s.start(*enemy);

@@ -164,7 +164,11 @@ TEST_F(EnemyFixture, SlashWindsUpLungesAndStrikesFromTheKeys) {
         for (int n = 2; n <= c.recoveryAt; ++n) {
             SCOPED_TRACE(n);
             enemy->update();
-            const int expectedImage = n >= c.recoveryAt ? 4 : n >= c.strikeAt ? 3 : n >= c.raisedAt ? 2 : n >= c.lungeAt ? 1 : 0;
+            const int expectedImage = n >= c.recoveryAt ? 4
+                                      : n >= c.strikeAt ? 3
+                                      : n >= c.raisedAt ? 2
+                                      : n >= c.lungeAt  ? 1
+                                                        : 0;
             EXPECT_EQ(enemy->image, enemy->attackImages[expectedImage]);
             EXPECT_FLOAT_EQ(enemy->getVelocity().x1, n >= c.lungeAt ? -9.0f : 0.0f);
             EXPECT_EQ(enemy->attacks.size(), n >= c.strikeAt ? 1u : 0u);

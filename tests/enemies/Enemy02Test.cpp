@@ -83,7 +83,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy02ReadsTheHardBoundsAtDifficultyThreeOnl
     };
     const std::vector<Case> cases = {
         {2, 0, 15, {1, 1, 0, 1, 3}, Enemy02Choice::Crouch},  // both plain bounds 0: attack, then the crouch wins
-        {3, 0, 15, {1, 1, 1}, Enemy02Choice::Stand},        // the hard bounds are not 0
+        {3, 0, 15, {1, 1, 1}, Enemy02Choice::Stand},         // the hard bounds are not 0
         {3, 15, 0, {1, 1, 1, 1, 3}, Enemy02Choice::Crouch},
         {1, 15, 0, {1, 1}, Enemy02Choice::Stand},
     };
@@ -124,26 +124,68 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy02JumpsWindUpLeapWithARidingHitAndLand) 
         const char* name;
         bool high;
         uint8_t difficulty, facing;
-        int cellFrames;  // "e02_attack02_3" for the high jump
+        int cellFrames;                            // "e02_attack02_3" for the high jump
         std::vector<std::pair<Cell, int>> windUp;  // the cells up to the frame before the leap
         int attackId, damage;
         FloatRect box;  // the hit box with the enemy at (500, 800)
         float vx, vy;
     };
     const std::vector<Case> cases = {
-        {"low, level 1, right", false, 1, 1, 6,
-         {{attackCell(0), 5}, {attackCell(1), 5}, {attackCell(2), 14}}, 1021, 8, {500, 754, 565, 854}, 7, -9},
-        {"low, level 3, left", false, 3, 0, 6,
-         {{attackCell(0), 3}, {attackCell(1), 3}, {attackCell(2), 8}}, 1021, 20, {460, 754, 525, 854}, -7, -9},
-        {"high, level 1, right", true, 1, 1, 6,
-         {{attackCell(0), 6}, {attackCell(1), 6}, {attackCell(2), 6}, {attackCell(6), 16}}, 1022, 12,
-         {465, 770, 535, 880}, 5, -13},
-        {"high, level 3 (4 frames a cell), left", true, 3, 0, 6,
-         {{attackCell(0), 4}, {attackCell(1), 4}, {attackCell(2), 4}, {attackCell(6), 9}}, 1022, 30,
-         {465, 770, 535, 880}, -5, -13},
-        {"high, 0 frames a cell read as 1", true, 1, 1, 0,
-         {{attackCell(0), 1}, {attackCell(1), 1}, {attackCell(2), 1}, {attackCell(6), 16}}, 1022, 12,
-         {465, 770, 535, 880}, 5, -13},
+        {"low, level 1, right",
+         false,
+         1,
+         1,
+         6,
+         {{attackCell(0), 5}, {attackCell(1), 5}, {attackCell(2), 14}},
+         1021,
+         8,
+         {500, 754, 565, 854},
+         7,
+         -9},
+        {"low, level 3, left",
+         false,
+         3,
+         0,
+         6,
+         {{attackCell(0), 3}, {attackCell(1), 3}, {attackCell(2), 8}},
+         1021,
+         20,
+         {460, 754, 525, 854},
+         -7,
+         -9},
+        {"high, level 1, right",
+         true,
+         1,
+         1,
+         6,
+         {{attackCell(0), 6}, {attackCell(1), 6}, {attackCell(2), 6}, {attackCell(6), 16}},
+         1022,
+         12,
+         {465, 770, 535, 880},
+         5,
+         -13},
+        {"high, level 3 (4 frames a cell), left",
+         true,
+         3,
+         0,
+         6,
+         {{attackCell(0), 4}, {attackCell(1), 4}, {attackCell(2), 4}, {attackCell(6), 9}},
+         1022,
+         30,
+         {465, 770, 535, 880},
+         -5,
+         -13},
+        {"high, 0 frames a cell read as 1",
+         true,
+         1,
+         1,
+         0,
+         {{attackCell(0), 1}, {attackCell(1), 1}, {attackCell(2), 1}, {attackCell(6), 16}},
+         1022,
+         12,
+         {465, 770, 535, 880},
+         5,
+         -13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -287,7 +287,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy03SwoopsThroughThePlayersHeightAndBack) 
             EXPECT_EQ(hit->hitParams.attackId, 1032);
             EXPECT_EQ(hit->hitParams.damage, 9);
             EXPECT_EQ(hit->hitParams.hitGroup, 4);
-            EXPECT_FLOAT_EQ(hit->hitParams.blow.x1, 6);  // along the swoop, to the right
+            EXPECT_FLOAT_EQ(hit->hitParams.blow.x1, 6);                            // along the swoop, to the right
             EXPECT_TRUE(sameRect(hit->getRect(), FloatRect{475, 560, 555, 650}));  // 5 ahead, riding along
         }
     }

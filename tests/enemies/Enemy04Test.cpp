@@ -22,8 +22,7 @@ Enemy04Choice chosen(const Enemy04& e) {
     return Enemy04Choice::Other;
 }
 
-template <typename T>
-bool newest(const Enemy& e, size_t before) {
+template <typename T> bool newest(const Enemy& e, size_t before) {
     return e.effects.size() > before && dynamic_cast<T*>(e.effects.back()) != nullptr;
 }
 
@@ -87,9 +86,9 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy04BitesFromTheKeys) {
         const char* name;
         uint8_t difficulty;
         float playerX;
-        int jawsFrames;   // frames on the jaws-open cell
+        int jawsFrames;  // frames on the jaws-open cell
         int damage;
-        FloatRect box;    // the hit with the enemy at (500, 800)
+        FloatRect box;  // the hit with the enemy at (500, 800)
     };
     const std::vector<Case> cases = {
         {"level 1, player right", 1, 600, 8, 10, {540, 755, 640, 845}},
@@ -180,8 +179,14 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy04BurrowsTravelsHiddenAndStrikesFromBelo
     EXPECT_EQ(hiddenFrames.back(), 105);
     EXPECT_EQ(hiddenFrames.size(), 85u);
     EXPECT_EQ(dustFrames, (std::vector<int>{29, 37, 45, 53, 61, 69, 77}));
-    EXPECT_EQ(shown, spell({{attackCell(0), 5}, {attackCell(1), 5}, {attackCell(2), 5}, {attackCell(3), 5},
-                            {attackCell(4), 4}, {attackCell(5), 4}, {attackCell(6), 4}, {attackCell(7), 4},
+    EXPECT_EQ(shown, spell({{attackCell(0), 5},
+                            {attackCell(1), 5},
+                            {attackCell(2), 5},
+                            {attackCell(3), 5},
+                            {attackCell(4), 4},
+                            {attackCell(5), 4},
+                            {attackCell(6), 4},
+                            {attackCell(7), 4},
                             {attackCell(8), 22}}));
     EXPECT_EQ(strikeFrame, 123);
     EXPECT_EQ(endFrame, 143);
@@ -235,7 +240,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy04AtDifficultyThreeMayPassUnderThePlayer
 TEST_F(JumperFlyerBurrowerFixture, Enemy04BurrowCutOffWhileHiddenShowsItAgain) {
     struct Case {
         const char* name;
-        int code;  // 0: the burrow's time runs out
+        int code;                // 0: the burrow's time runs out
         std::vector<int> rolls;  // of the selection that follows
         Enemy04Choice expect;
     };
@@ -247,7 +252,8 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy04BurrowCutOffWhileHiddenShowsItAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScopedProperties shortBurrow{enemyAttackProperties, {{"e04_attack02_Delay", 40}, {"e04_attack02_EffectRapid", 100000}}};
+        ScopedProperties shortBurrow{enemyAttackProperties,
+                                     {{"e04_attack02_Delay", 40}, {"e04_attack02_EffectRapid", 100000}}};
         auto enemy = readyEnemy<Enemy04>(500, 1, 1);
         putPlayer(1500, 800, 1);
         enemy->currentAction = &Enemy04::burrowAttack;
@@ -299,7 +305,7 @@ TEST_F(JumperFlyerBurrowerFixture, Enemy04IsPushedByEveryBlowAtTwoThirds) {
         if (c.superArmour == 0) {
             EXPECT_FLOAT_EQ(enemy->getVelocity().y1, -4);
         }
-        EXPECT_EQ(enemy->facing, 0);  // pushed to the right, it looks left
+        EXPECT_EQ(enemy->facing, 0);                       // pushed to the right, it looks left
         EXPECT_EQ(enemy->currentAction, &Enemy04::stand);  // the push does not interrupt it
     }
 

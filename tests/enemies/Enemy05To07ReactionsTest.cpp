@@ -20,10 +20,9 @@ struct Body {
     bool operator==(const Body&) const = default;
 };
 
-template <typename E>
-Body bodyOf(const E& e) {
-    Body b{e.extentLeft, e.extentUp, e.extentRight, e.extentDown, e.friction, e.gravityScale, e.superArmorTimer,
-           e.guardPoints};
+template <typename E> Body bodyOf(const E& e) {
+    Body b{e.extentLeft, e.extentUp,     e.extentRight,     e.extentDown,
+           e.friction,   e.gravityScale, e.superArmorTimer, e.guardPoints};
     if constexpr (requires { e.sprayCharge; }) {
         b.charge = e.sprayCharge;
         b.shaking = e.shaking;
@@ -48,16 +47,15 @@ struct Seen {
     uint8_t facing = 9;
     bool scripted = false;  // its freeze or pray action is the current one
     int hearts = 0;
-    Body standing;     // before the move began
-    Body caught;       // when the code came
-    Body takenOver;    // on the scripted action's first frame
+    Body standing;   // before the move began
+    Body caught;     // when the code came
+    Body takenOver;  // on the scripted action's first frame
     float gravityCaught = 0;
 };
 
 // A move of class E, caught `frames` updates after it was chosen, with the player at (900,
 // playerY); from update `airFrom` on (0: never) the enemy is off the ground, first rising slowly.
-template <typename E>
-struct MoveOf {
+template <typename E> struct MoveOf {
     const char* name;
     EnemyActionOf<E> action;
     int frames;
@@ -79,8 +77,7 @@ struct Case {
 class ScriptedReactions : public TankBoxerLancerFixture {
 protected:
     // Catches the enemy in the move, sends the code, runs 200 frames and reports what it shows.
-    template <typename E>
-    Seen react(const MoveOf<E>& move, int code) {
+    template <typename E> Seen react(const MoveOf<E>& move, int code) {
         auto e = readyEnemy<E>(500, 1, 2);
         putPlayer(900, move.playerY, 1);
         Seen s;
@@ -115,8 +112,7 @@ protected:
         return s;
     }
 
-    template <typename E>
-    std::vector<Case> movesOf(const std::vector<MoveOf<E>>& moves) {
+    template <typename E> std::vector<Case> movesOf(const std::vector<MoveOf<E>>& moves) {
         std::vector<Case> cases;
         for (const MoveOf<E>& m : moves) {
             cases.push_back({m.name, [this, m](int code) { return react<E>(m, code); }, m.changesBody, m.keepsGravity});
@@ -140,33 +136,39 @@ TEST_F(ScriptedReactions, EveryOrdinaryEnemyFreezesAndPraysInItsOwnBodyWhateverM
                            {"walking", &Enemy01::walk, 2},
                            {"attacking", &Enemy01::attackAction, 2},
                            {"guarding", &Enemy01::guardAction, 5, true}}),
-         {stand(7), 1}, {stand(8), 0}},
+         {stand(7), 1},
+         {stand(8), 0}},
         {"Enemy02",
          movesOf<Enemy02>({{"standing", &Enemy02::stand, 1},
                            {"walking", &Enemy02::walk, 2},
                            {"jumping", &Enemy02::attackAction, 2},
                            {"jumping high", &Enemy02::highJumpAttack, 2},
                            {"crouching", &Enemy02::crouch, 5, true}}),
-         {attackCell(6), 1}, {walk(5), 0}},
+         {attackCell(6), 1},
+         {walk(5), 0}},
         {"Enemy03",
          movesOf<Enemy03>({{"standing", &Enemy03::stand, 1},
                            {"flying", &Enemy03::fly, 2, true, true},
                            {"shooting", &Enemy03::attackAction, 5, false, false, 800, 1},
                            {"swooping", &Enemy03::diveAttack, 5, false, false, 800, 1}}),
-         {stand(4), 1}, {attackCell(5), 1}},
+         {stand(4), 1},
+         {attackCell(5), 1}},
         {"Enemy04",
          movesOf<Enemy04>({{"standing", &Enemy04::stand, 1},
                            {"biting", &Enemy04::attackAction, 2},
                            {"digging in", &Enemy04::burrowAttack, 5},
                            {"guarding", &Enemy04::guardAction, 5, true}}),
-         {second(0), 1}, {stand(5), 0}, true},
+         {second(0), 1},
+         {stand(5), 0},
+         true},
         {"Enemy05",
          movesOf<Enemy05>({{"standing", &Enemy05::stand, 1},
                            {"walking", &Enemy05::walk, 2},
                            {"charging its spray", &Enemy05::attackAction, 20, true},
                            {"shaking before it sprays", &Enemy05::attackAction, 57, true},
                            {"backing off to dash", &Enemy05::dashAttack, 8, true}}),
-         {attackCell(2), 0}, {attackCell(4), 0}},
+         {attackCell(2), 0},
+         {attackCell(4), 0}},
         {"Enemy06",
          movesOf<Enemy06>({{"standing", &Enemy06::stand, 1},
                            {"walking", &Enemy06::walk, 2},
@@ -174,12 +176,14 @@ TEST_F(ScriptedReactions, EveryOrdinaryEnemyFreezesAndPraysInItsOwnBodyWhateverM
                            {"coming down from its jump", &Enemy06::attackAction, 18, true, false, 800, 18},
                            {"kicking after its hop", &Enemy06::hopAttack, 32, true},
                            {"leaping", &Enemy06::leapAttack, 26, true, false, 550}}),
-         {stand(0), 0}, {second(8), 0}},
+         {stand(0), 0},
+         {second(8), 0}},
         {"Enemy07",
          movesOf<Enemy07>({{"standing", &Enemy07::stand, 1},
                            {"walking", &Enemy07::walk, 2},
                            {"lunging", &Enemy07::attackAction, 21, true}}),
-         {stand(8), 0}, {further(0), 0}},
+         {stand(8), 0},
+         {further(0), 0}},
     };
     for (const Row& row : rows) {
         for (const Case& c : row.cases) {
@@ -198,8 +202,8 @@ TEST_F(ScriptedReactions, EveryOrdinaryEnemyFreezesAndPraysInItsOwnBodyWhateverM
                 Body standing = s.standing;
                 if (c.keepsGravity) standing.gravity = s.gravityCaught;
                 if (code == 20 && row.weightlessPrayer) standing.gravity = 0;
-                EXPECT_EQ(s.takenOver, standing) << "taken over in " << describe(s.takenOver) << "\nstanding in "
-                                                 << describe(standing);
+                EXPECT_EQ(s.takenOver, standing)
+                    << "taken over in " << describe(s.takenOver) << "\nstanding in " << describe(standing);
             }
         }
     }

@@ -248,7 +248,7 @@ TEST_F(EnemyFixture, GuardEndsOnTheLastFrameOfItsTimer) {
     putPlayer(560, 800, 0);
     enemy->currentAction = &Enemy01::guardAction;
     enemy->motionTimer = 2;  // no selection in the next update
-    TestQueueRandom({0});  // 60 frames
+    TestQueueRandom({0});    // 60 frames
     enemy->update();
     int endedAt = 0;
     for (int n = 2; n <= 80 && endedAt == 0; ++n) {

@@ -116,7 +116,8 @@ struct FightScript {
         TestSetKey(KeyD, far && gap > 0);
         TestSetKey(KeyA, far && gap < 0);
         const bool inReach = !far && e.y1 - h.y1 < 160 && h.y1 - e.y1 < 160 && enemy.noDraw == 0;
-        if (aim) TestSetMousePosition(static_cast<int>(camera.toScreenX(e.x1)), static_cast<int>(camera.toScreenY(e.y1)));
+        if (aim)
+            TestSetMousePosition(static_cast<int>(camera.toScreenX(e.x1)), static_cast<int>(camera.toScreenY(e.y1)));
         if (inReach && hero.motionTimer <= 0 && f - lastClick >= 20) {
             hero.facing = gap > 0 ? 1 : 0;
             TestSetMouseButtons(MouseLeft);

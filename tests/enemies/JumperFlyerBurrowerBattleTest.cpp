@@ -39,13 +39,18 @@ TEST_F(BattleSceneFight, EachAttackOfTheJumperFlyerAndBurrowerIsPictured) {
     };
     const std::vector<AttackStaging> stagings = {
         {"enemy02_low_jump.png", 1, 160, setOn(&Enemy02::attackAction),
-         [](Enemy& e) { return e.actionPhase == 3 && !e.attacks.empty() && e.attacks.back()->hitParams.duration == 18; }},
+         [](Enemy& e) {
+             return e.actionPhase == 3 && !e.attacks.empty() && e.attacks.back()->hitParams.duration == 18;
+         }},
         {"enemy02_high_jump.png", 1, 160, setOn(&Enemy02::highJumpAttack),
-         [](Enemy& e) { return e.actionPhase == 3 && !e.attacks.empty() && e.attacks.back()->hitParams.duration == 22; }},
+         [](Enemy& e) {
+             return e.actionPhase == 3 && !e.attacks.empty() && e.attacks.back()->hitParams.duration == 22;
+         }},
         {"enemy03_volley.png", 2, 300, hoverAnd(&Enemy03::attackAction),
          [](Enemy& e) {
              for (Attack* a : e.attacks)
-                 if (dynamic_cast<ShotAttack_E03*>(a) && a->hitParams.duration <= 98 && a->hitParams.duration >= 90) return true;
+                 if (dynamic_cast<ShotAttack_E03*>(a) && a->hitParams.duration <= 98 && a->hitParams.duration >= 90)
+                     return true;
              return false;
          }},
         {"enemy03_swoop.png", 2, 150, hoverAnd(&Enemy03::diveAttack),

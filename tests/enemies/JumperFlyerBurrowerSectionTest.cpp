@@ -16,9 +16,7 @@
 #include "tests/combat/CombatTestSupport.h"
 #include "tests/enemies/Fighters.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(BattleSceneFight, SectionsOfTheJumperFlyerAndBurrowerArePlayedFromEntryToDoor) {
     struct Case {

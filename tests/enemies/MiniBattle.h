@@ -17,8 +17,7 @@
 #include "enemies/EnemySoul.h"
 #include "stages/Stage.h"
 
-template <typename P>
-class MiniBattle {
+template <typename P> class MiniBattle {
 public:
     static constexpr float kFloorTop = 950;  // the plain stage's floor rows start here
 
@@ -33,8 +32,7 @@ public:
         players.push_back(p);
         return p;
     }
-    template <typename E>
-    std::shared_ptr<E> addEnemy(std::shared_ptr<E> e) {
+    template <typename E> std::shared_ptr<E> addEnemy(std::shared_ptr<E> e) {
         e->setTargets(&players);
         enemies.push_back(e);
         return e;
@@ -120,8 +118,7 @@ private:
         return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
     }
 
-    template <typename List>
-    void stepAttacks(MovingObject& owner, List& opponents) {
+    template <typename List> void stepAttacks(MovingObject& owner, List& opponents) {
         for (auto it = owner.attacks.begin(); it != owner.attacks.end();) {
             Attack* a = *it;
             if (!a->update()) {

@@ -37,8 +37,10 @@ TEST_F(EnemyFixture, SoulLaunchesUpAndAwayFromThePlayer) {
         int degrees;
     };
     const std::vector<Case> cases = {
-        {"right of the player, steep", 600, 50, -70}, {"right of the player, flat", 600, 0, -20},
-        {"left of the player, flat", 400, 0, -110},   {"left of the player, steep", 400, 50, -160},
+        {"right of the player, steep", 600, 50, -70},
+        {"right of the player, flat", 600, 0, -20},
+        {"left of the player, flat", 400, 0, -110},
+        {"left of the player, steep", 400, 50, -160},
         {"straight above: player counts as left", 500, 10, -30},
     };
     putPlayer(500, 800, 1);
@@ -56,12 +58,12 @@ TEST_F(EnemyFixture, SoulLaunchesUpAndAwayFromThePlayer) {
 TEST_F(EnemyFixture, SoulHomesWithItsKeptShareOfVelocity) {
     auto soul = make<EnemySoul>(5, pointAt(500, 500));
     putPlayer(500, 800, 1);  // straight below
-    soul->frameCount = 1;  // past the launch
+    soul->frameCount = 1;    // past the launch
     soul->setVelocity(FloatRect{2, 0, 9, 9});
     soul->update();
-    EXPECT_NEAR(soul->getVelocity().x1, 1.8, 1e-5);      // 90 % kept, pull straight down
-    EXPECT_NEAR(soul->getVelocity().y1, 0.5, 1e-5);      // 0.5 a frame toward the player
-    EXPECT_FLOAT_EQ(soul->getVelocity().x2, 9);          // the second pair is left alone
+    EXPECT_NEAR(soul->getVelocity().x1, 1.8, 1e-5);  // 90 % kept, pull straight down
+    EXPECT_NEAR(soul->getVelocity().y1, 0.5, 1e-5);  // 0.5 a frame toward the player
+    EXPECT_FLOAT_EQ(soul->getVelocity().x2, 9);      // the second pair is left alone
 }
 
 TEST_F(EnemyFixture, SoulFliesToThePlayerAndFillsItsSoul) {
@@ -104,8 +106,8 @@ TEST_F(EnemyFixture, SoulSplitsIntoOrbsOfTheDivideKey) {
         std::vector<int32_t> orbs;
     };
     const std::vector<Case> cases = {
-        {10, 25, {10, 10, 5}}, {10, 20, {10, 10}}, {10, 3, {3}}, {10, 0, {}}, {10, -4, {}},
-        {0, 3, {1, 1, 1}},     {-5, 2, {1, 1}},
+        {10, 25, {10, 10, 5}}, {10, 20, {10, 10}}, {10, 3, {3}},    {10, 0, {}},
+        {10, -4, {}},          {0, 3, {1, 1, 1}},  {-5, 2, {1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.divide << " " << c.total);

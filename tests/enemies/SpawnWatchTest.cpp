@@ -42,10 +42,28 @@ const SpawnWatchCase kSpawnWatches[] = {
     {"tank", [] { return markedEnemy<Enemy05>(500, 700); }, kPushed, stand(0), 90, 30, 11, false, 0,
      FloatRect{0, -1, 0, -1}, kPushed},
     // The boxer from frame 21, stopped there.
-    {"boxer", [] { return markedEnemy<Enemy06>(500, 700); }, kPushed, second(5), 100, 100, 21, false, 0, {},
+    {"boxer",
+     [] { return markedEnemy<Enemy06>(500, 700); },
+     kPushed,
+     second(5),
+     100,
+     100,
+     21,
+     false,
+     0,
+     {},
      FloatRect{0, 0, 0, 0}},
     // The lancer from frame 21 with the common hop.
-    {"lancer", [] { return markedEnemy<Enemy07>(500, 700); }, kPushed, stand(8), 100, 70, 21, true, 0, {},
+    {"lancer",
+     [] { return markedEnemy<Enemy07>(500, 700); },
+     kPushed,
+     stand(8),
+     100,
+     70,
+     21,
+     true,
+     0,
+     {},
      FloatRect{2, -10, 2, -10}},
 };
 
@@ -90,6 +108,8 @@ TEST_P(SpawnWatch, AppearsHiddenThenShownInItsOwnWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Enemies, SpawnWatch, ::testing::ValuesIn(kSpawnWatches),
-                         [](const ::testing::TestParamInfo<SpawnWatchCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SpawnWatchCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -34,10 +34,14 @@ TEST_F(BattleSceneFight, EachAttackOfTheTankBoxerAndLancerIsPictured) {
         {"enemy05_spray.png", 4, 200, setOn(&Enemy05::attackAction), sprayWhen(3, 10)},
         {"enemy05_dash.png", 4, 250, setOn(&Enemy05::dashAttack), sprayWhen(2, 4)},
         {"enemy05_burst_heat.png", 4, 250, dying,
-         [](Enemy& e) { return static_cast<Enemy05&>(e).currentAction == &Enemy05::burstAction && e.actionFrame == 80; },
+         [](Enemy& e) {
+             return static_cast<Enemy05&>(e).currentAction == &Enemy05::burstAction && e.actionFrame == 80;
+         },
          false, false},
         {"enemy05_burst_blast.png", 4, 250, dying,
-         [](Enemy& e) { return static_cast<Enemy05&>(e).currentAction == &Enemy05::burstAction && e.actionFrame == 104; },
+         [](Enemy& e) {
+             return static_cast<Enemy05&>(e).currentAction == &Enemy05::burstAction && e.actionFrame == 104;
+         },
          false, false},
         {"enemy06_jump.png", 5, 300, setOn(&Enemy06::attackAction), [](Enemy& e) { return e.actionPhase == 3; }},
         {"enemy06_strike.png", 5, 90, setOn(&Enemy06::comboAttack), [](Enemy& e) { return e.actionPhase == 3; }},

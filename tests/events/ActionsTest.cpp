@@ -26,7 +26,10 @@ int runOnce(EventDataDetails& a) { return a.run(); }
 }  // namespace
 
 TEST(EventActions, WaitLetsTheNextActionRunInItsNthFrameAndStartsAgainAfterwards) {
-    struct Case { int n; int frameOfNext; };
+    struct Case {
+        int n;
+        int frameOfNext;
+    };
     for (const Case c : {Case{0, 1}, Case{1, 1}, Case{2, 2}, Case{60, 60}, Case{-5, 1}}) {
         EventDataDetails_Wait wait(c.n);
         for (int pass = 0; pass < 2; ++pass) {  // the same action waits again in a rerun
@@ -57,15 +60,20 @@ TEST(EventActions, FlowActionsOnVariablesCounterDifficultyAndScore) {
         {"CalcVariable(3 += 4)", [](Event* e) { return new CV(3, CV::Add, 4, e); }, seed3, var3is(14)},
         {"CalcVariable(3 -= 4)", [](Event* e) { return new CV(3, CV::Subtract, 4, e); }, seed3, var3is(6)},
         {"CalcVariable op 3", [](Event* e) { return new CV(3, 3, 4, e); }, seed3, var3is(10)},
-        {"SetEventCount(300)", [](Event* e) { return new EventDataDetails_SetEventCount(300, e); }, {},
+        {"SetEventCount(300)",
+         [](Event* e) { return new EventDataDetails_SetEventCount(300, e); },
+         {},
          [](MiniScene& s) { EXPECT_EQ(s.ev.eventCounter, 300); }},
-        {"ChangeStage(7)", [](Event* e) { return new EventDataDetails_ChangeStage(7, e); }, {},
+        {"ChangeStage(7)",
+         [](Event* e) { return new EventDataDetails_ChangeStage(7, e); },
+         {},
          [](MiniScene& s) { EXPECT_EQ(s.ev.getVariable(15), 7); }},
-        {"ReleaseSkill(12)", [](Event* e) { return new EventDataDetails_ReleaseSkill(12, e); }, {},
+        {"ReleaseSkill(12)",
+         [](Event* e) { return new EventDataDetails_ReleaseSkill(12, e); },
+         {},
          [](MiniScene& s) { EXPECT_EQ(s.ev.getVariable(16), 12); }},
         {"SetScoreToVariable(40)", [](Event* e) { return new EventDataDetails_SetScoreToVariable(40, e); },
-         [](MiniScene& s) { s.score.score = 123456; },
-         [](MiniScene& s) { EXPECT_EQ(s.ev.getVariable(40), 123456); }},
+         [](MiniScene& s) { s.score.score = 123456; }, [](MiniScene& s) { EXPECT_EQ(s.ev.getVariable(40), 123456); }},
         {"SetDifficulty(0)", [](Event* e) { return new EventDataDetails_SetDifficulty(0, e); }, startAt2,
          difficultyIs(2)},
         {"SetDifficulty(1)", [](Event* e) { return new EventDataDetails_SetDifficulty(1, e); }, startAt2,
@@ -99,7 +107,10 @@ TEST(EventActions, FlowActionsOnVariablesCounterDifficultyAndScore) {
 
 TEST(EventActions, ControlWaitSetsOrTogglesTheInputEnableBytes) {
     // {mode, keys after, mouse after} from keys 0 / mouse 1, then from keys 1 / mouse 0.
-    struct Case { int m; int keysA, mouseA, keysB, mouseB; };
+    struct Case {
+        int m;
+        int keysA, mouseA, keysB, mouseB;
+    };
     const Case cases[] = {
         {0, 1, 1, 0, 0}, {1, 0, 0, 1, 1}, {2, 1, 0, 0, 1}, {3, 1, 1, 1, 0}, {4, 0, 1, 0, 0},
         {5, 0, 1, 1, 1}, {6, 0, 0, 1, 0}, {7, 1, 1, 1, 1}, {8, 0, 0, 0, 0}, {9, 0, 1, 1, 0},
@@ -223,8 +234,14 @@ TEST(EventActions, ClickObjectRegMakesAContinueButtonForKindOneAndAMenuButtonOth
 }
 
 TEST(EventActions, PictMoveStartsATweenThatEndsOnItsTargetsAndMinusOneThousandFadesToTheOtherEnd) {
-    struct Case { float alphaNow; int frames; int alphaArg; int alphaAfter; };
-    const Case cases[] = {{255, 10, -1000, 0}, {0, 10, -1000, 255}, {100, 0, 40, 40}, {100, 1, 40, 40}, {0, 4, 200, 200}};
+    struct Case {
+        float alphaNow;
+        int frames;
+        int alphaArg;
+        int alphaAfter;
+    };
+    const Case cases[] = {
+        {255, 10, -1000, 0}, {0, 10, -1000, 255}, {100, 0, 40, 40}, {100, 1, 40, 40}, {0, 4, 200, 200}};
     for (const Case& c : cases) {
         MiniScene s;
         EventDataDetails_PictReg(1, 20, -1, 0, 0, 100, 1, static_cast<int>(c.alphaNow), 0, 0, &s.ev).run();
@@ -271,9 +288,11 @@ class NumberPictures : public ::testing::Test {
 protected:
     void SetUp() override {
         releaseGraphCache();  // the strips are cached by path; each test writes its own
-        ASSERT_TRUE(WritePng("digits.png", 40, 2, [](int x, int) { return 0xFF000000u | uint32_t(10 * (x / 4 + 1)) << 16; }));
+        ASSERT_TRUE(
+            WritePng("digits.png", 40, 2, [](int x, int) { return 0xFF000000u | uint32_t(10 * (x / 4 + 1)) << 16; }));
         // the same in the 70 x 100 cells of the game's number strip
-        ASSERT_TRUE(WritePng("digits70.png", 700, 100, [](int x, int) { return 0xFF000000u | uint32_t(10 * (x / 70 + 1)) << 16; }));
+        ASSERT_TRUE(WritePng("digits70.png", 700, 100,
+                             [](int x, int) { return 0xFF000000u | uint32_t(10 * (x / 70 + 1)) << 16; }));
     }
     // The digit drawn at x of the image, or -1 for a transparent pixel.
     static int digitAt(int image, int x) {

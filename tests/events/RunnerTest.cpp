@@ -49,11 +49,11 @@ TEST(EventRunner, TriggersAreTestedInOrderUpToTheDecidingOne) {
         bool runs;
     };
     const Case cases[] = {
-        {0, {&yes, &no, &yes}, {"t0", "t1"}, false},         // all must hold: stops at the first failure
+        {0, {&yes, &no, &yes}, {"t0", "t1"}, false},  // all must hold: stops at the first failure
         {0, {&yes, &yes}, {"t0", "t1"}, true},
-        {1, {&no, &yes, &yes}, {"t0", "t1"}, true},          // any one: stops at the first that holds
+        {1, {&no, &yes, &yes}, {"t0", "t1"}, true},  // any one: stops at the first that holds
         {1, {&no, &no}, {"t0", "t1"}, false},
-        {0, {}, {}, true},                                   // no trigger: starts at once
+        {0, {}, {}, true},  // no trigger: starts at once
         {1, {}, {}, true},
     };
     for (const Case& c : cases) {
@@ -75,9 +75,9 @@ TEST(EventRunner, EndlessEventRerunsEveryFrameWhileItsTriggersHoldAndItsWaitStar
     MiniScene s;
     Log log;
     bool hold = true;
-    EventData* e = s.add<EventData_Endless>({new LoggingTrigger(&log, "t", &hold)},
-                                            {new LoggingAction(&log, "a"), new EventDataDetails_Wait(2),
-                                             new LoggingAction(&log, "b")});
+    EventData* e = s.add<EventData_Endless>(
+        {new LoggingTrigger(&log, "t", &hold)},
+        {new LoggingAction(&log, "a"), new EventDataDetails_Wait(2), new LoggingAction(&log, "b")});
     EXPECT_EQ(frame(s, log), (Log{"t", "a"}));  // the wait's first frame
     EXPECT_EQ(frame(s, log), (Log{"b"}));       // the wait ends, b runs, the event re-arms
     EXPECT_EQ(e->state, Waiting);
@@ -98,7 +98,9 @@ TEST(EventRunner, CounterChainingSeesAChangeInTheSameFrameOnlyBehindTheSetter) {
     for (bool waiterInFront : {false, true}) {
         MiniScene s;
         Log log;
-        auto waiter = [&] { return s.add({new EventDataInitiation_EvCount(5, &s.ev)}, {new LoggingAction(&log, "B")}); };
+        auto waiter = [&] {
+            return s.add({new EventDataInitiation_EvCount(5, &s.ev)}, {new LoggingAction(&log, "B")});
+        };
         if (waiterInFront) waiter();
         s.add({}, {new LoggingAction(&log, "A"), new EventDataDetails_SetEventCount(5, &s.ev)});
         if (!waiterInFront) waiter();
@@ -115,8 +117,8 @@ TEST(EventRunner, ScriptedStepsChainThroughTheCounterAndAStepStartsWhenTheCounte
     MiniScene s;
     Log log;
     // step 1 waits for 1 and sets 2; step 2 waits for 2 and sets 3; a late step waits for 2.
-    s.add({new EventDataInitiation_EvCount(1, &s.ev)},
-          {new EventDataDetails_Wait(2), new LoggingAction(&log, "step1"), new EventDataDetails_SetEventCount(2, &s.ev)});
+    s.add({new EventDataInitiation_EvCount(1, &s.ev)}, {new EventDataDetails_Wait(2), new LoggingAction(&log, "step1"),
+                                                        new EventDataDetails_SetEventCount(2, &s.ev)});
     s.add({new EventDataInitiation_EvCount(2, &s.ev)},
           {new LoggingAction(&log, "step2"), new EventDataDetails_SetEventCount(7, &s.ev)});
     s.add({new EventDataInitiation_EvCount(2, &s.ev)}, {new LoggingAction(&log, "late")});
@@ -133,9 +135,9 @@ TEST(EventRunner, RearmRequestPutsRunningEventsBackToWaitingAtTheActionWhereThey
     MiniScene s;
     Log log;
     bool hold = true;
-    EventData* waiting = s.add({new LoggingTrigger(&log, "t", &hold)},
-                               {new LoggingAction(&log, "a"), new LoggingAction(&log, "slow", 3),
-                                new LoggingAction(&log, "c")});
+    EventData* waiting =
+        s.add({new LoggingTrigger(&log, "t", &hold)},
+              {new LoggingAction(&log, "a"), new LoggingAction(&log, "slow", 3), new LoggingAction(&log, "c")});
     bool rearm = false;
     s.add({new LoggingTrigger(&log, "r", &rearm)}, {new EventDataDetails_WaitAllRunEvents(&s.ev)});
     EXPECT_EQ(frame(s, log), (Log{"t", "a", "slow", "r"}));

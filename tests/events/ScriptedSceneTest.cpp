@@ -102,9 +102,13 @@ TEST_F(ScriptedScene, PictureFadesInThenASoundACameraSlideAndTheCounterMovesOn) 
         ASSERT_NE(logo, nullptr);
 
         // the fade: 255 / 30 a frame, exactly 255 on frame 30
-        if (frame <= 30) { EXPECT_FLOAT_EQ(logo->alpha, 8.5f * static_cast<float>(frame)) << frame; }
+        if (frame <= 30) {
+            EXPECT_FLOAT_EQ(logo->alpha, 8.5f * static_cast<float>(frame)) << frame;
+        }
         // the sound plays in the wait's 30th frame, not before
-        if (soundOk_ && frame == 29) { EXPECT_EQ(coinCopies(), 0u); }
+        if (soundOk_ && frame == 29) {
+            EXPECT_EQ(coinCopies(), 0u);
+        }
         if (soundOk_ && frame == 30) {
             ASSERT_EQ(coinCopies(), 1u);
             EXPECT_EQ(TestSoundCopies(coin_)[0].pan, 0);
@@ -112,10 +116,18 @@ TEST_F(ScriptedScene, PictureFadesInThenASoundACameraSlideAndTheCounterMovesOn) 
         }
         // the camera slides from frame 30 on and arrives 60 frames later
         // (the camera takes its first step in the frame the slide starts)
-        if (frame < 30) { EXPECT_EQ(camera.slide.x1, 0) << frame; }
-        if (frame == 30) { EXPECT_EQ(camera.slide.x1, 5); }
-        if (frame == 60) { EXPECT_EQ(camera.slide.x1, 155); }
-        if (frame >= 89) { EXPECT_EQ(camera.slide.x1, 300) << frame; }
+        if (frame < 30) {
+            EXPECT_EQ(camera.slide.x1, 0) << frame;
+        }
+        if (frame == 30) {
+            EXPECT_EQ(camera.slide.x1, 5);
+        }
+        if (frame == 60) {
+            EXPECT_EQ(camera.slide.x1, 155);
+        }
+        if (frame >= 89) {
+            EXPECT_EQ(camera.slide.x1, 300) << frame;
+        }
         // the second wait ends in frame 89; the next step runs in the same frame, behind it
         EXPECT_EQ(counter, frame < 89 ? 0 : 2) << frame;
 
@@ -128,8 +140,12 @@ TEST_F(ScriptedScene, PictureFadesInThenASoundACameraSlideAndTheCounterMovesOn) 
             logoPixel[frame] = TestReadPixel(400, 200) & 0xFFFFFF;
             groundPixel[frame] = TestReadPixel(50, 550) & 0xFFFFFF;
         }
-        if (frame == 88) { EXPECT_EQ((*s.ev.layer2)[0]->vacant, 1); }
-        if (frame == 89) { EXPECT_EQ((*s.ev.layer2)[0]->handle, stepNumber); }
+        if (frame == 88) {
+            EXPECT_EQ((*s.ev.layer2)[0]->vacant, 1);
+        }
+        if (frame == 89) {
+            EXPECT_EQ((*s.ev.layer2)[0]->handle, stepNumber);
+        }
         PresentFrame();
     }
     // The logo's centre brightens as it fades in and holds once the fade is over.

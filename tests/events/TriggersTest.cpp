@@ -77,7 +77,10 @@ TEST(EventTriggers, RestEnemyStillCountsAVanishedEnemyUntilTheBattleRemovesIt) {
 
 TEST(EventTriggers, NextStageNeedsAStrictOverlapWithTheFirstDoorAndThenMakesItVanish) {
     // The door at (700, 880) covers x 690..710, y 860..900. The player's right edge is varied.
-    struct Case { float playerRight; bool holds; };
+    struct Case {
+        float playerRight;
+        bool holds;
+    };
     for (const Case c : {Case{690.0f, false}, Case{691.0f, true}}) {
         MiniScene s;
         Player& p = s.addPlayer();
@@ -147,7 +150,7 @@ TEST(EventTriggers, KeyInputCheckAnswersWhileScriptsSwitchedKeysOffAndPutsTheByt
     TestSetKey(1, true);
     EXPECT_TRUE(escape.check());
     EXPECT_EQ(s.input.keysEnabled, 0);
-    EXPECT_FALSE(escape.check());  // the same press, asked again
+    EXPECT_FALSE(escape.check());          // the same press, asked again
     EXPECT_FALSE(s.input.isKeyPushed(1));  // the scene's own key handling stays off
     TestReleaseAllInput();
     EXPECT_FALSE(escape.check());
@@ -192,20 +195,19 @@ TEST(EventTriggers, ButtonTouchReleaseAndPushFollowTheScriptedMouse) {
     TestReleaseAllInput();
     ButtonScene s(5);
     s.input.mouseEnabled = 0;  // the menus switch the scene's mouse handling off; the buttons still answer
-    struct Step { int x, y, buttons, touches, releases, pushes; };
+    struct Step {
+        int x, y, buttons, touches, releases, pushes;
+    };
     const Step steps[] = {
-        {150, 120, 0, 0, 0, 0},  // outside
-        {250, 120, 0, 1, 0, 0},  // enters: one touch
-        {260, 125, 0, 1, 0, 0},  // resting inside: no second touch
-        {260, 125, 1, 1, 0, 1},  // press: one push
-        {260, 125, 1, 1, 0, 1},  // held: no second push
-        {260, 125, 0, 1, 0, 1},
-        {260, 125, 1, 1, 0, 2},  // a second click
-        {200, 125, 0, 1, 1, 2},  // on the left edge counts as outside: release
-        {120, 125, 0, 1, 1, 2},
-        {201, 101, 0, 2, 1, 2},  // one pixel inside the corner: touched again
-        {299, 149, 0, 2, 1, 2},
-        {300, 149, 0, 2, 2, 2},  // right edge: outside
+        {150, 120, 0, 0, 0, 0},                          // outside
+        {250, 120, 0, 1, 0, 0},                          // enters: one touch
+        {260, 125, 0, 1, 0, 0},                          // resting inside: no second touch
+        {260, 125, 1, 1, 0, 1},                          // press: one push
+        {260, 125, 1, 1, 0, 1},                          // held: no second push
+        {260, 125, 0, 1, 0, 1}, {260, 125, 1, 1, 0, 2},  // a second click
+        {200, 125, 0, 1, 1, 2},                          // on the left edge counts as outside: release
+        {120, 125, 0, 1, 1, 2}, {201, 101, 0, 2, 1, 2},  // one pixel inside the corner: touched again
+        {299, 149, 0, 2, 1, 2}, {300, 149, 0, 2, 2, 2},  // right edge: outside
         {250, 125, 1, 3, 2, 3},  // entering with the button going down touches and pushes in one frame
     };
     int i = 0;

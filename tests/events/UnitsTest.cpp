@@ -24,10 +24,14 @@ struct CountedEnemy : StubEnemy {
 
 TEST(EventUnits, FactoryMakesTheClassOfEachIdAndEnemy01ForIdsWithoutOne) {
     // Ids of classes in the game now; the others make nothing yet (and log it).
-    struct Case { int id; int kind; bool tutorial; };
+    struct Case {
+        int id;
+        int kind;
+        bool tutorial;
+    };
     const Case cases[] = {
-        {0, KindEnemy01, false}, {12, KindEnemy01, false}, {46, KindEnemy01, false}, {99, KindEnemy01, false},
-        {-1, KindEnemy01, false}, {47, KindEnemy_Pot, false}, {49, KindEnemy01, true}, {50, KindStageDoor, false},
+        {0, KindEnemy01, false},  {12, KindEnemy01, false},   {46, KindEnemy01, false}, {99, KindEnemy01, false},
+        {-1, KindEnemy01, false}, {47, KindEnemy_Pot, false}, {49, KindEnemy01, true},  {50, KindStageDoor, false},
     };
     for (const Case& c : cases) {
         std::unique_ptr<Enemy> e(makeEnemyOfId(c.id, 300, 880));
@@ -94,13 +98,16 @@ TEST(EventUnits, AddEnemyThatNeverRanDeletesItsEnemy) {
 }
 
 TEST(EventUnits, AddEnemy2PlacesANewEnemyEachRunRelativeToEnemyNOrAbsolute) {
-    struct Case { int n, dx, dy; bool haveReference; float x, y; };
+    struct Case {
+        int n, dx, dy;
+        bool haveReference;
+        float x, y;
+    };
     const Case cases[] = {
-        {0, -100, -600, true, 400, 280},  // the first enemy at (500, 880)
-        {0, -100, -600, false, -1, -1},   // no such enemy
-        {3, 5, 5, true, -1, -1},
-        {-2, 5, 5, true, -1, -1},         // a negative index names no enemy
-        {-1, 100, 200, true, 100, 200},   // absolute
+        {0, -100, -600, true, 400, 280},                            // the first enemy at (500, 880)
+        {0, -100, -600, false, -1, -1},                             // no such enemy
+        {3, 5, 5, true, -1, -1},         {-2, 5, 5, true, -1, -1},  // a negative index names no enemy
+        {-1, 100, 200, true, 100, 200},                             // absolute
     };
     for (const Case& c : cases) {
         MiniScene s;

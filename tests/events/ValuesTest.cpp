@@ -29,7 +29,8 @@ TEST(ScriptValues, EveryActionGivesBackEachValueItWasMadeWithInOrder) {
         {std::make_shared<EventDataDetails_Wait3>(1, e), "1"},
         {std::make_shared<EventDataDetails_SetEventCount>(-999, e), "-999"},
         {std::make_shared<EventDataDetails_SetEventControlNumber>(998, e), "998"},
-        {std::make_shared<EventDataDetails_CalcVariable>(23, EventDataDetails_CalcVariable::Subtract, 7, e), "23, 2, 7"},
+        {std::make_shared<EventDataDetails_CalcVariable>(23, EventDataDetails_CalcVariable::Subtract, 7, e),
+         "23, 2, 7"},
         {std::make_shared<EventDataDetails_ChangeStage>(9, e), "9"},
         {std::make_shared<EventDataDetails_ReleaseSkill>(34, e), "34"},
         {std::make_shared<EventDataDetails_SetScoreToVariable>(40, e), "40"},
@@ -56,10 +57,11 @@ TEST(ScriptValues, EveryActionGivesBackEachValueItWasMadeWithInOrder) {
          "1, 5, 2, image:8, 400, 250, 120, 0, 255, 1, 0"},
         {std::make_shared<EventDataDetails_ClickObjectReg>(3, 41, 41, 9, 400, 375, 100, 1, 0, 1, 0, e),
          "0, 41, 41, image:9, 400, 375, 100, 1, 0, 1, 0"},  // any kind but 1 makes a menu button
-        {std::make_shared<EventDataDetails_ClickObjectReg_RealTime>(40, "./Graphics/T_Number.png", 45, 250, 520, 80,
-                                                                    1, 0, 1, e),
+        {std::make_shared<EventDataDetails_ClickObjectReg_RealTime>(40, "./Graphics/T_Number.png", 45, 250, 520, 80, 1,
+                                                                    0, 1, e),
          "40, ./Graphics/T_Number.png, 45, 250, 520, 80, 1, 0, 1"},
-        {std::make_shared<EventDataDetails_PictMove>(2, 55, 30, -300, 0, 100, -1000, e), "2, 55, 30, -300, 0, 100, -1000"},
+        {std::make_shared<EventDataDetails_PictMove>(2, 55, 30, -300, 0, 100, -1000, e),
+         "2, 55, 30, -300, 0, 100, -1000"},
         {std::make_shared<EventDataDetails_PictDel>(1, 12, e), "1, 12"},
     };
     for (const ValuesRow& r : rows) {

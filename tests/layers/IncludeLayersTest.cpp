@@ -128,8 +128,8 @@ TEST(IncludeLayers, EveryIncludeOfTheGameGoesToItsOwnLayerOrOneBelow) {
             const std::string ext = entry.path().extension().string();
             if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".c")) continue;
             ++files;
-            const auto found = upwardIncludes(allowed, folder, fs::relative(entry.path(), root).string(),
-                                              readFile(entry.path()));
+            const auto found =
+                upwardIncludes(allowed, folder, fs::relative(entry.path(), root).string(), readFile(entry.path()));
             upward.insert(upward.end(), found.begin(), found.end());
         }
     }

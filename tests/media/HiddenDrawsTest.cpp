@@ -48,9 +48,12 @@ class HiddenDrawsTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        ASSERT_TRUE(WritePng("wall.png", 200, 150, [](int x, int y) { return 0xFF000000u | uint32_t(x * 65536 + y * 256 + 7); }));
-        ASSERT_TRUE(WritePng("holed.png", 200, 150, [](int x, int y) { return x == 50 && y == 60 ? 0u : 0xFF808080u; }));
-        ASSERT_TRUE(WritePng("sprite.png", 40, 30, [](int x, int y) { return uint32_t((x * 6) << 24) | uint32_t(y * 8); }));
+        ASSERT_TRUE(WritePng("wall.png", 200, 150,
+                             [](int x, int y) { return 0xFF000000u | uint32_t(x * 65536 + y * 256 + 7); }));
+        ASSERT_TRUE(
+            WritePng("holed.png", 200, 150, [](int x, int y) { return x == 50 && y == 60 ? 0u : 0xFF808080u; }));
+        ASSERT_TRUE(
+            WritePng("sprite.png", 40, 30, [](int x, int y) { return uint32_t((x * 6) << 24) | uint32_t(y * 8); }));
         wall = LoadImageFile("wall.png", 0);
         holed = LoadImageFile("holed.png", 0);
         sprite = LoadImageFile("sprite.png", 0);

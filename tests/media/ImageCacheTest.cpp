@@ -18,7 +18,8 @@ protected:
         releaseGraphCache();
         ASSERT_TRUE(WritePng("pic.png", 6, 4, [](int, int) { return 0xFF336699u; }));
         // A sheet of 4 x 2 cells of 10 x 10.
-        ASSERT_TRUE(WritePng("sheet.png", 40, 20, [](int x, int y) { return 0xFF000000u | uint32_t(x / 10 + 4 * (y / 10)); }));
+        ASSERT_TRUE(
+            WritePng("sheet.png", 40, 20, [](int x, int y) { return 0xFF000000u | uint32_t(x / 10 + 4 * (y / 10)); }));
     }
     void TearDown() override { releaseGraphCache(); }
     TempGameDir dir{false};
@@ -49,7 +50,10 @@ TEST_F(ImageCache, CachedSheetHandsOutItsFirstCellsAndMinusOneBeyondThem) {
     ASSERT_EQ(loadImageGridCached(8, 4, 2, 10, 10, cells, "sheet.png"), 0);
     std::filesystem::remove("sheet.png");
 
-    struct Case { int total; int expectFromCache; };
+    struct Case {
+        int total;
+        int expectFromCache;
+    };
     const Case cases[] = {{8, 8}, {3, 3}, {1, 1}, {11, 8}};
     for (const Case& c : cases) {
         std::vector<int> out(size_t(c.total), 77);
@@ -61,7 +65,12 @@ TEST_F(ImageCache, CachedSheetHandsOutItsFirstCellsAndMinusOneBeyondThem) {
 }
 
 TEST_F(ImageCache, FailedSheetLoadLeavesMinusOneInEveryCellAndCachesNothing) {
-    struct Case { const char* path; int total; int countX; int countY; };
+    struct Case {
+        const char* path;
+        int total;
+        int countX;
+        int countY;
+    };
     const Case cases[] = {
         {"missing.png", 4, 2, 2},  // no file
         {"sheet.png", 9, 3, 3},    // a grid larger than the picture

@@ -8,8 +8,7 @@
 #include <vector>
 
 // Writes an RGBA PNG of width x height; pixel(x, y) gives 0xAARRGGBB.
-template <class Pixel>
-bool WritePng(const std::string& path, int width, int height, Pixel pixel) {
+template <class Pixel> bool WritePng(const std::string& path, int width, int height, Pixel pixel) {
     std::vector<uint8_t> rgba;
     rgba.reserve(size_t(width) * height * 4);
     for (int y = 0; y < height; ++y)

@@ -9,7 +9,9 @@
 
 namespace {
 
-struct Rect { int x1, y1, x2, y2; };
+struct Rect {
+    int x1, y1, x2, y2;
+};
 
 Rect screenRectOf(Picture& p) {
     Rect r{};
@@ -49,7 +51,10 @@ TEST(Picture, BlankPictureHoldsTheDefaults) {
 }
 
 TEST(Picture, TweenMovesByItsStepsAndLandsExactlyOnTheTargetsOnItsLastFrame) {
-    struct Case { int frames; int x, y, scale, alpha; };
+    struct Case {
+        int frames;
+        int x, y, scale, alpha;
+    };
     const Case cases[] = {{1, 333, -77, 37, 255}, {3, 10, 10, 110, 0}, {7, 333, -77, 37, 255}, {0, 5, 6, 7, 8}};
     for (const Case& c : cases) {
         Picture p = placed(-1, 0.3f, 1.0f, 100.0f, 0);
@@ -87,7 +92,12 @@ TEST(Picture, ScreenRectangleFollowsPositionScaleAndCentring) {
     const int image = CreateRenderTargetImage(101, 51, 1);
     const int wide = CreateRenderTargetImage(100, 50, 1);
     ASSERT_NE(image, -1);
-    struct Case { int handle; float x, y, scale; uint8_t centred; Rect expected; };
+    struct Case {
+        int handle;
+        float x, y, scale;
+        uint8_t centred;
+        Rect expected;
+    };
     const Case cases[] = {
         {image, 400, 300, 100, 1, {350, 275, 450, 325}},  // integer halves: one pixel narrower
         {image, 10.7f, 20.2f, 50, 0, {10, 20, 60, 45}},
@@ -134,7 +144,9 @@ TEST(ClickObject, ButtonKindsAnswerTheirCodes) {
     ClickObject_Menu menu(200, 0, -1, 0, 0, 100, 0, 255, 0);
     ClickObject_Continue cont(5, 0, -1, 0, 0, 100, 0, 255, 0);
     ClickObject* buttons[] = {&plain, &menu, &cont};
-    struct Codes { int touch, release, push; };
+    struct Codes {
+        int touch, release, push;
+    };
     const Codes expected[] = {{-1, -1, -1}, {-1, -1, -56}, {105, 105, 5}};  // id 200 as a signed byte is -56
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(buttons[i]->onTouch(), expected[i].touch) << i;
@@ -175,7 +187,11 @@ TEST_F(PictureDrawing, FlipMirrorsTheSameRectangle) {
 }
 
 TEST_F(PictureDrawing, BlendModeDecidesWhetherAlphaCounts) {
-    struct Case { int blendMode; float alpha; uint32_t left; };
+    struct Case {
+        int blendMode;
+        float alpha;
+        uint32_t left;
+    };
     const Case cases[] = {{0, 0, 0xFF0000u}, {7, 0, 0xFF0000u}, {1, 0, 0x000000u}, {1, 255, 0xFF0000u}};
     for (const Case& c : cases) {
         SelectDrawTarget(target);

@@ -54,13 +54,18 @@ TEST_F(SoundTables, EffectPanFollowsTheDistanceFromTheListener) {
     ASSERT_TRUE(registerSE(1, "tone.wav"));
     const int handle = soundEffectTable.handleById.at(1);
     ASSERT_NE(handle, -1);
-    struct Case { int base; float source; float listener; int pan; };
+    struct Case {
+        int base;
+        float source;
+        float listener;
+        int pan;
+    };
     const Case cases[] = {
         {400, 0.9f, 0, 0},       {400, -0.9f, 0, 0},     // truncated to d = 0: centred
         {400, 400, 0, 200},      {400, -400, 0, -200},   // exactly the base: the scaled branch gives the limit
         {400, 401, 0, 200},      {400, -1000, 0, -200},  // beyond the base: the limit
-        {400, 1000.5f, 900, 50}, {400, 3, 0, 1}, {400, -3, 0, -1},
-        {0, 300, 0, 0},          {-10, -5, 0, 0},        // no positive base: centred, no division
+        {400, 1000.5f, 900, 50}, {400, 3, 0, 1},        {400, -3, 0, -1},
+        {0, 300, 0, 0},          {-10, -5, 0, 0},  // no positive base: centred, no division
     };
     for (const Case& c : cases) {
         battleProperties["Sound_Pan_Base"] = c.base;
@@ -77,7 +82,11 @@ TEST_F(SoundTables, EffectPanFollowsTheDistanceFromTheListener) {
 TEST_F(SoundTables, EffectsPlayOnlyWithBothSwitchesOn) {
     registerSE(1, "tone.wav");
     const int handle = soundEffectTable.handleById.at(1);
-    struct Case { int soundOn; bool enabled; size_t copies; };
+    struct Case {
+        int soundOn;
+        bool enabled;
+        size_t copies;
+    };
     const Case cases[] = {{1, true, 1}, {1, false, 0}, {0, true, 0}, {2, true, 0}, {0, false, 0}};
     for (const Case& c : cases) {
         battleProperties["Sound_On"] = c.soundOn;
@@ -137,7 +146,10 @@ TEST_F(SoundTables, MusicTableHoldsItsEighteenEntriesWithTheirVolumes) {
     EXPECT_EQ(musicTable.entries.size(), 18u);
     EXPECT_EQ(musicTable.entries.count(18) + musicTable.entries.count(19), 0u);
     EXPECT_EQ(musicTable.entries.at(1).path, "./Musics/carnival.MP3");
-    struct Case { int id; int volume; };
+    struct Case {
+        int id;
+        int volume;
+    };
     for (const Case& c : {Case{1, 180}, Case{5, 250}, Case{7, 220}, Case{17, 180}, Case{20, 255}})
         EXPECT_EQ(musicTable.entries.at(c.id).volume, c.volume) << c.id;
 
@@ -180,7 +192,11 @@ TEST_F(SoundTables, MusicThatCannotPlayLeavesThePlayingListAsItWas) {
     loadMusicTable();
     registerMusic(901, 90, "tone.wav");
     const int before = TestSoundCount();
-    struct Case { int id; int musicOn; bool enabled; };
+    struct Case {
+        int id;
+        int musicOn;
+        bool enabled;
+    };
     const Case cases[] = {{18, 1, true}, {19, 1, true}, {901, 0, true}, {901, 1, false}};
     for (const Case& c : cases) {
         battleProperties["Music_On"] = c.musicOn;

@@ -142,8 +142,8 @@ TEST_F(SettingsTest, TheLastTouchedItemsExplanationIsDrawnAsPlainText) {
         bool text;
     };
     const Case cases[] = {
-        {kBackX, kBackY, 19, true},                 // the back button has its own
-        {kOptionX[4], kOptionY[4], 14, false},      // a missing text draws nothing
+        {kBackX, kBackY, 19, true},             // the back button has its own
+        {kOptionX[4], kOptionY[4], 14, false},  // a missing text draws nothing
         {kOptionX[2], kOptionY[2], 12, true},
     };
     for (const Case& c : cases) {
@@ -151,10 +151,8 @@ TEST_F(SettingsTest, TheLastTouchedItemsExplanationIsDrawnAsPlainText) {
         mouse.moveTo(c.itemX, c.itemY);
         mouse.moveTo(5, 5);
         EXPECT_EQ(settings.event->eventCounter, c.counter);
-        if (c.text)
-            EXPECT_GT(whitePixels(), nothing + 20);
-        else
-            EXPECT_EQ(whitePixels(), nothing);
+        if (c.text) EXPECT_GT(whitePixels(), nothing + 20);
+        else EXPECT_EQ(whitePixels(), nothing);
     }
     EXPECT_EQ(othersProperties.count("SettingsDesc_06"), 1u);  // now present, empty
     othersProperties = textsWere;

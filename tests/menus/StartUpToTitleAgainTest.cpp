@@ -16,7 +16,7 @@
 TEST_F(MenuTest, FromStartUpThroughALostBattleBackToTheTitle) {
     Game game;
     game.frameFloorMicroseconds = 0;  // the frames run back to back; the floor is not under test here
-    game.start();  // the real properties: the title is the start scene
+    game.start();                     // the real properties: the title is the start scene
     ASSERT_EQ(game.sceneId, SceneIds::Title);
     // The opening's story is played in the story tests; here the battle begins at its first section.
     ScopedProperties noOpening{battleProperties, {{"Event_Talvrin_Skip", 1}}};

@@ -32,11 +32,11 @@ protected:
 
 const std::type_info& sceneClass(SceneId id) {
     switch (id) {
-    case SceneIds::Battle: return typeid(Battle);
-    case SceneIds::Tutorial: return typeid(Tutorial);
-    case SceneIds::Settings: return typeid(Settings);
-    case SceneIds::Practice: return typeid(Practice);
-    default: return typeid(Scene);
+        case SceneIds::Battle: return typeid(Battle);
+        case SceneIds::Tutorial: return typeid(Tutorial);
+        case SceneIds::Settings: return typeid(Settings);
+        case SceneIds::Practice: return typeid(Practice);
+        default: return typeid(Scene);
     }
 }
 
@@ -50,8 +50,10 @@ TEST_F(TitleTest, EachMenuButtonLeadsToItsScene) {
         int framesAfterPush;  // the wipe takes 30 frames; settings and quit change at the next frame
     };
     const Case cases[] = {
-        {"battle", kBattleY, SceneIds::Battle, 30},       {"tutorial", kTutorialY, SceneIds::Tutorial, 30},
-        {"practice", kPracticeY, SceneIds::Practice, 30}, {"settings", kSettingsY, SceneIds::Settings, 1},
+        {"battle", kBattleY, SceneIds::Battle, 30},
+        {"tutorial", kTutorialY, SceneIds::Tutorial, 30},
+        {"practice", kPracticeY, SceneIds::Practice, 30},
+        {"settings", kSettingsY, SceneIds::Settings, 1},
         {"quit", kQuitY, SceneIds::Quit, 1},
     };
     for (const Case& c : cases) {
@@ -120,10 +122,8 @@ TEST_F(TitleTest, AHoveredButtonSlidesOutWithItsLineAndTheCreditsHoldTheMenuUnti
     expectHovered(true);
     // Leaving slides it back and hides the line, over 20 frames; coming back shows them again.
     for (const bool hovered : {false, true, false}) {
-        if (hovered)
-            mouse.moveTo(kButtonX, kBattleY);
-        else
-            mouse.moveTo(400, 300);
+        if (hovered) mouse.moveTo(kButtonX, kBattleY);
+        else mouse.moveTo(400, 300);
         mouse.run(20);
         expectHovered(hovered);
     }

@@ -62,8 +62,8 @@ TEST_F(PlatformTest, BlendModesAndTintFollowTheirFormulas) {
         for (int row = 0; row < 3; ++row) {
             int sa = row == 0 ? 128 : 255;
             uint32_t px = TestReadPixel(int(i), row);
-            SCOPED_TRACE(testing::Message() << "mode " << c.mode << " param " << c.param << " tint " << c.tintR
-                                            << "," << c.tintG << "," << c.tintB << " row " << row);
+            SCOPED_TRACE(testing::Message() << "mode " << c.mode << " param " << c.param << " tint " << c.tintR << ","
+                                            << c.tintG << "," << c.tintB << " row " << row);
             ExpectRgbNear(px, Expected(c.mode, c.param, kSrc[0], sa, tint[0], kDest[0]),
                           Expected(c.mode, c.param, kSrc[1], sa, tint[1], kDest[1]),
                           Expected(c.mode, c.param, kSrc[2], sa, tint[2], kDest[2]), 2);

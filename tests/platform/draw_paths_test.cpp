@@ -60,8 +60,8 @@ struct Look {
     int mode, param, tint;  // tint: one grey level for all three channels
     bool opaque;
 };
-constexpr Look kLooks[] = {{0, 0, 255, false}, {1, 150, 255, false}, {2, 200, 180, false}, {3, 120, 255, false},
-                           {11, 255, 255, false}, {1, 255, 255, true}};
+constexpr Look kLooks[] = {{0, 0, 255, false},   {1, 150, 255, false},  {2, 200, 180, false},
+                           {3, 120, 255, false}, {11, 255, 255, false}, {1, 255, 255, true}};
 
 void Apply(const Look& look) {
     SetBlendState(look.mode, look.param);
@@ -83,15 +83,31 @@ TEST_F(PlatformTest, PicturesDrawnByThePlatformsOwnLoopsMatchPixman) {
         int x, y;
     };
     const Draw draws[] = {
-        {1, 1, 3.0, 3.0, 0.5, 400, 300},       {2, 3, 7.5, 7.5, 1.1, 100, 100},     {7, 5, 4.0, 4.0, -0.7, 700, 500},
-        {40, 25, 1.0, 1.0, 0.1, 400, 300},     {40, 25, 0.7, 0.7, kPi / 2, 200, 400}, {40, 25, 2.3, 2.3, 2.2, 5, 300},
-        {40, 25, 1.5, 1.5, kPi, 400, 595},     {33, 17, 0.2, 0.2, 4.0, 400, 300},   {33, 17, 3.0, 3.0, 0.3, 795, 5},
-        {300, 300, 3.0, 3.0, 1.0, 400, 300},   {300, 300, 0.6, 0.6, 2.2, 300, 250}, {300, 300, 1.0, 1.0, -0.01, 100, 590},
+        {1, 1, 3.0, 3.0, 0.5, 400, 300},
+        {2, 3, 7.5, 7.5, 1.1, 100, 100},
+        {7, 5, 4.0, 4.0, -0.7, 700, 500},
+        {40, 25, 1.0, 1.0, 0.1, 400, 300},
+        {40, 25, 0.7, 0.7, kPi / 2, 200, 400},
+        {40, 25, 2.3, 2.3, 2.2, 5, 300},
+        {40, 25, 1.5, 1.5, kPi, 400, 595},
+        {33, 17, 0.2, 0.2, 4.0, 400, 300},
+        {33, 17, 3.0, 3.0, 0.3, 795, 5},
+        {300, 300, 3.0, 3.0, 1.0, 400, 300},
+        {300, 300, 0.6, 0.6, 2.2, 300, 250},
+        {300, 300, 1.0, 1.0, -0.01, 100, 590},
         {120, 80, 1.25, 1.25, 0.785, 60, 40},  // turned above, upright below
-        {1, 1, 3.0, 3.0, 0, 400, 300},         {7, 5, 4.0, 2.5, 0, 3, 597},         {40, 25, 1.5, 1.5, 0, 400, 300},
-        {33, 17, 2.0, 0.7, 0, 795, 5},         {120, 80, 0.95, 0.95, 0, 60, 40},    {300, 300, 0.5, 0.5, 0, 400, 300},
-        {300, 300, 1.45, 1.45, 0, 200, 250},   {300, 300, 0.3, 0.45, 0, 790, 300},  {1, 1, 1, 1, 0, 400, 300},
-        {33, 17, 1, 1, 0, 5, 590},             {300, 300, 1, 1, 0, 450, 200},       {120, 80, 1, 1, 0, 780, 2},
+        {1, 1, 3.0, 3.0, 0, 400, 300},
+        {7, 5, 4.0, 2.5, 0, 3, 597},
+        {40, 25, 1.5, 1.5, 0, 400, 300},
+        {33, 17, 2.0, 0.7, 0, 795, 5},
+        {120, 80, 0.95, 0.95, 0, 60, 40},
+        {300, 300, 0.5, 0.5, 0, 400, 300},
+        {300, 300, 1.45, 1.45, 0, 200, 250},
+        {300, 300, 0.3, 0.45, 0, 790, 300},
+        {1, 1, 1, 1, 0, 400, 300},
+        {33, 17, 1, 1, 0, 5, 590},
+        {300, 300, 1, 1, 0, 450, 200},
+        {120, 80, 1, 1, 0, 780, 2},
     };
     int backdrop = NoisyPicture(800, 600, 50);
     int alphaTarget = CreateRenderTargetImage(800, 600, 1);
@@ -104,8 +120,8 @@ TEST_F(PlatformTest, PicturesDrawnByThePlatformsOwnLoopsMatchPixman) {
         const bool upright = d.angle == 0, mirror = !upright && i % 3 == 1;
         auto draw = [&] {
             Apply(look);
-            DrawImageRotatedScaledXY(d.x, d.y, d.w / 2, d.h / 2, d.scaleX, d.scaleY, d.angle, pic,
-                                     look.opaque ? 0 : 1, mirror ? 1 : 0);
+            DrawImageRotatedScaledXY(d.x, d.y, d.w / 2, d.h / 2, d.scaleX, d.scaleY, d.angle, pic, look.opaque ? 0 : 1,
+                                     mirror ? 1 : 0);
         };
         TestDrawPicturesWithPixman(0);
         std::vector<uint32_t> own = Scene(backdrop, draw, target);
@@ -114,12 +130,10 @@ TEST_F(PlatformTest, PicturesDrawnByThePlatformsOwnLoopsMatchPixman) {
         Difference diff = Compare(own, reference);
         SCOPED_TRACE(testing::Message() << d.w << "x" << d.h << " at scale " << d.scaleX << " x " << d.scaleY
                                         << ", angle " << d.angle << (mirror ? ", mirrored" : "")
-                                        << (target == -2 ? "" : ", onto a target with alpha") << ", mode "
-                                        << look.mode << ": " << Where(diff, own, reference));
-        if (upright)
-            EXPECT_EQ(diff.count, 0u);
-        else
-            EXPECT_LE(diff.most, 1);
+                                        << (target == -2 ? "" : ", onto a target with alpha") << ", mode " << look.mode
+                                        << ": " << Where(diff, own, reference));
+        if (upright) EXPECT_EQ(diff.count, 0u);
+        else EXPECT_LE(diff.most, 1);
     }
 }
 
@@ -199,8 +213,8 @@ TEST_F(PlatformTest, PicturesTurnedAroundMatchTheirFlippedPictures) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             uint32_t v = uint32_t(y * w + x + 3) * 2654435761u;
-            px[size_t(y) * w + x] = Argb((x + y) % 7 == 0 ? 0 : int(v >> 24 | 0x30), int(v >> 16 & 255),
-                                         int(v >> 8 & 255), int(v & 255));
+            px[size_t(y) * w + x] =
+                Argb((x + y) % 7 == 0 ? 0 : int(v >> 24 | 0x30), int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255));
         }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) flipped[size_t(y) * w + (w - 1 - x)] = px[size_t(y) * w + x];

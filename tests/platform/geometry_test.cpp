@@ -53,7 +53,7 @@ TEST_F(PlatformTest, RotationTurnsClockwiseAndMirrorFlipsBeforeThePivotIsPlaced)
 TEST_F(PlatformTest, ScaledXYStretchesEachAxisAboutThePivot) {
     int arrow = LoadArrow();
     ASSERT_EQ(DrawImageRotatedScaledXY(100, 100, 0, 2, 2.0, 3.0, 0.0, arrow, 1, 0), 0);
-    EXPECT_TRUE(IsRed(TestReadPixel(100, 95)));   // 2 rows above the pivot, times 3
+    EXPECT_TRUE(IsRed(TestReadPixel(100, 95)));  // 2 rows above the pivot, times 3
     EXPECT_TRUE(IsBlack(TestReadPixel(100, 93)));
     EXPECT_TRUE(IsGreen(TestReadPixel(139, 100)));  // the last column ends at 2 x 20
     EXPECT_TRUE(IsBlack(TestReadPixel(140, 100)));

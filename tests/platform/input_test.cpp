@@ -18,8 +18,8 @@ void PushKey(SDL_Scancode code, bool down) {
 
 TEST_F(PlatformTest, KeysArriveAsPcScanCodes) {
     const std::pair<SDL_Scancode, int> keys[] = {
-        {SDL_SCANCODE_ESCAPE, 0x01}, {SDL_SCANCODE_TAB, 0x0F}, {SDL_SCANCODE_W, 0x11}, {SDL_SCANCODE_RETURN, 0x1C},
-        {SDL_SCANCODE_LCTRL, 0x1D}, {SDL_SCANCODE_A, 0x1E},   {SDL_SCANCODE_S, 0x1F}, {SDL_SCANCODE_D, 0x20},
+        {SDL_SCANCODE_ESCAPE, 0x01}, {SDL_SCANCODE_TAB, 0x0F},   {SDL_SCANCODE_W, 0x11},  {SDL_SCANCODE_RETURN, 0x1C},
+        {SDL_SCANCODE_LCTRL, 0x1D},  {SDL_SCANCODE_A, 0x1E},     {SDL_SCANCODE_S, 0x1F},  {SDL_SCANCODE_D, 0x20},
         {SDL_SCANCODE_LSHIFT, 0x2A}, {SDL_SCANCODE_SPACE, 0x39}, {SDL_SCANCODE_F9, 0x43}, {SDL_SCANCODE_0, 0x0B},
         {SDL_SCANCODE_UP, 0xC8},
     };

@@ -47,8 +47,8 @@ std::vector<uint32_t> DrawScene(const std::vector<int>& pictures, int backdrop) 
                 DrawImageAt(-size.w / 2, 300 + int(s) * 10, pictures[s], 1);
                 DrawImageAt(800 - size.w / 2, 300 + int(s) * 10, pictures[s], 1);
                 DrawImageAt(100 + slot, -size.h / 2, pictures[s], 1);
-                DrawRectangle(200 + slot, 600 - size.h / 2, 200 + slot + size.w, 600 + size.h, MakeColorValue(250, 40, 9),
-                              1);
+                DrawRectangle(200 + slot, 600 - size.h / 2, 200 + slot + size.w, 600 + size.h,
+                              MakeColorValue(250, 40, 9), 1);
             }
     // Fog on camera-facing pictures, tinted and not, in front of a fogged ground.
     SetCameraDepthRange(1, 2000);

@@ -64,15 +64,16 @@ TEST_F(PlatformTest, APutOffClearLeavesTheScreenAsAClearAtOnceAndIsLeftOutOnlyUn
          },
          true},
         {"an opaque picture stretched and mirrored", [&] { DrawImageStretched(800, 0, 0, 600, half, 1); }, true},
-        {"an opaque picture tinted", [&] {
+        {"an opaque picture tinted",
+         [&] {
              SetDrawTint(90, 120, 200);
              DrawImageAt(0, 0, wall, 1);
          },
          true},
         {"a picture with transparent pixels over the screen", [&] { DrawImageAt(0, 0, noisy, 1); }, false},
         {"the same read as opaque", [&] { DrawImageAt(0, 0, noisy, 0); }, true},
-        {"an opaque picture turned a little over the screen", [&] { DrawImageRotated(400, 300, 1.6, 0.05, wall, 1, 0); },
-         false},
+        {"an opaque picture turned a little over the screen",
+         [&] { DrawImageRotated(400, 300, 1.6, 0.05, wall, 1, 0); }, false},
         {"an opaque picture at opacity 128",
          [&] {
              SetBlendState(1, 128);

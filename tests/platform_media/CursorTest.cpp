@@ -30,8 +30,7 @@ Bytes CursorFile(int w, int h, int hotX, int hotY, const Bytes& image) {
 }
 
 // A bitmap picture; `colour(x, y)` gives 0xAARRGGBB, `masked(x, y)` the AND-mask bit.
-template <class Colour, class Masked>
-Bytes Bitmap(int w, int h, int bits, Colour colour, Masked masked) {
+template <class Colour, class Masked> Bytes Bitmap(int w, int h, int bits, Colour colour, Masked masked) {
     Bytes b;
     Put32(b, 40), Put32(b, w), Put32(b, 2 * h), Put16(b, 1), Put16(b, bits);
     for (int i = 0; i < 6; ++i) Put32(b, 0);
@@ -77,8 +76,10 @@ TEST(CursorFile, DecodesBitmapAndPngPictures) {
     } cases[] = {
         {"24-bit with mask", CursorFile(8, 4, 3, 2, Bitmap(8, 4, 24, Checker, [](int x, int) { return x == 0; })), 0,
          Checker(3, 1)},
-        {"32-bit with alpha", CursorFile(8, 4, 3, 2, Bitmap(8, 4, 32, [](int x, int) { return x ? 0x80FF0000u : 0u; },
-                                                           [](int, int) { return false; })),
+        {"32-bit with alpha",
+         CursorFile(8, 4, 3, 2,
+                    Bitmap(
+                        8, 4, 32, [](int x, int) { return x ? 0x80FF0000u : 0u; }, [](int, int) { return false; })),
          0, 0x80FF0000u},
         {"PNG", CursorFile(8, 4, 3, 2, Png(8, 4, 0xFF00FF00u)), 0xFF00FF00u, 0xFF00FF00u},
     };
@@ -114,7 +115,8 @@ TEST(WindowCursor, InstallsAReadableFileAndKeepsTheSystemCursorOtherwise) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     TempGameDir dir(false);
     Bytes file = CursorFile(16, 16, 1, 1, Bitmap(16, 16, 32, Checker, [](int, int) { return false; }));
-    std::ofstream(dir.file("good.cur"), std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
+    std::ofstream(dir.file("good.cur"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), file.size());
     std::ofstream(dir.file("bad.cur"), std::ios::binary) << "not a cursor";
 
     SDL_Cursor* system = SDL_GetCursor();

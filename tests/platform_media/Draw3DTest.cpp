@@ -55,8 +55,8 @@ TEST_F(Draw3DTest, BillboardAnchorAndSize) {
     struct Probe {
         int x, y;
         bool inside;
-    } probes[] = {{350, 250, true}, {449, 449, true}, {349, 300, false}, {450, 300, false},
-                  {400, 249, false}, {400, 450, false}};
+    } probes[] = {{350, 250, true},  {449, 449, true},  {349, 300, false},
+                  {450, 300, false}, {400, 249, false}, {400, 450, false}};
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
         EXPECT_EQ(Rgb(TestReadPixel(p.x, p.y)), p.inside ? 0x00C800u : 0u);
@@ -86,8 +86,8 @@ TEST_F(Draw3DTest, FogGivesPlainColourBeforeItsStartFogColourPastItsEndAndTheMix
         float depth;
         int r, b;
     } cases[] = {
-        {Triangle, 50, 255, 0}, {Triangle, 200, 128, 127}, {Triangle, 400, 0, 255},
-        {Line, 50, 255, 0},     {Line, 200, 128, 127},     {Line, 400, 0, 255},
+        {Triangle, 50, 255, 0},  {Triangle, 200, 128, 127},  {Triangle, 400, 0, 255},
+        {Line, 50, 255, 0},      {Line, 200, 128, 127},      {Line, 400, 0, 255},
         {Billboard, 50, 255, 0}, {Billboard, 200, 128, 127}, {Billboard, 400, 0, 255},
     };
     for (const Case& c : cases) {
@@ -98,8 +98,9 @@ TEST_F(Draw3DTest, FogGivesPlainColourBeforeItsStartFogColourPastItsEndAndTheMix
         SetFogDistanceRange(100, 300);
         ColorValue redValue = MakeColorValue(255, 0, 0);
         if (c.kind == Triangle) ScreenTriangle(c.depth, redValue);
-        if (c.kind == Line) DrawSpaceLine({-c.depth, 0.5f * c.depth / kUnitPixelDepth, c.depth},
-                                          {c.depth, 0.5f * c.depth / kUnitPixelDepth, c.depth}, redValue);
+        if (c.kind == Line)
+            DrawSpaceLine({-c.depth, 0.5f * c.depth / kUnitPixelDepth, c.depth},
+                          {c.depth, 0.5f * c.depth / kUnitPixelDepth, c.depth}, redValue);
         if (c.kind == Billboard) DrawCameraFacingImage({0, 0, c.depth}, 0.5f, 0.5f, c.depth / 10, 0, red, 1, 0);
         // The line runs along row 299, just above the axis.
         ExpectRgbNear(TestReadPixel(400, c.kind == Line ? 299 : 300), c.r, 0, c.b);

@@ -28,8 +28,7 @@ std::string ReadText(const std::string& path) {
 }
 
 // Waits, within a generous bound, until `done` holds; the result is checked by the caller.
-template <class Pred>
-bool WaitFor(Pred done) {
+template <class Pred> bool WaitFor(Pred done) {
     for (int i = 0; i < 400 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return done();
 }

@@ -71,10 +71,12 @@ TEST(FontFaces, Utf8DecodingReplacesMalformedBytes) {
         {"A\xC3\xA9", U"A\u00E9"},
         {"\xE8\xA7\xA3", U"\u89E3"},
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},          // overlong
-        {"\xE8\xA7", U"\uFFFD"},                // cut short
-        {"\xED\xA0\x80", U"\uFFFD"},            // a surrogate
-        {"\xFF" "a", U"\uFFFDa"},
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},  // overlong
+        {"\xE8\xA7", U"\uFFFD"},        // cut short
+        {"\xED\xA0\x80", U"\uFFFD"},    // a surrogate
+        {"\xFF"
+         "a",
+         U"\uFFFDa"},
     };
     for (const Case& c : cases) {
         std::u32string got;
@@ -89,8 +91,10 @@ TEST_F(TextTest, MeasuredWidthMatchesTheDrawnExtent) {
         int thickness, type;
         const char* text;
     } cases[] = {
-        {"MS UI Gothic", 0, 0, "Hello, World"}, {"Hobo Std", 3, 1, "12345 X 1.50"},
-        {"MS UI Gothic", 0, 0, "jolly"},        {"MS UI Gothic", 0, 1, "\xE8\xA7\xA3\xE6\x94\xBE\xE6\x9D\xA1\xE4\xBB\xB6"},
+        {"MS UI Gothic", 0, 0, "Hello, World"},
+        {"Hobo Std", 3, 1, "12345 X 1.50"},
+        {"MS UI Gothic", 0, 0, "jolly"},
+        {"MS UI Gothic", 0, 1, "\xE8\xA7\xA3\xE6\x94\xBE\xE6\x9D\xA1\xE4\xBB\xB6"},
         {"Hobo Std", 6, 0, "Wavy"},
     };
     for (const Case& c : cases) {

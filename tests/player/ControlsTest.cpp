@@ -4,7 +4,6 @@
 
 #include "HeroTestSupport.h"
 
-
 namespace {
 
 struct ControlCase {
@@ -17,26 +16,36 @@ struct ControlCase {
 std::vector<ControlCase> controlRows() {
     using T = HeroTest;
     return {
-        {"A walks left", {}, [](T& t) { t.hold({KeyA}, 5); },
+        {"A walks left",
+         {},
+         [](T& t) { t.hold({KeyA}, 5); },
          [](T& t) {
              EXPECT_EQ(t.hero->facing, 0);
              EXPECT_LT(t.hero->velocity.x1, 0);
              EXPECT_LT(t.hero->position.x1, 400);
              EXPECT_TRUE(t.runs(&Player::walkCycle));
          }},
-        {"D walks right up to the speed limit", {}, [](T& t) { t.hold({KeyD}, 20); },
+        {"D walks right up to the speed limit",
+         {},
+         [](T& t) { t.hold({KeyD}, 20); },
          [](T& t) {
              EXPECT_EQ(t.hero->facing, 1);
              EXPECT_FLOAT_EQ(t.hero->velocity.x1, 7);
              EXPECT_EQ(t.hero->pressedDirection, 2);
          }},
-        {"A and D together: D wins", {}, [](T& t) { t.hold({KeyA, KeyD}, 3); },
+        {"A and D together: D wins",
+         {},
+         [](T& t) {
+             t.hold({KeyA, KeyD}, 3);
+         },
          [](T& t) {
              EXPECT_EQ(t.hero->facing, 1);
              EXPECT_EQ(t.hero->pressedDirection, 2);
              EXPECT_TRUE(t.runs(&Player::walkCycle));
          }},
-        {"W thrusts for Player_Flying_Count frames", {}, [](T& t) { t.hold({KeyW}, 12); },
+        {"W thrusts for Player_Flying_Count frames",
+         {},
+         [](T& t) { t.hold({KeyW}, 12); },
          [](T& t) {
              EXPECT_EQ(t.hero->jumpCount, 8);
              EXPECT_EQ(t.hero->jumpState, 1);
@@ -65,7 +74,8 @@ std::vector<ControlCase> controlRows() {
              EXPECT_EQ(t.hero->jumpState, 2);
              EXPECT_TRUE(t.runs(&Player::jumpPose));
          }},
-        {"S crouches: smaller box after Player_Crouch_1 frames, standing box once released", {},
+        {"S crouches: smaller box after Player_Crouch_1 frames, standing box once released",
+         {},
          [](T& t) {
              t.hold({KeyS}, 6);
              EXPECT_TRUE(t.runs(&Player::crouch));
@@ -77,7 +87,8 @@ std::vector<ControlCase> controlRows() {
              EXPECT_EQ(t.hero->extentUp, 100);
              EXPECT_EQ(t.hero->motionTimer, 0);
          }},
-        {"D, 3 frames off, D: a dash at 35 a frame, invincible, that ends facing back", {},
+        {"D, 3 frames off, D: a dash at 35 a frame, invincible, that ends facing back",
+         {},
          [](T& t) {
              t.tap(KeyD, 3);
              TestSetKey(KeyD, true);
@@ -99,12 +110,15 @@ std::vector<ControlCase> controlRows() {
              EXPECT_EQ(t.hero->facing, 0);
              EXPECT_GT(t.hero->position.x1, 400 + 9 * 35);  // the tenth dash frame stops the hero
          }},
-        {"D, 6 frames off, D: no dash", {}, [](T& t) { t.tap(KeyD, 6); t.hold({KeyD}, 2); },
+        {"D, 6 frames off, D: no dash",
+         {},
+         [](T& t) {
+             t.tap(KeyD, 6);
+             t.hold({KeyD}, 2);
+         },
          [](T& t) { EXPECT_TRUE(t.runs(&Player::walkCycle)); }},
-        {"D held: no dash", {}, [](T& t) { t.hold({KeyD}, 12); },
-         [](T& t) { EXPECT_EQ(t.hero->motionTimer, 0); }},
-        {"S, S in the air: a dive straight down that zooms in until the landing",
-         [](T& t) { t.lift(300); },
+        {"D held: no dash", {}, [](T& t) { t.hold({KeyD}, 12); }, [](T& t) { EXPECT_EQ(t.hero->motionTimer, 0); }},
+        {"S, S in the air: a dive straight down that zooms in until the landing", [](T& t) { t.lift(300); },
          [](T& t) {
              t.tap(KeyS, 2);
              TestSetKey(KeyS, true);
@@ -118,12 +132,18 @@ std::vector<ControlCase> controlRows() {
              EXPECT_EQ(t.hero->image, t.sheetCell(SheetAttack06, 6));
              EXPECT_EQ(camera.zoomTween.target, 150);
          }},
-        {"S, S on the ground: no dive", {}, [](T& t) { t.tap(KeyS, 2); t.hold({KeyS}, 2); },
+        {"S, S on the ground: no dive",
+         {},
+         [](T& t) {
+             t.tap(KeyS, 2);
+             t.hold({KeyS}, 2);
+         },
          [](T& t) {
              EXPECT_EQ(t.hero->dashVelocity.y1, 0);
              EXPECT_EQ(t.hero->position.y1, T::FloorY);
          }},
-        {"right button cancels a running action and rewinds the stream", {},
+        {"right button cancels a running action and rewinds the stream",
+         {},
          [](T& t) {
              t.skills.streamIndex = 2;
              t.hero->setAction(&Player::eventMethod204);
@@ -136,7 +156,8 @@ std::vector<ControlCase> controlRows() {
              EXPECT_EQ(t.hero->noGravityTimer, 0);
              EXPECT_TRUE(t.runs(&Player::idleAction));
          }},
-        {"Space selects the next set from stream 0; at the last set it stays", {},
+        {"Space selects the next set from stream 0; at the last set it stays",
+         {},
          [](T& t) {
              t.skills.streamIndex = 3;
              t.hold({KeySpace}, 1);
@@ -148,7 +169,8 @@ std::vector<ControlCase> controlRows() {
              t.hold({KeySpace}, 1);
          },
          [](T& t) { EXPECT_EQ(t.skills.setIndex, 2); }},
-        {"the wheel moves the set: forward lower, clamped to the grid", {},
+        {"the wheel moves the set: forward lower, clamped to the grid",
+         {},
          [](T& t) {
              t.skills.setIndex = 2;
              t.skills.streamIndex = 1;
@@ -163,7 +185,8 @@ std::vector<ControlCase> controlRows() {
              t.frame(1);
          },
          [](T& t) { EXPECT_EQ(t.skills.setIndex, 2); }},
-        {"LShift turns 10 soul into 1 life every 3 frames", [](T& t) {
+        {"LShift turns 10 soul into 1 life every 3 frames",
+         [](T& t) {
              t.hero->life = 50;
              t.hero->soul = 100;
          },
@@ -182,8 +205,7 @@ std::vector<ControlCase> controlRows() {
              EXPECT_EQ(t.hero->life, 52);
              EXPECT_EQ(t.hero->soul, 6);
          }},
-        {"LCtrl turns 1 life into 10 soul every 3 frames, never below 1 life",
-         [](T& t) { t.hero->life = 4; },
+        {"LCtrl turns 1 life into 10 soul every 3 frames, never below 1 life", [](T& t) { t.hero->life = 4; },
          [](T& t) { t.hold({KeyLCtrl}, 30); },
          [](T& t) {
              EXPECT_EQ(t.hero->life, 1);
@@ -194,13 +216,17 @@ std::vector<ControlCase> controlRows() {
              t.hero->life = 50;
              t.hero->soul = 30;
          },
-         [](T& t) { t.hold({KeyLShift, KeyLCtrl}, 9); },
+         [](T& t) {
+             t.hold({KeyLShift, KeyLCtrl}, 9);
+         },
          [](T& t) {
              EXPECT_EQ(t.hero->life, 53);
              EXPECT_EQ(t.hero->soul, 0);
          }},
         {"keys switched off: nothing moves", [](T& t) { t.input.keysEnabled = 0; },
-         [](T& t) { t.hold({KeyD, KeyW}, 5); },
+         [](T& t) {
+             t.hold({KeyD, KeyW}, 5);
+         },
          [](T& t) {
              EXPECT_EQ(t.hero->velocity.x1, 0);
              EXPECT_EQ(t.hero->position.y1, T::FloorY);
@@ -226,9 +252,9 @@ TEST_F(HeroTest, EachControlDoesWhatItShould) {
 
 // Keys the hero divides by read as 1 when they are 0 or below: no division by zero, one step a frame.
 TEST_F(HeroTest, DivisorKeysBelowOneActEveryFrame) {
-    ScopedProperties zero(playerProperties, {{"Player_ShiftCure_Rapid", 0},
-                                             {"Player_LifeCtrl_Rapid", -2},
-                                             {"Player_Croucn_Animation_Rapid", 0}});
+    ScopedProperties zero(
+        playerProperties,
+        {{"Player_ShiftCure_Rapid", 0}, {"Player_LifeCtrl_Rapid", -2}, {"Player_Croucn_Animation_Rapid", 0}});
     hero->life = 50;
     hero->soul = 40;
     hold({KeyLShift}, 4);

@@ -23,8 +23,13 @@ std::vector<uint32_t> readBox(int x1, int y1, int x2, int y2) {
 
 TEST(HeroInBattle, StandsOnTheStageChipsAndIsDrawnWhereItStands) {
     DataFileKeys properties;  // the data files' keys, put back afterwards
-    ScopedProperties quiet(battleProperties, {{"debug_Stage", 0}, {"Event_Skip", 1}, {"Sound_On", 0}, {"Music_On", 0},
-                                               {"Load_Skill", 0}, {"Camera_DrawCharacter", 1}, {"Camera_DrawMapChip", 1}});
+    ScopedProperties quiet(battleProperties, {{"debug_Stage", 0},
+                                              {"Event_Skip", 1},
+                                              {"Sound_On", 0},
+                                              {"Music_On", 0},
+                                              {"Load_Skill", 0},
+                                              {"Camera_DrawCharacter", 1},
+                                              {"Camera_DrawMapChip", 1}});
     TestReleaseAllInput();
     auto battle = std::make_unique<Battle>();
     Player& hero = *battle->players.front();

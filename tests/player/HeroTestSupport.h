@@ -25,8 +25,7 @@
 #include "tests/support/TestPlatform.h"
 
 // How many effects of one class a list holds.
-template <typename T>
-int countOf(const std::list<Effect*>& list) {
+template <typename T> int countOf(const std::list<Effect*>& list) {
     int n = 0;
     for (Effect* e : list) n += dynamic_cast<T*>(e) != nullptr;
     return n;
@@ -34,15 +33,31 @@ int countOf(const std::list<Effect*>& list) {
 
 // Keys every hero test relies on, written out so that the tests do not depend on the data files.
 inline std::vector<std::pair<std::string, int>> heroPlayerKeys() {
-    return {{"Player_Size_X", 28},         {"Player_Size_Y", 100},        {"Player_Size_X2", 28},
-            {"Player_Size_Y2", 114},       {"Player_Max_Sp", 7},          {"Player_Acceleration_X", 12},
-            {"Player_Acceleration_Y", 20}, {"Player_Acceleration_X2", 12}, {"Player_Acceleration_Y2", 6},
-            {"Player_MaxLife", 100},       {"Player_MaxSoul", 1000},      {"Player_Flying_Count", 8},
-            {"Player_Quick_Invincible_Count", 12}, {"Player_Crouch_1", 3}, {"Player_Crouch_Size_X", 30},
-            {"Player_Crouch_Size_Y", 70},  {"Player_Crouch_Size_X2", 30}, {"Player_Crouch_Size_Y2", 114},
-            {"Player_Croucn_Animation_Rapid", 8}, {"Player_Jump_Graphic_Threshold", 0},
-            {"Player_AttackRate_Range", 1}, {"Player_AttackRate_Radix", 15}, {"Player_ShiftCure_Rapid", 3},
-            {"Player_LifeCtrl_Rapid", 3},  {"Player_LifeSoul_Convert_Rate", 10}};
+    return {{"Player_Size_X", 28},
+            {"Player_Size_Y", 100},
+            {"Player_Size_X2", 28},
+            {"Player_Size_Y2", 114},
+            {"Player_Max_Sp", 7},
+            {"Player_Acceleration_X", 12},
+            {"Player_Acceleration_Y", 20},
+            {"Player_Acceleration_X2", 12},
+            {"Player_Acceleration_Y2", 6},
+            {"Player_MaxLife", 100},
+            {"Player_MaxSoul", 1000},
+            {"Player_Flying_Count", 8},
+            {"Player_Quick_Invincible_Count", 12},
+            {"Player_Crouch_1", 3},
+            {"Player_Crouch_Size_X", 30},
+            {"Player_Crouch_Size_Y", 70},
+            {"Player_Crouch_Size_X2", 30},
+            {"Player_Crouch_Size_Y2", 114},
+            {"Player_Croucn_Animation_Rapid", 8},
+            {"Player_Jump_Graphic_Threshold", 0},
+            {"Player_AttackRate_Range", 1},
+            {"Player_AttackRate_Radix", 15},
+            {"Player_ShiftCure_Rapid", 3},
+            {"Player_LifeCtrl_Rapid", 3},
+            {"Player_LifeSoul_Convert_Rate", 10}};
 }
 
 // The platform and the picture files, started once for the whole program.
@@ -60,8 +75,10 @@ public:
     ScopedProperties playerKeys{playerProperties, heroPlayerKeys()};
     ScopedProperties gridKeys{skillCommanderProperties, {{"MaxSkillStream", 4}, {"MaxSkillSet", 3}}};
     ScopedProperties battleKeys{battleProperties,
-                                {{"Camera_ResetFrame", 20}, {"debug_Talvrin_Undead", 0},
-                                 {"Player_MouseTurnMode", 0}, {"Camera_DrawCharacter", 1}}};
+                                {{"Camera_ResetFrame", 20},
+                                 {"debug_Talvrin_Undead", 0},
+                                 {"Player_MouseTurnMode", 0},
+                                 {"Camera_DrawCharacter", 1}}};
     InputState input;
     SkillData skills;
     std::list<SkillUseRecord> uses;
@@ -83,8 +100,7 @@ public:
         camera.viewRect = camera.getViewRect();
     }
 
-    template <typename P>
-    std::unique_ptr<P> makeHero() {
+    template <typename P> std::unique_ptr<P> makeHero() {
         auto p = std::make_unique<P>();
         p->input = &input;
         p->setSkillSelection(&skills);

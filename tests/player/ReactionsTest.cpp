@@ -56,7 +56,7 @@ TEST_F(Reactions, AFatalHitKillsTheHeroUntilItRevives) {
     EXPECT_EQ(countOf<Effect_Ghost>(hero->effects), 1);
     frame(30);
     EXPECT_EQ(countOf<Effect_Ghost>(hero->effects), 1);  // one ghost, for as long as the hero is down
-    click(MouseRight);  // a right click while dead keeps it dead
+    click(MouseRight);                                   // a right click while dead keeps it dead
     EXPECT_TRUE(runs(&Player::deathAction));
     hold({KeyD}, 3);
     EXPECT_EQ(hero->velocity.x1, 0);
@@ -92,8 +92,9 @@ TEST_F(Reactions, APerfectDodgeHidesTheHeroForThirtyFramesAndScoresOnlyWithAScor
     frame();
     EXPECT_EQ(hero->dodgeHideTimer, 0);
 
-    ScopedProperties scoring(battleProperties, {{"Score_MaxMemory", 10}, {"Score_BaseScoreMagnification", 1},
-                                                {"Score_Radix", 10}, {"Score_MaxCoolRank", 10}});
+    ScopedProperties scoring(
+        battleProperties,
+        {{"Score_MaxMemory", 10}, {"Score_BaseScoreMagnification", 1}, {"Score_Radix", 10}, {"Score_MaxCoolRank", 10}});
     Score score;
     hero->score = &score;
     EXPECT_EQ(hero->receiveHit(hitOf(40, 8)), HitDodged);
@@ -121,7 +122,8 @@ TEST_F(Reactions, DamageScalesWithTheLifeLost) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScopedProperties keys(playerProperties, {{"Player_AttackRate_Range", c.range}, {"Player_AttackRate_Radix", c.radix}});
+        ScopedProperties keys(playerProperties,
+                              {{"Player_AttackRate_Range", c.range}, {"Player_AttackRate_Radix", c.radix}});
         hero->life = c.life;
         hero->maxLife = c.maxLife;
         EXPECT_EQ(hero->scaleDamage(c.unscaled, c.damage), c.expected);

@@ -10,10 +10,18 @@ namespace {
 class Warps : public HeroTest {
 public:
     ScopedProperties warpKeys{playerAttackProperties,
-                              {{"normalwarp_0", 4}, {"normalwarp_1", 9}, {"normalwarp_2", 6},
-                               {"shortwarp_0", 3}, {"shortwarp_1", 8}, {"shortwarp_2", 6},
-                               {"shortwarp_MoveScalar", 30}, {"shortwarp_Hover", 12}, {"exwarp_0", 4},
-                               {"exwarp_1", 9}, {"exwarp_2", 8}, {"exwarp_DelayTime", 30},
+                              {{"normalwarp_0", 4},
+                               {"normalwarp_1", 9},
+                               {"normalwarp_2", 6},
+                               {"shortwarp_0", 3},
+                               {"shortwarp_1", 8},
+                               {"shortwarp_2", 6},
+                               {"shortwarp_MoveScalar", 30},
+                               {"shortwarp_Hover", 12},
+                               {"exwarp_0", 4},
+                               {"exwarp_1", 9},
+                               {"exwarp_2", 8},
+                               {"exwarp_DelayTime", 30},
                                {"exwarp_X_Correction", 80}}};
     std::list<std::shared_ptr<TestObject>> foes;
 
@@ -48,7 +56,7 @@ TEST_F(Warps, NormalWarpTravelsATenthOfTheWayAFrameToTheCursor) {
     click(MouseLeft);
     EXPECT_TRUE(runs(&Player::normalWarp));
     EXPECT_EQ(hero->invincibleTimer, 4 + 9 + 6);  // the three timed phases
-    frame(5);  // phase 1 runs out after normalwarp_0 frames
+    frame(5);                                     // phase 1 runs out after normalwarp_0 frames
     EXPECT_FLOAT_EQ(hero->velocity.x1, (target.x1 - 400.0f) / 10);
     EXPECT_EQ(hero->noGravityTimer, 20);
     while (hero->actionPhase == 2) frame();

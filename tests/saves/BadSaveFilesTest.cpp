@@ -61,8 +61,8 @@ TEST(BadSaveFiles, AFileThatPassesIsUsedAsItStands) {
     skillCommanderProperties["MaxSkillSet"] = 3;
     removeSaves();
     // The bounds themselves pass: hits at the bound, released 0 and 1, cells -1 to 38, ids 0 and k + 1.
-    const std::vector<uint8_t> skill = withInt(withInt(goodSkill(), skillRecord(0) + 4, Data_Accessor_Skill::MaxHits),
-                                               4 * 7, 38);
+    const std::vector<uint8_t> skill =
+        withInt(withInt(goodSkill(), skillRecord(0) + 4, Data_Accessor_Skill::MaxHits), 4 * 7, 38);
     const std::vector<uint8_t> settings = withInt(goodSettings(), 8 * 4, 5);
     const std::vector<uint8_t> others = withInt(goodOthers(), 4, Data_Accessor_Others::MaxBestScore);
     writeBytes("Skill.sav", skill);

@@ -70,7 +70,8 @@ TEST(PreviousLog, EachStartKeepsTheLastStartsLogAsLogOld) {
     ASSERT_TRUE(startOnce("four"));
     const std::string fourth = text("Log.txt");
     EXPECT_EQ(fourth.substr(0, third.size()), third);
-    EXPECT_NE(fourth.find("The last start's log cannot be kept as Log.old.txt (", third.size()), std::string::npos) << fourth;
+    EXPECT_NE(fourth.find("The last start's log cannot be kept as Log.old.txt (", third.size()), std::string::npos)
+        << fourth;
     EXPECT_NE(fourth.find("start four", third.size()), std::string::npos) << fourth;
     EXPECT_EQ(readBytes("Log.old.txt/inside"), std::vector<uint8_t>{1});
 }

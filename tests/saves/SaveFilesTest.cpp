@@ -163,8 +163,12 @@ TEST_F(SaveFiles, SkillCellsKeepEveryIdTheGameFiresAndRefuseTheRest) {
 }
 
 TEST_F(SaveFiles, SkillGridSizeFollowsTheKeysAndRefusesSizesTheFileCannotHold) {
-    struct Case { int streams; int sets; bool accepted; };
-    const Case cases[] = {{8, 3, true}, {16, 16, true}, {1, 1, true}, {17, 16, false},
+    struct Case {
+        int streams;
+        int sets;
+        bool accepted;
+    };
+    const Case cases[] = {{8, 3, true},  {16, 16, true},  {1, 1, true},   {17, 16, false},
                           {0, 3, false}, {-8, -3, false}, {8, -3, false}, {100000, 100000, false}};
     for (const Case& c : cases) {
         std::filesystem::remove("Skill.sav");
@@ -213,10 +217,21 @@ private:
 }  // namespace
 
 TEST_F(SaveFiles, FailedSaveLeavesTheOldFileByteForByteAndReportsFailure) {
-    struct Save { const char* file; std::function<bool()> run; };
+    struct Save {
+        const char* file;
+        std::function<bool()> run;
+    };
     const Save saves[] = {
-        {"Settings.sav", [] { settingRecords.assign(10, SettingRecord{0, 1}); return Data_Accessor_Settings::save(); }},
-        {"Others.sav", [] { othersValues.assign(10, 99); return Data_Accessor_Others::save(); }},
+        {"Settings.sav",
+         [] {
+             settingRecords.assign(10, SettingRecord{0, 1});
+             return Data_Accessor_Settings::save();
+         }},
+        {"Others.sav",
+         [] {
+             othersValues.assign(10, 99);
+             return Data_Accessor_Others::save();
+         }},
         {"Skill.sav", [] { return Data_Accessor_Skill::save(sampleGrid(24), sampleRecords()); }},
     };
     std::vector<uint8_t> old;
@@ -293,7 +308,8 @@ TEST_F(SaveFiles, AGoodFileThatCannotBeReadIsLeftAloneForTheRestOfTheRun) {
         {"nobody may read it", "Skill.sav", goodSkill(), 0000, 0755, "cannot be opened: Permission denied"},
         {"nobody may read it", "Settings.sav", goodSettings(), 0200, 0755, "cannot be opened: Permission denied"},
         {"nobody may read it", "Others.sav", goodOthers(), 0000, 0755, "cannot be opened: Permission denied"},
-        {"its folder cannot be searched", "Skill.sav", goodSkill(), 0644, 0600, "cannot be examined: Permission denied"},
+        {"its folder cannot be searched", "Skill.sav", goodSkill(), 0644, 0600,
+         "cannot be examined: Permission denied"},
     };
     // Each load and save of the file under test; true when the load used the file.
     const auto load = [](const std::string& file) {
@@ -332,8 +348,9 @@ TEST_F(SaveFiles, AGoodFileThatCannotBeReadIsLeftAloneForTheRestOfTheRun) {
         }
 
         // Said once, left as it was, nothing set aside or left behind.
-        const std::string said = std::string(c.file) + " cannot be read (" + c.reason +
-                                 "): the defaults are used; the file is left as it is and is not saved over in this run";
+        const std::string said =
+            std::string(c.file) + " cannot be read (" + c.reason +
+            "): the defaults are used; the file is left as it is and is not saved over in this run";
         EXPECT_EQ(count(log.added(), said), 1u) << log.added();
         EXPECT_EQ(count(log.added(), c.file), 1u) << log.added();
         expectSameFile(before, fileState(c.file));

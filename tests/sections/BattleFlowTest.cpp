@@ -139,7 +139,7 @@ TEST_F(BattleFlowTest, ASectionBuiltWhileTheMenuOpensLeavesTheBattleRunning) {
     TestSetKey(kEscapeKey, false);
     ASSERT_EQ(menuState(), EventScript::kMenuTransition);
     ASSERT_EQ(battle->freezeFlag, 1);
-    event().eventCounter = 100;  // the exit of the section moved the counter on,
+    event().eventCounter = 100;               // the exit of the section moved the counter on,
     battle->eventScript->buildStageEvents();  // and the battle builds the next section
     EXPECT_EQ(event().checkpoint, 100);
     EXPECT_EQ(menuState(), 0);

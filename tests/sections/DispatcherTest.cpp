@@ -52,8 +52,8 @@ protected:
 TEST_F(DispatcherTest, EveryCheckpointBuildsItsSectionAndPlaysThroughToTheNext) {
     struct Case {
         int checkpoint;
-        int stage;         // stage change requested (0: none)
-        int difficulty;    // after the section (0: left alone)
+        int stage;       // stage change requested (0: none)
+        int difficulty;  // after the section (0: left alone)
         int entryFromWhite;
         int hideHud;
         bool playable = true;  // the final section holds its card, door and exit back
@@ -72,9 +72,9 @@ TEST_F(DispatcherTest, EveryCheckpointBuildsItsSectionAndPlaysThroughToTheNext) 
     at(3100).playable = false;
     at(3100).entryFromWhite = 0;  // the final section's entry always wipes its curtain away
     cases.push_back({5000, 10, 0, 0, 1});
-    cases.push_back({150, 0, 0, 1, 0});      // not a multiple of 100: the section of index 1
-    cases.push_back({-250, 0, 0, 1, 0});     // negative: no section index, no waves
-    cases.push_back({99900, 0, 0, 1, 0});    // far past the table: no waves
+    cases.push_back({150, 0, 0, 1, 0});    // not a multiple of 100: the section of index 1
+    cases.push_back({-250, 0, 0, 1, 0});   // negative: no section index, no waves
+    cases.push_back({99900, 0, 0, 1, 0});  // far past the table: no waves
 
     for (const Case& c : cases) {
         SCOPED_TRACE("checkpoint " + std::to_string(c.checkpoint));

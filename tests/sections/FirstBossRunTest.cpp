@@ -29,13 +29,10 @@ struct OrdinaryId {
     int kind;
     bool (*isClass)(const Enemy*);
 };
-template <typename E>
-bool is(const Enemy* e) {
-    return dynamic_cast<const E*>(e) != nullptr;
-}
+template <typename E> bool is(const Enemy* e) { return dynamic_cast<const E*>(e) != nullptr; }
 const OrdinaryId kOrdinary[] = {
-    {0, KindEnemy01, is<Enemy01>}, {1, KindEnemy02, is<Enemy02>}, {2, KindEnemy03, is<Enemy03>},
-    {3, KindEnemy04, is<Enemy04>}, {4, KindEnemy05, is<Enemy05>}, {5, KindEnemy06, is<Enemy06>},
+    {0, KindEnemy01, is<Enemy01>}, {1, KindEnemy02, is<Enemy02>},      {2, KindEnemy03, is<Enemy03>},
+    {3, KindEnemy04, is<Enemy04>}, {4, KindEnemy05, is<Enemy05>},      {5, KindEnemy06, is<Enemy06>},
     {6, KindEnemy07, is<Enemy07>}, {47, KindEnemy_Pot, is<Enemy_Pot>},
 };
 const OrdinaryId* byKind(int kind) {

@@ -37,7 +37,7 @@ TEST_F(PiecesTest, TheSectionEntryPicksItsCurtainAndAlwaysMovesTheCounterOn) {
         bool wipe;  // the black curtain is put up and swept off
         bool fade;  // whatever is in slot 20 fades out
     };
-    const Case cases[] = {{0, 0, true, false}, {1, 0, false, true}, {2, 0, true, false},
+    const Case cases[] = {{0, 0, true, false}, {1, 0, false, true},  {2, 0, true, false},
                           {2, 1, false, true}, {7, 0, false, false}, {-1, 0, false, false}};
     const auto savedRecords = settingRecords;
     for (const Case& c : cases) {

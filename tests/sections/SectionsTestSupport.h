@@ -23,7 +23,7 @@
 #include "screen/Score.h"
 #include "tests/battle/BattleTestSupport.h"  // BattleEnvironment, ScopedProperties
 #include "tests/support/TestEnv.h"
-#include "tests/events/EventTestKit.h"       // MiniScene
+#include "tests/events/EventTestKit.h"  // MiniScene
 
 // The bare scene of the event tests (runner and what it is lent) with one player and the script.
 // Frames each enemy has been in the battle, keyed by ownership rather than by address (a freed
@@ -46,14 +46,12 @@ struct ScriptScene : MiniScene {
 };
 
 // The first trigger or action of type T in an event, or null.
-template <typename T>
-T* firstTrigger(EventData* e) {
+template <typename T> T* firstTrigger(EventData* e) {
     for (auto* t : e->triggers)
         if (auto* hit = dynamic_cast<T*>(t)) return hit;
     return nullptr;
 }
-template <typename T>
-std::vector<T*> actionsOf(EventData* e) {
+template <typename T> std::vector<T*> actionsOf(EventData* e) {
     std::vector<T*> out;
     for (auto* a : e->actions)
         if (auto* hit = dynamic_cast<T*>(a)) out.push_back(hit);
@@ -92,7 +90,5 @@ protected:
     }
     Event& event() { return *battle->event; }
     Player& player() { return *battle->players.front(); }
-    static void shot(const char* name) {
-        EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/" + name).c_str()), 0);
-    }
+    static void shot(const char* name) { EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/" + name).c_str()), 0); }
 };

@@ -44,7 +44,9 @@ protected:
     }
 };
 
-bool overlaps(const FloatRect& a, const FloatRect& b) { return a.x2 > b.x1 && b.x2 > a.x1 && a.y2 > b.y1 && b.y2 > a.y1; }
+bool overlaps(const FloatRect& a, const FloatRect& b) {
+    return a.x2 > b.x1 && b.x2 > a.x1 && a.y2 > b.y1 && b.y2 > a.y1;
+}
 
 }  // namespace
 

@@ -46,32 +46,32 @@ struct AttackStrike {
     std::string prefix;  // of its hit keys
     int attackId;        // the "_AttackID" its keys give
     int hitGroup;
-    int blowDelay;       // 8 from the key, or the initial 5
+    int blowDelay;  // 8 from the key, or the initial 5
     AttackPlacement placement;
-    int checked = -1;    // how many of its attacks (the first ones) have their hit parameters checked; -1: all
+    int checked = -1;  // how many of its attacks (the first ones) have their hit parameters checked; -1: all
 };
 
 struct AttackMethodCase {
     const char* name = "";
     int skillId = 0;
     PlayerMethod method = nullptr;
-    AttackKeys keys = {};       // besides the strike keys of every strike's prefix (and winning over them)
-    bool cursorAhead = true;    // the cursor on the side the hero faces (otherwise always at x 600)
-    bool inAir = false;         // clicked falling from 300 pixels above the floor
-    int soul = 0;               // given to the hero before the click (0: as it is)
-    int heldCalls = 1;          // calls on which the left button is held (the click being the first)
+    AttackKeys keys = {};               // besides the strike keys of every strike's prefix (and winning over them)
+    bool cursorAhead = true;            // the cursor on the side the hero faces (otherwise always at x 600)
+    bool inAir = false;                 // clicked falling from 300 pixels above the floor
+    int soul = 0;                       // given to the hero before the click (0: as it is)
+    int heldCalls = 1;                  // calls on which the left button is held (the click being the first)
     std::vector<int> firstTimers = {};  // the motion timers the first calls leave
     std::vector<AttackStrike> strikes = {};
-    int recordAttackId = 0;             // the attack id the records carry
+    int recordAttackId = 0;              // the attack id the records carry
     std::vector<int> recordSkills = {};  // the skill number of every record, in order
-    bool recordsOnStrike = false;  // the first strike's records are appended on its own call
+    bool recordsOnStrike = false;        // the first strike's records are appended on its own call
     int lastCall = 0;
     AttackEnd end = AttackEnd::Left;
-    int sheet = 0;              // the picture of the first strike's call
+    int sheet = 0;  // the picture of the first strike's call
     int strikeCell = 0;
-    int extentUp = 23;          // 23 from "_XYSize_Y1"; 22 where the top is read from "_XYSize_X1"
-    int duration = 16;          // of the checked attacks; -1: not checked
-    int bind = -1;              // of the checked attacks; -1: not checked
+    int extentUp = 23;                // 23 from "_XYSize_Y1"; 22 where the top is read from "_XYSize_X1"
+    int duration = 16;                // of the checked attacks; -1: not checked
+    int bind = -1;                    // of the checked attacks; -1: not checked
     bool cancelAfterRelease = false;  // the right click comes a frame after the left button is let go
     std::function<void(AttackTest&, int)> afterCall = nullptr;  // scripts the world after call n (1-based)
 };
@@ -89,12 +89,15 @@ inline std::string attackMethodCaseName(const ::testing::TestParamInfo<AttackMet
 // Runs rows of the tables.
 class AttackMethodRunner : public AttackTest {
 public:
-    static int cursorX(const AttackMethodCase& c, bool facingRight) { return c.cursorAhead && !facingRight ? 200 : 600; }
+    static int cursorX(const AttackMethodCase& c, bool facingRight) {
+        return c.cursorAhead && !facingRight ? 200 : 600;
+    }
 
     // The strike keys of every strike's prefix, then the row's own keys.
     static std::list<ScopedProperties> keysOf(const AttackMethodCase& c) {
         std::list<ScopedProperties> out;
-        for (const AttackStrike& s : c.strikes) out.emplace_back(playerAttackProperties, strikeKeys(s.prefix, s.attackId));
+        for (const AttackStrike& s : c.strikes)
+            out.emplace_back(playerAttackProperties, strikeKeys(s.prefix, s.attackId));
         out.emplace_back(playerAttackProperties, c.keys);
         return out;
     }
@@ -194,9 +197,7 @@ public:
                 EXPECT_EQ(a.attached, 1);
                 EXPECT_EQ(a.ownerPosition, &hero->position);
                 break;
-            case AttackPlacement::Free:
-                EXPECT_EQ(a.attached, 0);
-                break;
+            case AttackPlacement::Free: EXPECT_EQ(a.attached, 0); break;
             case AttackPlacement::AtCursor:
                 EXPECT_EQ(p.x1, mouseX);
                 EXPECT_EQ(p.y1, 300.0f);

@@ -18,7 +18,8 @@ TEST_P(AttackMethods, StrikesOnItsCallsWithItsKeysAndRecordsTheUse) {
         run(c);
 
         ASSERT_EQ(static_cast<int>(calls.size()), c.lastCall);
-        for (size_t k = 0; k < c.firstTimers.size(); ++k) EXPECT_EQ(calls[k].motionTimer, c.firstTimers[k]) << "call " << k + 1;
+        for (size_t k = 0; k < c.firstTimers.size(); ++k)
+            EXPECT_EQ(calls[k].motionTimer, c.firstTimers[k]) << "call " << k + 1;
         std::vector<int> strikeAt;
         size_t total = 0;
         for (const AttackStrike& s : c.strikes) {
@@ -98,8 +99,7 @@ AttackMethodCase methods01To23Row(const char* name, int skillId, PlayerMethod me
     c.cursorAhead = false;
     c.firstTimers = {30, 29};  // the Delay key, set on the click frame
     for (const int call : strikes) {
-        c.strikes.push_back({call, attacksPerStrike, hitPrefix, 500 + skillId, hitGroup, blowDelay, placement,
-                             -1});
+        c.strikes.push_back({call, attacksPerStrike, hitPrefix, 500 + skillId, hitGroup, blowDelay, placement, -1});
     }
     c.recordAttackId = 500 + skillId;
     c.recordSkills.assign(strikes.size() * static_cast<size_t>(attacksPerStrike), skillNumber);
@@ -139,8 +139,10 @@ const std::vector<AttackMethodCase>& attackMethodCases() {
         // Stars on counters 0, 2, 4 of phase 2 ("_3" = 4, StarFallRapid 2), then it ends itself.
         methods01To23Row("attack22", 22, &Player::attack22, "attack22", "attack22", 2, 3, 4, {5, 7, 9}, 1, 9, 220, 22,
                          P::Free, 8, 16, SheetAttack11, 3,
-                         {{"attack22_StarFallRapid", 2}, {"attack22_SlideCameraMagniValue", 100},
-                          {"attack22_StarMinAngle", 60}, {"attack22_StarMaxAngle", 60},
+                         {{"attack22_StarFallRapid", 2},
+                          {"attack22_SlideCameraMagniValue", 100},
+                          {"attack22_StarMinAngle", 60},
+                          {"attack22_StarMaxAngle", 60},
                           {"attack22_StarFallValue", 300}}),
         // The strike when phase 2's count passes "_2"; "_3" counts on from phase 2 and ends it.
         methods01To23Row("attack23", 23, &Player::attack23, "attack23", "attack23", 2, 3, 6, {9}, 6, 11, 230, 23,
@@ -175,15 +177,15 @@ TEST_F(AttackTest, AShortDelayCutsTheStrikeOff) {
 
 TEST_F(AttackTest, TheSkillTableMapsEachIdToItsMethod) {
     const std::pair<int, PlayerMethod> table[] = {
-        {0, &Player::attack01},   {1, &Player::attack01},   {2, &Player::attack02},   {3, &Player::attack03},
-        {4, &Player::attack04},   {5, &Player::attack05},   {6, &Player::attack06},   {7, &Player::attack07},
-        {8, &Player::attack08},   {9, &Player::attack09},   {10, &Player::attack10},  {11, &Player::attack11},
-        {12, &Player::attack12},  {13, &Player::attack13},  {14, &Player::attack14},  {15, &Player::attack15},
-        {16, &Player::attack16},  {17, &Player::attack17},  {18, &Player::attack18},  {19, &Player::attack19},
-        {20, &Player::attack20},  {21, &Player::attack21},  {22, &Player::attack22},  {23, &Player::attack23},
-        {24, &Player::attack24},  {25, &Player::attack25},  {26, &Player::attack26},  {27, &Player::attack27},
-        {28, &Player::attack33},  {29, &Player::attack29},  {30, &Player::attack30},  {34, &Player::attack31},
-        {35, &Player::attack32},  {39, &Player::attack01},  {200, &Player::attack01}, {-7, &Player::attack01},
+        {0, &Player::attack01},  {1, &Player::attack01},  {2, &Player::attack02},   {3, &Player::attack03},
+        {4, &Player::attack04},  {5, &Player::attack05},  {6, &Player::attack06},   {7, &Player::attack07},
+        {8, &Player::attack08},  {9, &Player::attack09},  {10, &Player::attack10},  {11, &Player::attack11},
+        {12, &Player::attack12}, {13, &Player::attack13}, {14, &Player::attack14},  {15, &Player::attack15},
+        {16, &Player::attack16}, {17, &Player::attack17}, {18, &Player::attack18},  {19, &Player::attack19},
+        {20, &Player::attack20}, {21, &Player::attack21}, {22, &Player::attack22},  {23, &Player::attack23},
+        {24, &Player::attack24}, {25, &Player::attack25}, {26, &Player::attack26},  {27, &Player::attack27},
+        {28, &Player::attack33}, {29, &Player::attack29}, {30, &Player::attack30},  {34, &Player::attack31},
+        {35, &Player::attack32}, {39, &Player::attack01}, {200, &Player::attack01}, {-7, &Player::attack01},
     };
     for (auto [id, method] : table) EXPECT_EQ(Player::getAttackMethod(id), method) << "skill id " << id;
 }

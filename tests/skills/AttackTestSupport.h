@@ -12,9 +12,22 @@
 
 // The strike keys of a prefix, each with its own value so that a mixed-up field shows.
 inline std::vector<std::pair<std::string, int>> strikeKeys(const std::string& prefix, int attackId) {
-    return hitKeys(prefix, {.attackId = attackId, .duration = 16, .blowX = 3, .blowY = -4, .blowTime = 5,
-                            .stunTime = 17, .blowDelay = 8, .damage = 19, .fatigue = 11, .affiliationTime = 21,
-                            .sizeX1 = 22, .sizeY1 = 23, .sizeX2 = 24, .sizeY2 = 25, .relativeX = 40, .relativeY = -30});
+    return hitKeys(prefix, {.attackId = attackId,
+                            .duration = 16,
+                            .blowX = 3,
+                            .blowY = -4,
+                            .blowTime = 5,
+                            .stunTime = 17,
+                            .blowDelay = 8,
+                            .damage = 19,
+                            .fatigue = 11,
+                            .affiliationTime = 21,
+                            .sizeX1 = 22,
+                            .sizeY1 = 23,
+                            .sizeX2 = 24,
+                            .sizeY2 = 25,
+                            .relativeX = 40,
+                            .relativeY = -30});
 }
 
 // Phase keys _1, _2, _3 and _Delay.

@@ -61,9 +61,12 @@ TEST_F(AttackTest, PunchesSlideForwardOnTheGroundAndHangInTheAir) {
 }
 
 TEST_F(AttackTest, JumpAndDashStrikesMoveTheHero) {
-    ScopedProperties keys(playerAttackProperties,
-                          {{"attack03_Delay", 30}, {"attack03_2", 3}, {"attack03_Hover", 14}, {"attack04_Delay", 30},
-                           {"attack04_1", 2}, {"attack04_2", 3}});
+    ScopedProperties keys(playerAttackProperties, {{"attack03_Delay", 30},
+                                                   {"attack03_2", 3},
+                                                   {"attack03_Hover", 14},
+                                                   {"attack04_Delay", 30},
+                                                   {"attack04_1", 2},
+                                                   {"attack04_2", 3}});
     selectSkill(3);
     hero->facing = 0;
     click(MouseLeft);
@@ -75,9 +78,9 @@ TEST_F(AttackTest, JumpAndDashStrikesMoveTheHero) {
     lift(300);
     click(MouseLeft);
     EXPECT_EQ(hero->noGravityTimer, 14);  // attack04 hovers by attack03's key
-    frame(3);                              // the wind-up: cell 1 once "_1" is reached
+    frame(3);                             // the wind-up: cell 1 once "_1" is reached
     EXPECT_EQ(hero->image, sheetCell(SheetAttack02, 1));
-    frame();                               // the strike: the dash
+    frame();  // the strike: the dash
     EXPECT_EQ(hero->image, sheetCell(SheetAttack02, 2));
     EXPECT_EQ(hero->velocity.x1, 20.0f);
     frame(4);
@@ -88,12 +91,24 @@ TEST_F(AttackTest, JumpAndDashStrikesMoveTheHero) {
 class DiveTest : public AttackTest {
 public:
     ScopedProperties keys{playerAttackProperties,
-                          {{"attack05_Delay", 40}, {"attack05_Delay_Air", 90}, {"attack05_Sp_X", 2},
-                           {"attack05_Sp_Y", -3}, {"attack05_SuperArmor", 70}, {"attack05_1", 12},
-                           {"attack05_2", 3}, {"attack05_Hover", 50}, {"attack05_Sp_Y_2", 25},
-                           {"attack05_AttackID", 71}, {"attack05_2_AttackID", 72}, {"attack05_BlowDelay", 6},
-                           {"attack05_BlowDelay_Air", 9}, {"attack05_2_BlowX", 4}, {"attack05_2_BlowY", -5},
-                           {"attack05_2_BlowX_Air", 10}, {"attack05_2_BlowY_Air", -14}, {"attack05_Duration", 30},
+                          {{"attack05_Delay", 40},
+                           {"attack05_Delay_Air", 90},
+                           {"attack05_Sp_X", 2},
+                           {"attack05_Sp_Y", -3},
+                           {"attack05_SuperArmor", 70},
+                           {"attack05_1", 12},
+                           {"attack05_2", 3},
+                           {"attack05_Hover", 50},
+                           {"attack05_Sp_Y_2", 25},
+                           {"attack05_AttackID", 71},
+                           {"attack05_2_AttackID", 72},
+                           {"attack05_BlowDelay", 6},
+                           {"attack05_BlowDelay_Air", 9},
+                           {"attack05_2_BlowX", 4},
+                           {"attack05_2_BlowY", -5},
+                           {"attack05_2_BlowX_Air", 10},
+                           {"attack05_2_BlowY_Air", -14},
+                           {"attack05_Duration", 30},
                            {"attack05_2_Duration", 8}}};
 };
 
@@ -145,9 +160,13 @@ TEST_F(DiveTest, ItsPictureStopsAtTheSheetsLastCell) {
 }
 
 TEST_F(AttackTest, TheUppercutRisesInvincibleAndZoomsBack) {
-    ScopedProperties keys(playerAttackProperties,
-                          {{"attack06_Delay", 30}, {"attack06_1", 1}, {"attack06_2", 2}, {"attack06_3", 3},
-                           {"attack06_Invincible", 20}, {"attack06_Sp_X", 3}, {"attack06_Sp_Y", 14}});
+    ScopedProperties keys(playerAttackProperties, {{"attack06_Delay", 30},
+                                                   {"attack06_1", 1},
+                                                   {"attack06_2", 2},
+                                                   {"attack06_3", 3},
+                                                   {"attack06_Invincible", 20},
+                                                   {"attack06_Sp_X", 3},
+                                                   {"attack06_Sp_Y", 14}});
     selectSkill(6);
     hero->facing = 0;
     const int before = hero->image;
@@ -192,12 +211,19 @@ TEST_F(AttackTest, TheBombFliesFromTheHeroToTheCursor) {
 class StarsTest : public AttackTest {
 public:
     ScopedProperties keys{playerAttackProperties,
-                          {{"attack22_Delay", 90}, {"attack22_1", 1}, {"attack22_3", 10},
-                           {"attack22_StarFallRapid", 4}, {"attack22_SlideCameraMagniValue", 80},
-                           {"attack22_SlideCameraFrame", 20}, {"attack22_SlideCameraValueX", 150},
-                           {"attack22_StarFallTargetX_1", 10}, {"attack22_StarFallTargetX_2", 30},
-                           {"attack22_StarFallTargetX_3", 80}, {"attack22_StarMinAngle", 60},
-                           {"attack22_StarMaxAngle", 60}, {"attack22_StarFallValue", 0}}};
+                          {{"attack22_Delay", 90},
+                           {"attack22_1", 1},
+                           {"attack22_3", 10},
+                           {"attack22_StarFallRapid", 4},
+                           {"attack22_SlideCameraMagniValue", 80},
+                           {"attack22_SlideCameraFrame", 20},
+                           {"attack22_SlideCameraValueX", 150},
+                           {"attack22_StarFallTargetX_1", 10},
+                           {"attack22_StarFallTargetX_2", 30},
+                           {"attack22_StarFallTargetX_3", 80},
+                           {"attack22_StarMinAngle", 60},
+                           {"attack22_StarMaxAngle", 60},
+                           {"attack22_StarFallValue", 0}}};
 };
 
 TEST_F(StarsTest, InTheAirItWaitsForTheGroundThenDropsStarsAheadAndEndsItself) {
@@ -217,7 +243,7 @@ TEST_F(StarsTest, InTheAirItWaitsForTheGroundThenDropsStarsAheadAndEndsItself) {
     // Each star: RandomUpTo(10 steps) for the distance, RandomUpTo(10) for the picture, the angle.
     TestQueueRandom({2, 0, 0, 5, 3, 0, 9, 7, 0});
     const float x = hero->position.x1;
-    clickAndRun(&Player::attack22);  // the running method goes on (the click starts nothing)
+    clickAndRun(&Player::attack22);       // the running method goes on (the click starts nothing)
     ASSERT_EQ(hero->attacks.size(), 3u);  // counters 0, 4 and 8
     EXPECT_EQ(uses.size(), 3u);
     const float targets[] = {x - (2 * 30 + 80), x - (5 * 30 + 80), x - (9 * 30 + 80)};
@@ -251,15 +277,19 @@ TEST_F(AttackTest, TheClipsCostSoulOrComeWeaker) {
         uint8_t maxHits;
     };
     const Case cases[] = {
-        {100, 0, 180, 6},   // exactly the cost: full clips
-        {99, 99, 60, 2},    // one short: the weaker clips, nothing spent
+        {100, 0, 180, 6},  // exactly the cost: full clips
+        {99, 99, 60, 2},   // one short: the weaker clips, nothing spent
         {250, 150, 180, 6},
     };
-    ScopedProperties keys(playerAttackProperties,
-                          {{"attack23_Delay", 60}, {"attack23_Hover", 30}, {"attack23_Consumption", 100},
-                           {"attack23_Duration", 180}, {"attack23_Duration_LessSoul", 60},
-                           {"attack23_HitCountMax", 0x106}, {"attack23_HitCountMax_LessSoul", 2},
-                           {"attack23_2", 1}, {"attack23_3", 5}});
+    ScopedProperties keys(playerAttackProperties, {{"attack23_Delay", 60},
+                                                   {"attack23_Hover", 30},
+                                                   {"attack23_Consumption", 100},
+                                                   {"attack23_Duration", 180},
+                                                   {"attack23_Duration_LessSoul", 60},
+                                                   {"attack23_HitCountMax", 0x106},
+                                                   {"attack23_HitCountMax_LessSoul", 2},
+                                                   {"attack23_2", 1},
+                                                   {"attack23_3", 5}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.soul);
         SetUp();

@@ -19,10 +19,10 @@ struct SkillCase {
 };
 
 const SkillCase kCases[] = {
-    {7, 50, 100, 1, false, false},  {8, 40, 150, 3, false, true},    {9, 60, 160, 1, false, false},
-    {10, 40, 110, 1, true, false},  {11, 50, 110, 1, false, false},  {12, 20, 70, 1, false, false},
-    {13, 80, 250, 30, false, true}, {14, 50, 100, 1, false, false},  {15, 80, 250, 70, false, false},
-    {16, 60, 200, 1, false, true},  {17, 80, 200, 1, false, false},  {18, 40, 90, 1, true, false},
+    {7, 50, 100, 1, false, false},   {8, 40, 150, 3, false, true},   {9, 60, 160, 1, false, false},
+    {10, 40, 110, 1, true, false},   {11, 50, 110, 1, false, false}, {12, 20, 70, 1, false, false},
+    {13, 80, 250, 30, false, true},  {14, 50, 100, 1, false, false}, {15, 80, 250, 70, false, false},
+    {16, 60, 200, 1, false, true},   {17, 80, 200, 1, false, false}, {18, 40, 90, 1, true, false},
     {19, 100, 250, 40, false, true},
 };
 

@@ -105,9 +105,15 @@ TEST_F(CutTest, TheLineIsDrawnOnlyWhileTheButtonIsHeld) {
 class AirKickTest : public AttackTest {
 public:
     ScopedProperties keys{playerAttackProperties,
-                          {{"attack10_Delay", 200}, {"attack10_1", 1}, {"attack10_Sp_X", 3}, {"attack10_Sp_Y", 6},
-                           {"attack10_Affiliation_Rapid", 4}, {"attack10_2", 3}, {"attack10_Duration", 100},
-                           {"attack10_AttackID", 510}, {"attack11_Delay", 30}}};
+                          {{"attack10_Delay", 200},
+                           {"attack10_1", 1},
+                           {"attack10_Sp_X", 3},
+                           {"attack10_Sp_Y", 6},
+                           {"attack10_Affiliation_Rapid", 4},
+                           {"attack10_2", 3},
+                           {"attack10_Duration", 100},
+                           {"attack10_AttackID", 510},
+                           {"attack11_Delay", 30}}};
 
     // The battle's rule for an owner's attacks: an attack whose update says so is deleted.
     void stepAttacksAsTheBattle() {

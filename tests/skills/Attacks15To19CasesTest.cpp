@@ -26,17 +26,17 @@ int holdWhileRunning(AttackTest& t, PlayerMethod method, int limit = 200) {
 TEST_F(AttackTest, HeldFireSpendsTheSoulToExactlyZeroThenStops) {
     struct Case {
         int soul;
-        int calls;      // the method's calls: 36 before the firing step, then one per paid frame + 1
-        size_t shots;   // on firing frames 0, 2, 4 ... ("attack15_2" = 2)
+        int calls;     // the method's calls: 36 before the firing step, then one per paid frame + 1
+        size_t shots;  // on firing frames 0, 2, 4 ... ("attack15_2" = 2)
         int soulAfter;
     };
     const Case cases[] = {{9, 40, 2, 0}, {10, 40, 2, 1}, {12, 41, 2, 0}, {2, 37, 0, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.soul);
         SetUp();
-        ScopedProperties keys(playerAttackProperties,
-                              {{"attack15_Delay", 60}, {"attack15_2", 2}, {"attack15_Consumption", 3},
-                               {"attack15_Duration", 10}});
+        ScopedProperties keys(
+            playerAttackProperties,
+            {{"attack15_Delay", 60}, {"attack15_2", 2}, {"attack15_Consumption", 3}, {"attack15_Duration", 10}});
         selectSkill(15);
         hero->soul = c.soul;
         EXPECT_EQ(holdWhileRunning(*this, &Player::attack15), c.calls);
@@ -81,9 +81,12 @@ TEST_F(AttackTest, ThePlasmaGunFiresEvenWithTooLittleSoul) {
         SCOPED_TRACE(c.soul);
         SetUp();
         uses.clear();
-        ScopedProperties keys(playerAttackProperties,
-                              {{"attack19_1", 0}, {"attack19_Rapid", 50}, {"attack19_Consumption", 10},
-                               {"attack19_Duration", 40}, {"attack19_Duration_LessSoul", 12}, {"attack19_2", 3}});
+        ScopedProperties keys(playerAttackProperties, {{"attack19_1", 0},
+                                                       {"attack19_Rapid", 50},
+                                                       {"attack19_Consumption", 10},
+                                                       {"attack19_Duration", 40},
+                                                       {"attack19_Duration_LessSoul", 12},
+                                                       {"attack19_2", 3}});
         selectSkill(19);
         hero->soul = c.soul;
         TestSetMousePosition(600, 300);
@@ -100,12 +103,12 @@ TEST_F(AttackTest, ThePlasmaGunFiresEvenWithTooLittleSoul) {
 }
 
 TEST_F(AttackTest, ThePlasmaGunSmokesFiveFramesAfterEachShotAndShowsItsFlash) {
-    ScopedProperties keys(playerAttackProperties, {{"attack19_1", 0}, {"attack19_Rapid", 8}, {"attack19_ShotCount", 3},
-                                                   {"attack19_2", 3}});
+    ScopedProperties keys(playerAttackProperties,
+                          {{"attack19_1", 0}, {"attack19_Rapid", 8}, {"attack19_ShotCount", 3}, {"attack19_2", 3}});
     selectSkill(19);
     TestSetMousePosition(600, 300);
     TestSetMouseButtons(MouseLeft);
-    frame(3);  // the shot on phase 2's first call
+    frame(3);                                   // the shot on phase 2's first call
     EXPECT_EQ(hero->gun.muzzleFlashFrames, 2);  // counted down once on the shot frame
     EXPECT_FALSE(hero->attack19DrawHook());
     frame(4);

@@ -12,11 +12,11 @@ TEST_F(SkillBattle, EachSkillFiredFromTheGridLandsOnEnemy01AndIsCredited) {
     struct Case {
         const char* name;
         int skill;
-        int credited;     // the skill number its records carry
-        float dx;         // the enemy ahead of the hero
-        int holdFrames;   // the left button held from the click
-        int frames;       // the longest the use is followed
-        const char* shot; // saved shotFrame frames after the click, or after the landing
+        int credited;      // the skill number its records carry
+        float dx;          // the enemy ahead of the hero
+        int holdFrames;    // the left button held from the click
+        int frames;        // the longest the use is followed
+        const char* shot;  // saved shotFrame frames after the click, or after the landing
         int shotFrame;
         bool afterLanding;
     };

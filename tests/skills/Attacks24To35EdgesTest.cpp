@@ -40,8 +40,11 @@ public:
 };
 
 TEST_F(Edges, TheScrewJumpEndsItsHitBoxOnlyWhileTheBattleStillHoldsIt) {
-    ScopedProperties keys(playerAttackProperties, {{"attack27_Delay", 40}, {"attack27_1", 0}, {"attack27_2", 20},
-                                                   {"attack27_Sp_Y", -12}, {"attack27_Duration", 50}});
+    ScopedProperties keys(playerAttackProperties, {{"attack27_Delay", 40},
+                                                   {"attack27_1", 0},
+                                                   {"attack27_2", 20},
+                                                   {"attack27_Sp_Y", -12},
+                                                   {"attack27_Duration", 50}});
     for (const bool deletedFirst : {false, true}) {
         SCOPED_TRACE(deletedFirst ? "the hit box ran out first" : "the hit box still lives");
         SetUp();
@@ -73,7 +76,8 @@ TEST_F(Edges, KeysUsedAsDivisorsOrStepsReadAsAtLeastOne) {
         // The laser fires on every held call, as with a period of 1.
         SetUp();
         {
-            ScopedProperties keys(playerAttackProperties, {{"attack25_Delay", 40}, {"attack25_1", 0}, {"attack25_Rapid", odd}});
+            ScopedProperties keys(playerAttackProperties,
+                                  {{"attack25_Delay", 40}, {"attack25_1", 0}, {"attack25_Rapid", odd}});
             hero->soul = 100;
             selectSkill(25);
             TestSetMousePosition(600, 300);
@@ -94,9 +98,10 @@ TEST_F(Edges, KeysUsedAsDivisorsOrStepsReadAsAtLeastOne) {
         // The struck line steps one pixel at a time and knocks back by its whole length.
         SetUp();
         {
-            ScopedProperties keys(playerAttackProperties,
-                                  {{"attack30_Delay", 10}, {"attack30_Line_Threshold", 100}, {"attack30_Interval", odd},
-                                   {"attack30_Line_Blow_Conv", odd}});
+            ScopedProperties keys(playerAttackProperties, {{"attack30_Delay", 10},
+                                                           {"attack30_Line_Threshold", 100},
+                                                           {"attack30_Interval", odd},
+                                                           {"attack30_Line_Blow_Conv", odd}});
             selectSkill(30);
             TestSetMousePosition(500, 300);
             holdLeft(3);
@@ -110,8 +115,10 @@ TEST_F(Edges, KeysUsedAsDivisorsOrStepsReadAsAtLeastOne) {
 }
 
 TEST_F(Edges, TheStruckLineIsShortenedToTheThresholdAndAClickStrikesOnce) {
-    ScopedProperties keys(playerAttackProperties, {{"attack30_Delay", 10}, {"attack30_Line_Threshold", 300},
-                                                   {"attack30_Interval", 100}, {"attack30_Line_Blow_Conv", 30},
+    ScopedProperties keys(playerAttackProperties, {{"attack30_Delay", 10},
+                                                   {"attack30_Line_Threshold", 300},
+                                                   {"attack30_Interval", 100},
+                                                   {"attack30_Line_Blow_Conv", 30},
                                                    {"attack30_Duration", 25}});
     selectSkill(30);
     TestSetMousePosition(100, 100);
@@ -149,12 +156,22 @@ TEST_F(Edges, TheStruckLineIsShortenedToTheThresholdAndAClickStrikesOnce) {
 }
 
 TEST_F(Edges, TheLeapsMoveTheHeroAndTheCameraTheirOwnWay) {
-    ScopedProperties keys(playerAttackProperties,
-                          {{"attack24_Delay", 100}, {"attack24_Jump", 1}, {"attack24_Sp_X", 4}, {"attack24_Sp_Y", -9},
-                           {"attack26_Delay", 30}, {"attack26_1", 0}, {"attack26_Hover", 12},
-                           {"attack27_Delay", 30}, {"attack27_1", 0}, {"attack27_2", 20}, {"attack27_Sp_X", 5},
-                           {"attack27_Sp_Y", -10}, {"attack27_Sp_Y_Air", -6}, {"attack27_Hover", 7},
-                           {"attack32_Delay", 30}, {"attack32_1", 0}});
+    ScopedProperties keys(playerAttackProperties, {{"attack24_Delay", 100},
+                                                   {"attack24_Jump", 1},
+                                                   {"attack24_Sp_X", 4},
+                                                   {"attack24_Sp_Y", -9},
+                                                   {"attack26_Delay", 30},
+                                                   {"attack26_1", 0},
+                                                   {"attack26_Hover", 12},
+                                                   {"attack27_Delay", 30},
+                                                   {"attack27_1", 0},
+                                                   {"attack27_2", 20},
+                                                   {"attack27_Sp_X", 5},
+                                                   {"attack27_Sp_Y", -10},
+                                                   {"attack27_Sp_Y_Air", -6},
+                                                   {"attack27_Hover", 7},
+                                                   {"attack32_Delay", 30},
+                                                   {"attack32_1", 0}});
     struct Case {
         const char* name;
         int skill;
@@ -195,13 +212,16 @@ TEST_F(Edges, TheLeapsMoveTheHeroAndTheCameraTheirOwnWay) {
 }
 
 TEST_F(Edges, TheLaserAimsWhileHeldAndFiresWithOrWithoutSoul) {
-    ScopedProperties keys(playerAttackProperties, {{"attack25_Delay", 40}, {"attack25_1", 1}, {"attack25_2", 4},
-                                                   {"attack25_Rapid", 3}, {"attack25_Consumption", 5}});
+    ScopedProperties keys(playerAttackProperties, {{"attack25_Delay", 40},
+                                                   {"attack25_1", 1},
+                                                   {"attack25_2", 4},
+                                                   {"attack25_Rapid", 3},
+                                                   {"attack25_Consumption", 5}});
     struct Case {
         const char* name;
         int soul;
-        int heldCalls;      // calls with the button held, the click included
-        int callsAfter;     // calls after the release until the firing phase is left
+        int heldCalls;   // calls with the button held, the click included
+        int callsAfter;  // calls after the release until the firing phase is left
         size_t shots;
         int soulAfter;
     };
@@ -291,9 +311,13 @@ TEST_F(DodgeStance, CutOffInItsReleaseFrameItStopsDodging) {
 // Runs the capture until it has connected (the watch saw it) and the darkening has begun.
 class Capture : public Edges {
 public:
-    ScopedProperties keys{playerAttackProperties, {{"attack29_Delay", 1000}, {"attack29_Consumption", 50},
-                                                   {"attack29_Invincible", 200}, {"attack29_Duration", 170},
-                                                   {"attack29_Relative_X", 160}, {"attack29_Relative_Y", -20}}};
+    ScopedProperties keys{playerAttackProperties,
+                          {{"attack29_Delay", 1000},
+                           {"attack29_Consumption", 50},
+                           {"attack29_Invincible", 200},
+                           {"attack29_Duration", 170},
+                           {"attack29_Relative_X", 160},
+                           {"attack29_Relative_Y", -20}}};
     void SetUp() override {
         Edges::SetUp();
         selectSkill(29);

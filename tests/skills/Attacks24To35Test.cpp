@@ -61,17 +61,26 @@ const std::vector<AttackMethodCase>& attacks24To35Cases() {
         // 69 fixed calls of wind-up after the start; the clip on call 71; "_2" + 1 calls of rest. The
         // heavy clip has no Y1 key: its top comes from "_XYSize_X1".
         methods24To35Row("attack24", 24, &Player::attack24,
-                         {{"attack24_Delay", 100}, {"attack24_2", 3}, {"attack24_Jump", 5}, {"attack24_Sp_X", 4},
+                         {{"attack24_Delay", 100},
+                          {"attack24_2", 3},
+                          {"attack24_Jump", 5},
+                          {"attack24_Sp_X", 4},
                           {"attack24_Sp_Y", -8}},
                          0, {strikeOf(71, 1, "attack24", 240, 5, P::Attached)}, {24}, "attack24", 75, SheetAttack12, 7,
                          nullptr, 22),
         // Aims for "_1" + 1 calls, then a shot of twenty boxes every "_Rapid" calls while held; the
         // release leaves "_2" frames of rest.
         methods24To35Row("attack25", 25, &Player::attack25,
-                         {{"attack25_Delay", 40}, {"attack25_1", 2}, {"attack25_2", 5}, {"attack25_Rapid", 3},
-                          {"attack25_Consumption", 2}, {"attack25_ShotBeginScalar", 30},
-                          {"attack25_AttackMoveScalar", 10}, {"attack25_Bind", 9}},
-                         9, {strikeOf(5, 20, "attack25", 250, 5, P::Free), strikeOf(8, 20, "attack25", 250, 5, P::Free)},
+                         {{"attack25_Delay", 40},
+                          {"attack25_1", 2},
+                          {"attack25_2", 5},
+                          {"attack25_Rapid", 3},
+                          {"attack25_Consumption", 2},
+                          {"attack25_ShotBeginScalar", 30},
+                          {"attack25_AttackMoveScalar", 10},
+                          {"attack25_Bind", 9}},
+                         9,
+                         {strikeOf(5, 20, "attack25", 250, 5, P::Free), strikeOf(8, 20, "attack25", 250, 5, P::Free)},
                          std::vector<int>(40, 25), "attack25", 15, SheetAttack08, 3, nullptr, 23, 16, 9),
         methods24To35Row("attack26", 26, &Player::attack26, {{"attack26_Delay", 30}, {"attack26_1", 2}}, 0,
                          {strikeOf(5, 1, "attack26", 260, 8, P::AtPlayer)}, {26}, "attack26", 30, SheetAttack11, 7,
@@ -84,17 +93,22 @@ const std::vector<AttackMethodCase>& attacks24To35Cases() {
                          nullptr, 23, -1),
         // The capture on call 12; it connects after call 70, so the watch sees it on call 71 and the
         // timeline runs its 781 frames to the finish: blasts on calls 483, 564 and 670.
-        methods24To35Row("attack29", 29, &Player::attack29, {{"attack29_Delay", 1000}, {"attack29_Invincible", 200}}, 0,
-                         {strikeOf(12, 1, "attack29", 290, 8, P::AtPlayer), strikeOf(483, 1, "attack29_2", 291, 8, P::AtPlayer),
-                          strikeOf(564, 1, "attack29_2", 292, 8, P::AtPlayer),
-                          strikeOf(670, 1, "attack29_3", 293, 8, P::AtPlayer)},
-                         {29}, "attack29", 852, SheetAttack14_1, 8, capture),
+        methods24To35Row(
+            "attack29", 29, &Player::attack29, {{"attack29_Delay", 1000}, {"attack29_Invincible", 200}}, 0,
+            {strikeOf(12, 1, "attack29", 290, 8, P::AtPlayer), strikeOf(483, 1, "attack29_2", 291, 8, P::AtPlayer),
+             strikeOf(564, 1, "attack29_2", 292, 8, P::AtPlayer), strikeOf(670, 1, "attack29_3", 293, 8, P::AtPlayer)},
+            {29}, "attack29", 852, SheetAttack14_1, 8, capture),
         // The line drawn while held; the release (call 11) sets "_Delay" and the chain strikes on
         // the next call: 250 pixels at one box every 100 make three boxes, counted for skill 8.
         methods24To35Row("attack30", 30, &Player::attack30,
-                         {{"attack30_Delay", 30}, {"attack30_Interval", 100}, {"attack30_Line_Threshold", 1000},
-                          {"attack30_Line_Blow_Conv", 50}, {"attack30_Relative_X", 0}, {"attack30_Relative_Y", 0},
-                          {"attack30_BlowX", 0}, {"attack30_BlowY", 0}},
+                         {{"attack30_Delay", 30},
+                          {"attack30_Interval", 100},
+                          {"attack30_Line_Threshold", 1000},
+                          {"attack30_Line_Blow_Conv", 50},
+                          {"attack30_Relative_X", 0},
+                          {"attack30_Relative_Y", 0},
+                          {"attack30_BlowX", 0},
+                          {"attack30_BlowY", 0}},
                          9, {strikeOf(12, 3, "attack30", 300, 5, P::AlongLine)}, {8, 8, 8}, "attack30", 40,
                          SheetAttack13, 1, moveCursor),
         // Skill 35: the leap on the first call of phase 2; its hits count for skill 32.
@@ -103,10 +117,10 @@ const std::vector<AttackMethodCase>& attacks24To35Cases() {
                          {strikeOf(5, 1, "attack32", 320, 8, P::Attached)}, {32}, "attack32", 30, SheetAttack15, 8,
                          nullptr),
         // Skill 28: the darkness on call 37, the final blow on call 1297, the end on call 1328.
-        methods24To35Row("attack33", 28, &Player::attack33, {{"attack33_Delay", 1400}}, 0,
-                         {strikeOf(37, 1, "attack33", 330, 8, P::AtPlayer),
-                          strikeOf(1297, 1, "attack33_2", 331, 8, P::AtPlayer)},
-                         {33}, "attack33_2", 1328, SheetAttack16, 3, nullptr),
+        methods24To35Row(
+            "attack33", 28, &Player::attack33, {{"attack33_Delay", 1400}}, 0,
+            {strikeOf(37, 1, "attack33", 330, 8, P::AtPlayer), strikeOf(1297, 1, "attack33_2", 331, 8, P::AtPlayer)},
+            {33}, "attack33_2", 1328, SheetAttack16, 3, nullptr),
     };
     return cases;
 }

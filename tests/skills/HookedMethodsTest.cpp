@@ -22,14 +22,21 @@ TEST_F(HookedMethods, AHitThatStaggersTheHeroTakesTheHookAwayOnTheNextFrame) {
         int skill;
         PlayerMethod method, hook;
     };
-    ScopedProperties keys(playerAttackProperties,
-                          {{"attack08_Delay", 20}, {"attack08_Line_Thickness", 3}, {"attack13_Rapid", 4},
-                           {"attack19_1", 10}, {"attack19_Rapid", 50}, {"attack19_2", 3}, {"attack25_Delay", 40},
-                           {"attack25_1", 10}, {"attack25_Rapid", 50}, {"attack25_2", 4}, {"attack30_Delay", 10},
-                           {"attack30_Line_Threshold", 300}});
+    ScopedProperties keys(playerAttackProperties, {{"attack08_Delay", 20},
+                                                   {"attack08_Line_Thickness", 3},
+                                                   {"attack13_Rapid", 4},
+                                                   {"attack19_1", 10},
+                                                   {"attack19_Rapid", 50},
+                                                   {"attack19_2", 3},
+                                                   {"attack25_Delay", 40},
+                                                   {"attack25_1", 10},
+                                                   {"attack25_Rapid", 50},
+                                                   {"attack25_2", 4},
+                                                   {"attack30_Delay", 10},
+                                                   {"attack30_Line_Threshold", 300}});
     const Case cases[] = {
-        {8, &Player::attack08, &Player::attack08DrawHook},   {13, &Player::attack13, &Player::attack13DrawHook},
-        {19, &Player::attack19, &Player::attack19DrawHook},  {25, &Player::attack25, &Player::drawAttack25},
+        {8, &Player::attack08, &Player::attack08DrawHook},  {13, &Player::attack13, &Player::attack13DrawHook},
+        {19, &Player::attack19, &Player::attack19DrawHook}, {25, &Player::attack25, &Player::drawAttack25},
         {30, &Player::attack30, &Player::drawAttack30},
     };
     for (const Case& c : cases) {

@@ -17,9 +17,15 @@ class SkillBattle : public ::testing::Test {
 public:
     TempGameDir dir;
     DataFileKeys keys;
-    ScopedProperties quiet{battleProperties, {{"debug_Stage", 0}, {"Event_Skip", 1}, {"Sound_On", 0}, {"Music_On", 0},
-                                              {"Load_Skill", 0}, {"Camera_DrawCharacter", 1},
-                                              {"Camera_DrawObjectHitRect", 0}, {"debug_Talvrin_Undead", 1}}};
+    ScopedProperties quiet{battleProperties,
+                           {{"debug_Stage", 0},
+                            {"Event_Skip", 1},
+                            {"Sound_On", 0},
+                            {"Music_On", 0},
+                            {"Load_Skill", 0},
+                            {"Camera_DrawCharacter", 1},
+                            {"Camera_DrawObjectHitRect", 0},
+                            {"debug_Talvrin_Undead", 1}}};
     std::unique_ptr<Battle> battle;
     Player* hero = nullptr;
     std::shared_ptr<Enemy01> enemy;

@@ -20,7 +20,8 @@ namespace {
 std::vector<std::pair<std::string, int>> gridKeys() {
     std::vector<std::pair<std::string, int>> keys;
     for (int s = 0; s < 2; ++s)
-        for (int t = 0; t < 3; ++t) keys.emplace_back("attacklist" + std::to_string(s) + "_" + std::to_string(t), 10 * s + t + 1);
+        for (int t = 0; t < 3; ++t)
+            keys.emplace_back("attacklist" + std::to_string(s) + "_" + std::to_string(t), 10 * s + t + 1);
     return keys;
 }
 
@@ -30,8 +31,12 @@ class SkillDataTest : public ::testing::Test {
 protected:
     TempGameDir dir{false};
     ScopedProperties commander{skillCommanderProperties,
-                               {{"MaxSkillStream", 3}, {"MaxSkillSet", 2}, {"PassiveSkillBlock_AllNum", 38},
-                                {"Default_Skill01", 4}, {"Default_Skill02", 0}, {"Default_Skill05", 39},
+                               {{"MaxSkillStream", 3},
+                                {"MaxSkillSet", 2},
+                                {"PassiveSkillBlock_AllNum", 38},
+                                {"Default_Skill01", 4},
+                                {"Default_Skill02", 0},
+                                {"Default_Skill05", 39},
                                 {"Default_Skill13", 38}}};
     ScopedProperties grid{playerAttackProperties, gridKeys()};
 
@@ -126,9 +131,9 @@ TEST_F(SkillDataTest, IsReleasedAnswersOnlyInsideTheSkillRange) {
         bool released;
     };
     const Case cases[] = {
-        {38, 1, true}, {38, 38, true}, {38, 0, false}, {38, -1, false}, {38, 39, false},
-        {20, 20, true}, {20, 21, false},   // the key bounds the answer
-        {60, 39, false}, {60, 60, false},  // but never beyond the 38 records
+        {38, 1, true},   {38, 38, true},  {38, 0, false},  {38, -1, false},
+        {38, 39, false}, {20, 20, true},  {20, 21, false},  // the key bounds the answer
+        {60, 39, false}, {60, 60, false},                   // but never beyond the 38 records
     };
     SkillData d;
     EXPECT_FALSE(d.isReleased(1));  // nothing loaded yet

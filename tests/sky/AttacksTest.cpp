@@ -10,13 +10,23 @@ namespace {
 
 class SkyAttacks : public SkyTest {
 public:
-    ScopedProperties attackKeys{playerAttackProperties, joinKeys({
-            {{"attack36_Rapid", 4}, {"attack36_Consumption", 10}, {"attack36_Duration_LessSoul", 40},
-             {"attack37_Rapid", 2}, {"attack37_ChargeSoul", 5}, {"attack37_EffectRapid", 3},
-             {"attack38_Rapid", 4}, {"attack38_Consumption", 3}},
-            hitKeys("attack36", {.attackId = 136, .duration = 90, .blowX = 6, .blowY = -3, .damage = 6,
-                    .sizeX1 = 24, .sizeY1 = 24, .sizeX2 = 24, .sizeY2 = 24})
-    })};
+    ScopedProperties attackKeys{playerAttackProperties, joinKeys({{{"attack36_Rapid", 4},
+                                                                   {"attack36_Consumption", 10},
+                                                                   {"attack36_Duration_LessSoul", 40},
+                                                                   {"attack37_Rapid", 2},
+                                                                   {"attack37_ChargeSoul", 5},
+                                                                   {"attack37_EffectRapid", 3},
+                                                                   {"attack38_Rapid", 4},
+                                                                   {"attack38_Consumption", 3}},
+                                                                  hitKeys("attack36", {.attackId = 136,
+                                                                                       .duration = 90,
+                                                                                       .blowX = 6,
+                                                                                       .blowY = -3,
+                                                                                       .damage = 6,
+                                                                                       .sizeX1 = 24,
+                                                                                       .sizeY1 = 24,
+                                                                                       .sizeX2 = 24,
+                                                                                       .sizeY2 = 24})})};
 
     void SetUp() override {
         SkyTest::SetUp();
@@ -97,9 +107,9 @@ TEST_F(SkyAttacks, HeldChargeAddsSoulEachPeriodUpToTheMaximum) {
         int frameCount, soul, soulAfter, effects;
     };
     const Case cases[] = {
-        {"charge and effect", true, 6, 10, 15, 1},  {"charge only", true, 4, 10, 15, 0},
-        {"effect only", true, 3, 10, 10, 1},        {"at the maximum", true, 6, 1000, 1000, 1},
-        {"just below it", true, 2, 998, 1000, 0},   {"released", false, 6, 10, 10, 0},
+        {"charge and effect", true, 6, 10, 15, 1}, {"charge only", true, 4, 10, 15, 0},
+        {"effect only", true, 3, 10, 10, 1},       {"at the maximum", true, 6, 1000, 1000, 1},
+        {"just below it", true, 2, 998, 1000, 0},  {"released", false, 6, 10, 10, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +132,7 @@ TEST_F(SkyAttacks, TheShieldIsPaidEachPeriodAndDropsOnReleaseOrWhenTheSoulIsShor
     hero->motionTimer = 0;
     press(true);
     // frame counter -> guard points after the call (period 4, cost 3)
-    const std::vector<std::pair<int, int>> steps = {{1, 0}, {2, 0}, {3, 0}, {4, 4}, {5, 4},
+    const std::vector<std::pair<int, int>> steps = {{1, 0}, {2, 0}, {3, 0}, {4, 4},  {5, 4},
                                                     {7, 4}, {8, 4}, {9, 4}, {12, 0}, {13, 0}};
     const int soulAfter[] = {7, 7, 7, 4, 4, 4, 1, 1, 1, 1};
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -147,8 +157,11 @@ TEST_F(SkyAttacks, TheShieldIsPaidEachPeriodAndDropsOnReleaseOrWhenTheSoulIsShor
 // A period key of 0 (or below) counts as 1: every call is a period frame, nothing divides by 0.
 TEST_F(SkyAttacks, PeriodsOfZeroCountAsEveryFrame) {
     ScopedProperties zero{playerAttackProperties,
-                          {{"attack36_Rapid", 0}, {"attack37_Rapid", 0}, {"attack37_EffectRapid", -2},
-                           {"attack38_Rapid", 0}, {"attack36_Consumption", 0}}};
+                          {{"attack36_Rapid", 0},
+                           {"attack37_Rapid", 0},
+                           {"attack37_EffectRapid", -2},
+                           {"attack38_Rapid", 0},
+                           {"attack36_Consumption", 0}}};
     press(true);
     for (int i = 0; i < 4; ++i) hero->attack36();
     EXPECT_EQ(hero->attacks.size(), 3u);

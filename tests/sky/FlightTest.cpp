@@ -23,8 +23,8 @@ TEST_F(SkyTest, EachDirectionKeyAcceleratesAndTheShipNeitherFallsNorTurns) {
         float vx, vy;
     };
     const Case cases[] = {
-        {"A: left", {KeyA}, -1, 0},  {"D: right", {KeyD}, 1, 0}, {"S: down", {KeyS}, 0, 1},
-        {"W: up", {KeyW}, 0, -1},    {"A and S", {KeyA, KeyS}, -1, 1},
+        {"A: left", {KeyA}, -1, 0}, {"D: right", {KeyD}, 1, 0},       {"S: down", {KeyS}, 0, 1},
+        {"W: up", {KeyW}, 0, -1},   {"A and S", {KeyA, KeyS}, -1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -34,7 +34,7 @@ TEST_F(SkyTest, EachDirectionKeyAcceleratesAndTheShipNeitherFallsNorTurns) {
         hold(c.keys, 1);
         EXPECT_FLOAT_EQ(hero->velocity.x1, c.vx);
         EXPECT_FLOAT_EQ(hero->velocity.y1, c.vy);
-        EXPECT_FLOAT_EQ(hero->velocity.x2, c.vx);  // the second pair follows the first
+        EXPECT_FLOAT_EQ(hero->velocity.x2, c.vx);        // the second pair follows the first
         EXPECT_FLOAT_EQ(hero->position.y1, Air + c.vy);  // no gravity
         EXPECT_EQ(hero->facing, 1);
     }
@@ -56,7 +56,8 @@ TEST_F(SkyTest, WithoutKeysAirFrictionSlowsTheShipUntilItStops) {
 }
 
 TEST_F(SkyTest, HeldDiagonalKeysStayWithinTheSpeedLimitAndTurnTheFlight) {
-    ScopedProperties slow{playerProperties, {{"Player_Shooting_Acceleration_X", 1}, {"Player_Shooting_Acceleration_Y", 1}}};
+    ScopedProperties slow{playerProperties,
+                          {{"Player_Shooting_Acceleration_X", 1}, {"Player_Shooting_Acceleration_Y", 1}}};
     hero = makeHero<Player_Shooting>();
     lift(Air);
     hero->setVelocity(pointAt(5, 0));  // flying right at the limit

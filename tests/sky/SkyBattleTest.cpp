@@ -18,9 +18,7 @@ class SkyBattle : public BattleTest {
 public:
     ScopedProperties drawKeys{battleProperties, {{"Camera_DrawCharacter", 1}, {"Camera_DrawObjectHitRect", 0}}};
 
-    static void shot(const char* name) {
-        EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/" + name).c_str()), 0);
-    }
+    static void shot(const char* name) { EXPECT_EQ(TestSaveBackBufferPng((ShotDir() + "/" + name).c_str()), 0); }
     void holdLeft(int frames) {
         TestSetMouseButtons(MouseLeft);
         run(frames);

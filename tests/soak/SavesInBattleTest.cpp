@@ -153,8 +153,9 @@ class UnreadableFileInBattle : public SavesInBattle, public ::testing::WithParam
 
 TEST_P(UnreadableFileInBattle, IsLeftAsItIsAndTheBattlePlaysWithTheDefaults) {
     const std::string file = GetParam();
-    const std::vector<uint8_t> good = file == "Skill.sav" ? goodSkill() : file == "Settings.sav" ? goodSettings()
-                                                                                                 : goodOthers();
+    const std::vector<uint8_t> good = file == "Skill.sav"      ? goodSkill()
+                                      : file == "Settings.sav" ? goodSettings()
+                                                               : goodOthers();
     writeBytes(file, good);
     chmod(file.c_str(), 0);
     struct stat before {};
@@ -184,8 +185,9 @@ TEST_P(UnreadableFileInBattle, IsLeftAsItIsAndTheBattlePlaysWithTheDefaults) {
         }
     }
     const std::string text = log.added();
-    const std::string said = file + " cannot be read (cannot be opened: Permission denied): the defaults are used; "
-                                    "the file is left as it is and is not saved over in this run";
+    const std::string said = file +
+                             " cannot be read (cannot be opened: Permission denied): the defaults are used; "
+                             "the file is left as it is and is not saved over in this run";
     EXPECT_NE(text.find(said), std::string::npos) << text;
     EXPECT_EQ(text.find(file, text.find(said) + 1), std::string::npos) << "named more than once:\n" << text;
 

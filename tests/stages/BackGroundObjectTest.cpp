@@ -19,9 +19,9 @@ TEST(BackGroundMovers, DriftLeftWrapsToTheRightWithANewHeight) {
     };
     const Case cases[] = {
         {0, 30, {}, -20, 30},
-        {-580, 30, {}, -600, 30},            // exactly -600 is not past the edge
-        {-590, 30, {0, 0}, 500, -20},        // lowest respawn, y - 50
-        {-590, 30, {250, 100}, 750, 80},     // highest respawn, y + 50
+        {-580, 30, {}, -600, 30},         // exactly -600 is not past the edge
+        {-590, 30, {0, 0}, 500, -20},     // lowest respawn, y - 50
+        {-590, 30, {250, 100}, 750, 80},  // highest respawn, y + 50
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);

@@ -82,8 +82,8 @@ TEST_F(StageBackdrop, BoxColoursShowWhereNothingCoversThem) {
         int r, g, b;
     };
     const Case cases[] = {
-        {0, 5, 5, 150, 150, 150},   {5, 5, 5, 150, 150, 150},  {6, 5, 5, 30, 30, 30},
-        {9, 5, 5, 255, 255, 255},   {4, 5, 5, 0, 0, 0},        {10, 5, 5, 0, 0, 0},
+        {0, 5, 5, 150, 150, 150}, {5, 5, 5, 150, 150, 150}, {6, 5, 5, 30, 30, 30},
+        {9, 5, 5, 255, 255, 255}, {4, 5, 5, 0, 0, 0},       {10, 5, 5, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -99,7 +99,7 @@ TEST_F(StageBackdrop, FogOfEachStageReachesThePlatform) {
         int r, g, b;
     };
     // Stage 0 sets no fog: it keeps the fog of the stage built before it (wheat fields).
-    const Case cases[] = {{1, 255, 255, 255}, {2, 255, 255, 255}, {3, 0, 0, 0},   {4, 0, 0, 0},
+    const Case cases[] = {{1, 255, 255, 255}, {2, 255, 255, 255}, {3, 0, 0, 0},    {4, 0, 0, 0},
                           {5, 0, 0, 0},       {6, 30, 30, 30},    {0, 30, 30, 30}, {7, 0, 0, 0},
                           {8, 0, 0, 0},       {9, 0, 0, 0},       {10, 0, 0, 0}};
     for (const Case& c : cases) {

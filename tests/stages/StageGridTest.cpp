@@ -27,8 +27,9 @@ TEST(StageGrid, EveryStageFollowsTheBorderRuleForItsSize) {
     struct Case {
         int number, width, height, solid;
     };
-    const Case cases[] = {{0, 50, 40, 2 * 40 + 3 * 48}, {1, 50, 40, 224}, {5, 50, 40, 224}, {7, 40, 30, 2 * 30 + 3 * 38},
-                          {8, 40, 40, 2 * 40 + 3 * 38}, {10, 50, 40, 224}, {11, 50, 40, 224}, {-3, 50, 40, 224}};
+    const Case cases[] = {
+        {0, 50, 40, 2 * 40 + 3 * 48}, {1, 50, 40, 224},  {5, 50, 40, 224},  {7, 40, 30, 2 * 30 + 3 * 38},
+        {8, 40, 40, 2 * 40 + 3 * 38}, {10, 50, 40, 224}, {11, 50, 40, 224}, {-3, 50, 40, 224}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         auto stage = build(c.number);
@@ -54,12 +55,11 @@ TEST(StageGrid, ChipAtTruncatesAndAnswersMinusOneOutsideTheArray) {
         int expected;
     };
     const Case cases[] = {
-        {0, -10, 100, 1},       // x in (-25, 0) truncates to column 0, the left wall
-        {0, -25, 100, -1},      {0, 100, -0.5f, 1}, {0, 100, -25, -1},  {0, 1249.9f, 999.9f, 1},
-        {0, 1250, 500, -1},     {0, 500, 1000, -1}, {0, 500, 500, 0},   {0, 500, 950, 1},  // floor top
-        {0, 500, 949.9f, 0},    {7, 1100, 100, 0},  // heaven: beyond its width, still inside the array
-        {7, 500, 800, 0},       {7, 500, 700, 1},   {7, 980, 100, 1},   {8, 980, 100, 1},
-        {8, 1000, 100, 0},
+        {0, -10, 100, 1},  // x in (-25, 0) truncates to column 0, the left wall
+        {0, -25, 100, -1},   {0, 100, -0.5f, 1}, {0, 100, -25, -1}, {0, 1249.9f, 999.9f, 1}, {0, 1250, 500, -1},
+        {0, 500, 1000, -1},  {0, 500, 500, 0},   {0, 500, 950, 1},  // floor top
+        {0, 500, 949.9f, 0}, {7, 1100, 100, 0},                     // heaven: beyond its width, still inside the array
+        {7, 500, 800, 0},    {7, 500, 700, 1},   {7, 980, 100, 1},  {8, 980, 100, 1},        {8, 1000, 100, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "stage " << c.number << " at " << c.x << "," << c.y);
@@ -74,15 +74,16 @@ TEST(StageGrid, BackgroundObjectCountsAndDepthOrder) {
         size_t objects;
         bool farthestFirst;
     };
-    const Case cases[] = {{0, 0, true},   {1, 8, true},   {2, 50, true},  {3, 4, true},  {4, 34, true}, {5, 0, true},
-                          {6, 14, true},  {7, 22, false}, {8, 22, false}, {9, 15, true}, {10, 18, true}};
+    const Case cases[] = {{0, 0, true},  {1, 8, true},   {2, 50, true},  {3, 4, true},  {4, 34, true}, {5, 0, true},
+                          {6, 14, true}, {7, 22, false}, {8, 22, false}, {9, 15, true}, {10, 18, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         auto stage = build(c.number);
         ASSERT_EQ(stage->backgroundObjects.size(), c.objects);
         bool descending = true;
         for (size_t i = 1; i < c.objects; ++i)
-            descending = descending && stage->backgroundObjects[i - 1]->position.z >= stage->backgroundObjects[i]->position.z;
+            descending =
+                descending && stage->backgroundObjects[i - 1]->position.z >= stage->backgroundObjects[i]->position.z;
         EXPECT_EQ(descending, c.farthestFirst);
     }
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-const char* const kFiles[] = {"Game",  "Battle",       "Player",   "PlayerAttack", "SkillCommander",
+const char* const kFiles[] = {"Game",  "Battle",      "Player",   "PlayerAttack", "SkillCommander",
                               "Enemy", "EnemyAttack", "SkillMST", "Others"};
 
 // Writes the nine properties files into ./Properties, leaving out `skip`.

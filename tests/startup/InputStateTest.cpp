@@ -69,7 +69,7 @@ TEST_F(InputStateTest, MouseReportsOncePerPress) {
         bool reported;
     } steps[] = {
         {1, true},  {1, false}, {1, false}, {0, false}, {1, true},  // held once, released, pressed
-        {3, false}, {2, false}, {1, false},                          // release seen under the right button
+        {3, false}, {2, false}, {1, false},                         // release seen under the right button
         {2, false}, {0, false}, {3, true},  {2, false},             // right alone never reports
     };
     int index = 0;

@@ -21,8 +21,8 @@
 #include "scenes/Battle.h"
 #include "tests/support/TestEnv.h"
 
-inline const char* const kNumberFiles[] = {"Game", "Battle", "Player", "PlayerAttack", "SkillCommander", "Enemy",
-                                           "EnemyAttack"};
+inline const char* const kNumberFiles[] = {"Game",           "Battle", "Player",     "PlayerAttack",
+                                           "SkillCommander", "Enemy",  "EnemyAttack"};
 
 // The project folder, taken before a test moves into its own folder.
 inline const std::string& projectRoot() {
@@ -55,11 +55,12 @@ public:
     void SetUp() override {
         TestReleaseAllInput();
         for (const char* data : {"Graphics", "Sounds", "Musics"})
-            std::filesystem::create_directory_symlink(std::filesystem::path(projectRoot()) / data, std::filesystem::path(dir.path()) / data);
+            std::filesystem::create_directory_symlink(std::filesystem::path(projectRoot()) / data,
+                                                      std::filesystem::path(dir.path()) / data);
         std::filesystem::create_directory("Properties");
         for (const char* text : {"SkillMST", "Others"})
             std::filesystem::copy_file(projectRoot() + "/Properties/" + text + ".properties",
-                          std::string("Properties/") + text + ".properties");
+                                       std::string("Properties/") + text + ".properties");
         plat::closeLogFile();  // Log.txt opens afresh in this folder
         EnableLogFile(1);
         ASSERT_EQ(InitializeLibrary(), 0);

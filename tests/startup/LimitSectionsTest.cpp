@@ -57,8 +57,7 @@ struct BossAttacks {
     std::function<void(Enemy&, const std::string&)> start;  // from its first phase, next update
 };
 
-template <class Boss>
-BossAttacks attacksOf(std::vector<std::pair<EnemyActionOf<Boss>, const char*>> attacks) {
+template <class Boss> BossAttacks attacksOf(std::vector<std::pair<EnemyActionOf<Boss>, const char*>> attacks) {
     BossAttacks a;
     for (const auto& entry : attacks) a.names.insert(entry.second);
     a.running = [attacks](Enemy& e) -> const char* {
@@ -89,35 +88,35 @@ struct BossSection {
 
 BossSection section(int checkpoint) {
     switch (checkpoint) {
-    case 1700:
-        return {1700, KindEnemy09,
-                attacksOf<Enemy09>({{&Enemy09::attackAction, "beam"},
-                                {&Enemy09::callMissile, "missile"},
-                                {&Enemy09::beamBarrage, "barrage"}})};
-    case 2400:
-        return {2400, KindEnemy08,
-                attacksOf<Enemy08>({{&Enemy08::attackAction, "punch"},
-                                {&Enemy08::attack02, "slam"},
-                                {&Enemy08::attack03, "thrust"},
-                                {&Enemy08::attack04, "charge"},
-                                {&Enemy08::attack06, "jump slam"}})};
-    case 3000:
-        return {3000, KindEnemy10,
-                attacksOf<Enemy10>({{&Enemy10::attackAction, "cut 1"},
-                                {&Enemy10::attack02, "cut 2"},
-                                {&Enemy10::attack03, "cut 3"},
-                                {&Enemy10::attack04, "gun"},
-                                {&Enemy10::attack05, "dash slash"},
-                                {&Enemy10::attack06, "impact"}})};
-    default:
-        return {3100, KindEnemy12,
-                attacksOf<Enemy12>({{&Enemy12::attackAction, "arrow"},
-                                {&Enemy12::attack02, "dash"},
-                                {&Enemy12::attack03, "torpedoes"},
-                                {&Enemy12::attack04, "star rain"},
-                                {&Enemy12::attack05, "fan"},
-                                {&Enemy12::attack06, "blast"},
-                                {&Enemy12::attack07, "ring"}})};
+        case 1700:
+            return {1700, KindEnemy09,
+                    attacksOf<Enemy09>({{&Enemy09::attackAction, "beam"},
+                                        {&Enemy09::callMissile, "missile"},
+                                        {&Enemy09::beamBarrage, "barrage"}})};
+        case 2400:
+            return {2400, KindEnemy08,
+                    attacksOf<Enemy08>({{&Enemy08::attackAction, "punch"},
+                                        {&Enemy08::attack02, "slam"},
+                                        {&Enemy08::attack03, "thrust"},
+                                        {&Enemy08::attack04, "charge"},
+                                        {&Enemy08::attack06, "jump slam"}})};
+        case 3000:
+            return {3000, KindEnemy10,
+                    attacksOf<Enemy10>({{&Enemy10::attackAction, "cut 1"},
+                                        {&Enemy10::attack02, "cut 2"},
+                                        {&Enemy10::attack03, "cut 3"},
+                                        {&Enemy10::attack04, "gun"},
+                                        {&Enemy10::attack05, "dash slash"},
+                                        {&Enemy10::attack06, "impact"}})};
+        default:
+            return {3100, KindEnemy12,
+                    attacksOf<Enemy12>({{&Enemy12::attackAction, "arrow"},
+                                        {&Enemy12::attack02, "dash"},
+                                        {&Enemy12::attack03, "torpedoes"},
+                                        {&Enemy12::attack04, "star rain"},
+                                        {&Enemy12::attack05, "fan"},
+                                        {&Enemy12::attack06, "blast"},
+                                        {&Enemy12::attack07, "ring"}})};
     }
 }
 
@@ -263,7 +262,8 @@ private:
         const int64_t full = std::max(boss->maxLife, 1);
         const int64_t phase = (i / kPhaseFrames) % 4;
         const int64_t floor = full * (phase == 3 ? 5 : 100 - 30 * phase) / 100;
-        if (i % kPhaseFrames == 0 || boss->life < full / 20) boss->life = static_cast<int32_t>(std::max<int64_t>(floor, 1));
+        if (i % kPhaseFrames == 0 || boss->life < full / 20)
+            boss->life = static_cast<int32_t>(std::max<int64_t>(floor, 1));
     }
 
     const BossSection& section_;

@@ -14,9 +14,7 @@
 
 namespace {
 
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 struct IntCase {
     const char* name;
@@ -89,7 +87,7 @@ TEST(PropertiesLookup, MissingKeysReadZeroOrEmptyAndAreRecorded) {
         const char* key;
         int value;
         int atLeast1;
-    } cases[] = {{"Seven", 7, 7},   {"Zero", 0, 1},    {"Neg", -4, 1},
+    } cases[] = {{"Seven", 7, 7},  {"Zero", 0, 1},  {"Neg", -4, 1},
                  {"Absent", 0, 1}, {"seven", 0, 1}, {"Huge", INT_MAX, kBoundedKeyLimit}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -99,15 +97,15 @@ TEST(PropertiesLookup, MissingKeysReadZeroOrEmptyAndAreRecorded) {
 
     EXPECT_EQ(othersText("NoSuchText"), "");
     EXPECT_EQ(othersProperties.count("NoSuchText"), 1u);  // a text lookup adds the key
-    othersText("NoSuchText");                            // now present: not recorded again
+    othersText("NoSuchText");                             // now present: not recorded again
     IntProperties local;
     getProperty(local, "Loose");
     stopRecordingMissingKeys();
     getProperty(battleProperties, "AfterStop");
 
-    EXPECT_EQ(recordedMissingKeys(), (std::vector<std::string>{"?:Loose", "Battle.properties:Absent",
-                                                               "Battle.properties:seven",
-                                                               "Others.properties:NoSuchText"}));
+    EXPECT_EQ(recordedMissingKeys(),
+              (std::vector<std::string>{"?:Loose", "Battle.properties:Absent", "Battle.properties:seven",
+                                        "Others.properties:NoSuchText"}));
     othersProperties.erase("NoSuchText");
     battleProperties = saved;
 }

@@ -30,13 +30,13 @@ private:
 
 const std::type_info& classOf(SceneId id) {
     switch (id) {
-    case -1: return typeid(Scene);
-    case 2: return typeid(Title);
-    case 3: return typeid(Tutorial);
-    case 4: return typeid(Settings);
-    case 5: return typeid(Practice);
-    case 100: return typeid(GeneralUtil);
-    default: return typeid(Battle);
+        case -1: return typeid(Scene);
+        case 2: return typeid(Title);
+        case 3: return typeid(Tutorial);
+        case 4: return typeid(Settings);
+        case 5: return typeid(Practice);
+        case 100: return typeid(GeneralUtil);
+        default: return typeid(Battle);
     }
 }
 
@@ -46,10 +46,9 @@ TEST(SceneSwitch, ResultCodesLeadToTheNextScene) {
         int8_t result;
         SceneId to;
     } cases[] = {
-        {1, -1, 2}, {1, 1, 1},  {1, 7, 1},   {3, -1, 2}, {3, 2, 3},  {5, -1, 2},   {5, 4, 5},
-        {2, 1, 1},  {2, 2, 3},  {2, 3, 4},   {2, 4, 5},  {2, -1, -1}, {2, 5, 2},   {2, -2, 2},
-        {4, -1, 2}, {4, 1, 4},  {0, -1, 0},  {0, 1, 0},  {6, -1, 6},  {100, -1, 100}, {100, 1, 100},
-        {-1, 1, -1}, {-128, -1, -128}, {127, 3, 127},
+        {1, -1, 2}, {1, 1, 1}, {1, 7, 1},  {3, -1, 2},     {3, 2, 3},     {5, -1, 2},  {5, 4, 5},        {2, 1, 1},
+        {2, 2, 3},  {2, 3, 4}, {2, 4, 5},  {2, -1, -1},    {2, 5, 2},     {2, -2, 2},  {4, -1, 2},       {4, 1, 4},
+        {0, -1, 0}, {0, 1, 0}, {6, -1, 6}, {100, -1, 100}, {100, 1, 100}, {-1, 1, -1}, {-128, -1, -128}, {127, 3, 127},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scene " << int(c.from) << " result " << int(c.result));

@@ -8,7 +8,7 @@ namespace {
 
 struct BossStory {
     int checkpoint;
-    std::vector<int> standIns;        // kinds whose scripted calls are recorded
+    std::vector<int> standIns;         // kinds whose scripted calls are recorded
     std::vector<std::string> enemies;  // added in order, the fight's boss last
     std::vector<std::string> methods;  // scripted calls in order
     std::vector<std::string> card;
@@ -23,16 +23,34 @@ class BossSectionTest : public StoryTest {};
 
 TEST_F(BossSectionTest, EachBossStoryPlaysItsSceneThenStartsTheFight) {
     const BossStory stories[] = {
-        {1700, {KindEnemy05, KindEnemy09}, {"enemy 8", "enemy 12", "enemy 12"}, {"method 8 0", "method 12 0"},
-         {"L1:0 B_Introduction", "L1:11 name9", "L1:12 intro9", "L1:10 C_Enemy09"}, 6, 1113, 1351, 4},
-        {2400, {KindEnemy07, KindEnemy08}, {"enemy 10", "enemy 11", "enemy 11"}, {"method 10 0", "method 11 0"},
-         {"L1:0 B_Introduction", "L1:11 name8", "L1:12 intro8", "L1:10 C_Enemy08_Charge"}, 7, 1101, 1339, 4},
+        {1700,
+         {KindEnemy05, KindEnemy09},
+         {"enemy 8", "enemy 12", "enemy 12"},
+         {"method 8 0", "method 12 0"},
+         {"L1:0 B_Introduction", "L1:11 name9", "L1:12 intro9", "L1:10 C_Enemy09"},
+         6,
+         1113,
+         1351,
+         4},
+        {2400,
+         {KindEnemy07, KindEnemy08},
+         {"enemy 10", "enemy 11", "enemy 11"},
+         {"method 10 0", "method 11 0"},
+         {"L1:0 B_Introduction", "L1:11 name8", "L1:12 intro8", "L1:10 C_Enemy08_Charge"},
+         7,
+         1101,
+         1339,
+         4},
         {3000,
          {KindEnemy01, KindEnemy02, KindEnemy03, KindEnemy04, KindEnemy05, KindEnemy06, KindEnemy07, KindEnemy10},
          {"enemy 8", "enemy 4", "enemy 5", "enemy 6", "enemy 7", "enemy 9", "enemy 10", "enemy 14", "enemy 14"},
          {"method 8 10", "method 4 10", "method 5 10", "method 6 10", "method 7 10", "method 9 10", "method 10 10",
           "method 14 10"},
-         {"L1:0 O_WhiteOut", "L1:11 name10", "L1:12 intro10", "L1:10 Ev_Takeshi"}, 20, 1183, 1421, 3},
+         {"L1:0 O_WhiteOut", "L1:11 name10", "L1:12 intro10", "L1:10 Ev_Takeshi"},
+         20,
+         1183,
+         1421,
+         3},
     };
     for (const BossStory& b : stories) {
         SCOPED_TRACE(b.checkpoint);
@@ -69,8 +87,10 @@ TEST_F(BossSectionTest, SkippedOrRebuiltTheBossStandsReadyInTheFirstFrame) {
         std::string boss;
         int x, y, music;
     };
-    const Case cases[] = {{1700, 0, "enemy 12", 500, 500, 6},  {2400, 0, "enemy 11", 1000, 500, 7},
-                          {3000, 0, "enemy 14", 500, 850, 20}, {3000, 1, "enemy 14", 500, 850, 5},
+    const Case cases[] = {{1700, 0, "enemy 12", 500, 500, 6},
+                          {2400, 0, "enemy 11", 1000, 500, 7},
+                          {3000, 0, "enemy 14", 500, 850, 20},
+                          {3000, 1, "enemy 14", 500, 850, 5},
                           {1700, 1, "enemy 12", 500, 500, 6}};
     for (const bool rebuilt : {false, true}) {
         for (const Case& c : cases) {

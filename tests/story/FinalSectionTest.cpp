@@ -62,8 +62,9 @@ TEST_F(FinalSectionTest, SkippedOrRebuiltTheFightIsSetUpInTheFirstFrame) {
         EXPECT_EQ(s.script->entryFromWhite, 0);
         StoryRecorder r(s);
         r.step();
-        for (const std::string& first : std::vector<std::string>{"var 19 = 1", "var 15 = 7", "music " + std::to_string(c.music), "var 23 = 1",
-                                        "var 24 = 1", "count 3103", "L1:18 stage2"})
+        for (const std::string& first :
+             std::vector<std::string>{"var 19 = 1", "var 15 = 7", "music " + std::to_string(c.music), "var 23 = 1",
+                                      "var 24 = 1", "count 3103", "L1:18 stage2"})
             EXPECT_EQ(r.frameOf(first), 1) << first;
         EXPECT_EQ(r.frameOf("var 15 = 8"), -1) << "no stage before heaven";
         r.run(400);
@@ -88,7 +89,8 @@ TEST_F(FinalSectionTest, TheEndingSavesTheSkillsShowsTheScoreAndAClickEndsTheGam
     r.run(70);
     EXPECT_EQ(r.frameOf("var 25 = 1"), fell);
     EXPECT_EQ(r.frameOf("var 16 = 28"), fell + 4);
-    for (const char* v : {"var 20 = 1", "var 23 = 0", "var 22 = 1", "music off"}) EXPECT_EQ(r.frameOf(v), fell + 8) << v;
+    for (const char* v : {"var 20 = 1", "var 23 = 0", "var 22 = 1", "music off"})
+        EXPECT_EQ(r.frameOf(v), fell + 8) << v;
 
     boss.eventSignal = 10;
     r.step();

@@ -51,8 +51,9 @@ TEST_F(IntroductionTest, EachKindIsBroughtInUnderItsCardWhileTheBattleIsFrozen) 
         EXPECT_EQ(newcomer.getPosition().y1, k.ground ? 850 : 500);
 
         const std::string plate = std::to_string(k.factoryId + 1);
-        for (const std::string& card : std::vector<std::string>{"freeze 1", "L1:0 B_Introduction", "L1:11 name" + plate, "L1:12 intro" + plate,
-                                       "L1:10 " + std::string(k.portrait)})
+        for (const std::string& card :
+             std::vector<std::string>{"freeze 1", "L1:0 B_Introduction", "L1:11 name" + plate, "L1:12 intro" + plate,
+                                      "L1:10 " + std::string(k.portrait)})
             EXPECT_EQ(r.frameOf(card), f + 305) << card;
         EXPECT_EQ(r.frameOf("L1:20 O_BlackOut"), f + 454);
         for (const char* end : {"freeze 0", "L1:0 hidden", "L1:10 hidden", "L1:11 hidden", "L1:12 hidden"})

@@ -66,9 +66,9 @@ TEST_F(OpeningTest, AFirstGamePlaysTheStoryPicturesToMusicThenTheHerosDrop) {
 
 TEST_F(OpeningTest, ALaterGameOffersTheChoiceAndEachButtonLeadsOnItsOwnWay) {
     struct Case {
-        int y;             // the button's centre
+        int y;  // the button's centre
         bool storyShown;
-        int pushToNext;    // frames from the push to the next step's variable
+        int pushToNext;  // frames from the push to the next step's variable
     };
     for (const Case c : {Case{350, false, 60}, Case{250, true, 120}}) {
         SCOPED_TRACE(c.y);
@@ -117,7 +117,8 @@ TEST_F(OpeningTest, AnyOfTheThreeSkipsMovesStraightToTheSectionEntry) {
         const char* name;
         int eventSkip, talvrinSkip, setting;
     };
-    for (const Case c : {Case{"Event_Skip", 1, 0, 0}, Case{"Event_Talvrin_Skip", 0, 1, 0}, Case{"the setting", 0, 0, 1}}) {
+    for (const Case c :
+         {Case{"Event_Skip", 1, 0, 0}, Case{"Event_Talvrin_Skip", 0, 1, 0}, Case{"the setting", 0, 0, 1}}) {
         SCOPED_TRACE(c.name);
         ScopedProperties keys{battleProperties, {{"Event_Skip", c.eventSkip}, {"Event_Talvrin_Skip", c.talvrinSkip}}};
         settingRecords.assign(5, SettingRecord{});
@@ -146,10 +147,10 @@ TEST_F(OpeningTest, AClickGoesToThePauseMenuWhileItIsOpenOverTheChoiceAndToTheCh
     struct Case {
         const char* name;
         bool menuOpen;
-        int y;           // the click, at x 400
-        int menuAfter;   // the menu's state 130 frames after the click
-        int choiceAfter; // the choice's state then
-        bool quit;       // the battle asked to end
+        int y;            // the click, at x 400
+        int menuAfter;    // the menu's state 130 frames after the click
+        int choiceAfter;  // the choice's state then
+        bool quit;        // the battle asked to end
     };
     const Case cases[] = {
         {"resume, over the upper button", true, 230, 0, 1, false},

@@ -115,7 +115,10 @@ TEST_F(PlacedPicturesTest, TheBossCardsAndTheFinalCardStayOnScreen) {
     const Story stories[] = {
         {1700, 0, 1400, {KindEnemy05, KindEnemy09}},
         {2400, 0, 1400, {KindEnemy07, KindEnemy08}},
-        {3000, 0, 1450, {KindEnemy01, KindEnemy02, KindEnemy03, KindEnemy04, KindEnemy05, KindEnemy06, KindEnemy07, KindEnemy10}},
+        {3000,
+         0,
+         1450,
+         {KindEnemy01, KindEnemy02, KindEnemy03, KindEnemy04, KindEnemy05, KindEnemy06, KindEnemy07, KindEnemy10}},
         {3100, 3000, 2100, {KindEnemy12}},
     };
     for (const Story& st : stories) {

@@ -44,24 +44,26 @@ TEST_F(PrayerTest, Enemy10sDefeatLeadsThroughTheSevenPrayersToTheFinalSection) {
 
     // The curtain closes over 180 frames; then the HUD and the gauge go and the skills are saved,
     // and not again when the battle ends.
-    for (const char* v : {"var 22 = 1", "var 23 = 0", "var 20 = 1", "var 21 = 1"}) EXPECT_EQ(r.frameOf(v), f + 178) << v;
+    for (const char* v : {"var 22 = 1", "var 23 = 0", "var 20 = 1", "var 21 = 1"})
+        EXPECT_EQ(r.frameOf(v), f + 178) << v;
     EXPECT_EQ(scene.enemy10->getPosition().x1, 600);
     EXPECT_EQ(scene.enemy10->getPosition().y1, 850);
     EXPECT_EQ(r.frameOf("music 14"), f + 415);
     EXPECT_EQ(r.frameOf("player hidden"), f + 1071);
 
     // The seven prayers, 630 frames of waits (624 frames) apart, each on its stage.
-    EXPECT_EQ(r.entries("enemy "), (std::vector<std::string>{"enemy 4", "enemy 5", "enemy 6", "enemy 7", "enemy 8",
-                                                             "enemy 9", "enemy 10"}));
-    EXPECT_EQ(r.entries("method "), (std::vector<std::string>{"method 4 20", "method 5 20", "method 6 20", "method 7 20",
-                                                              "method 8 20", "method 9 20", "method 10 20"}));
+    EXPECT_EQ(r.entries("enemy "),
+              (std::vector<std::string>{"enemy 4", "enemy 5", "enemy 6", "enemy 7", "enemy 8", "enemy 9", "enemy 10"}));
+    EXPECT_EQ(r.entries("method "),
+              (std::vector<std::string>{"method 4 20", "method 5 20", "method 6 20", "method 7 20", "method 8 20",
+                                        "method 9 20", "method 10 20"}));
     const std::vector<int> prayers = r.framesOf("enemy ");
     ASSERT_EQ(prayers.size(), 7u);
     EXPECT_EQ(prayers[0], f + 1071);
     for (size_t i = 1; i < prayers.size(); ++i) EXPECT_EQ(prayers[i] - prayers[i - 1], 624) << i;
-    EXPECT_EQ(r.entries("var 15 = "), (std::vector<std::string>{"var 15 = 4", "var 15 = 3", "var 15 = 6", "var 15 = 4",
-                                                                "var 15 = 6", "var 15 = 1", "var 15 = 3",
-                                                                "var 15 = 2"}));
+    EXPECT_EQ(r.entries("var 15 = "),
+              (std::vector<std::string>{"var 15 = 4", "var 15 = 3", "var 15 = 6", "var 15 = 4", "var 15 = 6",
+                                        "var 15 = 1", "var 15 = 3", "var 15 = 2"}));
     // Each praying kind has vanished before the next came (the last on the way back); Enemy10 stays.
     for (const auto& e : scene.s.enemies) EXPECT_EQ(e->dead, e->getType() == KindEnemy10 ? 0 : 1) << e->getType();
     EXPECT_EQ(r.frameOf("player shown"), prayers[6] + 624);
@@ -89,7 +91,8 @@ TEST_F(PrayerTest, SkippedItOnlyClosesTheCurtainSavesTheSkillsAndMovesOn) {
         scene.enemy10->eventSignal = 20;
         ASSERT_TRUE(r.runUntil("count 3100", 400));
         EXPECT_EQ(r.frame, 11 + 178);
-        for (const char* v : {"var 22 = 1", "var 23 = 0", "var 20 = 1", "var 21 = 1"}) EXPECT_EQ(r.frameOf(v), r.frame) << v;
+        for (const char* v : {"var 22 = 1", "var 23 = 0", "var 20 = 1", "var 21 = 1"})
+            EXPECT_EQ(r.frameOf(v), r.frame) << v;
         EXPECT_TRUE(r.entries("enemy ").empty());
         EXPECT_TRUE(r.entries("var 15").empty());
     }

@@ -143,8 +143,7 @@ protected:
     }
 
     // A screen's script built on a fresh runner by one of the script's builders.
-    template <typename Build>
-    static BuiltScript dumpScreen(const std::string& name, Build build) {
+    template <typename Build> static BuiltScript dumpScreen(const std::string& name, Build build) {
         sameChance();
         ScriptScene s;
         s.ev.clearEvents();

@@ -22,11 +22,12 @@
 // The story's pictures, so a slot's image handle can be named by its file.
 inline std::map<int, std::string> storyPictureNames() {
     std::map<int, std::string> names;
-    const char* files[] = {"O_BlackOut", "O_WhiteOut", "B_Introduction", "Ev_Talvrin", "Ev_Opening01", "Ev_Opening02",
-                           "Ev_Opening03", "Ev_Opening04", "Ev_Opening05", "Ev_Opening06", "Ev_Opening07",
-                           "Ev_Opening08", "Ev_Neumann", "Ev_Galbraith", "Ev_Enemy03", "Ev_Dandelion", "Ev_Butane",
-                           "Ev_Lemon", "Ev_Namo", "C_Enemy09", "C_Enemy08_Charge", "Ev_Takeshi", "Ev_Placebo",
-                           "Ev_TalvrinSky", "Ev_TakeshiSky", "Ev_TrueED", "T_Score"};
+    const char* files[] = {"O_BlackOut",       "O_WhiteOut",   "B_Introduction", "Ev_Talvrin",    "Ev_Opening01",
+                           "Ev_Opening02",     "Ev_Opening03", "Ev_Opening04",   "Ev_Opening05",  "Ev_Opening06",
+                           "Ev_Opening07",     "Ev_Opening08", "Ev_Neumann",     "Ev_Galbraith",  "Ev_Enemy03",
+                           "Ev_Dandelion",     "Ev_Butane",    "Ev_Lemon",       "Ev_Namo",       "C_Enemy09",
+                           "C_Enemy08_Charge", "Ev_Takeshi",   "Ev_Placebo",     "Ev_TalvrinSky", "Ev_TakeshiSky",
+                           "Ev_TrueED",        "T_Score"};
     for (const char* f : files) {
         const int h = loadImageCached("./Graphics/" + std::string(f) + ".png");
         if (h != -1) names[h] = f;
@@ -95,7 +96,8 @@ public:
         return -1;
     }
     int countOf(const std::string& what) const {
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const Entry& e) { return e.second == what; }));
+        return static_cast<int>(
+            std::count_if(log.begin(), log.end(), [&](const Entry& e) { return e.second == what; }));
     }
     // Every entry that starts with the prefix, in order, without frames.
     std::vector<std::string> entries(const std::string& prefix) const {
@@ -149,7 +151,8 @@ private:
     void record() {
         if (s_.ev.eventCounter != counter_) note("count " + std::to_string(s_.ev.eventCounter));
         for (int i = 0; i < 50; ++i)
-            if (s_.ev.getVariable(i) != vars_[i]) note("var " + std::to_string(i) + " = " + std::to_string(s_.ev.getVariable(i)));
+            if (s_.ev.getVariable(i) != vars_[i])
+                note("var " + std::to_string(i) + " = " + std::to_string(s_.ev.getVariable(i)));
         if (s_.freeze != freeze_) note("freeze " + std::to_string(s_.freeze));
         if (s_.input.keysEnabled != keys_) note(std::string("keys ") + (s_.input.keysEnabled ? "on" : "off"));
         if (s_.input.mouseEnabled != mouse_) note(std::string("mouse ") + (s_.input.mouseEnabled ? "on" : "off"));
@@ -194,11 +197,17 @@ private:
 class StoryTest : public ::testing::Test {
 protected:
     ScopedProperties battleKeys{battleProperties,
-                                {{"Event_Skip", 0}, {"Event_Talvrin_Skip", 0}, {"Release_All", 0}, {"Sound_On", 0},
-                                 {"Music_On", 1}, {"debug_EventCount", 0}}};
+                                {{"Event_Skip", 0},
+                                 {"Event_Talvrin_Skip", 0},
+                                 {"Release_All", 0},
+                                 {"Sound_On", 0},
+                                 {"Music_On", 1},
+                                 {"debug_EventCount", 0}}};
     ScopedProperties enemyKeys{enemyProperties,
-                               {{"EnemySpawn_Ground", 850}, {"EnemySpawn_Air", 500},
-                                {"EnemySpawn_Intro_X_Ground", 900}, {"EnemySpawn_Intro_X_Air", 950}}};
+                               {{"EnemySpawn_Ground", 850},
+                                {"EnemySpawn_Air", 500},
+                                {"EnemySpawn_Intro_X_Ground", 900},
+                                {"EnemySpawn_Intro_X_Air", 950}}};
     MusicById music;
 
     // Builds the section of the checkpoint as the battle does when the section before it ends (the

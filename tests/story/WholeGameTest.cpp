@@ -46,16 +46,16 @@ struct StoryScene {
 class WholeGame : public MenuTest {
 protected:
     std::vector<StoryScene> scenes{
-        {1, 5, "Ev_Opening01", "story_opening_1"},     {1, 5, "Ev_Opening02", "story_opening_2"},
-        {1, 5, "Ev_Opening03", "story_opening_3"},     {1, 5, "Ev_Opening04", "story_opening_4"},
-        {1, 5, "Ev_Opening05", "story_opening_5"},     {1, 5, "Ev_Opening06", "story_opening_6"},
-        {1, 5, "Ev_Opening07", "story_opening_7"},     {1, 5, "Ev_Opening08", "story_opening_8"},
-        {1, 10, "Ev_Talvrin", "story_hero_card"},      {1, 10, "Ev_Neumann", "story_intro_enemy01"},
+        {1, 5, "Ev_Opening01", "story_opening_1"},      {1, 5, "Ev_Opening02", "story_opening_2"},
+        {1, 5, "Ev_Opening03", "story_opening_3"},      {1, 5, "Ev_Opening04", "story_opening_4"},
+        {1, 5, "Ev_Opening05", "story_opening_5"},      {1, 5, "Ev_Opening06", "story_opening_6"},
+        {1, 5, "Ev_Opening07", "story_opening_7"},      {1, 5, "Ev_Opening08", "story_opening_8"},
+        {1, 10, "Ev_Talvrin", "story_hero_card"},       {1, 10, "Ev_Neumann", "story_intro_enemy01"},
         {1, 10, "Ev_Galbraith", "story_intro_enemy02"}, {1, 10, "Ev_Enemy03", "story_intro_enemy03"},
         {1, 10, "Ev_Dandelion", "story_intro_enemy04"}, {1, 10, "Ev_Butane", "story_intro_enemy05"},
-        {1, 10, "Ev_Lemon", "story_intro_enemy06"},    {1, 10, "Ev_Namo", "story_intro_enemy07"},
-        {1, 10, "C_Enemy09", "story_boss_enemy09"},    {1, 10, "C_Enemy08_Charge", "story_boss_enemy08"},
-        {1, 10, "Ev_Takeshi", "story_boss_enemy10"},   {1, 10, "Ev_Placebo", "story_prayer_portrait"},
+        {1, 10, "Ev_Lemon", "story_intro_enemy06"},     {1, 10, "Ev_Namo", "story_intro_enemy07"},
+        {1, 10, "C_Enemy09", "story_boss_enemy09"},     {1, 10, "C_Enemy08_Charge", "story_boss_enemy08"},
+        {1, 10, "Ev_Takeshi", "story_boss_enemy10"},    {1, 10, "Ev_Placebo", "story_prayer_portrait"},
         {1, 13, "Ev_TalvrinSky", "story_final_card"},
     };
     std::vector<int> checkpoints;

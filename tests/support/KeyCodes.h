@@ -4,5 +4,5 @@
 inline constexpr int kEscapeKey = 0x01;  // opens and closes the pause menu
 inline constexpr int kTabKey = 0x0F;
 inline constexpr int kEnterKey = 0x1C;
-inline constexpr int kLeftKey = 0x1E;    // A: walk left
-inline constexpr int kRightKey = 0x20;   // D: walk right
+inline constexpr int kLeftKey = 0x1E;   // A: walk left
+inline constexpr int kRightKey = 0x20;  // D: walk right

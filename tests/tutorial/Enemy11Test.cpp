@@ -12,13 +12,20 @@ namespace {
 class Enemy11Test : public EnemyFixture {
 protected:
     ScopedProperties targetKeys{enemyProperties,
-                                {{"Enemy11_Size_X", 36},         {"Enemy11_Size_Y", 100},
-                                 {"Enemy11_Size_X2", 36},        {"Enemy11_Size_Y2", 114},
-                                 {"Enemy11_MaxSpeed", 3},        {"Enemy11_Acceleration_X", 10},
-                                 {"Enemy11_Acceleration_Y", 10}, {"Enemy11_Acceleration_X2", 10},
-                                 {"Enemy11_Acceleration_Y2", 10}, {"Enemy11_MaxLife", 100},
-                                 {"Enemy11_MaxStamina", 3},      {"Enemy11_MaxSoul", 0},
-                                 {"Enemy11_BasePos_X", 800},     {"Enemy11_BasePos_Deflection", 100},
+                                {{"Enemy11_Size_X", 36},
+                                 {"Enemy11_Size_Y", 100},
+                                 {"Enemy11_Size_X2", 36},
+                                 {"Enemy11_Size_Y2", 114},
+                                 {"Enemy11_MaxSpeed", 3},
+                                 {"Enemy11_Acceleration_X", 10},
+                                 {"Enemy11_Acceleration_Y", 10},
+                                 {"Enemy11_Acceleration_X2", 10},
+                                 {"Enemy11_Acceleration_Y2", 10},
+                                 {"Enemy11_MaxLife", 100},
+                                 {"Enemy11_MaxStamina", 3},
+                                 {"Enemy11_MaxSoul", 0},
+                                 {"Enemy11_BasePos_X", 800},
+                                 {"Enemy11_BasePos_Deflection", 100},
                                  {"Enemy11_LeaveCount_MoveBegin", 30}}};
 
     std::unique_ptr<Enemy11> target(float x) {

@@ -25,7 +25,8 @@ Box visibleOnScreen(const std::string& file, int cx, int cy) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if ((TestReadImagePixel(image, x, y) >> 24) > 8)
-                b.x1 = std::min(b.x1, x), b.y1 = std::min(b.y1, y), b.x2 = std::max(b.x2, x + 1), b.y2 = std::max(b.y2, y + 1);
+                b.x1 = std::min(b.x1, x), b.y1 = std::min(b.y1, y), b.x2 = std::max(b.x2, x + 1),
+                b.y2 = std::max(b.y2, y + 1);
     const int left = cx - w / 2, top = cy - h / 2;
     return Box{b.x1 + left, b.y1 + top, b.x2 + left, b.y2 + top};
 }
@@ -55,7 +56,7 @@ TEST_F(HighlightFrames, EachHighlightEndsFramingThePartItsPageNames) {
     struct Case {
         const char* page;  // what the page names
         const char* file;
-        int endX, endY;    // where the lesson moves it
+        int endX, endY;  // where the lesson moves it
         Box part;
     };
     const Case cases[] = {

@@ -97,8 +97,10 @@ TEST_F(PlayThrough, TheWholeTutorialWithItsKeysAndBackToTheTitle) {
     ASSERT_TRUE(fight([&] { return firstOfKind(KindEnemy01); }, [&] { return onlySoulsLeft(); }, 4000));
     EXPECT_EQ(counter(), 5);
     const Player& hero = *battle().players.front();
-    EXPECT_GT(hero.life * 2, hero.maxLife) << "the training enemy leaves a player who follows the lesson more than half "
-                                              "of his life (life " << hero.life << ")";
+    EXPECT_GT(hero.life * 2, hero.maxLife)
+        << "the training enemy leaves a player who follows the lesson more than half "
+           "of his life (life "
+        << hero.life << ")";
     ASSERT_TRUE(runUntil([&] { return counter() >= 6; }, 300));
     shot("tutorial_04_after_the_fight.png");
     turnPage(7, 20);

@@ -30,14 +30,12 @@ public:
     void TearDown() override { TestReleaseAllInput(); }
 
     // One frame of a scene on a cleared back buffer; the scene's code.
-    template <typename S>
-    static int step(S& scene) {
+    template <typename S> static int step(S& scene) {
         ClearRenderTarget(nullptr);
         return scene.update();
     }
     // A key held for one frame of the scene, then released.
-    template <typename S>
-    static int tap(S& scene, int key) {
+    template <typename S> static int tap(S& scene, int key) {
         TestSetKey(key, true);
         const int r = step(scene);
         TestSetKey(key, false);

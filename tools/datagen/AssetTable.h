@@ -5,11 +5,11 @@
 #include <vector>
 
 struct PictureEntry {
-    const char* path;   // game path, "./Graphics/Name.png"
-    int cells;          // number of cells the loader cuts (1 for a whole picture)
+    const char* path;  // game path, "./Graphics/Name.png"
+    int cells;         // number of cells the loader cuts (1 for a whole picture)
     int perRow;
     int rows;
-    int cellWidth;      // 0: a whole picture, or a cell size taken from the properties keys
+    int cellWidth;  // 0: a whole picture, or a cell size taken from the properties keys
     int cellHeight;
     const char* shows;  // what the picture is for
 };
@@ -17,7 +17,7 @@ struct PictureEntry {
 struct SoundEntry {
     const char* path;  // game path, "./Sounds/x.mp3" or "./Musics/y.MP3"
     bool music;
-    int id;            // the first sound or music id that names the file
+    int id;  // the first sound or music id that names the file
     const char* use;
 };
 

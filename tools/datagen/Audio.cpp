@@ -30,13 +30,16 @@ Family FamilyOf(const std::string& n) {
     if (has("shinzo")) return Family::Heart;
     if (has("dengeki") || has("monita") || has("monitor") || has("enecharge")) return Family::Electric;
     if (has("utiai") || has("uchiai") || has("katana_04") || has("chaki") || has("kosure")) return Family::Metal;
-    if (has("kiru") || has("katana") || has("sword") || has("saberu") || has("saber") || has("bokuto")) return Family::Slash;
-    if (has("bun") || has("karaburi") || has("byushun") || has("kousoku") || has("suraido") || has("ukemi")) return Family::Swing;
-    if (has("punch") || has("panchi") || has("jabu") || has("hirate") || has("tsukamu") || has("boxing") || has("guki") ||
-        has("robo"))
+    if (has("kiru") || has("katana") || has("sword") || has("saberu") || has("saber") || has("bokuto"))
+        return Family::Slash;
+    if (has("bun") || has("karaburi") || has("byushun") || has("kousoku") || has("suraido") || has("ukemi"))
+        return Family::Swing;
+    if (has("punch") || has("panchi") || has("jabu") || has("hirate") || has("tsukamu") || has("boxing") ||
+        has("guki") || has("robo"))
         return Family::Punch;
     if (has("laser") || has("raifuru") || has("tokushu") || has("byoiiin") || has("damage")) return Family::Laser;
-    if (has("gun") || has("kenju") || has("pstol") || has("sasu") || has("taihou") || has("bigshot")) return Family::Shot;
+    if (has("gun") || has("kenju") || has("pstol") || has("sasu") || has("taihou") || has("bigshot"))
+        return Family::Shot;
     if (has("bom") || has("dokan") || has("hasai") || has("iwaoti") || has("dosya") || has("zuban") || has("vom") ||
         has("ja-n") || has("kudake") || has("grassbreak"))
         return Family::Explosion;
@@ -85,7 +88,8 @@ std::vector<float> SynthesizeEffect(const std::string& name) {
             }
             case Family::Metal: {
                 float f = 1200 * pitch;
-                v = (std::sin(kTau * f * t) + 0.6f * std::sin(kTau * f * 2.76f * t) + 0.4f * std::sin(kTau * f * 5.4f * t)) *
+                v = (std::sin(kTau * f * t) + 0.6f * std::sin(kTau * f * 2.76f * t) +
+                     0.4f * std::sin(kTau * f * 5.4f * t)) *
                         Env(t, 0.002f, 0.18f) * 0.35f +
                     noise * Env(t, 0.001f, 0.01f) * 0.5f;
                 break;
@@ -129,7 +133,8 @@ std::vector<float> SynthesizeEffect(const std::string& name) {
                 float local = std::fmod(u * 6, 1.f) * len / 6;
                 v = (std::sin(phase) * 0.35f + std::sin(phase2) * 0.15f) * Env(local, 0.005f, 0.12f) * (1 - u * 0.5f);
                 if (name.find("weddingbell") != std::string::npos)
-                    v = (std::sin(kTau * 880 * t) + 0.5f * std::sin(kTau * 880 * 2.4f * t)) * Env(std::fmod(t, 0.45f), 0.002f, 0.3f) * 0.3f;
+                    v = (std::sin(kTau * 880 * t) + 0.5f * std::sin(kTau * 880 * 2.4f * t)) *
+                        Env(std::fmod(t, 0.45f), 0.002f, 0.3f) * 0.3f;
                 break;
             }
             case Family::Electric: {
@@ -184,9 +189,18 @@ bool WriteWav(const std::string& file, const std::vector<float>& samples) {
     auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
     auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
     uint32_t bytes = uint32_t(samples.size() * 2);
-    std::fwrite("RIFF", 1, 4, f); u32(36 + bytes); std::fwrite("WAVEfmt ", 1, 8, f);
-    u32(16); u16(1); u16(1); u32(kSampleRate); u32(kSampleRate * 2); u16(2); u16(16);
-    std::fwrite("data", 1, 4, f); u32(bytes);
+    std::fwrite("RIFF", 1, 4, f);
+    u32(36 + bytes);
+    std::fwrite("WAVEfmt ", 1, 8, f);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(kSampleRate);
+    u32(kSampleRate * 2);
+    u16(2);
+    u16(16);
+    std::fwrite("data", 1, 4, f);
+    u32(bytes);
     std::vector<int16_t> pcm(samples.size());
     for (size_t i = 0; i < samples.size(); ++i)
         pcm[i] = int16_t(std::lround(std::clamp(samples[i], -1.f, 1.f) * 32000));

@@ -47,7 +47,9 @@ void DrawBeast(Canvas& fig, const BeastPose& b, float cx, float ground, float u)
         Seg(flat, {hip.x - B.x + B.x, hip.y}, knee, 17 * u, 12 * u, col);
         Seg(flat, knee, foot, 10 * u, 6 * u, col);
         Seg(flat, {foot.x - 8 * u, foot.y - 5 * u}, {foot.x + 20 * u, foot.y - 4 * u}, 6 * u, 4 * u, col);
-        for (int i = 0; i < 3; ++i) flat.line({foot.x + 18 * u, foot.y - 5 * u}, {foot.x + 27 * u, foot.y - (8 - 4 * float(i)) * u}, 3 * u, spike);
+        for (int i = 0; i < 3; ++i)
+            flat.line({foot.x + 18 * u, foot.y - 5 * u}, {foot.x + 27 * u, foot.y - (8 - 4 * float(i)) * u}, 3 * u,
+                      spike);
     };
     auto foreArm = [&](float shift, bool far) {
         Rgba col = far ? Shade(skin, 0.72f) : skin;
@@ -57,7 +59,8 @@ void DrawBeast(Canvas& fig, const BeastPose& b, float cx, float ground, float u)
         if (b.sitting) hd = {pen.at(body({40 * u, -14 * u})).x, pen.at(body({40 * u, -14 * u})).y};
         Seg(flat, pen.at(sh), el, 8 * u, 7 * u, col);
         Seg(flat, el, hd, 7 * u, 5 * u, col);
-        for (int i = -1; i <= 1; ++i) flat.line(hd, Add(hd, Dir(Rad(90 - a - 30 + 22 * float(i))), 11 * u), 3 * u, spike);
+        for (int i = -1; i <= 1; ++i)
+            flat.line(hd, Add(hd, Dir(Rad(90 - a - 30 + 22 * float(i))), 11 * u), 3 * u, spike);
     };
     hindLeg(10 * u * b.step, true);
     foreArm(-6 * u, true);
@@ -69,7 +72,8 @@ void DrawBeast(Canvas& fig, const BeastPose& b, float cx, float ground, float u)
         float x = -30 + 14 * float(i);
         float top = -std::sqrt(std::max(0.f, 1 - (x * x) / (50 * 50))) * 34;
         Pt base = body({x * u, (top + 4) * u});
-        pen.polyEdged({Add(base, {-6 * u, 0}), Add(base, {-3 * u, -16 * u}), Add(base, {6 * u, 0})}, spike, Shade(spike, 0.4f), 1.2f);
+        pen.polyEdged({Add(base, {-6 * u, 0}), Add(base, {-3 * u, -16 * u}), Add(base, {6 * u, 0})}, spike,
+                      Shade(spike, 0.4f), 1.2f);
     }
     hindLeg(-10 * u * b.step, false);
     // neck and head with its jaw
@@ -80,17 +84,18 @@ void DrawBeast(Canvas& fig, const BeastPose& b, float cx, float ground, float u)
                    Add(head, Rot({8 * u, 18 * u}, open * 0.5f))},
                   belly, Shade(skin, 0.4f), 1.3f);
     if (b.mouth > 0.3f)
-        for (int i = 0; i < 4; ++i) pen.poly({Add(head, {(10 + 6 * float(i)) * u, 5 * u}), Add(head, {(13 + 6 * float(i)) * u, 11 * u}), Add(head, {(16 + 6 * float(i)) * u, 5 * u})}, Hex(0xffffff));
+        for (int i = 0; i < 4; ++i)
+            pen.poly({Add(head, {(10 + 6 * float(i)) * u, 5 * u}), Add(head, {(13 + 6 * float(i)) * u, 11 * u}),
+                      Add(head, {(16 + 6 * float(i)) * u, 5 * u})},
+                     Hex(0xffffff));
     pen.oval(Add(head, {10 * u, -4 * u}), 28 * u + 1.5f, 14 * u + 1.5f, 0, Shade(skin, 0.4f));
     pen.oval(Add(head, {10 * u, -4 * u}), 28 * u, 14 * u, 0, skin);
     pen.circle(Add(head, {34 * u, -8 * u}), 2 * u, kInk);
     Pt eye = Add(head, {4 * u, -16 * u});
     pen.circle(eye, 9 * u + 1.5f, kInk);
     pen.circle(eye, 9 * u, Hex(0xffe040));
-    if (b.eyes > 0.5f)
-        pen.oval(Add(eye, {2 * u, 0}), 2.2f * u, 6.5f * u, 0, kInk);
-    else
-        pen.line(Add(eye, {-7 * u, 0}), Add(eye, {7 * u, 0}), 2.5f * u, kInk);
+    if (b.eyes > 0.5f) pen.oval(Add(eye, {2 * u, 0}), 2.2f * u, 6.5f * u, 0, kInk);
+    else pen.line(Add(eye, {-7 * u, 0}), Add(eye, {7 * u, 0}), 2.5f * u, kInk);
     foreArm(4 * u, false);
 }
 
@@ -110,7 +115,7 @@ void DrawBird(Canvas& fig, const BirdPose& b, float cx, float ground, float u, b
     auto wing = [&](bool far) {
         Pt root = at(-4, -16);
         float raise = b.folded ? 0 : b.wing;
-        float armA = b.folded ? 115 : -40 - 75 * raise + (far ? -10 : 0);   // screen angle of the arm
+        float armA = b.folded ? 115 : -40 - 75 * raise + (far ? -10 : 0);  // screen angle of the arm
         float handA = b.folded ? 100 : armA - 25 + 20 * raise;
         Pt wrist = Add(root, Dir(Rad(armA)), (b.folded ? 34.f : 38.f) * u);
         Rgba base = far ? Shade(dark, 0.75f) : dark, tips = far ? Shade(light, 0.8f) : light;
@@ -127,7 +132,8 @@ void DrawBird(Canvas& fig, const BirdPose& b, float cx, float ground, float u, b
         Seg(pen, root, wrist, 13 * u, 9 * u, base);
     };
     wing(true);
-    for (int i = 0; i < 3; ++i) Seg(pen, at(-18, 22), at(-52 - 6 * float(i), 46 - 12 * float(i)), 7 * u, 3 * u, Shade(dark, 1.1f));
+    for (int i = 0; i < 3; ++i)
+        Seg(pen, at(-18, 22), at(-52 - 6 * float(i), 46 - 12 * float(i)), 7 * u, 3 * u, Shade(dark, 1.1f));
     auto leg = [&](float dx, bool far) {
         Rgba col = far ? Hex(0xb08020) : Hex(0xe0a830);
         Pt hip = at(dx, 26);
@@ -135,7 +141,9 @@ void DrawBird(Canvas& fig, const BirdPose& b, float cx, float ground, float u, b
         if (b.perched) foot = pen.at(foot);
         Pt knee = Lerp(hip, b.perched ? foot : foot, 0.5f);
         Seg(pen, hip, foot, 4 * u, 3 * u, col);
-        for (int i = -1; i <= 1; ++i) Seg(pen, foot, Add(foot, Dir(Rad(b.talons ? 20.f * float(i) : 15.f + 60.f * float(i + 1))), 12 * u), 2.5f * u, 1 * u, Hex(0x201018));
+        for (int i = -1; i <= 1; ++i)
+            Seg(pen, foot, Add(foot, Dir(Rad(b.talons ? 20.f * float(i) : 15.f + 60.f * float(i + 1))), 12 * u),
+                2.5f * u, 1 * u, Hex(0x201018));
         (void)knee;
     };
     if (!b.perched) {
@@ -151,16 +159,22 @@ void DrawBird(Canvas& fig, const BirdPose& b, float cx, float ground, float u, b
             Pt hip = pen.at(at(dx, 30)), foot{hip.x, ground - 2 * u};
             Pen raw(fig, {0, 0}, 0, mirror, cx);
             raw.capsule({B.x + dx * u, hip.y}, {B.x + dx * u, foot.y}, 4 * u, 3 * u, Hex(0xe0a830));
-            for (int i = -1; i <= 1; ++i) raw.line({B.x + dx * u, foot.y}, {B.x + (dx + 10 + 6 * float(i)) * u, foot.y + 2 * u}, 2.5f * u, Hex(0x201018));
+            for (int i = -1; i <= 1; ++i)
+                raw.line({B.x + dx * u, foot.y}, {B.x + (dx + 10 + 6 * float(i)) * u, foot.y + 2 * u}, 2.5f * u,
+                         Hex(0x201018));
         }
     }
     Pt head = at(10, -44);
-    for (int i = 0; i < 3; ++i) Seg(pen, head, Add(head, Dir(Rad(-150 - 16 * float(i))), (26 + 6 * float(i)) * u), 5 * u, 1.5f * u, light);
+    for (int i = 0; i < 3; ++i)
+        Seg(pen, head, Add(head, Dir(Rad(-150 - 16 * float(i))), (26 + 6 * float(i)) * u), 5 * u, 1.5f * u, light);
     pen.circle(head, 20 * u + 1.5f, kInk);
     pen.circle(head, 20 * u, plume);
     float open = b.beak * 18;
-    pen.polyEdged({Add(head, {12 * u, -8 * u}), Add(head, {38 * u, -2 * u}), Add(head, {30 * u, 8 * u}), Add(head, {12 * u, 4 * u})}, beakCol, kInk, 1.3f);
-    pen.polyEdged({Add(head, {12 * u, 4 * u}), Add(head, Rot({28 * u, 8 * u}, open)), Add(head, {12 * u, 10 * u})}, Shade(beakCol, 0.8f), kInk, 1.3f);
+    pen.polyEdged({Add(head, {12 * u, -8 * u}), Add(head, {38 * u, -2 * u}), Add(head, {30 * u, 8 * u}),
+                   Add(head, {12 * u, 4 * u})},
+                  beakCol, kInk, 1.3f);
+    pen.polyEdged({Add(head, {12 * u, 4 * u}), Add(head, Rot({28 * u, 8 * u}, open)), Add(head, {12 * u, 10 * u})},
+                  Shade(beakCol, 0.8f), kInk, 1.3f);
     Pt eye = Add(head, {8 * u, -6 * u});
     if (b.eyes > 0.5f) {
         pen.circle(eye, 5 * u, Hex(0xff3040));
@@ -171,7 +185,8 @@ void DrawBird(Canvas& fig, const BirdPose& b, float cx, float ground, float u, b
     pen.line(Add(eye, {-7 * u, -8 * u}), Add(eye, {8 * u, -4 * u}), 3 * u, kInk);
     if (!b.praying) wing(false);
     else {  // wings folded forward before the chest like hands
-        for (int q = 0; q < 4; ++q) Seg(pen, at(-4, -14), at(26 - 3 * float(q), 2 + 8 * float(q)), 9 * u, 3 * u, q < 1 ? light : dark);
+        for (int q = 0; q < 4; ++q)
+            Seg(pen, at(-4, -14), at(26 - 3 * float(q), 2 + 8 * float(q)), 9 * u, 3 * u, q < 1 ? light : dark);
     }
 }
 
@@ -184,13 +199,15 @@ struct SparkPose {
 
 void DrawSpark(Canvas& fig, const SparkPose& k, float cx, float ground, float u) {
     Rgba peel = Hex(0xf6d828), peelDark = Hex(0xc8a010), glove = Hex(0x38a848), shoe = Hex(0xe03030);
-    float legLen = 34 * u * (1 - 0.4f * k.squash), rx = 44 * u * (1 + 0.15f * k.squash), ry = 54 * u * (1 - 0.15f * k.squash);
+    float legLen = 34 * u * (1 - 0.4f * k.squash), rx = 44 * u * (1 + 0.15f * k.squash),
+          ry = 54 * u * (1 - 0.15f * k.squash);
     Pt B{cx, ground - legLen - ry * 0.85f - 0.5f * k.lift * u};
     Pen pen(fig, B, Rad(k.tilt), false, cx);
     auto leg = [&](float a, bool far) {
         Rgba col = far ? Shade(peelDark, 0.8f) : peelDark;
         Pt hip = Add(B, {(far ? -10.f : 10.f) * u, ry * 0.8f});
-        Pt knee = Add(hip, Dir(Rad(90 - a)), legLen * 0.55f), foot = Add(knee, Dir(Rad(90 - a + k.knees)), legLen * 0.55f);
+        Pt knee = Add(hip, Dir(Rad(90 - a)), legLen * 0.55f),
+           foot = Add(knee, Dir(Rad(90 - a + k.knees)), legLen * 0.55f);
         Seg(pen, hip, knee, 9 * u, 8 * u, col);
         Seg(pen, knee, foot, 8 * u, 7 * u, col);
         Seg(pen, Add(foot, {-6 * u, 3 * u}), Add(foot, {18 * u, 4 * u}), 9 * u, 7 * u, far ? Shade(shoe, 0.75f) : shoe);
@@ -213,7 +230,8 @@ void DrawSpark(Canvas& fig, const SparkPose& k, float cx, float ground, float u)
         Rng rng("spark" + std::to_string(int(k.sparks * 10 + k.tilt)));
         for (int i = 0; i < 7; ++i) {
             float a = rng.uniform(0, 2 * kPi), r0 = (60 + 10 * float(i % 3)) * u, r1 = r0 + 28 * u * k.sparks;
-            Pt p0 = Add(B, Dir(a), r0), mid = Add(Add(B, Dir(a + 0.12f), (r0 + r1) / 2), {0, 0}), p1 = Add(B, Dir(a), r1);
+            Pt p0 = Add(B, Dir(a), r0), mid = Add(Add(B, Dir(a + 0.12f), (r0 + r1) / 2), {0, 0}),
+               p1 = Add(B, Dir(a), r1);
             pen.line(p0, mid, 3 * u, Hex(0x80f0ff));
             pen.line(mid, p1, 3 * u, Hex(0xfff8a0));
         }
@@ -222,11 +240,14 @@ void DrawSpark(Canvas& fig, const SparkPose& k, float cx, float ground, float u)
     leg(k.legB, true);
     arm(k.armB, 0.2f, true);
     // the lemon: an oval with a nub at the top front and one at the bottom back
-    pen.polyEdged({Add(B, {rx * 0.55f, -ry * 0.95f}), Add(B, {rx * 0.78f, -ry * 1.18f}), Add(B, {rx * 0.86f, -ry * 0.7f})}, peel, kInk, 1.5f);
+    pen.polyEdged(
+        {Add(B, {rx * 0.55f, -ry * 0.95f}), Add(B, {rx * 0.78f, -ry * 1.18f}), Add(B, {rx * 0.86f, -ry * 0.7f})}, peel,
+        kInk, 1.5f);
     pen.oval(B, rx + 1.8f, ry + 1.8f, Rad(-20), kInk);
     pen.oval(B, rx, ry, Rad(-20), peel);
     pen.oval(Add(B, {-rx * 0.3f, -ry * 0.35f}), rx * 0.35f, ry * 0.22f, Rad(-20), Hex(0xfff4a0));
-    for (int i = 0; i < 6; ++i) pen.circle(Add(B, {rx * (-0.5f + 0.2f * float(i)), ry * (0.2f + 0.12f * float(i % 2))}), 1.5f * u, peelDark);
+    for (int i = 0; i < 6; ++i)
+        pen.circle(Add(B, {rx * (-0.5f + 0.2f * float(i)), ry * (0.2f + 0.12f * float(i % 2))}), 1.5f * u, peelDark);
     Pt top = Add(B, {-rx * 0.2f, -ry * 0.98f});
     pen.polyEdged({top, Add(top, {-22 * u, -18 * u}), Add(top, {-4 * u, -8 * u})}, Hex(0x40a040), kInk, 1.3f);
     pen.polyEdged({top, Add(top, {16 * u, -24 * u}), Add(top, {8 * u, -6 * u})}, Hex(0x58c050), kInk, 1.3f);
@@ -240,7 +261,8 @@ void DrawSpark(Canvas& fig, const SparkPose& k, float cx, float ground, float u)
         } else if (k.eyes > 0.5f) {
             pen.oval(eye, 8 * u, 10 * u, 0, Hex(0xffffff));
             pen.circle(Add(eye, {3 * u, 1 * u}), 4.5f * u, kInk);
-            pen.line(Add(eye, {-8 * u, -14 * u + float(e) * 3 * u}), Add(eye, {8 * u, -11 * u - float(e) * 3 * u}), 3.5f * u, kInk);
+            pen.line(Add(eye, {-8 * u, -14 * u + float(e) * 3 * u}), Add(eye, {8 * u, -11 * u - float(e) * 3 * u}),
+                     3.5f * u, kInk);
         } else {
             pen.line(Add(eye, {-7 * u, 0}), Add(eye, {7 * u, 2 * u}), 3 * u, kInk);
         }
@@ -251,7 +273,12 @@ void DrawSpark(Canvas& fig, const SparkPose& k, float cx, float ground, float u)
     arm(k.armF, k.reachF, false);
 }
 
-BeastPose BeastStand(int i) { BeastPose b; b.crouch = 0.15f + 0.04f * float(i); b.mouth = 0.1f + 0.05f * float(i % 2); return b; }
+BeastPose BeastStand(int i) {
+    BeastPose b;
+    b.crouch = 0.15f + 0.04f * float(i);
+    b.mouth = 0.1f + 0.05f * float(i % 2);
+    return b;
+}
 BeastPose Beast(float crouch, float lift, float tilt, float stretch, float arm, float mouth) {
     BeastPose b;
     b.crouch = crouch, b.lift = lift, b.tilt = tilt, b.stretch = stretch, b.arm = arm, b.mouth = mouth;
@@ -280,9 +307,10 @@ void PaintBeast(Canvas& c, const std::string& sheet, const Cell& cell) {
             b = Beast(0.6f, 0, 0, 0, 70, 0.5f);
         }
     } else {  // the attack: 0-2 wind-up, 3 low jump, 4 landing, 5 recovery, 6 coiled for the high jump, 7 high jump
-        const BeastPose poses[9] = {Beast(0.3f, 0, 5, 0, 20, 0.3f), Beast(0.5f, 0, 8, 0, 15, 0.5f), Beast(0.7f, 0, 10, 0, 10, 0.7f),
-                                    Beast(0, 45, 18, 1, 80, 1),        Beast(0.7f, 0, -5, 0, 60, 0.4f), Beast(0.3f, 0, 0, 0, 30, 0.2f),
-                                    Beast(0.9f, 0, 25, 0, 10, 0.3f),   Beast(0, 90, 45, 1, 150, 0.8f), BeastStand(0)};
+        const BeastPose poses[9] = {
+            Beast(0.3f, 0, 5, 0, 20, 0.3f),  Beast(0.5f, 0, 8, 0, 15, 0.5f),  Beast(0.7f, 0, 10, 0, 10, 0.7f),
+            Beast(0, 45, 18, 1, 80, 1),      Beast(0.7f, 0, -5, 0, 60, 0.4f), Beast(0.3f, 0, 0, 0, 30, 0.2f),
+            Beast(0.9f, 0, 25, 0, 10, 0.3f), Beast(0, 90, 45, 1, 150, 0.8f),  BeastStand(0)};
         b = poses[i % 9];
     }
     Canvas fig{int(cell.w), int(cell.h)};
@@ -291,7 +319,11 @@ void PaintBeast(Canvas& c, const std::string& sheet, const Cell& cell) {
     PasteWithOutline(c, fig, int(cell.x), int(cell.y), 2.2f * u, kInk, 1);
 }
 
-BirdPose Fly(float wing, float lift = 50) { BirdPose b; b.wing = wing, b.lift = lift; return b; }
+BirdPose Fly(float wing, float lift = 50) {
+    BirdPose b;
+    b.wing = wing, b.lift = lift;
+    return b;
+}
 
 void PaintBird(Canvas& c, const std::string& sheet, const Cell& cell) {
     BirdPose b;
@@ -324,7 +356,8 @@ void PaintBird(Canvas& c, const std::string& sheet, const Cell& cell) {
     PasteWithOutline(c, fig, int(cell.x), int(cell.y), 2.2f * u, kInk, 1);
 }
 
-SparkPose Spark(float squash, float lift, float tilt, float armF, float reachF, float armB, float legF, float legB, float knees) {
+SparkPose Spark(float squash, float lift, float tilt, float armF, float reachF, float armB, float legF, float legB,
+                float knees) {
     SparkPose k;
     k.squash = squash, k.lift = lift, k.tilt = tilt, k.armF = armF, k.reachF = reachF, k.armB = armB;
     k.legF = legF, k.legB = legB, k.knees = knees;
@@ -333,7 +366,8 @@ SparkPose Spark(float squash, float lift, float tilt, float armF, float reachF, 
 SparkPose SparkStand(int i) { return Spark(0.05f * float(i), 0, 0, 60, 0.2f, 40, 14, -14, 10); }
 SparkPose SparkWalk(int i) {
     float s = std::sin(2 * kPi * float(i) / 6);
-    return Spark(0, 4 * std::fabs(std::cos(2 * kPi * float(i) / 6)), 6, 55 - 25 * s, 0.2f, 35 + 25 * s, 30 * s, -30 * s, 20 + 10 * std::fabs(s));
+    return Spark(0, 4 * std::fabs(std::cos(2 * kPi * float(i) / 6)), 6, 55 - 25 * s, 0.2f, 35 + 25 * s, 30 * s, -30 * s,
+                 20 + 10 * std::fabs(s));
 }
 
 void PaintSpark(Canvas& c, const std::string& sheet, const Cell& cell) {
@@ -342,28 +376,37 @@ void PaintSpark(Canvas& c, const std::string& sheet, const Cell& cell) {
     if (sheet == "Enemy06_Stand") {  // 0-2 stand, 3-8 the walk (4 also its fall)
         k = i <= 2 ? SparkStand(i) : SparkWalk(i - 3);
         if (i == 4) k.tilt = -8, k.mouth = 0.5f;
-    } else if (sheet == "Enemy06_Attack01") {  // 0 crouch, 1 deeper, 2 jump, 3 the diving blow; 5-6 wind-up, 7 the punch
-        const SparkPose poses[9] = {Spark(0.4f, 0, 5, 70, 0.1f, 50, 40, -30, 70), Spark(0.7f, 0, 10, 80, 0.1f, 60, 55, -35, 100),
-                                    Spark(0, 60, -10, 160, 0.4f, 140, 10, -20, 60), Spark(0, 40, 30, 120, 1, 20, 40, -10, 80),
+    } else if (sheet ==
+               "Enemy06_Attack01") {  // 0 crouch, 1 deeper, 2 jump, 3 the diving blow; 5-6 wind-up, 7 the punch
+        const SparkPose poses[9] = {Spark(0.4f, 0, 5, 70, 0.1f, 50, 40, -30, 70),
+                                    Spark(0.7f, 0, 10, 80, 0.1f, 60, 55, -35, 100),
+                                    Spark(0, 60, -10, 160, 0.4f, 140, 10, -20, 60),
+                                    Spark(0, 40, 30, 120, 1, 20, 40, -10, 80),
                                     SparkStand(0),
-                                    Spark(0.2f, 0, -10, -20, 0.2f, 60, 30, -25, 30), Spark(0.3f, 0, -15, -40, 0.1f, 70, 35, -30, 40),
-                                    Spark(0.1f, 0, 15, 90, 1, -30, 45, -40, 20), SparkStand(1)};
+                                    Spark(0.2f, 0, -10, -20, 0.2f, 60, 30, -25, 30),
+                                    Spark(0.3f, 0, -15, -40, 0.1f, 70, 35, -30, 40),
+                                    Spark(0.1f, 0, 15, 90, 1, -30, 45, -40, 20),
+                                    SparkStand(1)};
         k = poses[i % 9];
         if (i == 3 || i == 7) k.sparks = 1, k.mouth = 0.8f;
     } else if (sheet == "Enemy06_Attack02") {  // 0-1 the follow-up blow, 3-4 stunned, 5 landing, 6-7 the leap, 8 prayer
-        const SparkPose poses[9] = {Spark(0, 70, -15, 150, 0.3f, 100, 30, -20, 70), Spark(0, 60, 20, 100, 1, -20, 40, -10, 80),
+        const SparkPose poses[9] = {Spark(0, 70, -15, 150, 0.3f, 100, 30, -20, 70),
+                                    Spark(0, 60, 20, 100, 1, -20, 40, -10, 80),
                                     SparkStand(0),
-                                    Spark(0.1f, 0, -25, -30, 0.3f, -60, 35, -20, 30), Spark(0, 40, -45, 140, 0.4f, 170, 40, 10, 70),
-                                    Spark(0.6f, 0, 5, 100, 0.2f, 80, 50, -35, 90), Spark(0.5f, 0, 15, 60, 0.1f, 40, 45, -35, 80),
-                                    Spark(0, 70, 25, 120, 0.8f, 60, 20, -40, 40), Spark(0, 0, 5, 0, 0, 0, 14, -14, 10)};
+                                    Spark(0.1f, 0, -25, -30, 0.3f, -60, 35, -20, 30),
+                                    Spark(0, 40, -45, 140, 0.4f, 170, 40, 10, 70),
+                                    Spark(0.6f, 0, 5, 100, 0.2f, 80, 50, -35, 90),
+                                    Spark(0.5f, 0, 15, 60, 0.1f, 40, 45, -35, 80),
+                                    Spark(0, 70, 25, 120, 0.8f, 60, 20, -40, 40),
+                                    Spark(0, 0, 5, 0, 0, 0, 14, -14, 10)};
         k = poses[i % 9];
         if (i == 3 || i == 4) k.dizzy = true;
         if (i == 1 || i == 7) k.sparks = 0.8f;
         if (i == 8) k.praying = true, k.eyes = 0;
     } else {  // the hop attack, one picture per phase: ready, crouch, hop, kick, landing
-        const SparkPose poses[5] = {SparkStand(0), Spark(0.6f, 0, 10, 80, 0.1f, 60, 50, -35, 90),
-                                    Spark(0, 50, -5, 150, 0.3f, 130, 20, -20, 70), Spark(0, 45, -25, 100, 0.5f, 60, 95, -20, 0),
-                                    Spark(0.5f, 0, 5, 60, 0.2f, 50, 45, -30, 80)};
+        const SparkPose poses[5] = {
+            SparkStand(0), Spark(0.6f, 0, 10, 80, 0.1f, 60, 50, -35, 90), Spark(0, 50, -5, 150, 0.3f, 130, 20, -20, 70),
+            Spark(0, 45, -25, 100, 0.5f, 60, 95, -20, 0), Spark(0.5f, 0, 5, 60, 0.2f, 50, 45, -30, 80)};
         k = poses[std::min(i, 4)];
         if (i == 3) k.sparks = 1;
     }

@@ -22,7 +22,7 @@ float PolygonDistance(const std::vector<Pt>& v, float px, float py) {
         float t = Clamp01((wx * ex + wy * ey) / std::max(1e-6f, ex * ex + ey * ey));
         float bx = wx - ex * t, by = wy - ey * t;
         d = std::min(d, bx * bx + by * by);
-        bool c1 = py >= v[i].y, c2 = py < v[j].y, c3 = ex * wy > ey * wx;
+        bool c1 = py >= v[i].y, c2 = py<v[j].y, c3 = ex * wy> ey * wx;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -129,8 +129,10 @@ void Canvas::capsule(Pt a, Pt b, float ra, float rb, Rgba c) {
 void Canvas::polygon(const std::vector<Pt>& pts, Rgba c) {
     if (pts.size() < 3) return;
     float x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
-    for (const Pt& p : pts) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    shadeBox(x0 - 1, y0 - 1, x1 + 1, y1 + 1, c, [&](float px, float py) { return Cover(PolygonDistance(pts, px, py)); });
+    for (const Pt& p : pts)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    shadeBox(x0 - 1, y0 - 1, x1 + 1, y1 + 1, c,
+             [&](float px, float py) { return Cover(PolygonDistance(pts, px, py)); });
 }
 
 void Canvas::fillBelow(const std::vector<float>& ridge, Rgba top, Rgba bottom) {
@@ -216,8 +218,8 @@ bool WritePngRgba(const std::string& file, int width, int height, const std::vec
     }
     png_init_io(png, f);
     png_set_compression_level(png, 3);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) png_write_row(png, &rgba[size_t(y) * width * 4]);
     png_write_end(png, nullptr);

@@ -60,8 +60,7 @@ public:
     void setClip(int x0, int y0, int x1, int y1);
     void resetClip() { setClip(0, 0, w_, h_); }
     // Applies f(x, y, coverage) over a box; used by the shapes, open for special effects.
-    template <class F>
-    void shadeBox(float x0, float y0, float x1, float y1, Rgba c, F coverage);
+    template <class F> void shadeBox(float x0, float y0, float x1, float y1, Rgba c, F coverage);
 
     Rgba get(int x, int y) const;  // premultiplied
     void set(int x, int y, Rgba premultiplied);
@@ -77,8 +76,7 @@ private:
     std::vector<Rgba> px_;
 };
 
-template <class F>
-void Canvas::shadeBox(float x0, float y0, float x1, float y1, Rgba c, F coverage) {
+template <class F> void Canvas::shadeBox(float x0, float y0, float x1, float y1, Rgba c, F coverage) {
     if (x1 < float(clipX0_) || y1 < float(clipY0_) || x0 >= float(clipX1_) || y0 >= float(clipY1_)) return;
     auto clampTo = [](float v, int lo, int hi) { return v < float(lo) ? lo : (v > float(hi) ? hi : int(v)); };
     int ix0 = clampTo(x0, clipX0_, clipX1_ - 1), iy0 = clampTo(y0, clipY0_, clipY1_ - 1);

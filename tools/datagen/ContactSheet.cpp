@@ -43,8 +43,12 @@ void DrawTile(Canvas& page, int x0, int y0, const PictureEntry& e, const std::st
             }
         if (e.cells > 1)  // the grid cut the game loads it with
             for (int i = 1; i < std::max(e.perRow, e.rows); ++i) {
-                if (i < e.perRow) page.line({ox + dw * float(i) / e.perRow, float(oy)}, {ox + dw * float(i) / e.perRow, float(oy + dh)}, 1, Hex(0xffff00, 0.35f));
-                if (i < e.rows) page.line({float(ox), oy + dh * float(i) / e.rows}, {float(ox + dw), oy + dh * float(i) / e.rows}, 1, Hex(0xffff00, 0.35f));
+                if (i < e.perRow)
+                    page.line({ox + dw * float(i) / e.perRow, float(oy)},
+                              {ox + dw * float(i) / e.perRow, float(oy + dh)}, 1, Hex(0xffff00, 0.35f));
+                if (i < e.rows)
+                    page.line({float(ox), oy + dh * float(i) / e.rows}, {float(ox + dw), oy + dh * float(i) / e.rows},
+                              1, Hex(0xffff00, 0.35f));
             }
         char size[64];
         std::snprintf(size, sizeof size, "%dx%d%s", w, h, e.cells > 1 ? (" /" + std::to_string(e.cells)).c_str() : "");
@@ -64,7 +68,8 @@ std::vector<std::string> WriteContactSheets(const std::string& root, const std::
         Canvas page(kCols * kTileW, kRows * kTileH + 40);
         page.fill(Hex(0x101014));
         int number = int(first / perPage) + 1;
-        Text().draw(page, 12, 20, "Talvrin Murvex pictures, page " + std::to_string(number), 20, Hex(0xffe080), Align::Left);
+        Text().draw(page, 12, 20, "Talvrin Murvex pictures, page " + std::to_string(number), 20, Hex(0xffe080),
+                    Align::Left);
         for (size_t i = first; i < std::min(pictures.size(), first + perPage); ++i) {
             int k = int(i - first);
             DrawTile(page, (k % kCols) * kTileW, 40 + (k / kCols) * kTileH, pictures[i], root);

@@ -12,9 +12,9 @@ namespace {
 Canvas Arrow(int size) {
     Canvas c(size, size);
     float s = size / 32.f;
-    std::vector<Pt> arrow = {{1 * s, 1 * s}, {1 * s, 24 * s}, {7 * s, 18.5f * s}, {11 * s, 28 * s},
+    std::vector<Pt> arrow = {{1 * s, 1 * s},      {1 * s, 24 * s},     {7 * s, 18.5f * s}, {11 * s, 28 * s},
                              {15 * s, 26.5f * s}, {11 * s, 17.5f * s}, {19 * s, 17.5f * s}};
-    std::vector<Pt> inner = {{3 * s, 5 * s}, {3 * s, 19.5f * s}, {7.6f * s, 15.5f * s}, {11.8f * s, 25.4f * s},
+    std::vector<Pt> inner = {{3 * s, 5 * s},      {3 * s, 19.5f * s},    {7.6f * s, 15.5f * s}, {11.8f * s, 25.4f * s},
                              {12.6f * s, 25 * s}, {8.6f * s, 15.6f * s}, {14.6f * s, 15.6f * s}};
     c.polygon(arrow, Hex(0x101020));
     c.polygon(inner, Hex(0xf0f4ff));

@@ -34,8 +34,8 @@ std::vector<Pt> Heart(float cx, float cy, float r) {
 void Sparks(Canvas& c, float cx, float cy, float r, int n, Rgba col, float width, Rng& rng) {
     for (int i = 0; i < n; ++i) {
         float a = rng.uniform(0, 2 * kPi), inner = r * rng.uniform(0.3f, 0.6f), outer = r * rng.uniform(0.8f, 1.1f);
-        c.capsule({cx + std::cos(a) * inner, cy + std::sin(a) * inner}, {cx + std::cos(a) * outer, cy + std::sin(a) * outer},
-                  width, width * 0.3f, col);
+        c.capsule({cx + std::cos(a) * inner, cy + std::sin(a) * inner},
+                  {cx + std::cos(a) * outer, cy + std::sin(a) * outer}, width, width * 0.3f, col);
     }
 }
 
@@ -104,7 +104,7 @@ bool PaintOwnEffectCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         c.ellipse(cx - 18 * u, cy - 34 * u, 8 * u, 13 * u, Hex(0x203060, 0.9f));
         c.ellipse(cx + 18 * u, cy - 34 * u, 8 * u, 13 * u, Hex(0x203060, 0.9f));
         c.ring(cx, cy - 98 * u, 26 * u, 5 * u, Hex(0xfff0a0, 0.9f));  // a halo
-    } else if (is("E_Talvrin_Slash02", {8})) {  // the clip's cross cut
+    } else if (is("E_Talvrin_Slash02", {8})) {                        // the clip's cross cut
         c.glow(cx, cy, 110 * u, Hex(0x80e0ff, 0.45f));
         Flare(c, cx, cy, 135 * u, 4, kPi / 4, 16 * u, Hex(0x90e8ff, 0.9f));
         Flare(c, cx, cy, 120 * u, 4, kPi / 4, 6 * u, Hex(0xffffff));
@@ -166,7 +166,10 @@ bool PaintOwnEffectCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         Flare(c, cx, cy, 60 * u, 6, 0.2f, 7 * u, Hex(0xffffff, 0.9f));
     } else if (is("E_Soul", {6})) {  // the saucer's missile, nose to the right (it is turned by its heading)
         c.polygon({{cx + 40 * u, cy - 22 * u}, {cx + 40 * u, cy + 22 * u}, {cx + 10 * u, cy}}, Hex(0xd03030));
-        c.polygon({{cx - 60 * u, cy - 12 * u}, {cx - 90 * u, cy - 40 * u}, {cx - 90 * u, cy + 40 * u}, {cx - 60 * u, cy + 12 * u}},
+        c.polygon({{cx - 60 * u, cy - 12 * u},
+                   {cx - 90 * u, cy - 40 * u},
+                   {cx - 90 * u, cy + 40 * u},
+                   {cx - 60 * u, cy + 12 * u}},
                   Hex(0x505868));
         c.capsule({cx - 80 * u, cy}, {cx + 60 * u, cy}, 16 * u, 16 * u, Hex(0x1a1c24));
         c.capsule({cx - 80 * u, cy}, {cx + 60 * u, cy}, 13 * u, 13 * u, Hex(0xc8ccd8));
@@ -178,7 +181,10 @@ bool PaintOwnEffectCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     } else if (is("E_Bomb", {7})) {  // the abduction beam: a cone of light widening downwards
         for (int k = 0; k < 4; ++k) {
             float top = (24 + 6 * k) * u, bottom = (110 + 12 * k) * u;
-            c.polygon({{cx - top, cell.y}, {cx + top, cell.y}, {cx + bottom, cell.y + cell.h}, {cx - bottom, cell.y + cell.h}},
+            c.polygon({{cx - top, cell.y},
+                       {cx + top, cell.y},
+                       {cx + bottom, cell.y + cell.h},
+                       {cx - bottom, cell.y + cell.h}},
                       Hex(0xa0ffd8, 0.16f));
         }
         for (int k = 1; k < 6; ++k) {
@@ -209,7 +215,8 @@ void PaintEffectCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     if (has("Slash") || has("Saber")) {
         bool critical = has("Critical"), saber = has("Saber"), second = has("Slash02");
         Rgba core = saber ? Hex(0xff4050) : critical ? Hex(0xffd040) : second ? Hex(0xd0e8ff) : Hex(0x80e8ff);
-        float a0 = second ? 0.9f * kPi : -0.8f * kPi, sweep = (second ? -1.f : 1.f) * kPi * (0.3f + 0.9f * std::min(1.f, t * 2));
+        float a0 = second ? 0.9f * kPi : -0.8f * kPi,
+              sweep = (second ? -1.f : 1.f) * kPi * (0.3f + 0.9f * std::min(1.f, t * 2));
         float rot = saber ? cell.index * 0.7f : 0;
         c.glow(cx, cy, R * (0.6f + 0.3f * t), WithAlpha(core, 0.25f * fade));
         c.slash(cx, cy, R * 0.72f, 46 * u * fade + 6 * u, a0 + rot, a0 + rot + sweep, WithAlpha(core, 0.85f * fade));
@@ -224,12 +231,16 @@ void PaintEffectCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         }
         c.glow(cx, cy, R * (0.4f + 0.6f * t), WithAlpha(col, 0.7f * fade));
         c.ring(cx, cy, R * (0.2f + 0.7f * t), 10 * u * fade + 2, WithAlpha(Hex(0xe0d0ff), fade));
-        c.rect(cx - 12 * u * fade, cell.y + 10, cx + 12 * u * fade, cell.y + cell.h - 10, WithAlpha(Hex(0xffffff), 0.6f * fade), 10 * u);
+        c.rect(cx - 12 * u * fade, cell.y + 10, cx + 12 * u * fade, cell.y + cell.h - 10,
+               WithAlpha(Hex(0xffffff), 0.6f * fade), 10 * u);
     } else if (has("Smoke") || has("MoveWave")) {
         bool wave = has("MoveWave");
         for (int i = 0; i < 7; ++i) {
-            float ox = rng.uniform(-0.5f, 0.5f) * R * (0.5f + t), oy = rng.uniform(-0.3f, 0.3f) * R * (wave ? 0.3f : 0.8f);
-            if (wave) c.ellipse(cx + ox, cy + R * 0.5f + oy, R * (0.2f + 0.5f * t), R * (0.08f + 0.1f * t), Hex(0xc8b8a0, 0.5f * fade));
+            float ox = rng.uniform(-0.5f, 0.5f) * R * (0.5f + t),
+                  oy = rng.uniform(-0.3f, 0.3f) * R * (wave ? 0.3f : 0.8f);
+            if (wave)
+                c.ellipse(cx + ox, cy + R * 0.5f + oy, R * (0.2f + 0.5f * t), R * (0.08f + 0.1f * t),
+                          Hex(0xc8b8a0, 0.5f * fade));
             else c.glow(cx + ox, cy + oy - t * R * 0.4f, R * (0.25f + 0.45f * t), Hex(0xb0b0b8, 0.8f * fade));
         }
     } else if (has("Bomb") || has("Murvex3")) {
@@ -241,7 +252,8 @@ void PaintEffectCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         Sparks(c, cx, cy, R * (0.4f + 0.6f * t), 10, WithAlpha(core, fade), 4 * u, rng);
     } else if (has("Stardust")) {
         for (int i = 0; i < 6; ++i) {
-            float ox = rng.uniform(-0.7f, 0.7f) * R, oy = rng.uniform(-0.7f, 0.7f) * R, s = rng.uniform(12, 34) * u * (0.4f + 0.6f * fade);
+            float ox = rng.uniform(-0.7f, 0.7f) * R, oy = rng.uniform(-0.7f, 0.7f) * R,
+                  s = rng.uniform(12, 34) * u * (0.4f + 0.6f * fade);
             c.glow(cx + ox, cy + oy, s * 1.8f, Hex(0xfff0a0, 0.5f * fade));
             c.polygon(Star(cx + ox, cy + oy, s, 0.45f, t * 2 + i), Hex(0xffffd0, fade));
         }
@@ -298,14 +310,20 @@ namespace {
 // A winged figure in a robe standing at (cx, cy), s = 1 for one 200 pixels tall.
 void WingedFigure(Canvas& c, float cx, float cy, float s, Rgba body, Rgba wing, Rgba halo) {
     for (float side : {-1.f, 1.f}) {
-        c.polygon({{cx + side * 12 * s, cy - 50 * s}, {cx + side * 95 * s, cy - 95 * s}, {cx + side * 85 * s, cy - 40 * s},
-                   {cx + side * 70 * s, cy + 5 * s}, {cx + side * 18 * s, cy - 10 * s}},
+        c.polygon({{cx + side * 12 * s, cy - 50 * s},
+                   {cx + side * 95 * s, cy - 95 * s},
+                   {cx + side * 85 * s, cy - 40 * s},
+                   {cx + side * 70 * s, cy + 5 * s},
+                   {cx + side * 18 * s, cy - 10 * s}},
                   wing);
         for (int f = 0; f < 3; ++f)
             c.line({cx + side * (30 + 18 * f) * s, cy - (60 + 8 * f) * s}, {cx + side * (40 + 16 * f) * s, cy - 5 * s},
                    3 * s, Shade(wing, 0.8f));
     }
-    c.polygon({{cx - 16 * s, cy - 60 * s}, {cx + 16 * s, cy - 60 * s}, {cx + 40 * s, cy + 95 * s}, {cx - 40 * s, cy + 95 * s}},
+    c.polygon({{cx - 16 * s, cy - 60 * s},
+               {cx + 16 * s, cy - 60 * s},
+               {cx + 40 * s, cy + 95 * s},
+               {cx - 40 * s, cy + 95 * s}},
               body);
     c.circle(cx, cy - 78 * s, 18 * s, body);
     c.ring(cx, cy - 108 * s, 16 * s, 4 * s, halo);

@@ -18,10 +18,18 @@ void PaintPortrait(Canvas& c, const std::string& who) {
     // The cards grow the portraits to 110 or 120 % about their middle: every figure keeps 24 px off
     // the sides and its feet above 93 % of the height, so that it stays on the screen.
     Cell whole{24, 24, w - 48, h - 48, 0, 1};
-    const char* creature = has("Galbraith") ? "Enemy02_Stand" : has("Enemy03") ? "Enemy03_Stand" : has("Dandelion") ? "Enemy04_Stand"
-                         : has("Butane") ? "Enemy05_Stand" : has("Lemon") ? "Enemy06_Stand" : nullptr;
-    Rgba light = has("Neumann") ? Hex(0xff8080) : has("Namo") ? Hex(0x90e0ff) : has("Takeshi") ? Hex(0xff6080)
-               : has("Placebo") ? Hex(0xffc0e0) : creature ? Hex(0xfff0a0) : Hex(0xa0e0ff);
+    const char* creature = has("Galbraith")   ? "Enemy02_Stand"
+                           : has("Enemy03")   ? "Enemy03_Stand"
+                           : has("Dandelion") ? "Enemy04_Stand"
+                           : has("Butane")    ? "Enemy05_Stand"
+                           : has("Lemon")     ? "Enemy06_Stand"
+                                              : nullptr;
+    Rgba light = has("Neumann")   ? Hex(0xff8080)
+                 : has("Namo")    ? Hex(0x90e0ff)
+                 : has("Takeshi") ? Hex(0xff6080)
+                 : has("Placebo") ? Hex(0xffc0e0)
+                 : creature       ? Hex(0xfff0a0)
+                                  : Hex(0xa0e0ff);
     if (has("Sky")) light = Hex(0xfff0b0);
     // The final card shows both sky portraits at 150 % centred near the screen's edges (x -100 to 0 and
     // 700 to 600, y 450): each figure stands in the part of its picture that stays on screen, below the
@@ -41,8 +49,10 @@ void PaintPortrait(Canvas& c, const std::string& who) {
         PaintCharacterCell(c, creature, whole);
         return;
     }
-    Outfit o = has("Neumann") ? KnightOutfit() : has("Namo") ? PriestOutfit() : has("Takeshi") ? RivalOutfit()
-             : HeroOutfit();
+    Outfit o = has("Neumann")   ? KnightOutfit()
+               : has("Namo")    ? PriestOutfit()
+               : has("Takeshi") ? RivalOutfit()
+                                : HeroOutfit();
     if (has("Placebo")) {  // the healer: a rose robe, long dark hair, no weapon
         o = AngelOutfit();
         o.wings = o.halo = false;
@@ -64,12 +74,15 @@ void PaintGiant(Canvas& c, const std::string& name) {
     float bodyTop = h * 0.18f + fall * h * 0.45f;
     // legs, body, head: a hulking silhouette with armour plates
     for (int side = -1; side <= 1; side += 2) {
-        c.capsule({cx + side * 90 * unit, base - 160 * unit * (1 - fall * 0.6f)}, {cx + side * 120 * unit, base}, 58 * unit, 48 * unit, dark);
-        c.capsule({cx + side * 90 * unit, base - 160 * unit * (1 - fall * 0.6f)}, {cx + side * 120 * unit, base}, 54 * unit, 44 * unit, Shade(metal, 0.8f));
+        c.capsule({cx + side * 90 * unit, base - 160 * unit * (1 - fall * 0.6f)}, {cx + side * 120 * unit, base},
+                  58 * unit, 48 * unit, dark);
+        c.capsule({cx + side * 90 * unit, base - 160 * unit * (1 - fall * 0.6f)}, {cx + side * 120 * unit, base},
+                  54 * unit, 44 * unit, Shade(metal, 0.8f));
     }
     c.ellipse(cx, (bodyTop + base - 130 * unit) / 2 + 40 * unit, 230 * unit + 5, (base - bodyTop) * 0.42f + 5, dark);
     c.ellipse(cx, (bodyTop + base - 130 * unit) / 2 + 40 * unit, 230 * unit, (base - bodyTop) * 0.42f, metal);
-    c.ellipse(cx - 40 * unit, (bodyTop + base) / 2 - 30 * unit, 120 * unit, (base - bodyTop) * 0.2f, Shade(metal, 1.25f));
+    c.ellipse(cx - 40 * unit, (bodyTop + base) / 2 - 30 * unit, 120 * unit, (base - bodyTop) * 0.2f,
+              Shade(metal, 1.25f));
     float hx = cx + 120 * unit * (1 + lean), hy = bodyTop + 40 * unit;
     if (!has("Base")) {  // the assembled giant wears its face parts instead of a head
         c.circle(hx, hy, 75 * unit + 5, dark);
@@ -79,8 +92,8 @@ void PaintGiant(Canvas& c, const std::string& name) {
         c.circle(hx + 25 * unit, hy - 5 * unit, 12 * unit, dead ? Hex(0x202020) : Hex(0xffe0a0));
     }
     for (int i = 0; i < 4; ++i)
-        c.rect(cx - 150 * unit + i * 75 * unit, bodyTop + 150 * unit, cx - 100 * unit + i * 75 * unit, bodyTop + 175 * unit,
-               Hex(0xe0b030), 5 * unit);
+        c.rect(cx - 150 * unit + i * 75 * unit, bodyTop + 150 * unit, cx - 100 * unit + i * 75 * unit,
+               bodyTop + 175 * unit, Hex(0xe0b030), 5 * unit);
     if (has("Charge")) c.glow(hx + 110 * unit, hy + 40 * unit, 140 * unit, Hex(0xffa040, 0.6f), Blend::Add);
     if (has("Down")) c.glow(cx, base - 60 * unit, 260 * unit, Hex(0x806050, 0.5f));
 }

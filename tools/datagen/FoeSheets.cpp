@@ -36,8 +36,7 @@ const std::map<std::string, Sheet>& FoeSheets() {
           P(-40, 0, 0, 120, 20, 150, 30, 45, 50, 10, 60).Blade(-150).Head(-20),
           P(20, 0, 0, 45, 40, 30, 70, 60, 100, -15, 80).Blade(-10),
           P(0, 0, 0, 20, 110, 70, 60, 25, 20, -25, 15).Blade(-80).ShieldUp(),
-          P(0, 0, 0, 10, 5, -5, 5, 4, 0, -4, 0).Blade(62),
-          Kneel().Blade(-90)}},
+          P(0, 0, 0, 10, 5, -5, 5, 4, 0, -4, 0).Blade(62), Kneel().Blade(-90)}},
         // 0-6 the walk: contact, down, passing for each foot, and a step up
         {"Enemy01_Walk",
          {P(6, 0, 0, 30, 50, 40, 60, 28, 4, -24, 12).Blade(-40), P(7, 0, 0, 32, 50, 38, 60, 14, 24, -12, 42).Blade(-40),
@@ -95,14 +94,13 @@ const std::map<std::string, Sheet>& FoeSheets() {
         {"Enemy10_Attack02",
          {P(10, 0, 0, 20, 0, -30, 30, 40, 70, -10, 50).Air(40).Blade(90).Flutter(1),
           P(10, 0, 0, 90, 0, 40, 60, 35, 30, -35, 20).Armless().Hand(2).Flutter(0.3f), RivalStance(), RivalStance(),
-          RivalStance(), RivalStance(),
-          P(40, 0, 0, -50, 20, -60, 30, 70, 40, -65, 15).Blade(175).Speed(1).Flutter(1),
+          RivalStance(), RivalStance(), P(40, 0, 0, -50, 20, -60, 30, 70, 40, -65, 15).Blade(175).Speed(1).Flutter(1),
           P(25, 0, 0, 100, 0, -70, 20, 60, 30, -55, 10).Blade(-10).Sweep(150, -10).Flutter(0.6f), RivalStance()}},
         // 0-4 hovering on beating wings, 6 the shield broken, stunned, 8 falling in defeat
         {"Enemy12_Attack01",
          {Hover(-1), Hover(-0.5f), Hover(0), Hover(0.5f), Hover(1), Hover(0),
-          P(-25, 0, 0, 130, 20, 150, 20, 40, 60, 10, 70).Air(30).Wing(-0.6f).Eyes(0).Head(-20).Blade(-140),
-          Hover(0.3f), P(-50, 0, 0, 160, 20, 175, 20, 30, 40, 10, 60).Air(20).Tilt(-30).Wing(-1).Eyes(0).Head(-30).Blade(170)}},
+          P(-25, 0, 0, 130, 20, 150, 20, 40, 60, 10, 70).Air(30).Wing(-0.6f).Eyes(0).Head(-20).Blade(-140), Hover(0.3f),
+          P(-50, 0, 0, 160, 20, 175, 20, 30, 40, 10, 60).Air(20).Tilt(-30).Wing(-1).Eyes(0).Head(-30).Blade(170)}},
         // the bow: 0 raising it, 1 drawing, 2 full draw, 3 loosed, 4 after; 5 calling the stars; 6 drawing again
         {"Enemy12_Attack02",
          {P(5, 0, 0, 70, 10, 40, 60, 10, 15, -10, 25).Air(40).Bow(0),
@@ -132,10 +130,14 @@ bool PaintFoeCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     if (it == FoeSheets().end()) return false;
     const Pose& p = it->second[size_t(cell.index % 9)];
     auto has = [&](const char* s) { return sheet.find(s) != std::string::npos; };
-    Outfit o = has("Enemy01") ? KnightOutfit() : has("Enemy07") ? PriestOutfit() : has("Enemy10") ? RivalOutfit() : AngelOutfit();
-    if (has("Enemy12_Attack03") && (cell.index == 6 || cell.index == 7)) o = RivalOutfit();  // the rival before his rise
+    Outfit o = has("Enemy01")   ? KnightOutfit()
+               : has("Enemy07") ? PriestOutfit()
+               : has("Enemy10") ? RivalOutfit()
+                                : AngelOutfit();
+    if (has("Enemy12_Attack03") && (cell.index == 6 || cell.index == 7))
+        o = RivalOutfit();  // the rival before his rise
     float feet = has("Enemy01") ? kEnemy01FeetLine : kFeetLine;
-    if (has("Enemy01")) o.build.scale = 0.92f;  // within its hit box: 140 above its position
+    if (has("Enemy01")) o.build.scale = 0.92f;                            // within its hit box: 140 above its position
     if (has("Enemy10_Attack02") && cell.index >= 2 && cell.index <= 4) {  // the machine-gun arm, turned about (20, 150)
         Outfit arm = o;
         PaintAimedArm(c, arm, cell.x, cell.y, cell.w, cell.h, {20, cell.h / 2}, 3, cell.index - 2);

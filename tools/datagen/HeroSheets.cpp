@@ -136,8 +136,7 @@ const std::map<std::string, Sheet>& HeroSheets() {
           P(-20, 0, 0, 110, 0, -50, 30, 40, 60, 0, 70).Air(40).Blade(-20).Sweep(90, -30).Flutter(0.5f)}},
         // 3-6 the dash to the aimed point: backstep, coil, dash, strike
         {"Attack10",
-         {Stance(), Stance(1), Stance(2),
-          P(-12, 0, 0, 40, 60, -20, 40, 30, 20, -40, 30).Air(8).Blade(-30),
+         {Stance(), Stance(1), Stance(2), P(-12, 0, 0, 40, 60, -20, 40, 30, 20, -40, 30).Air(8).Blade(-30),
           P(25, 0, 0, -20, 50, -30, 40, 60, 90, -40, 40).Blade(170),
           P(38, 0, 0, -40, 20, -60, 30, 70, 40, -65, 15).Blade(175).Speed(1).Flutter(1),
           P(20, 0, 0, 130, 0, -60, 20, 50, 40, -40, 10).Blade(-50).Sweep(120, -60).Flutter(0.6f),
@@ -240,8 +239,9 @@ void PaintTitleCell(Canvas& c, const Cell& cell) {
         c.glow(cx, cy, cell.h * 0.45f, Hex(0xffd080, bright ? 0.8f : 0.5f));
         for (int i = 0; i < 12; ++i) {
             float a = 2 * kPi * float(i) / 12 + (bright ? 0.13f : 0);
-            c.capsule({cx + std::cos(a) * 40, cy + std::sin(a) * 40}, {cx + std::cos(a) * (bright ? 120.f : 95.f), cy + std::sin(a) * (bright ? 120.f : 95.f)},
-                      6, 1, Hex(0xffb040, bright ? 0.9f : 0.6f));
+            c.capsule({cx + std::cos(a) * 40, cy + std::sin(a) * 40},
+                      {cx + std::cos(a) * (bright ? 120.f : 95.f), cy + std::sin(a) * (bright ? 120.f : 95.f)}, 6, 1,
+                      Hex(0xffb040, bright ? 0.9f : 0.6f));
         }
         c.circle(cx, cy, 34, Hex(0xffc050));
         c.circle(cx - 8, cy - 8, 18, Hex(0xffe8a0));
@@ -249,7 +249,8 @@ void PaintTitleCell(Canvas& c, const Cell& cell) {
         Rng rng("title petals");
         float step = float(cell.index - 3);
         for (int i = 0; i < 14; ++i) {
-            float x = cell.x + rng.uniform(0, 1) * cell.w + step * 26 - 20, y = cell.y + rng.uniform(0.1f, 0.9f) * cell.h + step * 9;
+            float x = cell.x + rng.uniform(0, 1) * cell.w + step * 26 - 20,
+                  y = cell.y + rng.uniform(0.1f, 0.9f) * cell.h + step * 9;
             float a = rng.uniform(0, kPi) + step * 0.7f;
             c.capsule({x - std::cos(a) * 7, y - std::sin(a) * 7}, {x + std::cos(a) * 7, y + std::sin(a) * 7}, 5, 3,
                       i % 3 ? Hex(0xf8a0c0) : Hex(0xffd0e0));
@@ -269,7 +270,12 @@ bool PaintHeroCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         Outfit hero = HeroOutfit(), rival = RivalOutfit();
         hero.wings = rival.wings = true;
         rival.cape = false;
-        Pose p = P(-5, 0, 0, 170, 10, 160, 10, 5, 0, -5, 5).Air(20 + 8 * float(cell.index)).Hand(1).Head(-25).Wing(float(cell.index) - 1).Flutter(0.7f);
+        Pose p = P(-5, 0, 0, 170, 10, 160, 10, 5, 0, -5, 5)
+                     .Air(20 + 8 * float(cell.index))
+                     .Hand(1)
+                     .Head(-25)
+                     .Wing(float(cell.index) - 1)
+                     .Flutter(0.7f);
         Canvas fig{int(cell.w), int(cell.h)};
         float unit = cell.h / 300.f * 1.05f;
         DrawHumanoid(fig, hero, p, cell.w * 0.33f, cell.h * 0.96f, unit, false);
@@ -287,12 +293,14 @@ bool PaintHeroCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     float unit = cell.h / 300.f * 1.2f;
     if (name == "Attack08" && cell.index != 0 && cell.index != 1 && cell.index != 3) {  // the aimed arms
         const int kind[] = {0, 0, 0, 0, 1, 1, 1, 2, 2}, flash[] = {0, 0, 0, 0, 0, 1, 2, 0, 1};
-        PaintAimedArm(c, hero, cell.x, cell.y, cell.w, cell.h, {cell.w / 2, cell.h / 2}, kind[cell.index], flash[cell.index]);
+        PaintAimedArm(c, hero, cell.x, cell.y, cell.w, cell.h, {cell.w / 2, cell.h / 2}, kind[cell.index],
+                      flash[cell.index]);
         return true;
     }
     Canvas fig{int(cell.w), int(cell.h)};
     float ground = cell.h * kFeetLine;
-    if (name == "Attack08" && cell.index == 3) {  // the body the aimed arms join: its shoulder on the cell's middle, 10 up
+    if (name == "Attack08" &&
+        cell.index == 3) {  // the body the aimed arms join: its shoulder on the cell's middle, 10 up
         Pose body = P(30, 0, 0, 90, 0, 50, 70, 55, 75, -50, 30).Armless().Hand(2);
         Joints j = Solve(body, hero.build, cell.w / 2, ground, unit);
         DrawHumanoid(fig, hero, body, cell.w / 2 - (j.shoulder.x - cell.w / 2), ground, unit, false);
@@ -307,7 +315,8 @@ bool PaintHeroCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     }
     if (name == "Attack16" && cell.index <= 3) {  // darkness swallowing him
         Pt mid = Lerp(j.hip, j.neck, 0.3f);
-        fig.glow(mid.x, mid.y, cell.w * (0.18f + 0.1f * float(cell.index)), Hex(0x200830, 0.5f + 0.12f * float(cell.index)));
+        fig.glow(mid.x, mid.y, cell.w * (0.18f + 0.1f * float(cell.index)),
+                 Hex(0x200830, 0.5f + 0.12f * float(cell.index)));
     }
     PasteWithOutline(c, fig, int(cell.x), int(cell.y), 2.2f * unit, Hex(0x0c0a14), p.alpha);
     return true;

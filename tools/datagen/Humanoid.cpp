@@ -25,11 +25,12 @@ struct Figure {
     }
     void boot(Pt knee, Pt foot, float ground, Rgba col) {
         Pt d = Unit(knee, foot), fv{d.y, -d.x};
-        if (p.plant && foot.y > ground - 14 * s) fv = {1, 0};  // near the ground the sole lies flat on it
+        if (p.plant && foot.y > ground - 14 * s) fv = {1, 0};              // near the ground the sole lies flat on it
         if (p.plant) fv.y = std::min(fv.y, (ground - foot.y) / (13 * s));  // a toe never dips below the feet line
         Pt up{fv.y, -fv.x};
         float r = (o.armour ? 6.5f : 5.5f) * s;
-        Pt heel = Add(Add(foot, fv, -3 * s), up, r), toe = Add(Add(foot, fv, (o.armour ? 15.f : 13.f) * s), up, r * 0.8f);
+        Pt heel = Add(Add(foot, fv, -3 * s), up, r),
+           toe = Add(Add(foot, fv, (o.armour ? 15.f : 13.f) * s), up, r * 0.8f);
         segment(heel, toe, r, r * 0.8f, col);
         if (!o.armour) pen.line(Add(heel, up, -r * 0.75f), Add(toe, up, -r * 0.6f), 2.2f * s, Shade(col, 0.6f));
     }
@@ -108,7 +109,8 @@ struct Figure {
     }
     std::vector<Pt> kite(Pt c, float k) {
         std::vector<Pt> pts;
-        for (Pt q : {Pt{-17, -25}, Pt{17, -25}, Pt{19, 4}, Pt{0, 33}, Pt{-19, 4}}) pts.push_back({c.x + q.x * k, c.y + q.y * k});
+        for (Pt q : {Pt{-17, -25}, Pt{17, -25}, Pt{19, 4}, Pt{0, 33}, Pt{-19, 4}})
+            pts.push_back({c.x + q.x * k, c.y + q.y * k});
         return pts;
     }
     void shieldAt(Pt c) {
@@ -141,9 +143,11 @@ struct Figure {
         pen.glow(c, 24 * s, Hex(0xfff0a0, 0.45f));
     }
     void coatTails() {
-        Pt wb = Add(Add(j.hip, u, 8 * s), f, -o.torsoW * 0.75f * s), wf = Add(Add(j.hip, u, 8 * s), f, o.torsoW * 0.1f * s);
+        Pt wb = Add(Add(j.hip, u, 8 * s), f, -o.torsoW * 0.75f * s),
+           wf = Add(Add(j.hip, u, 8 * s), f, o.torsoW * 0.1f * s);
         float L = o.build.thigh * 1.15f * s;
-        Pt d1 = Norm(Lerp({-0.3f, 0.95f}, {-1, -0.2f}, p.flutter)), d2 = Norm(Lerp({0.05f, 1}, {-1, -0.05f}, p.flutter));
+        Pt d1 = Norm(Lerp({-0.3f, 0.95f}, {-1, -0.2f}, p.flutter)),
+           d2 = Norm(Lerp({0.05f, 1}, {-1, -0.05f}, p.flutter));
         Pt hb = Add(wb, d1, L), hf = Add(wf, d2, L * 0.9f);
         Pt notch = Add(Lerp(hb, hf, 0.5f), Norm({hb.y - hf.y, hf.x - hb.x}), -9 * s);
         pen.polyEdged({wb, hb, notch, hf, wf}, Shade(o.coat, 0.8f), Edge(o.coat), 1.3f);
@@ -161,16 +165,20 @@ struct Figure {
         Pt d1 = Norm(Lerp({-0.45f, 0.9f}, {-1, -0.05f}, fl)), d2 = Norm(Lerp({-0.2f, 1}, {-1, 0.25f}, fl));
         Pt m = Add(at, d1, 20 * s), e = Add(m, d2, 24 * s);
         Pt n1 = Perp(d1), n2 = Perp(d2);
-        pen.polyEdged({Add(at, n1, -4 * s), Add(m, n1, -3.5f * s), Add(e, n2, -3 * s), Add(Add(e, d2, -6 * s), n2, 0.5f * s),
-                       Add(e, n2, 3 * s), Add(m, n1, 3.5f * s), Add(at, n1, 4 * s)},
-                      o.accent, Edge(o.accent), 1.3f);
+        pen.polyEdged(
+            {Add(at, n1, -4 * s), Add(m, n1, -3.5f * s), Add(e, n2, -3 * s), Add(Add(e, d2, -6 * s), n2, 0.5f * s),
+             Add(e, n2, 3 * s), Add(m, n1, 3.5f * s), Add(at, n1, 4 * s)},
+            o.accent, Edge(o.accent), 1.3f);
     }
     void robeSkirt(float ground) {
-        Pt tl = Add(Add(j.neck, u, -12 * s), f, -o.torsoW * 0.9f * s), tr = Add(Add(j.neck, u, -12 * s), f, o.torsoW * 0.9f * s);
+        Pt tl = Add(Add(j.neck, u, -12 * s), f, -o.torsoW * 0.9f * s),
+           tr = Add(Add(j.neck, u, -12 * s), f, o.torsoW * 0.9f * s);
         float hem = std::max(j.footF.y, j.footB.y) - 5 * s;
         if (p.plant) hem = std::min(hem, ground - 6 * s);
-        float left = std::min({j.footF.x, j.footB.x, j.hip.x}) - 16 * s, right = std::max({j.footF.x, j.footB.x, j.hip.x}) + 16 * s;
-        pen.polyEdged({tl, tr, {right, hem}, {(left + right) / 2, hem + 3 * s}, {left, hem}}, Shade(o.coat, 0.92f), Edge(o.coat), 1.3f);
+        float left = std::min({j.footF.x, j.footB.x, j.hip.x}) - 16 * s,
+              right = std::max({j.footF.x, j.footB.x, j.hip.x}) + 16 * s;
+        pen.polyEdged({tl, tr, {right, hem}, {(left + right) / 2, hem + 3 * s}, {left, hem}}, Shade(o.coat, 0.92f),
+                      Edge(o.coat), 1.3f);
         pen.line({left + 3 * s, hem - 2 * s}, {right - 3 * s, hem - 2 * s}, 3 * s, o.trim);
     }
     void torso() {
@@ -179,8 +187,10 @@ struct Figure {
         pen.capsule(Add(Add(j.hip, u, 14 * s), f, 3 * s), Add(Add(j.neck, u, -8 * s), f, 4 * s), o.torsoW * 0.3f * s,
                     o.torsoW * 0.4f * s, Shade(body, 1.2f));
         if (o.armour) {  // a tabard with a golden border over the breastplate
-            Pt tl = Add(Add(j.neck, u, -10 * s), f, -o.torsoW * 0.7f * s), tr = Add(Add(j.neck, u, -10 * s), f, o.torsoW * 0.7f * s);
-            Pt bl = Add(j.hip, {-o.torsoW * 0.8f * s, o.build.thigh * 0.75f * s}), br = Add(j.hip, {o.torsoW * 0.8f * s, o.build.thigh * 0.75f * s});
+            Pt tl = Add(Add(j.neck, u, -10 * s), f, -o.torsoW * 0.7f * s),
+               tr = Add(Add(j.neck, u, -10 * s), f, o.torsoW * 0.7f * s);
+            Pt bl = Add(j.hip, {-o.torsoW * 0.8f * s, o.build.thigh * 0.75f * s}),
+               br = Add(j.hip, {o.torsoW * 0.8f * s, o.build.thigh * 0.75f * s});
             pen.polyEdged({tl, tr, br, bl}, o.accent, o.trim, 1.6f * s);
             Pt c = Add(j.hip, u, 22 * s);
             pen.line(Add(c, u, 8 * s), Add(c, u, -8 * s), 3 * s, o.trim);
@@ -207,7 +217,8 @@ struct Figure {
             } else {
                 pen.line(Add(eye, hf, -2.5f * s), Add(eye, hf, 2.5f * s), 1.6f * s, o.eye);
             }
-            pen.line(Add(Add(eye, hu, 5 * s), hf, -3 * s), Add(Add(eye, hu, 6 * s), hf, 3 * s), 1.8f * s, Shade(o.hair, 0.8f));
+            pen.line(Add(Add(eye, hu, 5 * s), hf, -3 * s), Add(Add(eye, hu, 6 * s), hf, 3 * s), 1.8f * s,
+                     Shade(o.hair, 0.8f));
             pen.line(Add(Add(h, hf, r * 0.55f), hu, -r * 0.45f), Add(Add(h, hf, r * 0.8f), hu, -r * 0.4f), 1.4f * s,
                      Shade(o.skin, 0.6f));
         };
@@ -217,8 +228,9 @@ struct Figure {
                 bool longHair = o.headGear == HeadGear::LongHair;
                 if (longHair) {
                     Pt a = Add(h, hf, -r * 0.3f), b = Add(Add(h, hu, -r * 2.6f), hf, -r * (1.2f + 0.6f * p.flutter));
-                    pen.polyEdged({Add(a, hu, r), Add(a, hf, -r * 1.1f), b, Add(b, hf, r * 0.8f), Add(h, hu, -r * 0.6f)},
-                                  o.hair, Edge(o.hair), 1.3f);
+                    pen.polyEdged(
+                        {Add(a, hu, r), Add(a, hf, -r * 1.1f), b, Add(b, hf, r * 0.8f), Add(h, hu, -r * 0.6f)}, o.hair,
+                        Edge(o.hair), 1.3f);
                 }
                 for (int i = 0; i < 4 && !longHair; ++i) {  // spikes swept back
                     float a = Rad(150 + 30 * float(i)) + AngleOf(hf);
@@ -246,23 +258,27 @@ struct Figure {
                 segment(m, e, 7 * s, 3 * s, Shade(o.accent, 0.85f));
                 pen.oval(h, R + 1.5f, R * 1.08f + 1.5f, AngleOf(hf), Hex(0x101018));
                 pen.oval(h, R, R * 1.08f, AngleOf(hf), o.coatLight);
-                pen.oval(Add(Add(h, hf, -R * 0.25f), hu, R * 0.35f), R * 0.55f, R * 0.35f, AngleOf(hf), Shade(o.coatLight, 1.25f));
+                pen.oval(Add(Add(h, hf, -R * 0.25f), hu, R * 0.35f), R * 0.55f, R * 0.35f, AngleOf(hf),
+                         Shade(o.coatLight, 1.25f));
                 Pt slit = Add(h, hu, R * 0.05f);
                 pen.line(Add(slit, hf, R * 0.05f), Add(slit, hf, R * 1.02f), 3.2f * s, Hex(0x101018));
                 pen.line(Add(h, hu, R), Add(h, hu, -R), 2 * s, Shade(o.coatLight, 0.7f));
-                for (int i = 0; i < 3; ++i) pen.circle(Add(Add(h, hu, -R * (0.3f + 0.18f * float(i))), hf, R * 0.7f), 1.3f * s, Hex(0x101018));
+                for (int i = 0; i < 3; ++i)
+                    pen.circle(Add(Add(h, hu, -R * (0.3f + 0.18f * float(i))), hf, R * 0.7f), 1.3f * s, Hex(0x101018));
                 break;
             }
             case HeadGear::Hood: {
                 Pt tip = Add(Add(h, hu, r * 1.9f), hf, -r * (1.3f + 0.4f * p.flutter));
-                pen.polyEdged({Add(Add(h, hf, r * 1.15f), hu, -r * 0.2f), Add(h, hu, r * 1.2f), tip, Add(h, hf, -r * 1.2f),
-                               Add(Add(h, hu, -r * 1.4f), hf, -r * 0.6f), Add(Add(h, hu, -r * 1.3f), hf, r * 0.9f)},
-                              o.coat, Edge(o.coat), 1.3f);
+                pen.polyEdged(
+                    {Add(Add(h, hf, r * 1.15f), hu, -r * 0.2f), Add(h, hu, r * 1.2f), tip, Add(h, hf, -r * 1.2f),
+                     Add(Add(h, hu, -r * 1.4f), hf, -r * 0.6f), Add(Add(h, hu, -r * 1.3f), hf, r * 0.9f)},
+                    o.coat, Edge(o.coat), 1.3f);
                 pen.oval(Add(h, hf, r * 0.45f), r * 0.62f, r * 0.78f, AngleOf(hf), Hex(0x1a1410));
                 Pt eye = Add(Add(h, hf, r * 0.65f), hu, r * 0.1f);
                 pen.glow(eye, 7 * s, Hex(0xfff0a0, 0.9f), Blend::Add);
                 pen.circle(eye, 1.8f * s, Hex(0xfff4c0));
-                pen.line(Add(Add(h, hf, r * 0.45f), hu, -r * 0.5f), Add(Add(h, hf, r * 0.3f), hu, -r * 1.6f), 7 * s, Hex(0xe8e4dc));
+                pen.line(Add(Add(h, hf, r * 0.45f), hu, -r * 0.5f), Add(Add(h, hf, r * 0.3f), hu, -r * 1.6f), 7 * s,
+                         Hex(0xe8e4dc));
                 break;
             }
         }
@@ -308,8 +324,8 @@ Joints DrawHumanoid(Canvas& fig, const Outfit& o, const Pose& p, float cx, float
     float s = j.s;
     if (p.lying) {
         float dx = 22 * s, dy = ground - o.torsoW * 0.8f * s - j.hip.y;
-        for (Pt* q : {&j.hip, &j.neck, &j.head, &j.shoulder, &j.kneeF, &j.footF, &j.kneeB, &j.footB, &j.elbowF, &j.handF,
-                      &j.elbowB, &j.handB})
+        for (Pt* q : {&j.hip, &j.neck, &j.head, &j.shoulder, &j.kneeF, &j.footF, &j.kneeB, &j.footB, &j.elbowF,
+                      &j.handF, &j.elbowB, &j.handB})
             q->x += dx, q->y += dy;
     }
     Pen pen(fig, j.hip, Rad(lie.tilt), mirror, cx);
@@ -342,8 +358,9 @@ Joints DrawHumanoid(Canvas& fig, const Outfit& o, const Pose& p, float cx, float
     }
     if (o.weapon != Weapon::None && p.hand == 0 && p.bow < 0) g.weapon(j.handF, d);
     g.arm(j.elbowF, j.handF, false);
-    if (p.hand == 1) pen.oval(Add(j.handF, Unit(j.elbowF, j.handF), 4 * s), 7 * s, 4.5f * s, AngleOf(Unit(j.elbowF, j.handF)) + Rad(90),
-                              o.robe ? o.skin : o.glove);
+    if (p.hand == 1)
+        pen.oval(Add(j.handF, Unit(j.elbowF, j.handF), 4 * s), 7 * s, 4.5f * s,
+                 AngleOf(Unit(j.elbowF, j.handF)) + Rad(90), o.robe ? o.skin : o.glove);
     if (p.bow >= 0) g.bow();
     if (o.armour) g.pauldron(false);
     if (o.shield && p.shieldUp) g.shieldAt(Add(j.handB, {6 * s, -2 * s}));
@@ -404,8 +421,8 @@ void PaintAimedArm(Canvas& sheet, const Outfit& o, float cellX, float cellY, flo
     PasteWithOutline(sheet, fig, int(cellX), int(cellY), 2.2f * unit, Hex(0x0c0a14), 1);
 }
 
-void PaintHumanoidCell(Canvas& sheet, const Outfit& o, const Pose& p, float cellX, float cellY, float cellW, float cellH,
-                       float feetLine, bool mirror) {
+void PaintHumanoidCell(Canvas& sheet, const Outfit& o, const Pose& p, float cellX, float cellY, float cellW,
+                       float cellH, float feetLine, bool mirror) {
     Canvas fig{int(cellW), int(cellH)};
     float unit = cellH / 300.f * 1.2f;
     DrawHumanoid(fig, o, p, cellW / 2, cellH * feetLine, unit, mirror);

@@ -37,7 +37,7 @@ void PaintAimedArm(Canvas& sheet, const Outfit& o, float cellX, float cellY, flo
 
 // The outfits of the people of the game.
 Outfit HeroOutfit();
-Outfit RivalOutfit();      // Enemy10
-Outfit AngelOutfit();      // Enemy12
-Outfit KnightOutfit();     // Enemy01
-Outfit PriestOutfit();     // Enemy07
+Outfit RivalOutfit();   // Enemy10
+Outfit AngelOutfit();   // Enemy12
+Outfit KnightOutfit();  // Enemy01
+Outfit PriestOutfit();  // Enemy07

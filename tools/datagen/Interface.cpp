@@ -18,17 +18,19 @@ struct Words {
 const std::vector<Words>& TextSheets() {
     static const std::vector<Words> sheets = {
         {"T_Number", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
-        {"T_Name", {"TALVRIN", "NEUMANN", "GALBRAITH", "HARRIER", "DANDELION", "BUTANE", "LEMON", "NAMO", "GOLIATH",
-                    "SAUCER", "TAKESHI", "TALVRIN", "TAKESHI", ""}},
-        {"T_Introduction", {"The wandering swordsman", "Knight of the old guard", "The beast of the fields",
-                            "Wings over the rooftops", "It digs, it bites", "Walking gas tank", "Quick as a spark",
-                            "The silent priest", "The iron giant", "Visitor from the stars", "The rival",
-                            "Above the clouds", "The last battle", ""}},
+        {"T_Name",
+         {"TALVRIN", "NEUMANN", "GALBRAITH", "HARRIER", "DANDELION", "BUTANE", "LEMON", "NAMO", "GOLIATH", "SAUCER",
+          "TAKESHI", "TALVRIN", "TAKESHI", ""}},
+        {"T_Introduction",
+         {"The wandering swordsman", "Knight of the old guard", "The beast of the fields", "Wings over the rooftops",
+          "It digs, it bites", "Walking gas tank", "Quick as a spark", "The silent priest", "The iron giant",
+          "Visitor from the stars", "The rival", "Above the clouds", "The last battle", ""}},
         {"T_Stage", {"STAGE", "PRACTICE", "FINAL BATTLE", "", "", ""}},
         {"T_Title_Text", {"BATTLE", "TUTORIAL", "SETTINGS", "QUIT", "PRACTICE", "CREDITS", "", ""}},
-        {"T_Title_Description", {"Click to start", "Fight your way through the story", "Learn the controls step by step",
-                                 "Change the game settings", "Leave the game", "Try every skill against a target",
-                                 "See who made the game", ""}},
+        {"T_Title_Description",
+         {"Click to start", "Fight your way through the story", "Learn the controls step by step",
+          "Change the game settings", "Leave the game", "Try every skill against a target", "See who made the game",
+          ""}},
         {"T_Continue_Text", {"CONTINUE", "GIVE UP", "", "", "", "", "", ""}},
         {"T_Settings", {"Skip story", "Turn to mouse", "Keep cursor", "BACK", "Sound effects", "Music", "", ""}},
         {"T_BackMainMenu", {"RESUME", "QUIT TO TITLE"}},
@@ -91,7 +93,8 @@ void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         }
         if (sheet == "T_Stage" && cell.index == 0) {  // the card's word ends left of the number shown beside it
             int size = text.fit(word, int(cell.h * 0.6f), 300);
-            text.draw(c, cell.x + 380 - text.width(word, size), cy, word, size, Hex(0xffffff), Align::Left, Hex(0x201008), 2);
+            text.draw(c, cell.x + 380 - text.width(word, size), cy, word, size, Hex(0xffffff), Align::Left,
+                      Hex(0x201008), 2);
             return;
         }
         if (sheet == "T_Title_Description" && cell.index >= 1) {  // a button's hint, shown at the bottom beside the
@@ -103,9 +106,11 @@ void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         if (sheet == "T_Continue_Text") {  // each choice says what it leads to
             static const char* const what[] = {"Play this section again", "End the game here"};
             Plate(c, cell.x + 6, cell.y + 6, cell.x + cell.w - 6, cell.y + cell.h - 6, Hex(0xe0c070));
-            text.draw(c, cx, cy - 9, word, text.fit(word, 30, cell.w - 40), Hex(0xffffff), Align::Center, Hex(0x201008), 2);
+            text.draw(c, cx, cy - 9, word, text.fit(word, 30, cell.w - 40), Hex(0xffffff), Align::Center, Hex(0x201008),
+                      2);
             const char* line = what[cell.index < 2 ? cell.index : 0];
-            text.draw(c, cx, cy + 20, line, text.fit(line, 17, cell.w - 40), Hex(0xfff0c0), Align::Center, Hex(0x201008), 1);
+            text.draw(c, cx, cy + 20, line, text.fit(line, 17, cell.w - 40), Hex(0xfff0c0), Align::Center,
+                      Hex(0x201008), 1);
             return;
         }
         if (sheet == "T_BackMainMenu") {
@@ -122,7 +127,8 @@ void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         if (sheet == "T_Settings") {
             Plate(c, cell.x + 4, cell.y + 6, cell.x + cell.w - 4, cell.y + cell.h - 6, Hex(0x80a8e0));
             int size = text.fit(word, 28, cell.w - 110);
-            text.draw(c, cell.x + 20, cy, word, size, Hex(0xf0f4ff), cell.index == 3 ? Align::Left : Align::Left, Hex(0x000000), 2);
+            text.draw(c, cell.x + 20, cy, word, size, Hex(0xf0f4ff), cell.index == 3 ? Align::Left : Align::Left,
+                      Hex(0x000000), 2);
             return;
         }
         if (sheet == "T_Title_Text") {  // the title's buttons rest with their left 50 pixels off-screen
@@ -138,7 +144,8 @@ void PaintTextCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         const int outline = digits || sheet == "T_Name" ? 4 : 2;
         // The final card shows cells 11 and 12 beside the hero (left) and the final boss (right), centred
         // near the screen's edges: their words keep to the side that stays on screen.
-        const bool finalCard = (sheet == "T_Name" || sheet == "T_Introduction") && (cell.index == 11 || cell.index == 12);
+        const bool finalCard =
+            (sheet == "T_Name" || sheet == "T_Introduction") && (cell.index == 11 || cell.index == 12);
         if (finalCard) {
             const bool name = sheet == "T_Name", left = cell.index == 11;
             if (name) maxSize = int(cell.h * 0.4f);
@@ -170,7 +177,8 @@ void PaintGaugeCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         Rgba tone = Hex(states[cell.index % 4]);
         float x0 = cell.x + 32, x1 = cell.x + cell.w - 32, y0 = cell.y + 8, y1 = cell.y + cell.h - 8, round = 12;
         if (cell.index >= 4) {
-            float mid = (x0 + x1) / 2;  // the fill: a lit glass column reaching under the rim, brighter left of its middle
+            float mid =
+                (x0 + x1) / 2;  // the fill: a lit glass column reaching under the rim, brighter left of its middle
             c.rect(x0 - 2, y0 - 2, x1 + 2, y1 + 2, Shade(tone, 0.8f), round + 2);
             c.rect(x0, y0, mid + 3, y1, Shade(tone, 1.25f), round);
             c.rect(x0 + 4, y0 + 5, x0 + 9, y1 - 6, Hex(0xffffff, 0.55f), 2.5f);
@@ -194,7 +202,8 @@ void PaintGaugeCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         c.circle(hx + 4, hy - 3, 4, tone);
         c.polygon({{hx - 8, hy - 2}, {hx + 8, hy - 2}, {hx, hy + 8}}, tone);
     } else if (sheet == "O_SoulGage") {  // cell 0 frame, cell 1 fill
-        float x0 = cell.x + 4, x1 = cell.x + cell.w - 4, y0 = cell.y + 4, y1 = cell.y + cell.h - 4, round = (y1 - y0) / 2;
+        float x0 = cell.x + 4, x1 = cell.x + cell.w - 4, y0 = cell.y + 4, y1 = cell.y + cell.h - 4,
+              round = (y1 - y0) / 2;
         if (cell.index == 0) {  // the rim outside the window
             c.rectFrame(x0 - 4, y0 - 4, x1 + 4, y1 + 4, 4, Hex(0x101422), round + 4);
             c.rectFrame(x0 - 3, y0 - 3, x1 + 3, y1 + 3, 2, Hex(0x90c8ff), round + 3);
@@ -207,12 +216,11 @@ void PaintGaugeCell(Canvas& c, const std::string& sheet, const Cell& cell) {
 }
 
 const char* SkillShortName(int skill) {
-    static const char* const names[] = {"",       "Punch",   "Punch 2", "Jump",   "Dash",    "Dive",   "Upper",
-                                        "Sweep",  "Rift",    "Thrust",  "Kick",   "Lunge",   "Spin",   "Rapid",
-                                        "Hop",    "Gatling", "Phantom", "Force",  "Air",     "Plasma", "Clip",
-                                        "Bomb",   "Stars",   "Circle",  "Heavy",  "Laser",   "Blast",  "Screw",
-                                        "Red Sky", "Capture", "Line",   "Short",  "Warp",    "Ex Warp", "Dodge",
-                                        "Missile", "Sky Shot", "Charge", "Shield"};
+    static const char* const names[] = {
+        "",     "Punch", "Punch 2", "Jump",    "Dash",  "Dive",    "Upper",    "Sweep",  "Rift",    "Thrust",
+        "Kick", "Lunge", "Spin",    "Rapid",   "Hop",   "Gatling", "Phantom",  "Force",  "Air",     "Plasma",
+        "Clip", "Bomb",  "Stars",   "Circle",  "Heavy", "Laser",   "Blast",    "Screw",  "Red Sky", "Capture",
+        "Line", "Short", "Warp",    "Ex Warp", "Dodge", "Missile", "Sky Shot", "Charge", "Shield"};
     return skill >= 1 && skill <= 38 ? names[skill] : "";
 }
 
@@ -222,12 +230,32 @@ enum class Symbol { Fist, Blade, Line, Shots, Burst, Warp, Guard, Orb };
 
 Symbol SymbolOf(int skill) {
     switch (skill) {
-        case 1: case 2: case 6: case 10: case 14: case 18: return Symbol::Fist;
-        case 8: case 30: return Symbol::Line;
-        case 13: case 15: case 19: case 25: case 36: return Symbol::Shots;
-        case 5: case 17: case 21: case 22: case 26: case 28: case 29: case 35: return Symbol::Burst;
-        case 31: case 32: case 33: return Symbol::Warp;
-        case 34: case 38: return Symbol::Guard;
+        case 1:
+        case 2:
+        case 6:
+        case 10:
+        case 14:
+        case 18: return Symbol::Fist;
+        case 8:
+        case 30: return Symbol::Line;
+        case 13:
+        case 15:
+        case 19:
+        case 25:
+        case 36: return Symbol::Shots;
+        case 5:
+        case 17:
+        case 21:
+        case 22:
+        case 26:
+        case 28:
+        case 29:
+        case 35: return Symbol::Burst;
+        case 31:
+        case 32:
+        case 33: return Symbol::Warp;
+        case 34:
+        case 38: return Symbol::Guard;
         case 37: return Symbol::Orb;
         default: return Symbol::Blade;
     }
@@ -238,7 +266,8 @@ void DrawSymbol(Canvas& c, Symbol symbol, float cx, float cy, float turn) {
     switch (symbol) {
         case Symbol::Fist:
             c.rect(cx - 16, cy - 14, cx + 14, cy + 12, light, 8);
-            for (int i = 0; i < 4; ++i) c.line({cx - 12 + 7.f * i, cy - 14}, {cx - 12 + 7.f * i, cy - 4}, 2, Hex(0x405040, 0.6f));
+            for (int i = 0; i < 4; ++i)
+                c.line({cx - 12 + 7.f * i, cy - 14}, {cx - 12 + 7.f * i, cy - 4}, 2, Hex(0x405040, 0.6f));
             c.capsule({cx + 14, cy}, {cx + 28, cy - 8 + turn * 6}, 3, 1, glow);
             c.capsule({cx + 14, cy + 8}, {cx + 26, cy + 8}, 3, 1, glow);
             break;
@@ -251,14 +280,16 @@ void DrawSymbol(Canvas& c, Symbol symbol, float cx, float cy, float turn) {
             for (int i = -1; i <= 1; ++i) c.glow(cx + 16.f * i, cy - 10.7f * i, 9, glow);
             break;
         case Symbol::Shots:
-            for (int i = 0; i < 3; ++i) c.capsule({cx - 22 + 6.f * i, cy - 12 + 12.f * i}, {cx + 4 + 8.f * i, cy - 12 + 12.f * i}, 4, 2, light);
+            for (int i = 0; i < 3; ++i)
+                c.capsule({cx - 22 + 6.f * i, cy - 12 + 12.f * i}, {cx + 4 + 8.f * i, cy - 12 + 12.f * i}, 4, 2, light);
             c.glow(cx + 20, cy, 12, glow);
             break;
         case Symbol::Burst:
             c.glow(cx, cy, 26, glow);
             for (int i = 0; i < 8; ++i) {
                 float a = turn + 0.785f * i;
-                c.capsule({cx + std::cos(a) * 8, cy + std::sin(a) * 8}, {cx + std::cos(a) * 22, cy + std::sin(a) * 22}, 3, 1, light);
+                c.capsule({cx + std::cos(a) * 8, cy + std::sin(a) * 8}, {cx + std::cos(a) * 22, cy + std::sin(a) * 22},
+                          3, 1, light);
             }
             break;
         case Symbol::Warp:
@@ -266,8 +297,10 @@ void DrawSymbol(Canvas& c, Symbol symbol, float cx, float cy, float turn) {
             c.glow(cx, cy, 10, light);
             break;
         case Symbol::Guard:
-            c.polygon({{cx - 18, cy - 18}, {cx + 18, cy - 18}, {cx + 16, cy + 4}, {cx, cy + 20}, {cx - 16, cy + 4}}, light);
-            c.polygon({{cx - 10, cy - 11}, {cx + 10, cy - 11}, {cx + 9, cy + 2}, {cx, cy + 11}, {cx - 9, cy + 2}}, Hex(0x3a70c0, 0.8f));
+            c.polygon({{cx - 18, cy - 18}, {cx + 18, cy - 18}, {cx + 16, cy + 4}, {cx, cy + 20}, {cx - 16, cy + 4}},
+                      light);
+            c.polygon({{cx - 10, cy - 11}, {cx + 10, cy - 11}, {cx + 9, cy + 2}, {cx, cy + 11}, {cx - 9, cy + 2}},
+                      Hex(0x3a70c0, 0.8f));
             break;
         case Symbol::Orb:
             c.glow(cx, cy, 26, Hex(0x80c0ff, 0.9f));
@@ -300,8 +333,8 @@ void PaintSkillIcon(Canvas& c, const Cell& cell) {
     // stands above it.
     DrawSymbol(c, SymbolOf(skill), cx, cy - 18, float(skill % 5) * 0.3f);
     c.rect(x0 + 3, y1 - 42, x1 - 3, y1 - 3, Hex(0x000000, 0.55f), 9);
-    Text().draw(c, cx, y1 - 22, SkillShortName(skill), Text().fit(SkillShortName(skill), 38, cell.w - 10), Hex(0xffffff),
-                Align::Center, Hex(0x000000), 3);
+    Text().draw(c, cx, y1 - 22, SkillShortName(skill), Text().fit(SkillShortName(skill), 38, cell.w - 10),
+                Hex(0xffffff), Align::Center, Hex(0x000000), 3);
     Text().draw(c, x0 + 8, y0 + 13, std::to_string(skill), 14, Hex(0xfff0b0), Align::Left, Hex(0x000000), 1);
 }
 
@@ -321,7 +354,8 @@ void PaintInterface(Canvas& c, const std::string& name) {
             for (int x = 0; x < c.width(); ++x) {
                 float dx = (x - cx) / cx, dy = (y - cy) / cy, d = std::sqrt(dx * dx + dy * dy) / 1.414f;
                 float a = std::max(0.f, d - 0.45f) / 0.55f;
-                c.shadeBox(float(x), float(y), float(x), float(y), Hex(0xff1020), [a](float, float) { return a * a * 0.85f; });
+                c.shadeBox(float(x), float(y), float(x), float(y), Hex(0xff1020),
+                           [a](float, float) { return a * a * 0.85f; });
             }
     } else if (is("O_LifeGageBack")) {
         // Tinted black it is a quiet panel behind the gauges; at full brightness (a set change) it flashes.
@@ -339,23 +373,27 @@ void PaintInterface(Canvas& c, const std::string& name) {
         c.glow(cx, cy, w * 0.55f, Hex(0xffe080, 0.5f));
         c.rectFrame(6, 6, w - 6, h - 6, 5, Hex(0xfff0c0), 20);
     } else if (is("O_Gameover")) {  // the screen says what a click does: it returns to the title
-        text.draw(c, cx, cy - 18, "GAME OVER", text.fit("GAME OVER", 90, w - 40), Hex(0xe02030), Align::Center, Hex(0x000000), 4);
+        text.draw(c, cx, cy - 18, "GAME OVER", text.fit("GAME OVER", 90, w - 40), Hex(0xe02030), Align::Center,
+                  Hex(0x000000), 4);
         const char* hint = "Click to return to the title";
         text.draw(c, cx, h - 24, hint, text.fit(hint, 28, w - 40), Hex(0xf0f0f0), Align::Center, Hex(0x000000), 2);
     } else if (is("T_Title_Logo")) {
         c.glow(cx, cy, w * 0.5f, Hex(0x80a0ff, 0.35f));
-        text.draw(c, cx, cy - 20, "TALVRIN", text.fit("TALVRIN", 110, w - 40), Hex(0xfff0d0), Align::Center, Hex(0x301020), 5);
+        text.draw(c, cx, cy - 20, "TALVRIN", text.fit("TALVRIN", 110, w - 40), Hex(0xfff0d0), Align::Center,
+                  Hex(0x301020), 5);
         text.draw(c, cx, cy + 60, "MURVEX", 48, Hex(0xff9060), Align::Center, Hex(0x301020), 4);
     } else if (is("Ev_BrellowayLogo")) {
         c.ring(90, cy, 60, 12, Hex(0xe0a020));
         text.draw(c, 90, cy, "B", 70, Hex(0xffe080), Align::Center);
-        text.draw(c, 170, cy, "BRELLOWAY", text.fit("BRELLOWAY", 60, w - 180), Hex(0xffffff), Align::Left, Hex(0x000000), 3);
+        text.draw(c, 170, cy, "BRELLOWAY", text.fit("BRELLOWAY", 60, w - 180), Hex(0xffffff), Align::Left,
+                  Hex(0x000000), 3);
     } else if (is("T_TopScore")) {  // the best score's digits start at 90 % of its width
         text.draw(c, 8, cy, "BEST SCORE", text.fit("BEST SCORE", int(h * 0.7f), w * 0.82f), Hex(0xffe080), Align::Left,
                   Hex(0x201008), 4);
     } else if (is("T_TopScore") || is("T_Score")) {
         const char* word = is("T_Score") ? "SCORE" : "BEST SCORE";
-        text.draw(c, cx, cy, word, text.fit(word, int(h * 0.7f), w - 20), Hex(0xffe080), Align::Center, Hex(0x201008), 4);
+        text.draw(c, cx, cy, word, text.fit(word, int(h * 0.7f), w - 20), Hex(0xffe080), Align::Center, Hex(0x201008),
+                  4);
     } else if (is("B_SkillRelease")) {
         c.rect(0, 4, w, h - 4, Hex(0x102040, 0.85f), 10);
         c.rect(0, 4, w, 10, Hex(0xffe080));
@@ -372,14 +410,12 @@ void PaintInterface(Canvas& c, const std::string& name) {
         // the skill commander the equipped grid and the palette.
         struct Frame {
             const char* name;
-            float cx, cy;            // where the picture ends, centred
-            float x0, y0, x1, y1;    // the frame on the screen
+            float cx, cy;          // where the picture ends, centred
+            float x0, y0, x1, y1;  // the frame on the screen
         };
         static const Frame frames[] = {
-            {"Ev_Tutorial_Parts_02", 315, 60, 1, 1, 430, 121},
-            {"Ev_Tutorial_Parts_03", 50, 70, 4, 4, 116, 116},
-            {"Ev_Tutorial_Parts_04", 255, 115, 109, 82, 321, 118},
-            {"Ev_Tutorial_Parts_05", 165, 265, 24, 94, 412, 268},
+            {"Ev_Tutorial_Parts_02", 315, 60, 1, 1, 430, 121},     {"Ev_Tutorial_Parts_03", 50, 70, 4, 4, 116, 116},
+            {"Ev_Tutorial_Parts_04", 255, 115, 109, 82, 321, 118}, {"Ev_Tutorial_Parts_05", 165, 265, 24, 94, 412, 268},
             {"Ev_Tutorial_Parts_06", 566, 260, 434, 78, 776, 340},
         };
         for (const Frame& f : frames) {
@@ -421,7 +457,8 @@ void PaintInterface(Canvas& c, const std::string& name) {
         c.rectFrame(x0, y0, x1, y1, 4, Hex(0x80b0ff), 18);
         if (page == 12) {  // one line: the word, then what is left to do
             const std::string line = std::string(pages[page][0]) + "  Practise freely - Escape: title";
-            text.draw(c, mid, (y0 + y1) / 2, line, text.fit(line, 24, pw - 24), Hex(0xffe080), Align::Center, Hex(0x000000), 2);
+            text.draw(c, mid, (y0 + y1) / 2, line, text.fit(line, 24, pw - 24), Hex(0xffe080), Align::Center,
+                      Hex(0x000000), 2);
             return;
         }
         const float size = std::min(40.f, ph * 0.28f);

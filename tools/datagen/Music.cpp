@@ -12,18 +12,30 @@ namespace {
 struct Mood {
     const char* key;  // part of the file name
     float bpm;
-    int root;         // MIDI note of the key
+    int root;  // MIDI note of the key
     bool minor;
-    float energy;     // 0 calm .. 1 fierce
+    float energy;  // 0 calm .. 1 fierce
 };
 
 const Mood kMoods[] = {
-    {"carnival", 140, 50, false, 0.8f},   {"newspaper", 124, 53, false, 0.6f}, {"digitalworld", 132, 48, true, 0.7f},
-    {"battle2", 150, 45, true, 0.9f},     {"Splendid_Quarnel_w", 156, 47, true, 1.f}, {"tw053", 146, 44, true, 0.95f},
-    {"bossneko", 160, 46, true, 1.f},     {"Don'tPray", 150, 42, true, 1.f},   {"dawnofwar_R", 84, 45, true, 0.3f},
-    {"dawnofwar", 100, 45, true, 0.5f},   {"nv_rsta", 112, 55, false, 0.4f},   {"darkshadow", 96, 40, true, 0.5f},
-    {"darkknight_R", 72, 43, true, 0.25f}, {"darkknight", 80, 43, true, 0.3f}, {"townofdeath", 90, 41, true, 0.55f},
-    {"rakuzitsu", 70, 52, false, 0.15f},  {"tw067", 118, 50, false, 0.5f},     {"TheLastBattle", 164, 44, true, 1.f},
+    {"carnival", 140, 50, false, 0.8f},
+    {"newspaper", 124, 53, false, 0.6f},
+    {"digitalworld", 132, 48, true, 0.7f},
+    {"battle2", 150, 45, true, 0.9f},
+    {"Splendid_Quarnel_w", 156, 47, true, 1.f},
+    {"tw053", 146, 44, true, 0.95f},
+    {"bossneko", 160, 46, true, 1.f},
+    {"Don'tPray", 150, 42, true, 1.f},
+    {"dawnofwar_R", 84, 45, true, 0.3f},
+    {"dawnofwar", 100, 45, true, 0.5f},
+    {"nv_rsta", 112, 55, false, 0.4f},
+    {"darkshadow", 96, 40, true, 0.5f},
+    {"darkknight_R", 72, 43, true, 0.25f},
+    {"darkknight", 80, 43, true, 0.3f},
+    {"townofdeath", 90, 41, true, 0.55f},
+    {"rakuzitsu", 70, 52, false, 0.15f},
+    {"tw067", 118, 50, false, 0.5f},
+    {"TheLastBattle", 164, 44, true, 1.f},
 };
 
 float Midi(float note) { return 440.f * std::pow(2.f, (note - 69) / 12); }
@@ -51,10 +63,10 @@ std::vector<float> SynthesizeMusic(const std::string& name, int index) {
             ph += kTau * freq / kSampleRate;
             float w;
             switch (voice) {
-                case 0: w = std::sin(ph) + 0.3f * std::sin(2 * ph); break;                    // bass
-                case 1: w = std::fmod(ph, kTau) / kTau * 2 - 1; break;                       // pad saw
-                case 2: w = std::fmod(ph, kTau) < kTau / 2 ? 0.6f : -0.6f; break;            // lead square
-                default: w = std::asin(std::sin(ph)) * 0.9f; break;                           // soft triangle
+                case 0: w = std::sin(ph) + 0.3f * std::sin(2 * ph); break;         // bass
+                case 1: w = std::fmod(ph, kTau) / kTau * 2 - 1; break;             // pad saw
+                case 2: w = std::fmod(ph, kTau) < kTau / 2 ? 0.6f : -0.6f; break;  // lead square
+                default: w = std::asin(std::sin(ph)) * 0.9f; break;                // soft triangle
             }
             mix[(s0 + i) % length] += w * env * vol;
         }
@@ -79,7 +91,8 @@ std::vector<float> SynthesizeMusic(const std::string& name, int index) {
         for (int s = 0; s < notes; ++s) {
             if (rng.below(5) == 0) continue;
             int d = chord + (rng.below(3) * 2) + (rng.below(4) == 0 ? 1 : 0);
-            add(t0 + s * beatsPerBar * beat / notes, beat * 4 / notes * 0.8f, Midi(float(degree(d) + 24)), 0.08f, leadVoice);
+            add(t0 + s * beatsPerBar * beat / notes, beat * 4 / notes * 0.8f, Midi(float(degree(d) + 24)), 0.08f,
+                leadVoice);
         }
     }
     // Drums: kick on the beat (every other beat when calm), snare on 2 and 4, hats in eighths.
@@ -99,7 +112,8 @@ std::vector<float> SynthesizeMusic(const std::string& name, int index) {
         if (b % 2 == 1 && mood.energy > 0.2f) {
             size_t s0 = size_t(t0 * kSampleRate);
             for (size_t i = 0; i < size_t(0.18f * kSampleRate); ++i)
-                mix[(s0 + i) % length] += noise.uniform(-1, 1) * std::exp(-float(i) / kSampleRate * 25) * 0.22f * mood.energy;
+                mix[(s0 + i) % length] +=
+                    noise.uniform(-1, 1) * std::exp(-float(i) / kSampleRate * 25) * 0.22f * mood.energy;
         }
         for (int h = 0; h < 2 && mood.energy > 0.35f; ++h) {
             size_t s0 = size_t((t0 + h * beat / 2) * kSampleRate);

@@ -39,10 +39,12 @@ void DrawWorm(Canvas& fig, const WormPose& w, float cx, float ground, float u) {
     }
     float open = w.bite * 0.8f;  // the mouth, jaws apart by `bite`
     Pt m = Add(B, {r * 0.75f, r * 0.15f});
-    pen.polyEdged({Add(m, {-8 * u, 0}), Add(m, {34 * u, -30 * u * open}), Add(m, {36 * u, 4 * u}), Add(m, {34 * u, 30 * u * open + 4 * u})},
+    pen.polyEdged({Add(m, {-8 * u, 0}), Add(m, {34 * u, -30 * u * open}), Add(m, {36 * u, 4 * u}),
+                   Add(m, {34 * u, 30 * u * open + 4 * u})},
                   Hex(0x5a1010), kInk, 1.3f);
     for (int i = 0; i < 3 && open > 0.2f; ++i) {
-        pen.poly({Add(m, {(6 + 9 * float(i)) * u, -24 * u * open * (0.3f + 0.25f * float(i))}), Add(m, {(10 + 9 * float(i)) * u, -8 * u}),
+        pen.poly({Add(m, {(6 + 9 * float(i)) * u, -24 * u * open * (0.3f + 0.25f * float(i))}),
+                  Add(m, {(10 + 9 * float(i)) * u, -8 * u}),
                   Add(m, {(14 + 9 * float(i)) * u, -24 * u * open * (0.3f + 0.25f * float(i))})},
                  Hex(0xffffff));
     }
@@ -61,7 +63,8 @@ void DrawWorm(Canvas& fig, const WormPose& w, float cx, float ground, float u) {
     for (int i = 0; i < 2; ++i) {  // digging paws
         Pt paw = w.praying ? Add(B, {r * 0.95f, r * 0.35f}) : Add(B, {r * (0.2f + 0.45f * float(i)), r * 0.92f});
         pen.oval(paw, 13 * u, 8 * u, 0, Shade(body, 0.7f));
-        for (int k = -1; k <= 1; ++k) pen.line(paw, Add(paw, {(10 + 4 * float(k)) * u, 9 * u}), 2.5f * u, Hex(0xf0f0e0));
+        for (int k = -1; k <= 1; ++k)
+            pen.line(paw, Add(paw, {(10 + 4 * float(k)) * u, 9 * u}), 2.5f * u, Hex(0xf0f0e0));
     }
     if (w.dust) {
         for (int i = 0; i < 7; ++i) {
@@ -90,7 +93,8 @@ void PaintWorm(Canvas& c, const std::string& sheet, const Cell& cell) {
         w.bite = i == 7 ? 0.9f : 0.2f;
         w.lift = i == 7 ? 30 : 0;
     } else {  // the bite: 0 wind-up (also its scripted stop), 1 lunge, 2 jaws open, 3 bite
-        const float lean[9] = {-18, 30, 34, 30, 0, 0, 0, 0, 0}, bite[9] = {0.2f, 0.5f, 1, 0.05f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
+        const float lean[9] = {-18, 30, 34, 30, 0, 0, 0, 0, 0},
+                    bite[9] = {0.2f, 0.5f, 1, 0.05f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
         w.lean = lean[i], w.bite = bite[i], w.tilt = i == 0 ? -12 : i <= 3 ? 12 : 0;
     }
     Canvas fig{int(cell.w), int(cell.h)};
@@ -139,7 +143,8 @@ void DrawTank(Canvas& fig, const TankPose& t, float cx, float ground, float u) {
     }
     pen.polyEdged(hull, body, kInk, 1.8f);
     pen.oval(Add(B, {-18 * u, -34 * u}), 14 * u, 24 * u, 0, Shade(body, 1.25f));
-    pen.poly({Add(B, {-50 * u, 2 * u}), Add(B, {50 * u, 2 * u}), Add(B, {50 * u, 16 * u}), Add(B, {-50 * u, 16 * u})}, band);
+    pen.poly({Add(B, {-50 * u, 2 * u}), Add(B, {50 * u, 2 * u}), Add(B, {50 * u, 16 * u}), Add(B, {-50 * u, 16 * u})},
+             band);
     pen.capsule(Add(B, {0, -70 * u}), Add(B, {0, -84 * u}), 8 * u, 8 * u, metal);  // the valve on top
     pen.line(Add(B, {-12 * u, -86 * u}), Add(B, {12 * u, -86 * u}), 5 * u, Hex(0xc02020));
     Pt nozzle = Add(B, {44 * u, -22 * u});
@@ -163,7 +168,8 @@ void DrawTank(Canvas& fig, const TankPose& t, float cx, float ground, float u) {
     if (t.spray > 0) {
         Pt mouth = Add(nozzle, {38 * u, -7 * u});
         for (int i = 0; i < 7; ++i) {
-            Pt puff = Add(mouth, {(8 + 10 * float(i)) * u * t.spray, (std::sin(float(i) * 1.7f) * 8 - 3 * float(i)) * u});
+            Pt puff =
+                Add(mouth, {(8 + 10 * float(i)) * u * t.spray, (std::sin(float(i) * 1.7f) * 8 - 3 * float(i)) * u});
             pen.glow(puff, (16 + 6 * float(i)) * u, Hex(0xb0e070, 0.85f));
             pen.circle(puff, (6 + 2.5f * float(i)) * u, Hex(0xd8f0a0, 0.8f));
         }
@@ -200,7 +206,10 @@ void PaintTarget(Canvas& c, const Cell& cell) {
         Rgba clay = Hex(0xb8643a), glaze = Hex(0xe8c890);
         if (cell.index == 4) {
             pen.oval({cx, ground - 46 * u}, 46 * u, 46 * u, 0, clay);
-            pen.poly({{cx - 22 * u, ground - 104 * u}, {cx + 22 * u, ground - 104 * u}, {cx + 18 * u, ground - 84 * u}, {cx - 18 * u, ground - 84 * u}},
+            pen.poly({{cx - 22 * u, ground - 104 * u},
+                      {cx + 22 * u, ground - 104 * u},
+                      {cx + 18 * u, ground - 84 * u},
+                      {cx - 18 * u, ground - 84 * u}},
                      Shade(clay, 0.85f));
             pen.line({cx - 26 * u, ground - 104 * u}, {cx + 26 * u, ground - 104 * u}, 7 * u, Shade(clay, 1.15f));
             pen.line({cx - 44 * u, ground - 52 * u}, {cx + 44 * u, ground - 52 * u}, 8 * u, glaze);
@@ -209,7 +218,9 @@ void PaintTarget(Canvas& c, const Cell& cell) {
         } else {
             for (int i = 0; i < 6; ++i) {
                 float x = cx + float(i - 2) * 24 * u - 8 * u;
-                pen.polyEdged({{x - 14 * u, ground}, {x + 13 * u, ground}, {x + 4 * u * (i % 2 ? 1.f : -1.f), ground - (18 + 9 * float(i % 3)) * u}},
+                pen.polyEdged({{x - 14 * u, ground},
+                               {x + 13 * u, ground},
+                               {x + 4 * u * (i % 2 ? 1.f : -1.f), ground - (18 + 9 * float(i % 3)) * u}},
                               Shade(clay, 0.75f + 0.08f * float(i)), kInk, 1);
             }
             pen.line({cx - 40 * u, ground - 4 * u}, {cx + 40 * u, ground - 4 * u}, 5 * u, glaze);
@@ -220,7 +231,9 @@ void PaintTarget(Canvas& c, const Cell& cell) {
         post.capsule({cx, ground}, {cx, ground - 150 * u}, 6 * u, 6 * u, Hex(0x6a4a2a));
         post.capsule({cx - 45 * u, ground - 120 * u}, {cx + 45 * u, ground - 120 * u}, 7 * u, 7 * u, Hex(0x6a4a2a));
         post.oval({cx, ground - 105 * u}, 30 * u, 50 * u, 0, Hex(0xd8b860));
-        for (int i = 0; i < 3; ++i) post.line({cx - 26 * u, ground - (90 + 18 * float(i)) * u}, {cx + 26 * u, ground - (96 + 18 * float(i)) * u}, 2 * u, Hex(0xa88840));
+        for (int i = 0; i < 3; ++i)
+            post.line({cx - 26 * u, ground - (90 + 18 * float(i)) * u},
+                      {cx + 26 * u, ground - (96 + 18 * float(i)) * u}, 2 * u, Hex(0xa88840));
         post.circle({cx, ground - 160 * u}, 22 * u, Hex(0xe8d080));
         post.ring({cx, ground - 105 * u}, 16 * u, 5 * u, Hex(0xc02020));
         post.circle({cx, ground - 105 * u}, 5 * u, Hex(0xc02020));
@@ -237,8 +250,8 @@ void PaintDoor(Canvas& c, const Cell& cell) {
     c.glow(cx, ground - 100 * u, 90 * u * (0.4f + open), Hex(0xfff0a0, 0.8f), Blend::Add);
     c.rect(cx - 50 * u, ground - 205 * u, cx - 50 * u + 100 * u * (1 - open * 0.7f), ground, Hex(0x7a5430), 6 * u);
     for (int i = 0; i < 3; ++i)
-        c.rect(cx - 42 * u, ground - (190 - 62 * float(i)) * u, cx - 42 * u + 84 * u * (1 - open * 0.7f), ground - (140 - 62 * float(i)) * u,
-               Hex(0x6a4828), 4 * u);
+        c.rect(cx - 42 * u, ground - (190 - 62 * float(i)) * u, cx - 42 * u + 84 * u * (1 - open * 0.7f),
+               ground - (140 - 62 * float(i)) * u, Hex(0x6a4828), 4 * u);
     c.circle(cx + 30 * u - 70 * u * open, ground - 100 * u, 6 * u, Hex(0xe0c040));
 }
 
@@ -252,10 +265,13 @@ void PaintGiantPart(Canvas& c, const Cell& cell) {
         c.capsule({cx - d * 110 * u, cy - 40 * u}, {cx + d * 60 * u, cy + 30 * u}, 42 * u, 32 * u, dark);
         c.capsule({cx - d * 110 * u, cy - 40 * u}, {cx + d * 60 * u, cy + 30 * u}, 38 * u, 28 * u, metal);
         c.capsule({cx - d * 100 * u, cy - 50 * u}, {cx + d * 50 * u, cy + 12 * u}, 10 * u, 8 * u, Shade(metal, 1.3f));
-        for (int i = 0; i < 3; ++i) c.circle(cx - d * (70 - 40 * float(i)) * u, cy - (25 - 18 * float(i)) * u, 5 * u, Hex(0xe0b030));
+        for (int i = 0; i < 3; ++i)
+            c.circle(cx - d * (70 - 40 * float(i)) * u, cy - (25 - 18 * float(i)) * u, 5 * u, Hex(0xe0b030));
         c.circle(cx + d * 90 * u, cy + 45 * u, 48 * u, dark);
         c.circle(cx + d * 90 * u, cy + 45 * u, 44 * u, Shade(metal, 1.15f));
-        for (int i = -1; i <= 1; ++i) c.line({cx + d * 70 * u, cy + (45 + 16 * float(i)) * u}, {cx + d * 118 * u, cy + (45 + 16 * float(i)) * u}, 3 * u, dark);
+        for (int i = -1; i <= 1; ++i)
+            c.line({cx + d * 70 * u, cy + (45 + 16 * float(i)) * u}, {cx + d * 118 * u, cy + (45 + 16 * float(i)) * u},
+                   3 * u, dark);
     } else if (cell.index <= 3) {
         bool big = cell.index == 2;
         float w = (big ? 95 : 70) * u, h = (big ? 75 : 55) * u;
@@ -265,7 +281,8 @@ void PaintGiantPart(Canvas& c, const Cell& cell) {
         float ex = cx + (big ? -30 : 30) * u;
         c.glow(ex, cy - 10 * u, 50 * u, Hex(0xff3020, 0.9f), Blend::Add);
         c.circle(ex, cy - 10 * u, 14 * u, Hex(0xffd0a0));
-        for (int i = 0; i < 4; ++i) c.circle(cx - w + 16 * u + float(i) * (w - 16 * u) * 0.66f, cy + h - 14 * u, 4 * u, Hex(0xe0b030));
+        for (int i = 0; i < 4; ++i)
+            c.circle(cx - w + 16 * u + float(i) * (w - 16 * u) * 0.66f, cy + h - 14 * u, 4 * u, Hex(0xe0b030));
     }
 }
 

@@ -29,8 +29,8 @@ struct Cell {
 // Characters (C_ sheets) and portraits: `sheet` is the file name without "C_" and ".png".
 void PaintCharacterCell(Canvas& c, const std::string& sheet, const Cell& cell);
 void PaintPortrait(Canvas& c, const std::string& who);
-void PaintGiant(Canvas& c, const std::string& name);   // C_Enemy08_* whole pictures
-void PaintSaucer(Canvas& c, bool shield);              // C_Enemy09, C_Enemy09_Shield
+void PaintGiant(Canvas& c, const std::string& name);  // C_Enemy08_* whole pictures
+void PaintSaucer(Canvas& c, bool shield);             // C_Enemy09, C_Enemy09_Shield
 
 // Effects (E_ sheets and the effect-like character sheets).
 void PaintEffectCell(Canvas& c, const std::string& sheet, const Cell& cell);

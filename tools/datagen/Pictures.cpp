@@ -14,19 +14,41 @@ bool StartsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0
 // Whole pictures: full screens are 800 x 600; the rest are sized for how they are drawn.
 void WholeSize(const std::string& n, int& w, int& h) {
     static const std::map<std::string, std::pair<int, int>> sizes = {
-        {"O_BlackOut", {1200, 600}},   {"O_WhiteOut", {200, 150}},     {"O_RedOut", {200, 150}},
-        {"O_LifeGageBack", {240, 120}}, {"O_LifeWarning", {800, 600}}, {"O_EnemyLifeGage01", {540, 40}},
-        {"O_Commander_Select", {388, 50}}, {"O_Continue_Select", {340, 100}}, {"O_Continue_TalvrinLeft", {200, 200}},
-        {"O_Gameover", {600, 180}},   {"T_Title_Logo", {640, 240}},   {"T_TopScore", {400, 80}},
-        {"T_Score", {300, 80}},       {"Ev_BrellowayLogo", {400, 160}}, {"B_SkillRelease", {600, 90}},
-        {"BG_Apartment", {400, 500}}, {"BG_Cube", {200, 200}},        {"BG_Wheat", {700, 200}},
-        {"BG_Barn", {500, 400}},      {"BG_Empire04", {400, 700}},    {"C_Enemy09", {600, 400}},
-        {"C_Enemy09_Shield", {600, 400}}, {"E_Murvex", {400, 400}},   {"Ev_Tutorial_09", {500, 320}},
-        {"Ev_Tutorial_10", {320, 400}}, {"Ev_Tutorial_12", {220, 100}}, {"Ev_Tutorial_13", {800, 600}},
+        {"O_BlackOut", {1200, 600}},
+        {"O_WhiteOut", {200, 150}},
+        {"O_RedOut", {200, 150}},
+        {"O_LifeGageBack", {240, 120}},
+        {"O_LifeWarning", {800, 600}},
+        {"O_EnemyLifeGage01", {540, 40}},
+        {"O_Commander_Select", {388, 50}},
+        {"O_Continue_Select", {340, 100}},
+        {"O_Continue_TalvrinLeft", {200, 200}},
+        {"O_Gameover", {600, 180}},
+        {"T_Title_Logo", {640, 240}},
+        {"T_TopScore", {400, 80}},
+        {"T_Score", {300, 80}},
+        {"Ev_BrellowayLogo", {400, 160}},
+        {"B_SkillRelease", {600, 90}},
+        {"BG_Apartment", {400, 500}},
+        {"BG_Cube", {200, 200}},
+        {"BG_Wheat", {700, 200}},
+        {"BG_Barn", {500, 400}},
+        {"BG_Empire04", {400, 700}},
+        {"C_Enemy09", {600, 400}},
+        {"C_Enemy09_Shield", {600, 400}},
+        {"E_Murvex", {400, 400}},
+        {"Ev_Tutorial_09", {500, 320}},
+        {"Ev_Tutorial_10", {320, 400}},
+        {"Ev_Tutorial_12", {220, 100}},
+        {"Ev_Tutorial_13", {800, 600}},
         {"Ev_Tutorial_Parts_01", {100, 50}},
-        {"Ev_Tutorial_Parts_02", {640, 124}}, {"Ev_Tutorial_Parts_03", {140, 140}}, {"Ev_Tutorial_Parts_04", {300, 100}},
-        {"Ev_Tutorial_Parts_05", {500, 350}}, {"Ev_Tutorial_Parts_06", {430, 370}},
-        {"Ev_TalvrinSky", {800, 600}}, {"Ev_TakeshiSky", {800, 600}},
+        {"Ev_Tutorial_Parts_02", {640, 124}},
+        {"Ev_Tutorial_Parts_03", {140, 140}},
+        {"Ev_Tutorial_Parts_04", {300, 100}},
+        {"Ev_Tutorial_Parts_05", {500, 350}},
+        {"Ev_Tutorial_Parts_06", {430, 370}},
+        {"Ev_TalvrinSky", {800, 600}},
+        {"Ev_TakeshiSky", {800, 600}},
         // The title scrolls two copies side by side, 800 px apart: one more column on each side makes them
         // overlap, so no gap opens between them when their positions round apart.
         {"B_Title01", {802, 600}},
@@ -58,7 +80,8 @@ void PaintWhole(Canvas& c, const std::string& n) {
     if (StartsWith(n, "B_SkillRelease") || StartsWith(n, "O_") || StartsWith(n, "T_") || StartsWith(n, "Ev_Tutorial") ||
         n == "Ev_BrellowayLogo")
         return PaintInterface(c, n);
-    if (StartsWith(n, "B_") || StartsWith(n, "Ev_Opening") || n == "Ev_Credit" || n == "Ev_TrueED") return PaintScreen(c, n);
+    if (StartsWith(n, "B_") || StartsWith(n, "Ev_Opening") || n == "Ev_Credit" || n == "Ev_TrueED")
+        return PaintScreen(c, n);
     if (StartsWith(n, "Ev_")) return PaintPortrait(c, n.substr(3));
 }
 
@@ -122,7 +145,8 @@ bool MakePicture(const PictureEntry& e, const GaugeSizes& g, const std::string& 
         float cw = float(w) / float(e.perRow), ch = float(h) / float(e.rows);
         for (int i = 0; i < e.cells; ++i) {
             Cell cell{float(i % e.perRow) * cw, float(i / e.perRow) * ch, cw, ch, i, e.cells};
-            canvas.setClip(int(cell.x), int(cell.y), int(cell.x + cw), int(cell.y + ch));  // nothing spills into a neighbour
+            canvas.setClip(int(cell.x), int(cell.y), int(cell.x + cw),
+                           int(cell.y + ch));  // nothing spills into a neighbour
             PaintCell(canvas, n, cell);
         }
         canvas.resetClip();

@@ -7,8 +7,8 @@
 
 // Sizes that the properties keys fix (gauges drawn from cut cells).
 struct GaugeSizes {
-    int soulWidth = 200, soulHeight = 24;      // Battle: SoulGage_Graphic_Width / _Height
-    int enemyWidth = 500, enemyLength = 20;    // Battle: EnemyLifeGage_Graphic_Width / _Length
+    int soulWidth = 200, soulHeight = 24;    // Battle: SoulGage_Graphic_Width / _Height
+    int enemyWidth = 500, enemyLength = 20;  // Battle: EnemyLifeGage_Graphic_Width / _Length
 };
 
 // Reads the gauge keys from <root>/Properties/Battle.properties where present.

@@ -103,7 +103,8 @@ void PasteWithOutline(Canvas& sheet, const Canvas& figure, int dx, int dy, float
     std::vector<float> weight(size_t(2 * r + 1) * (2 * r + 1));
     for (int oy = -r; oy <= r; ++oy)
         for (int ox = -r; ox <= r; ++ox)
-            weight[size_t(oy + r) * (2 * r + 1) + (ox + r)] = std::clamp(rim + 0.5f - std::sqrt(float(ox * ox + oy * oy)), 0.f, 1.f);
+            weight[size_t(oy + r) * (2 * r + 1) + (ox + r)] =
+                std::clamp(rim + 0.5f - std::sqrt(float(ox * ox + oy * oy)), 0.f, 1.f);
     Canvas out(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -121,8 +122,9 @@ void PasteWithOutline(Canvas& sheet, const Canvas& figure, int dx, int dy, float
                 }
             if (m <= 0 && f.a <= 0) continue;
             float under = m * rimColour.a * (1 - f.a);
-            out.set(x, y, {(f.r + rimColour.r * under) * alpha, (f.g + rimColour.g * under) * alpha, (f.b + rimColour.b * under) * alpha,
-                           (f.a + under) * alpha});
+            out.set(x, y,
+                    {(f.r + rimColour.r * under) * alpha, (f.g + rimColour.g * under) * alpha,
+                     (f.b + rimColour.b * under) * alpha, (f.a + under) * alpha});
         }
     sheet.paste(out, dx, dy);
 }

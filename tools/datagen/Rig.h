@@ -30,40 +30,106 @@ struct Pose {
     float lean = 4, crouch = 0, lift = 0;  // crouch 0..1 lowers the hip; lift raises the body (pixels of a 300 cell)
     float armF = 25, elbowF = 40, armB = -15, elbowB = 25;
     float legF = 12, kneeF = 8, legB = -12, kneeB = 10;
-    float blade = kFollow;                          // the weapon's screen angle
-    float sweep0 = kFollow, sweep1 = kFollow;       // the weapon tip's arc of motion, from sweep0 to sweep1
-    float head = 0;                                 // the head bows forward (+) or looks up (-)
-    float tilt = 0;                                 // the whole body turns about the hip (+ forward)
-    float flutter = 0;                              // cloth blown back: 0 hangs, 1 streams behind
-    float speed = 0;                                // speed lines behind the body, 0..1
-    float glow = 0;                                 // energy held in the hands, 0..1
-    float wing = 0;                                 // wing beat -1 (down) .. 1 (up)
-    float alpha = 1;                                // the figure fades out (warps)
-    float eyes = 1;                                 // 1 open, 0 shut
-    int hand = 0;                                   // front hand: 0 holds the weapon, 1 open palm, 2 empty fist
-    float bow = -1;                                 // an energy bow in the front hand drawn back by 0..1 (-1: none)
-    bool plant = true;                              // the lowest foot stands on the ground line
-    bool lying = false;                             // flat on the ground (a defeat)
-    bool shieldUp = false;                          // the shield is raised in front
-    bool armless = false;                           // the front arm is drawn apart (an aimed arm)
+    float blade = kFollow;                     // the weapon's screen angle
+    float sweep0 = kFollow, sweep1 = kFollow;  // the weapon tip's arc of motion, from sweep0 to sweep1
+    float head = 0;                            // the head bows forward (+) or looks up (-)
+    float tilt = 0;                            // the whole body turns about the hip (+ forward)
+    float flutter = 0;                         // cloth blown back: 0 hangs, 1 streams behind
+    float speed = 0;                           // speed lines behind the body, 0..1
+    float glow = 0;                            // energy held in the hands, 0..1
+    float wing = 0;                            // wing beat -1 (down) .. 1 (up)
+    float alpha = 1;                           // the figure fades out (warps)
+    float eyes = 1;                            // 1 open, 0 shut
+    int hand = 0;                              // front hand: 0 holds the weapon, 1 open palm, 2 empty fist
+    float bow = -1;                            // an energy bow in the front hand drawn back by 0..1 (-1: none)
+    bool plant = true;                         // the lowest foot stands on the ground line
+    bool lying = false;                        // flat on the ground (a defeat)
+    bool shieldUp = false;                     // the shield is raised in front
+    bool armless = false;                      // the front arm is drawn apart (an aimed arm)
 
-    Pose Blade(float a) const { Pose p = *this; p.blade = a; return p; }
-    Pose Sweep(float a0, float a1) const { Pose p = *this; p.sweep0 = a0; p.sweep1 = a1; return p; }
+    Pose Blade(float a) const {
+        Pose p = *this;
+        p.blade = a;
+        return p;
+    }
+    Pose Sweep(float a0, float a1) const {
+        Pose p = *this;
+        p.sweep0 = a0;
+        p.sweep1 = a1;
+        return p;
+    }
     // Off the ground: the feet leave the feet line while the body stays about where the game holds it.
-    Pose Air(float liftBy) const { Pose p = *this; p.plant = false; p.lift = liftBy * 0.3f; return p; }
-    Pose Head(float a) const { Pose p = *this; p.head = a; return p; }
-    Pose Tilt(float a) const { Pose p = *this; p.tilt = a; return p; }
-    Pose Flutter(float f) const { Pose p = *this; p.flutter = f; return p; }
-    Pose Speed(float s) const { Pose p = *this; p.speed = s; return p; }
-    Pose Glow(float g) const { Pose p = *this; p.glow = g; return p; }
-    Pose Wing(float w) const { Pose p = *this; p.wing = w; return p; }
-    Pose Fade(float a) const { Pose p = *this; p.alpha = a; return p; }
-    Pose Eyes(float e) const { Pose p = *this; p.eyes = e; return p; }
-    Pose Hand(int h) const { Pose p = *this; p.hand = h; return p; }
-    Pose Lying() const { Pose p = *this; p.lying = true; return p; }
-    Pose Bow(float b) const { Pose p = *this; p.bow = b; return p; }
-    Pose ShieldUp() const { Pose p = *this; p.shieldUp = true; return p; }
-    Pose Armless() const { Pose p = *this; p.armless = true; return p; }
+    Pose Air(float liftBy) const {
+        Pose p = *this;
+        p.plant = false;
+        p.lift = liftBy * 0.3f;
+        return p;
+    }
+    Pose Head(float a) const {
+        Pose p = *this;
+        p.head = a;
+        return p;
+    }
+    Pose Tilt(float a) const {
+        Pose p = *this;
+        p.tilt = a;
+        return p;
+    }
+    Pose Flutter(float f) const {
+        Pose p = *this;
+        p.flutter = f;
+        return p;
+    }
+    Pose Speed(float s) const {
+        Pose p = *this;
+        p.speed = s;
+        return p;
+    }
+    Pose Glow(float g) const {
+        Pose p = *this;
+        p.glow = g;
+        return p;
+    }
+    Pose Wing(float w) const {
+        Pose p = *this;
+        p.wing = w;
+        return p;
+    }
+    Pose Fade(float a) const {
+        Pose p = *this;
+        p.alpha = a;
+        return p;
+    }
+    Pose Eyes(float e) const {
+        Pose p = *this;
+        p.eyes = e;
+        return p;
+    }
+    Pose Hand(int h) const {
+        Pose p = *this;
+        p.hand = h;
+        return p;
+    }
+    Pose Lying() const {
+        Pose p = *this;
+        p.lying = true;
+        return p;
+    }
+    Pose Bow(float b) const {
+        Pose p = *this;
+        p.bow = b;
+        return p;
+    }
+    Pose ShieldUp() const {
+        Pose p = *this;
+        p.shieldUp = true;
+        return p;
+    }
+    Pose Armless() const {
+        Pose p = *this;
+        p.armless = true;
+        return p;
+    }
 };
 
 // lean crouch lift | front arm, elbow | back arm, elbow | front leg, knee | back leg, knee
@@ -84,7 +150,7 @@ struct Build {
 
 struct Joints {
     Pt hip, neck, head, shoulder, kneeF, footF, kneeB, footB, elbowF, handF, elbowB, handB;
-    float lean = 0, s = 1;  // trunk angle (radians) and pixels per body unit
+    float lean = 0, s = 1;                                       // trunk angle (radians) and pixels per body unit
     Pt up() const { return {std::sin(lean), -std::cos(lean)}; }  // along the trunk, toward the head
 };
 
@@ -106,17 +172,31 @@ inline Pt Perp(Pt d) { return {-d.y, d.x}; }  // a quarter turn clockwise on scr
 class Pen {
 public:
     Pen(Canvas& c, Pt pivot, float tiltRadians, bool mirror, float mirrorX)
-        : c_(c), pivot_(pivot), cos_(std::cos(tiltRadians)), sin_(std::sin(tiltRadians)), tilt_(tiltRadians),
-          mirror_(mirror), mx_(mirrorX) {}
+        : c_(c),
+          pivot_(pivot),
+          cos_(std::cos(tiltRadians)),
+          sin_(std::sin(tiltRadians)),
+          tilt_(tiltRadians),
+          mirror_(mirror),
+          mx_(mirrorX) {}
     Canvas& canvas() { return c_; }
     Pt at(Pt p) const;
     float angle(float screenAngle) const;  // a direction's screen angle after the turn and the mirror
 
     void capsule(Pt a, Pt b, float ra, float rb, Rgba col) { c_.capsule(at(a), at(b), ra, rb, col); }
     void line(Pt a, Pt b, float width, Rgba col) { c_.capsule(at(a), at(b), width / 2, width / 2, col); }
-    void circle(Pt p, float r, Rgba col) { Pt q = at(p); c_.circle(q.x, q.y, r, col); }
-    void ring(Pt p, float r, float width, Rgba col) { Pt q = at(p); c_.ring(q.x, q.y, r, width, col); }
-    void glow(Pt p, float r, Rgba col, Blend b = Blend::Over) { Pt q = at(p); c_.glow(q.x, q.y, r, col, b); }
+    void circle(Pt p, float r, Rgba col) {
+        Pt q = at(p);
+        c_.circle(q.x, q.y, r, col);
+    }
+    void ring(Pt p, float r, float width, Rgba col) {
+        Pt q = at(p);
+        c_.ring(q.x, q.y, r, width, col);
+    }
+    void glow(Pt p, float r, Rgba col, Blend b = Blend::Over) {
+        Pt q = at(p);
+        c_.glow(q.x, q.y, r, col, b);
+    }
     // An ellipse whose x axis points along the screen angle `angle` (before the turn and mirror).
     void oval(Pt p, float rx, float ry, float angle, Rgba col);
     void poly(const std::vector<Pt>& pts, Rgba col);

@@ -28,7 +28,8 @@ void Towers(Canvas& c, Rng& rng, int far) {
         Rgba wall = Shade(wallBase, rng.uniform(0.85f, 1.2f));
         if (rng.below(3) == 0) {  // a spire or an antenna with a warning light
             float sx = x + tw * rng.uniform(0.3f, 0.7f), sh = rng.uniform(14, 40) * k;
-            c.polygon({{sx - 4 * k, top + 2 * k}, {sx + 4 * k, top + 2 * k}, {sx + k, top - sh}, {sx - k, top - sh}}, Shade(wall, 0.9f));
+            c.polygon({{sx - 4 * k, top + 2 * k}, {sx + 4 * k, top + 2 * k}, {sx + k, top - sh}, {sx - k, top - sh}},
+                      Shade(wall, 0.9f));
             c.glow(sx, top - sh, 8 * k, Hex(0xff3040, 0.95f));
             c.circle(sx, top - sh, 2 * k, Hex(0xffd0d0));
         }
@@ -36,7 +37,9 @@ void Towers(Canvas& c, Rng& rng, int far) {
         c.rect(x, top, x + 3 * k, h, Shade(wall, 1.35f));                        // the lit edge
         c.rect(x - k, top - 3 * k, x + tw + k, top + 2 * k, Shade(wall, 1.6f));  // the parapet
         bool crown = rng.below(3) == 0;
-        if (crown) c.rect(x + 2 * k, top + 3 * k, x + tw - 2 * k, top + 5.5f * k, Hex(0x9ae0ff, 0.9f));  // lights under the roof
+        if (crown)
+            c.rect(x + 2 * k, top + 3 * k, x + tw - 2 * k, top + 5.5f * k,
+                   Hex(0x9ae0ff, 0.9f));  // lights under the roof
         float cw = 4.5f * k, ch = 4.5f * k, pitchX = rng.uniform(7.5f, 9.5f) * k, pitchY = rng.uniform(8, 10) * k;
         float litShare = 0.35f + 0.12f * float(far) + rng.uniform(-0.1f, 0.1f);
         for (float y = top + (crown ? 9 : 6) * k; y + ch < h; y += pitchY)
@@ -52,7 +55,8 @@ void Towers(Canvas& c, Rng& rng, int far) {
 void House(Canvas& c, float cx, float ground, float w, float h, Rgba wall, Rgba roof, Rng& rng, bool stone) {
     c.rect(cx - w / 2, ground - h, cx + w / 2, ground, wall);
     if (stone)
-        for (float y = ground - h + 10; y < ground; y += 18) c.line({cx - w / 2, y}, {cx + w / 2, y}, 1.5f, Shade(wall, 0.8f));
+        for (float y = ground - h + 10; y < ground; y += 18)
+            c.line({cx - w / 2, y}, {cx + w / 2, y}, 1.5f, Shade(wall, 0.8f));
     c.polygon({{cx - w * 0.6f, ground - h}, {cx, ground - h - w * 0.5f}, {cx + w * 0.6f, ground - h}}, roof);
     c.rect(cx - w * 0.12f, ground - h * 0.45f, cx + w * 0.12f, ground, Shade(wall, 0.5f), 3);
     for (int i = -1; i <= 1; i += 2)
@@ -63,7 +67,8 @@ void House(Canvas& c, float cx, float ground, float w, float h, Rgba wall, Rgba 
 void Tree(Canvas& c, float cx, float ground, float h, Rgba leaf) {
     c.capsule({cx, ground}, {cx, ground - h * 0.55f}, h * 0.05f, h * 0.03f, Hex(0x5a3a20));
     for (int i = 0; i < 5; ++i)
-        c.circle(cx + std::sin(i * 2.1f) * h * 0.16f, ground - h * (0.55f + 0.08f * (i % 3)), h * 0.2f, Shade(leaf, 0.8f + 0.1f * i));
+        c.circle(cx + std::sin(i * 2.1f) * h * 0.16f, ground - h * (0.55f + 0.08f * (i % 3)), h * 0.2f,
+                 Shade(leaf, 0.8f + 0.1f * i));
 }
 
 // A landscape: sky gradient, a sun or moon, two hill ranges and a skyline; `period` makes it tile.
@@ -108,7 +113,8 @@ void PaintBackdropCell(Canvas& c, const std::string& sheet, const Cell& cell) {
             c.capsule({x, base}, {x + rng.uniform(-12, 12), base - hgt}, 3, 0.8f, Mix(deep, fresh, rng.uniform(0, 1)));
         }
         for (int i = 0; i < 6; ++i)  // a few seed heads catching the light
-            c.circle(cell.x + cell.w * rng.uniform(0.05f, 0.95f), cell.y + cell.h * rng.uniform(0.05f, 0.3f), 3, Hex(0xe8e0a0));
+            c.circle(cell.x + cell.w * rng.uniform(0.05f, 0.95f), cell.y + cell.h * rng.uniform(0.05f, 0.3f), 3,
+                     Hex(0xe8e0a0));
     } else if (has("Flower")) {
         const uint32_t petals[] = {0xf05080, 0xf0e040, 0xffffff, 0x8060f0, 0xff8030, 0x60c0ff};
         float top = cell.y + cell.h * 0.32f;
@@ -124,22 +130,36 @@ void PaintBackdropCell(Canvas& c, const std::string& sheet, const Cell& cell) {
     } else if (has("Countryside_Other")) {
         if (cell.index == 0) {  // a snowy mountain standing in the far field
             Rgba rock = Hex(0x4a5878), snow = Hex(0xf4f8ff);
-            std::vector<Pt> peak = {{cell.x, ground}, {cell.x + cell.w * 0.18f, cell.y + cell.h * 0.45f}, {cell.x + cell.w * 0.3f, cell.y + cell.h * 0.52f},
-                                    {cell.x + cell.w * 0.52f, cell.y + cell.h * 0.12f}, {cell.x + cell.w * 0.7f, cell.y + cell.h * 0.38f},
-                                    {cell.x + cell.w * 0.82f, cell.y + cell.h * 0.3f}, {cell.x + cell.w, cell.y + cell.h * 0.55f}, {cell.x + cell.w, ground}};
+            std::vector<Pt> peak = {{cell.x, ground},
+                                    {cell.x + cell.w * 0.18f, cell.y + cell.h * 0.45f},
+                                    {cell.x + cell.w * 0.3f, cell.y + cell.h * 0.52f},
+                                    {cell.x + cell.w * 0.52f, cell.y + cell.h * 0.12f},
+                                    {cell.x + cell.w * 0.7f, cell.y + cell.h * 0.38f},
+                                    {cell.x + cell.w * 0.82f, cell.y + cell.h * 0.3f},
+                                    {cell.x + cell.w, cell.y + cell.h * 0.55f},
+                                    {cell.x + cell.w, ground}};
             c.polygon(peak, rock);
-            c.polygon({{cell.x + cell.w * 0.52f, cell.y + cell.h * 0.12f}, {cell.x + cell.w * 0.7f, cell.y + cell.h * 0.38f},
-                       {cell.x + cell.w * 0.6f, cell.y + cell.h * 0.36f}, {cell.x + cell.w * 0.52f, cell.y + cell.h * 0.9f}},
+            c.polygon({{cell.x + cell.w * 0.52f, cell.y + cell.h * 0.12f},
+                       {cell.x + cell.w * 0.7f, cell.y + cell.h * 0.38f},
+                       {cell.x + cell.w * 0.6f, cell.y + cell.h * 0.36f},
+                       {cell.x + cell.w * 0.52f, cell.y + cell.h * 0.9f}},
                       Shade(rock, 0.75f));
-            c.polygon({{cell.x + cell.w * 0.52f, cell.y + cell.h * 0.12f}, {cell.x + cell.w * 0.62f, cell.y + cell.h * 0.27f},
-                       {cell.x + cell.w * 0.57f, cell.y + cell.h * 0.25f}, {cell.x + cell.w * 0.53f, cell.y + cell.h * 0.31f},
-                       {cell.x + cell.w * 0.47f, cell.y + cell.h * 0.26f}, {cell.x + cell.w * 0.42f, cell.y + cell.h * 0.28f}},
+            c.polygon({{cell.x + cell.w * 0.52f, cell.y + cell.h * 0.12f},
+                       {cell.x + cell.w * 0.62f, cell.y + cell.h * 0.27f},
+                       {cell.x + cell.w * 0.57f, cell.y + cell.h * 0.25f},
+                       {cell.x + cell.w * 0.53f, cell.y + cell.h * 0.31f},
+                       {cell.x + cell.w * 0.47f, cell.y + cell.h * 0.26f},
+                       {cell.x + cell.w * 0.42f, cell.y + cell.h * 0.28f}},
                       snow);
-            c.polygon({{cell.x + cell.w * 0.18f, cell.y + cell.h * 0.45f}, {cell.x + cell.w * 0.24f, cell.y + cell.h * 0.52f},
-                       {cell.x + cell.w * 0.19f, cell.y + cell.h * 0.53f}, {cell.x + cell.w * 0.12f, cell.y + cell.h * 0.55f}},
+            c.polygon({{cell.x + cell.w * 0.18f, cell.y + cell.h * 0.45f},
+                       {cell.x + cell.w * 0.24f, cell.y + cell.h * 0.52f},
+                       {cell.x + cell.w * 0.19f, cell.y + cell.h * 0.53f},
+                       {cell.x + cell.w * 0.12f, cell.y + cell.h * 0.55f}},
                       snow);
-            c.polygon({{cell.x + cell.w * 0.82f, cell.y + cell.h * 0.3f}, {cell.x + cell.w * 0.88f, cell.y + cell.h * 0.39f},
-                       {cell.x + cell.w * 0.8f, cell.y + cell.h * 0.37f}, {cell.x + cell.w * 0.76f, cell.y + cell.h * 0.35f}},
+            c.polygon({{cell.x + cell.w * 0.82f, cell.y + cell.h * 0.3f},
+                       {cell.x + cell.w * 0.88f, cell.y + cell.h * 0.39f},
+                       {cell.x + cell.w * 0.8f, cell.y + cell.h * 0.37f},
+                       {cell.x + cell.w * 0.76f, cell.y + cell.h * 0.35f}},
                       snow);
             for (int i = 0; i < 14; ++i) {  // pines along its foot
                 float x = cell.x + cell.w * (0.03f + 0.07f * float(i)), hgt = cell.h * rng.uniform(0.12f, 0.2f);
@@ -152,7 +172,8 @@ void PaintBackdropCell(Canvas& c, const std::string& sheet, const Cell& cell) {
             c.circle(mx - r * 0.35f, my - r * 0.2f, r * 0.18f, Hex(0xd8dcee));
             c.circle(mx + r * 0.3f, my + r * 0.3f, r * 0.12f, Hex(0xd8dcee));
             for (int i = 0; i < 18; ++i) {
-                float sx = cell.x + cell.w * rng.uniform(0.05f, 0.95f), sy = cell.y + cell.h * rng.uniform(0.05f, 0.95f);
+                float sx = cell.x + cell.w * rng.uniform(0.05f, 0.95f),
+                      sy = cell.y + cell.h * rng.uniform(0.05f, 0.95f);
                 if (std::hypot(sx - mx, sy - my) < r * 2.2f) continue;
                 float sr = rng.uniform(2, 5);
                 c.glow(sx, sy, sr * 3, Hex(0xffffff, 0.6f));
@@ -160,13 +181,18 @@ void PaintBackdropCell(Canvas& c, const std::string& sheet, const Cell& cell) {
             }
         } else {  // a great tree close by: trunk to the bottom, a wide crown
             float trunkTop = cell.y + cell.h * 0.42f;
-            c.polygon({{cx - cell.w * 0.06f, ground}, {cx - cell.w * 0.035f, trunkTop}, {cx + cell.w * 0.035f, trunkTop}, {cx + cell.w * 0.07f, ground}},
+            c.polygon({{cx - cell.w * 0.06f, ground},
+                       {cx - cell.w * 0.035f, trunkTop},
+                       {cx + cell.w * 0.035f, trunkTop},
+                       {cx + cell.w * 0.07f, ground}},
                       Hex(0x5a3a20));
-            c.capsule({cx, trunkTop + cell.h * 0.1f}, {cx + cell.w * 0.16f, trunkTop - cell.h * 0.05f}, cell.w * 0.02f, cell.w * 0.012f, Hex(0x5a3a20));
+            c.capsule({cx, trunkTop + cell.h * 0.1f}, {cx + cell.w * 0.16f, trunkTop - cell.h * 0.05f}, cell.w * 0.02f,
+                      cell.w * 0.012f, Hex(0x5a3a20));
             for (int i = 0; i < 16; ++i) {
                 float a = 2 * kPi * float(i) / 16;
                 float r = cell.w * rng.uniform(0.1f, 0.16f);
-                float bx = cx + std::cos(a) * cell.w * 0.24f, by = cell.y + cell.h * 0.25f + std::sin(a) * cell.h * 0.14f;
+                float bx = cx + std::cos(a) * cell.w * 0.24f,
+                      by = cell.y + cell.h * 0.25f + std::sin(a) * cell.h * 0.14f;
                 c.circle(bx, by, r, Shade(Hex(0x3a7a30), 0.75f + 0.5f * rng.uniform(0, 1)));
             }
             c.circle(cx, cell.y + cell.h * 0.24f, cell.w * 0.2f, Hex(0x4a8a38));
@@ -178,13 +204,18 @@ void PaintBackdropCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         light.glow(w / 2, ay, w * 0.5f, Hex(0xffc890, 0.9f));
         light.glow(w / 2, ay + h * 0.08f, w * 0.3f, Hex(0xfff4e0, 0.8f));
         for (int i = 0; i < 6; ++i) {
-            float top = w / 2 + rng.uniform(-0.2f, 0.2f) * w, wdt = w * rng.uniform(0.025f, 0.06f), spread = rng.uniform(-0.25f, 0.25f) * w;
-            light.polygon({{top - wdt * 0.3f, 0}, {top + wdt * 0.3f, 0}, {top + spread + wdt * 1.5f, h}, {top + spread - wdt * 1.5f, h}},
+            float top = w / 2 + rng.uniform(-0.2f, 0.2f) * w, wdt = w * rng.uniform(0.025f, 0.06f),
+                  spread = rng.uniform(-0.25f, 0.25f) * w;
+            light.polygon({{top - wdt * 0.3f, 0},
+                           {top + wdt * 0.3f, 0},
+                           {top + spread + wdt * 1.5f, h},
+                           {top + spread - wdt * 1.5f, h}},
                           Hex(0xfff0c8, rng.uniform(0.4f, 0.65f)));
         }
         for (int y = 0; y < light.height(); ++y)
             for (int x = 0; x < light.width(); ++x) {
-                float fx = 1 - std::pow(std::fabs(float(x) / w * 2 - 1), 3.f), fy = std::clamp((h - float(y)) / (h * 0.12f), 0.f, 1.f);
+                float fx = 1 - std::pow(std::fabs(float(x) / w * 2 - 1), 3.f),
+                      fy = std::clamp((h - float(y)) / (h * 0.12f), 0.f, 1.f);
                 Rgba p = light.get(x, y);
                 float k = fx * fy;
                 light.set(x, y, {p.r * k, p.g * k, p.b * k, p.a * k});
@@ -192,7 +223,8 @@ void PaintBackdropCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         c.paste(light, int(cell.x), int(cell.y));
     } else if (has("Heaven_Cloud")) {  // taken from the sky: billows that shade it a little, lighter at their rims
         for (int i = 0; i < 9; ++i) {
-            float bx = cx + rng.uniform(-0.28f, 0.28f) * cell.w, by = cell.y + cell.h * (0.5f + rng.uniform(-0.1f, 0.12f));
+            float bx = cx + rng.uniform(-0.28f, 0.28f) * cell.w,
+                  by = cell.y + cell.h * (0.5f + rng.uniform(-0.1f, 0.12f));
             float r = cell.w * rng.uniform(0.1f, 0.17f);
             c.glow(bx, by, r * 1.2f, Hex(0x180402, 0.6f));
             c.glow(bx + r * 0.15f, by + r * 0.25f, r * 0.8f, Hex(0x200603, 0.5f));
@@ -201,26 +233,47 @@ void PaintBackdropCell(Canvas& c, const std::string& sheet, const Cell& cell) {
         bool empire = has("Empire");
         Rgba wall = empire ? Hex(0xa8a098) : Hex(0xc8a070), roof = empire ? Hex(0x405080) : Hex(0xa04030);
         if (has("01")) {
-            House(c, cx, ground, cell.w * 0.8f, cell.h * (0.3f + 0.05f * cell.index), Shade(wall, 0.85f + 0.06f * cell.index),
-                  Shade(roof, 0.8f + 0.1f * (cell.index % 3)), rng, empire);
+            House(c, cx, ground, cell.w * 0.8f, cell.h * (0.3f + 0.05f * cell.index),
+                  Shade(wall, 0.85f + 0.06f * cell.index), Shade(roof, 0.8f + 0.1f * (cell.index % 3)), rng, empire);
         } else if (has("02")) {
             if (cell.index == 0) {  // the large building
                 House(c, cx, ground, cell.w * 0.7f, cell.h * 0.45f, wall, roof, rng, empire);
-                c.rect(cx - cell.w * 0.08f, ground - cell.h * 0.85f, cx + cell.w * 0.08f, ground - cell.h * 0.45f, Shade(wall, 0.9f));
-                c.polygon({{cx - cell.w * 0.11f, ground - cell.h * 0.85f}, {cx, ground - cell.h * 0.98f}, {cx + cell.w * 0.11f, ground - cell.h * 0.85f}}, roof);
+                c.rect(cx - cell.w * 0.08f, ground - cell.h * 0.85f, cx + cell.w * 0.08f, ground - cell.h * 0.45f,
+                       Shade(wall, 0.9f));
+                c.polygon({{cx - cell.w * 0.11f, ground - cell.h * 0.85f},
+                           {cx, ground - cell.h * 0.98f},
+                           {cx + cell.w * 0.11f, ground - cell.h * 0.85f}},
+                          roof);
             } else {  // distant mountains whose feet vanish in the mist
                 Canvas range{int(cell.w), int(cell.h)};
                 float w = cell.w, h = cell.h;
                 Rgba far = empire ? Hex(0x8088a8) : Hex(0x90a8b8), near = empire ? Hex(0x606888) : Hex(0x6a8a98);
-                range.polygon({{0, h}, {0, h * 0.55f}, {w * 0.22f, h * 0.22f}, {w * 0.38f, h * 0.4f}, {w * 0.55f, h * 0.15f},
-                               {w * 0.72f, h * 0.36f}, {w * 0.86f, h * 0.26f}, {w, h * 0.5f}, {w, h}},
+                range.polygon({{0, h},
+                               {0, h * 0.55f},
+                               {w * 0.22f, h * 0.22f},
+                               {w * 0.38f, h * 0.4f},
+                               {w * 0.55f, h * 0.15f},
+                               {w * 0.72f, h * 0.36f},
+                               {w * 0.86f, h * 0.26f},
+                               {w, h * 0.5f},
+                               {w, h}},
                               far);
                 for (Pt peak : {Pt{w * 0.22f, h * 0.22f}, Pt{w * 0.55f, h * 0.15f}, Pt{w * 0.86f, h * 0.26f}})
-                    range.polygon({peak, {peak.x + w * 0.07f, peak.y + h * 0.09f}, {peak.x + w * 0.02f, peak.y + h * 0.07f},
-                                   {peak.x - w * 0.02f, peak.y + h * 0.1f}, {peak.x - w * 0.07f, peak.y + h * 0.08f}},
+                    range.polygon({peak,
+                                   {peak.x + w * 0.07f, peak.y + h * 0.09f},
+                                   {peak.x + w * 0.02f, peak.y + h * 0.07f},
+                                   {peak.x - w * 0.02f, peak.y + h * 0.1f},
+                                   {peak.x - w * 0.07f, peak.y + h * 0.08f}},
                                   Hex(0xf4f8ff));
-                range.polygon({{0, h}, {0, h * 0.7f}, {w * 0.15f, h * 0.5f}, {w * 0.32f, h * 0.62f}, {w * 0.48f, h * 0.45f},
-                               {w * 0.66f, h * 0.6f}, {w * 0.8f, h * 0.5f}, {w, h * 0.68f}, {w, h}},
+                range.polygon({{0, h},
+                               {0, h * 0.7f},
+                               {w * 0.15f, h * 0.5f},
+                               {w * 0.32f, h * 0.62f},
+                               {w * 0.48f, h * 0.45f},
+                               {w * 0.66f, h * 0.6f},
+                               {w * 0.8f, h * 0.5f},
+                               {w, h * 0.68f},
+                               {w, h}},
                               near);
                 for (int y = 0; y < range.height(); ++y) {  // the mist: opaque above the middle, clear at the bottom
                     float t = std::clamp((float(y) / h - 0.5f) / 0.42f, 0.f, 1.f);
@@ -271,11 +324,13 @@ void PaintBackdrop(Canvas& c, const std::string& name) {
             c.capsule({x, h}, top, 2, 1, Mix(Hex(0x9a7828), Hex(0xc8a040), rng.uniform(0, 1)));
             float lean = (top.x - x) / hgt;
             for (int k = 0; k < 4; ++k)  // the ear: grains along the stalk's tip
-                c.ellipse(top.x + lean * 6 * float(k), top.y + 6 * float(k), 3.5f, 6, Mix(Hex(0xf0cc58), Hex(0xd09a30), rng.uniform(0, 1)));
+                c.ellipse(top.x + lean * 6 * float(k), top.y + 6 * float(k), 3.5f, 6,
+                          Mix(Hex(0xf0cc58), Hex(0xd09a30), rng.uniform(0, 1)));
         }
     } else if (has("Barn")) {
         c.rect(w * 0.1f, h * 0.4f, w * 0.9f, h, Hex(0xa03028));
-        c.polygon({{w * 0.04f, h * 0.42f}, {w * 0.3f, h * 0.12f}, {w * 0.7f, h * 0.12f}, {w * 0.96f, h * 0.42f}}, Hex(0x503028));
+        c.polygon({{w * 0.04f, h * 0.42f}, {w * 0.3f, h * 0.12f}, {w * 0.7f, h * 0.12f}, {w * 0.96f, h * 0.42f}},
+                  Hex(0x503028));
         c.rect(w * 0.35f, h * 0.55f, w * 0.65f, h, Hex(0x602018));
         c.line({w * 0.35f, h * 0.55f}, {w * 0.65f, h}, 6, Hex(0xf0e8d8));
         c.line({w * 0.65f, h * 0.55f}, {w * 0.35f, h}, 6, Hex(0xf0e8d8));
@@ -283,7 +338,8 @@ void PaintBackdrop(Canvas& c, const std::string& name) {
         c.rect(w * 0.3f, h * 0.25f, w * 0.7f, h, Hex(0x9890a0));
         c.polygon({{w * 0.25f, h * 0.26f}, {w * 0.5f, h * 0.02f}, {w * 0.75f, h * 0.26f}}, Hex(0x405080));
         c.rect(w * 0.05f, h * 0.55f, w * 0.95f, h, Hex(0x888090));
-        for (float x = w * 0.05f; x < w * 0.95f; x += w * 0.1f) c.rect(x, h * 0.5f, x + w * 0.05f, h * 0.56f, Hex(0x888090));
+        for (float x = w * 0.05f; x < w * 0.95f; x += w * 0.1f)
+            c.rect(x, h * 0.5f, x + w * 0.05f, h * 0.56f, Hex(0x888090));
         Windows(c, w * 0.38f, h * 0.32f, w * 0.64f, h * 0.5f, w * 0.05f, h * 0.06f, rng, Hex(0xffe0a0), Hex(0x303048));
         c.rect(w * 0.44f, h * 0.78f, w * 0.56f, h, Hex(0x302830), 20);
     }
@@ -309,7 +365,8 @@ void PaintScreen(Canvas& c, const std::string& name) {
         c.rectFrame(20, h - 150, w - 20, h - 20, 2, Hex(0x80a8e0), 6);
     } else if (has("B_Settings")) {
         c.verticalGradient(0, 0, int(w), int(h), Hex(0x203048), Hex(0x0a0f18));
-        for (int i = 0; i < 12; ++i) c.glow(w * rng.uniform(0, 1), h * rng.uniform(0, 1), rng.uniform(60, 160), Hex(0x4080c0, 0.18f));
+        for (int i = 0; i < 12; ++i)
+            c.glow(w * rng.uniform(0, 1), h * rng.uniform(0, 1), rng.uniform(60, 160), Hex(0x4080c0, 0.18f));
         c.rect(60, 60, w - 60, h - 60, Hex(0x000000, 0.35f), 16);
         text.draw(c, w / 2, 40, "SETTINGS", 34, Hex(0xe8f0ff), Align::Center, Hex(0x000000), 2);
     } else if (has("B_Introduction")) {
@@ -321,11 +378,18 @@ void PaintScreen(Canvas& c, const std::string& name) {
         c.rect(0, h * 0.7f, w, h * 0.86f, Hex(0x000000, 0.6f));
     } else if (has("Credit")) {
         c.verticalGradient(0, 0, int(w), int(h), Hex(0x0c1020), Hex(0x202840));
-        const char* lines[] = {"TALVRIN MURVEX", "", "Design and code", "The Talvrin team", "", "Pictures and sound",
-                               "Generated by the game's own tools", "", "Thank you for playing!"};
+        const char* lines[] = {"TALVRIN MURVEX",
+                               "",
+                               "Design and code",
+                               "The Talvrin team",
+                               "",
+                               "Pictures and sound",
+                               "Generated by the game's own tools",
+                               "",
+                               "Thank you for playing!"};
         for (int i = 0; i < 9; ++i)
-            text.draw(c, w / 2, 110 + i * 45.f, lines[i], i == 0 ? 44 : 26, i == 0 ? Hex(0xffd870) : Hex(0xe0e8ff), Align::Center,
-                      Hex(0x000000), 2);
+            text.draw(c, w / 2, 110 + i * 45.f, lines[i], i == 0 ? 44 : 26, i == 0 ? Hex(0xffd870) : Hex(0xe0e8ff),
+                      Align::Center, Hex(0x000000), 2);
     } else if (has("TrueED")) {
         Landscape(c, Hex(0x5080c0), Hex(0xffc080), Hex(0x406050), Hex(0x203028), rng, w, false);
         Cell cell{w * 0.3f, h * 0.32f, w * 0.4f, h * 0.55f, 0, 9};

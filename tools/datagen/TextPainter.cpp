@@ -72,8 +72,8 @@ struct TextMask {
     float at(int x, int y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0 : cover[size_t(y) * w + x]; }
 };
 
-void TextPainter::draw(Canvas& canvas, float x, float y, const std::string& text, int size, Rgba color,
-                       Align align, Rgba outline, int outlineWidth) {
+void TextPainter::draw(Canvas& canvas, float x, float y, const std::string& text, int size, Rgba color, Align align,
+                       Rgba outline, int outlineWidth) {
     if (!face_ || text.empty()) return;
     float w = width(text, size);
     float left = align == Align::Center ? x - w / 2 : x;
@@ -114,8 +114,8 @@ void TextPainter::draw(Canvas& canvas, float x, float y, const std::string& text
                 for (int d = -outlineWidth; d <= outlineWidth; ++d) m = std::max(m, rows.at(px, py + d));
                 edge.cover[size_t(py) * mask.w + px] = m;
             }
-        canvas.shadeBox(float(mask.x0), float(mask.y0), float(mask.x0 + mask.w - 1), float(mask.y0 + mask.h - 1), outline,
-                        [&](float px, float py) { return edge.at(int(px) - mask.x0, int(py) - mask.y0); });
+        canvas.shadeBox(float(mask.x0), float(mask.y0), float(mask.x0 + mask.w - 1), float(mask.y0 + mask.h - 1),
+                        outline, [&](float px, float py) { return edge.at(int(px) - mask.x0, int(py) - mask.y0); });
     }
     canvas.shadeBox(float(mask.x0), float(mask.y0), float(mask.x0 + mask.w - 1), float(mask.y0 + mask.h - 1), color,
                     [&](float px, float py) { return mask.at(int(px) - mask.x0, int(py) - mask.y0); });

@@ -35,7 +35,9 @@ std::string StampText(const GaugeSizes& g) {
     return s.str();
 }
 
-std::string FilePath(const std::string& root, const char* gamePath) { return root + "/" + std::string(gamePath).substr(2); }
+std::string FilePath(const std::string& root, const char* gamePath) {
+    return root + "/" + std::string(gamePath).substr(2);
+}
 
 bool UpToDate(const std::string& root, const std::string& stamp) {
     std::ifstream in(root + kStampFile);
@@ -110,11 +112,13 @@ int Generate(const std::string& root, bool force) {
         if (sounds[i].music) jobs.push_back({sounds[i].path, [&, i] { return MakeSound(sounds[i], int(i), root); }});
     for (const auto& p : Pictures())
         jobs.push_back({p.path, [&] {
-                            return MakeFile(FilePath(root, p.path), [&](const std::string& f) { return MakePicture(p, gauges, f); });
+                            return MakeFile(FilePath(root, p.path),
+                                            [&](const std::string& f) { return MakePicture(p, gauges, f); });
                         }});
     for (size_t i = 0; i < sounds.size(); ++i)
         if (!sounds[i].music) jobs.push_back({sounds[i].path, [&, i] { return MakeSound(sounds[i], int(i), root); }});
-    jobs.push_back({"./Properties/G_Cursor.cur", [&] { return MakeFile(root + "/Properties/G_Cursor.cur", WriteCursorFile); }});
+    jobs.push_back(
+        {"./Properties/G_Cursor.cur", [&] { return MakeFile(root + "/Properties/G_Cursor.cur", WriteCursorFile); }});
     jobs.push_back({"./Properties/icon.png", [&] { return MakeFile(root + "/Properties/icon.png", WriteWindowIcon); }});
     if (!RunAll(jobs)) return 1;
 
@@ -136,7 +140,9 @@ int main(int argc, char** argv) {
         return pages.empty() ? 1 : 0;
     }
     if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != "--force")) {
-        std::fprintf(stderr, "usage: talvrin-datagen <root> [--force]\n       talvrin-datagen --contact-sheet <root> <out-dir>\n");
+        std::fprintf(
+            stderr,
+            "usage: talvrin-datagen <root> [--force]\n       talvrin-datagen --contact-sheet <root> <out-dir>\n");
         return 2;
     }
     return Generate(args[0], args.size() == 2);

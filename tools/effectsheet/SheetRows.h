@@ -11,8 +11,8 @@
 struct SheetRow {
     std::string name;
     std::function<Effect*(FloatRect at)> make = nullptr;  // the effect as its owner makes it at a world point
-    int updates = 0;        // its lifetime; for one that never ends, the span of updates shown
-    bool endless = false;   // true: never finishes by itself
+    int updates = 0;          // its lifetime; for one that never ends, the span of updates shown
+    bool endless = false;     // true: never finishes by itself
     int magnification = 100;  // camera zoom of the row, so that large effects fit
     float ownerSpeedX = 0;    // the owner's motion per update (the view follows it)
     float ownerSpeedY = 0;

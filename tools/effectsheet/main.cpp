@@ -31,7 +31,7 @@ constexpr int kSamples = 8;
 constexpr int kColumns = kSamples + 1;  // the label, then the samples
 constexpr int kRowsPerPage = 12;
 constexpr float kOwnerX = 2000, kOwnerY = 1500;  // far from the world's edges
-const uint32_t kGround = 0xFF808080u;              // the mid grey every moment is drawn over
+const uint32_t kGround = 0xFF808080u;            // the mid grey every moment is drawn over
 
 class Page {
 public:
@@ -79,7 +79,8 @@ void captionInto(Page& page, int column, int row, const std::vector<std::string>
     for (size_t i = 0; i < lines.size(); ++i)
         DrawFormattedText(4, 4 + 18 * static_cast<int>(i), MakeColorValue(255, 255, 255), "%s", lines[i].c_str());
     for (int y = 0; y < std::min(height, kTileH); ++y)
-        for (int x = 0; x < std::min(width, kTileW); ++x) page.at(column * kTileW + x, row * kTileH + y) = TestReadPixel(x, y);
+        for (int x = 0; x < std::min(width, kTileW); ++x)
+            page.at(column * kTileW + x, row * kTileH + y) = TestReadPixel(x, y);
 }
 
 // The updates after which the samples are drawn: spread from the first drawn frame to the last.
@@ -119,8 +120,8 @@ RowReport drawRow(Page& page, int pageRow, const SheetRow& row, unsigned seed) {
         // Drawn every frame, as its owner would (some effects make particles as they draw); the view
         // follows the owner.
         const float cx = owner.x1 + row.viewX, cy = owner.y1 + row.viewY;
-        camera.viewRect = IntRect{static_cast<int>(cx) - camera.viewSize.x1 / 2,
-                                  static_cast<int>(cy) - camera.viewSize.y1 / 2, 0, 0};
+        camera.viewRect =
+            IntRect{static_cast<int>(cx) - camera.viewSize.x1 / 2, static_cast<int>(cy) - camera.viewSize.y1 / 2, 0, 0};
         camera.viewRect.x2 = camera.viewRect.x1 + camera.viewSize.x1;
         camera.viewRect.y2 = camera.viewRect.y1 + camera.viewSize.y1;
         ClearRenderTarget(nullptr);
@@ -152,7 +153,8 @@ RowReport drawRow(Page& page, int pageRow, const SheetRow& row, unsigned seed) {
 
 bool wanted(const SheetRow& row, const std::vector<std::string>& names) {
     if (names.empty()) return true;
-    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return row.name.find(n) != std::string::npos; });
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& n) { return row.name.find(n) != std::string::npos; });
 }
 
 }  // namespace

@@ -22,9 +22,12 @@ constexpr int kKeyF9 = 0x43;
 
 IntProperties* mapOf(const std::string& file) {
     static const std::map<std::string, IntProperties*> maps = {
-        {"Game", &gameProperties},     {"Battle", &battleProperties},
-        {"Player", &playerProperties}, {"PlayerAttack", &playerAttackProperties},
-        {"Enemy", &enemyProperties},   {"EnemyAttack", &enemyAttackProperties},
+        {"Game", &gameProperties},
+        {"Battle", &battleProperties},
+        {"Player", &playerProperties},
+        {"PlayerAttack", &playerAttackProperties},
+        {"Enemy", &enemyProperties},
+        {"EnemyAttack", &enemyAttackProperties},
         {"SkillCommander", &skillCommanderProperties},
     };
     const auto it = maps.find(file);
@@ -38,14 +41,15 @@ void logState(Game& game, uint64_t frame) {
         return;
     }
     std::printf("frame %llu counter %d follow %d view (%d,%d)-(%d,%d) zoom %d", static_cast<unsigned long long>(frame),
-                battle->event->eventCounter, camera.followMode, camera.viewRect.x1, camera.viewRect.y1, camera.viewRect.x2,
-                camera.viewRect.y2, camera.magnification);
+                battle->event->eventCounter, camera.followMode, camera.viewRect.x1, camera.viewRect.y1,
+                camera.viewRect.x2, camera.viewRect.y2, camera.magnification);
     for (const auto& p : battle->players)
-        std::printf(" player (%.0f,%.0f) life %d facing %d", p->getPosition().x1, p->getPosition().y1, p->life, p->facing);
+        std::printf(" player (%.0f,%.0f) life %d facing %d", p->getPosition().x1, p->getPosition().y1, p->life,
+                    p->facing);
     for (const auto& e : battle->enemies)
         if (e->getType() != KindEnemySoul)
-            std::printf(" enemy%d (%.0f,%.0f) life %d%s", e->getType(), e->getPosition().x1, e->getPosition().y1, e->life,
-                        e->guardPoints > 0 ? " guarding" : "");
+            std::printf(" enemy%d (%.0f,%.0f) life %d%s", e->getType(), e->getPosition().x1, e->getPosition().y1,
+                        e->life, e->guardPoints > 0 ? " guarding" : "");
     std::printf("\n");
     std::fflush(stdout);
 }
@@ -93,8 +97,7 @@ uint64_t runPlan(const RunPlan& plan) {
             if (shot.first == frame && frame > 0) {
                 if (TestSaveBackBufferPng(shot.second.c_str()) != 0)
                     std::fprintf(stderr, "firstplay: cannot write %s\n", shot.second.c_str());
-                else
-                    std::printf("frame %llu: %s\n", static_cast<unsigned long long>(frame), shot.second.c_str());
+                else std::printf("frame %llu: %s\n", static_cast<unsigned long long>(frame), shot.second.c_str());
             }
         if (auto* battle = dynamic_cast<Battle*>(game.current)) {
             for (size_t i = 0; i < plan.counterShots.size(); ++i) {
@@ -102,8 +105,9 @@ uint64_t runPlan(const RunPlan& plan) {
                 if (reachedAt[i] == 0 && battle->event->eventCounter == c.counter) reachedAt[i] = frame;
                 if (reachedAt[i] > 0 && frame == reachedAt[i] + c.after) {
                     const bool saved = TestSaveBackBufferPng(c.path.c_str()) == 0;
-                    std::printf("frame %llu (counter %d + %llu): %s%s\n", static_cast<unsigned long long>(frame), c.counter,
-                                static_cast<unsigned long long>(c.after), saved ? "" : "cannot write ", c.path.c_str());
+                    std::printf("frame %llu (counter %d + %llu): %s%s\n", static_cast<unsigned long long>(frame),
+                                c.counter, static_cast<unsigned long long>(c.after), saved ? "" : "cannot write ",
+                                c.path.c_str());
                     logState(game, frame);
                 }
             }

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kReach = 90;          // the hero attacks within this many pixels of the enemy
-constexpr int kClickEvery = 20;     // frames between clicks at the most
+constexpr int kReach = 90;       // the hero attacks within this many pixels of the enemy
+constexpr int kClickEvery = 20;  // frames between clicks at the most
 constexpr int kContinueX = 200, kContinueY = 300;
 
 bool isFighter(Enemy& e) {
@@ -125,15 +125,17 @@ ScriptedResult runScriptedPlayer(uint32_t seed, const ScriptedOptions& options) 
 
 bool printScriptedTable(const ScriptedOptions& options) {
     int good = 0, runs = 0;
-    std::printf("| seed | sections cleared | lives left | deaths | hero life at the end | lowest life | frames |\n"
-                "|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| seed | sections cleared | lives left | deaths | hero life at the end | lowest life | frames |\n"
+        "|---|---|---|---|---|---|---|\n");
     for (uint32_t seed = options.firstSeed; seed <= options.lastSeed; ++seed) {
         const ScriptedResult r = runScriptedPlayer(seed, options);
         const bool spare = r.sectionsCleared >= options.sections && r.livesLeft >= 1;
         good += spare ? 1 : 0;
         runs += 1;
         std::printf("| %u | %d of %d | %d | %d | %d/%d | %d | %llu |\n", r.seed, r.sectionsCleared, options.sections,
-                    r.livesLeft, r.deaths, r.lifeAtEnd, r.maxLife, r.lowestLife, static_cast<unsigned long long>(r.frames));
+                    r.livesLeft, r.deaths, r.lifeAtEnd, r.maxLife, r.lowestLife,
+                    static_cast<unsigned long long>(r.frames));
         std::fflush(stdout);
     }
     std::printf("cleared with a life to spare: %d of %d\n", good, runs);

@@ -11,15 +11,15 @@
 
 struct ScriptedOptions {
     uint32_t firstSeed = 1, lastSeed = 10;
-    int sections = 3;          // cleared when the counter reaches sections x 100
-    uint64_t frames = 60000;   // per seed
+    int sections = 3;         // cleared when the counter reaches sections x 100
+    uint64_t frames = 60000;  // per seed
     std::vector<std::string> overrides;
 };
 
 struct ScriptedResult {
     uint32_t seed = 0;
     int sectionsCleared = 0;
-    int livesLeft = 0;   // of the battle's lives (Talvrin_Remaining at the start)
+    int livesLeft = 0;  // of the battle's lives (Talvrin_Remaining at the start)
     int deaths = 0;
     int lifeAtEnd = 0, maxLife = 0;
     int lowestLife = -1;  // the hero's lowest life over the run (-1: never seen)

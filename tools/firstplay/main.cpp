@@ -41,12 +41,13 @@ namespace fs = std::filesystem;
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: talvrin-firstplay shots [--scene id@checkpoint] [--frames N] [--seed S] [--realtime 1]\n"
-                 "         [--set File.key=value]... [--shot F:file.png]... [--key code@A-B]... [--mouse X,Y@F]...\n"
-                 "         [--shot-after C+N:file.png]... [--click X,Y@F]... [--shot-guard N:file.png]...\n"
-                 "         [--fight F] [--fight-at-guard 1] [--best-score N] [--log N]\n"
-                 "       talvrin-firstplay scripted [--seeds A-B] [--sections N] [--frames N] [--set File.key=value]...\n");
+    std::fprintf(
+        stderr,
+        "usage: talvrin-firstplay shots [--scene id@checkpoint] [--frames N] [--seed S] [--realtime 1]\n"
+        "         [--set File.key=value]... [--shot F:file.png]... [--key code@A-B]... [--mouse X,Y@F]...\n"
+        "         [--shot-after C+N:file.png]... [--click X,Y@F]... [--shot-guard N:file.png]...\n"
+        "         [--fight F] [--fight-at-guard 1] [--best-score N] [--log N]\n"
+        "       talvrin-firstplay scripted [--seeds A-B] [--sections N] [--frames N] [--set File.key=value]...\n");
     return 2;
 }
 
@@ -68,9 +69,9 @@ int main(int argc, char** argv) {
     const bool scripted = args[0] == "scripted";
     RunPlan plan;
     ScriptedOptions options;
-    uint64_t fightFrom = 0;  // from this frame on the plain player steers (0: never)
+    uint64_t fightFrom = 0;    // from this frame on the plain player steers (0: never)
     bool atGuardOnly = false;  // the plain player clicks only at a raised guard
-    int bestScore = 0;       // written to the work folder's Others.sav first (0: no save file, a first game)
+    int bestScore = 0;         // written to the work folder's Others.sav first (0: no save file, a first game)
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (i + 1 >= args.size()) return usage();
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
         } else if (a == "--shot-guard") {
             const auto colon = v.find(':');
             if (colon == std::string::npos) return usage();
-            plan.guardShots.emplace_back(std::strtoull(v.c_str(), nullptr, 10), fs::absolute(v.substr(colon + 1)).string());
+            plan.guardShots.emplace_back(std::strtoull(v.c_str(), nullptr, 10),
+                                         fs::absolute(v.substr(colon + 1)).string());
         } else if (a == "--fight-at-guard") {
             atGuardOnly = v == "1";
         } else if (a == "--best-score") {

@@ -36,7 +36,7 @@ private:
     void moveMouse();
 
     uint64_t state_;
-    int walkFrames_ = 0;  // frames until the walking changes
+    int walkFrames_ = 0;            // frames until the walking changes
     std::array<Hold, 12> holds_{};  // A, D, W, S, left Shift, left Ctrl, Space, Tab, Escape, Enter, left, right
     int mouseX_ = 400, mouseY_ = 300;
     int targetX_ = 400, targetY_ = 300;

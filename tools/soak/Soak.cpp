@@ -107,7 +107,8 @@ void printSlowFrame(uint64_t frame, int32_t sceneBefore, int32_t sceneAfter, dou
     std::sort(loads.begin(), loads.end(), [](const TestCost& a, const TestCost& b) { return a.ms > b.ms; });
     std::printf("slow frame %llu: scene %d -> %d, %.1f ms processor, %.1f ms wall, %zu picture loads %.1f ms wall",
                 static_cast<unsigned long long>(frame), sceneBefore, sceneAfter, cpuMs, wallMs, loads.size(), loadMs);
-    for (std::size_t i = 0; i < loads.size() && i < 3; ++i) std::printf(", %s %.1f ms", loads[i].path.c_str(), loads[i].ms);
+    for (std::size_t i = 0; i < loads.size() && i < 3; ++i)
+        std::printf(", %s %.1f ms", loads[i].path.c_str(), loads[i].ms);
     std::printf("\n");
     std::fflush(stdout);
 }
@@ -159,8 +160,8 @@ SoakFigures runSoak(const SoakStart& start, uint64_t frames, uint64_t seed, cons
     TestSeedRandom(static_cast<uint32_t>(seed));
     RandomInput input(seed);
 
-    int64_t frameStart = -1;  // the clock when the frame under way began
-    int64_t frameStartCpu = 0;  // the processor time then
+    int64_t frameStart = -1;             // the clock when the frame under way began
+    int64_t frameStartCpu = 0;           // the processor time then
     int32_t frameScene = start.sceneId;  // the scene then
     const bool watchSlow = options.slowFrameMs > 0;
     if (watchSlow) TestRecordCosts(1);

@@ -34,15 +34,15 @@ struct SoakFigures {
     uint64_t slowestFrame = 0;     // its index, counted from 0
     double mostCpuFrameMs = 0;     // the most processor time of any frame
     uint64_t mostCpuFrame = 0;
-    long memoryKb = 0;          // resident at the end
-    long peakMemoryKb = 0;      // the most resident during this soak
-    int restarts = 0;           // times the game quit or stayed away and the soak started it again
-    int sceneChanges = 0;       // times the game went on to another scene
-    uint64_t framesAway = 0;    // frames run in scenes other than the start scene
-    uint64_t continueFrames = 0;  // battle frames with the continue screen up
-    int endings = 0;            // times the ending's picture showed
-    bool endedEarly = false;    // the loop ended by itself (window closed, failed clear): frames fall short
-    int32_t lastSceneId = 0;    // the scene id when the last loop ended
+    long memoryKb = 0;               // resident at the end
+    long peakMemoryKb = 0;           // the most resident during this soak
+    int restarts = 0;                // times the game quit or stayed away and the soak started it again
+    int sceneChanges = 0;            // times the game went on to another scene
+    uint64_t framesAway = 0;         // frames run in scenes other than the start scene
+    uint64_t continueFrames = 0;     // battle frames with the continue screen up
+    int endings = 0;                 // times the ending's picture showed
+    bool endedEarly = false;         // the loop ended by itself (window closed, failed clear): frames fall short
+    int32_t lastSceneId = 0;         // the scene id when the last loop ended
     std::size_t cachedPictures = 0;  // picture files in the game's picture cache at the end
     long heapInUseKb = 0;            // bytes the allocator has handed out and not taken back, at the end
     // A hash of the scene id of every frame and of the picture every 256 frames and at the end: the

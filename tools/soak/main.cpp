@@ -41,25 +41,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 int usage() {
-    std::fprintf(stderr,
-                 "usage: talvrin-soak [--scene <name | id[@checkpoint]> | --all] [--frames N] [--seed S] [--weak-bosses]\n"
-                 "                    [--weak-hero] [--slow-frames MS] [--root DIR]\n"
-                 "       talvrin-soak --list\n");
+    std::fprintf(
+        stderr,
+        "usage: talvrin-soak [--scene <name | id[@checkpoint]> | --all] [--frames N] [--seed S] [--weak-bosses]\n"
+        "                    [--weak-hero] [--slow-frames MS] [--root DIR]\n"
+        "       talvrin-soak --list\n");
     return 2;
 }
 
 void printFigures(const std::string& name, const SoakStart& start, uint64_t seed, const SoakFigures& f) {
-    std::printf("soak %s (scene %d, checkpoint %d) seed %" PRIu64 ": %" PRIu64 " frames, slowest frame %.2f ms wall, %.2f ms"
-                " processor (frame %" PRIu64 "), most processor time in a frame %.2f ms (frame %" PRIu64
-                "), memory at the end %.1f MB, peak %.1f MB, %d restarts, %d scene changes, %" PRIu64
-                " frames away, %" PRIu64 " continue-screen frames, %d endings, scene %d at the end, %zu pictures cached,"
-                " heap in use %.1f MB, fingerprint %016" PRIx64 "\n",
-                name.c_str(), start.sceneId, start.checkpoint, seed, f.frames, f.slowestFrameMs, f.slowestFrameCpuMs,
-                f.slowestFrame, f.mostCpuFrameMs, f.mostCpuFrame, static_cast<double>(f.memoryKb) / 1024.0,
-                static_cast<double>(f.peakMemoryKb) / 1024.0, f.restarts, f.sceneChanges, f.framesAway, f.continueFrames,
-                f.endings, f.lastSceneId, f.cachedPictures, static_cast<double>(f.heapInUseKb) / 1024.0, f.fingerprint);
+    std::printf(
+        "soak %s (scene %d, checkpoint %d) seed %" PRIu64 ": %" PRIu64
+        " frames, slowest frame %.2f ms wall, %.2f ms"
+        " processor (frame %" PRIu64 "), most processor time in a frame %.2f ms (frame %" PRIu64
+        "), memory at the end %.1f MB, peak %.1f MB, %d restarts, %d scene changes, %" PRIu64 " frames away, %" PRIu64
+        " continue-screen frames, %d endings, scene %d at the end, %zu pictures cached,"
+        " heap in use %.1f MB, fingerprint %016" PRIx64 "\n",
+        name.c_str(), start.sceneId, start.checkpoint, seed, f.frames, f.slowestFrameMs, f.slowestFrameCpuMs,
+        f.slowestFrame, f.mostCpuFrameMs, f.mostCpuFrame, static_cast<double>(f.memoryKb) / 1024.0,
+        static_cast<double>(f.peakMemoryKb) / 1024.0, f.restarts, f.sceneChanges, f.framesAway, f.continueFrames,
+        f.endings, f.lastSceneId, f.cachedPictures, static_cast<double>(f.heapInUseKb) / 1024.0, f.fingerprint);
     std::fflush(stdout);
 }
 

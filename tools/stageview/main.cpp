@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
     }
 
     const bool toFile = !all && out.size() > 4 && out.compare(out.size() - 4, 4, ".png") == 0;
-    const std::filesystem::path folder = toFile ? std::filesystem::path(out).parent_path()
-                                                : std::filesystem::path(out.empty() ? "out" : out);
+    const std::filesystem::path folder =
+        toFile ? std::filesystem::path(out).parent_path() : std::filesystem::path(out.empty() ? "out" : out);
     std::error_code made;
     if (!folder.empty()) std::filesystem::create_directories(folder, made);
     bool ok = true;
