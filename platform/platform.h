@@ -44,8 +44,8 @@ int ReadWheelNotches(int consume);
 int64_t GetTimeMilliseconds(int unused);
 // The same clock in microseconds, for waits that must not come up short by a partly elapsed millisecond.
 int64_t GetTimeMicroseconds();
-// Returns once GetTimeMicroseconds() has reached deadline: sleeps until about a millisecond before it
-// (the system may wake a sleeper late), then watches the clock for the rest, so the wait neither comes
+// Returns once GetTimeMicroseconds() has reached deadline: sleeps until shortly before it (the system
+// may wake a sleeper late), then watches the clock for the rest, so the wait neither comes
 // up short nor spins a core for its whole length. A deadline already passed returns at once.
 void WaitUntilMicroseconds(int64_t deadline);
 int RandomUpTo(int n);  // uniform on 0..n inclusive; n <= 0 gives 0

@@ -224,8 +224,11 @@ int64_t GetTimeMicroseconds() {
     return std::chrono::duration_cast<std::chrono::microseconds>(sinceClockStart()).count();
 }
 
+// Sleeps until shortly before the deadline, then watches the clock for the rest. A sleep here wakes
+// 150-250 us late (measured idle), so the last 400 us are watched: the deadline is kept to a few
+// microseconds without spinning most of a millisecond every frame.
 void WaitUntilMicroseconds(int64_t deadline) {
-    constexpr int64_t kSpinMicroseconds = 1000;
+    constexpr int64_t kSpinMicroseconds = 400;
     const int64_t left = deadline - GetTimeMicroseconds();
     if (left > kSpinMicroseconds) std::this_thread::sleep_for(std::chrono::microseconds(left - kSpinMicroseconds));
     while (GetTimeMicroseconds() < deadline) {}
