@@ -201,8 +201,7 @@ TEST_F(CoveredScenesTest, EachSceneHidesWhatLiesUnderACoveringPictureAndDrawsThe
          [] { return std::make_unique<Settings>(); },
          updateOnly,
          {
-             {"the screen, an option touched", 3, E::NoPictures,
-              [](Scene&, int) { TestSetMousePosition(300, 150); }},
+             {"the screen, an option touched", 3, E::NoPictures, [](Scene&, int) { TestSetMousePosition(300, 150); }},
              coveredBy("the cover over the buttons", 5, E::Pictures, menuCover),
              fadingOut(12, E::NoPictures, menuCover),
              {"the screen again", 3, E::NoPictures, {}},
