@@ -274,9 +274,12 @@ void Battle::updateWorld() {
 bool Battle::bossGaugeShown() const { return !enemies.empty() && event->getVariable(EventVar::BossGauge) > 0; }
 
 void Battle::drawFrame() {
-    // Under a story picture that fills the screen, the world, the HUD and the pictures below it are
-    // drawn without writing a pixel.
-    const HiddenDraws hidden({event->layer(1), event->layer(2)});
+    // Under a story picture or the continue screen's black when it fills the screen, the world, the
+    // HUD and the pictures below it are drawn without writing a pixel. The continue screen draws its
+    // pictures once it has started, before the story's.
+    Event* const shownContinue = continueScreen->state >= 0 ? continueScreen->event : nullptr;
+    const HiddenDraws hidden({shownContinue ? shownContinue->layer(1) : nullptr,
+                              shownContinue ? shownContinue->layer(2) : nullptr, event->layer(1), event->layer(2)});
     stage->draw();
     camera.drawScreenFlash();
     drawObjects();

@@ -21,6 +21,6 @@ int8_t Continue::update() {
 }
 
 int Continue::draw() {
-    if (state >= 0) event->draw();
+    if (state >= 0) drawPictures();
     return 0;
 }

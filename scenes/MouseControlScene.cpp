@@ -3,6 +3,7 @@
 #include "core/InputState.h"
 #include "events/Event.h"
 #include "events/scripts/EventScript.h"
+#include "screen/HiddenDraws.h"
 #include "screen/Picture.h"
 #include "screen/Score.h"
 
@@ -14,6 +15,11 @@ void MouseControlScene::startRunner(bool lendLayer1) {
     if (lendLayer1) event->sharePictureLayer1(&pictureLayer1);
     event->sharePictureLayer2(&pictureLayer2);
     eventScript = new EventScript(event);
+}
+
+void MouseControlScene::drawPictures() {
+    const HiddenDraws hidden({event->layer(1), event->layer(2)});
+    event->draw();
 }
 
 MouseControlScene::~MouseControlScene() {

@@ -41,4 +41,7 @@ protected:
     // Makes the input state (keys and mouse enabled), the score, the active runner with layer 2
     // (and layer 1 when asked) lent to it, and the script working on that runner.
     void startRunner(bool lendLayer1);
+    // Draws the runner's pictures (layer 1, then layer 2); under one that covers the screen, the
+    // pictures below it are drawn without writing a pixel.
+    void drawPictures();
 };

@@ -72,6 +72,6 @@ int8_t Settings::update() {
 }
 
 int Settings::draw() {
-    if (state >= 0) event->draw();
+    if (state >= 0) drawPictures();
     return 0;
 }

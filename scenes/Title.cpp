@@ -30,7 +30,7 @@ int8_t Title::update() {
     input->readFrame();
     const int chosen = event->eventCounter;
     event->update();
-    event->draw();
+    drawPictures();
     switch (chosen) {
         case EventCount::TitleBattle: return 1;
         case EventCount::TitleTutorial: return 2;

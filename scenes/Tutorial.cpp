@@ -7,6 +7,7 @@
 #include "events/Event.h"
 #include "events/scripts/EventScript.h"
 #include "player/Player_Tutorial.h"
+#include "screen/HiddenDraws.h"
 #include "screen/Hud.h"
 #include "screen/Score.h"
 #include "stages/Stage.h"
@@ -37,6 +38,10 @@ int8_t Tutorial::update() {
     statusGauge->update();
 
     const bool layersOnTop = event->eventCounter >= EventCount::TutorialLayersOnTop;
+    // Under a lesson picture that fills the screen, what is drawn before it is drawn without writing
+    // a pixel: the stage and the HUD while the pictures lie under the objects; the objects, the score
+    // and the commander too once they lie over them. What is drawn after the picture shows as usual.
+    const HiddenDraws hidden({event->layer(1), event->layer(2)});
     stage->draw();
     drawGauges();
     if (!layersOnTop) event->draw();

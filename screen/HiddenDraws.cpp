@@ -5,6 +5,8 @@
 
 bool HiddenDraws::switchedOn = true;
 const Picture* HiddenDraws::cover_ = nullptr;
+int HiddenDraws::framesHidden = 0;
+int HiddenDraws::picturesHidden = 0;
 
 HiddenDraws::HiddenDraws(std::initializer_list<const std::vector<Picture*>*> layers) {
     if (!switchedOn || PixelsSkipped() || cover_) return;
@@ -31,7 +33,12 @@ HiddenDraws::~HiddenDraws() {
 bool HiddenDraws::hiding() { return cover_ != nullptr; }
 
 void HiddenDraws::reached(const Picture* picture) {
-    if (!cover_ || picture != cover_) return;
+    if (!cover_) return;
+    if (picture != cover_) {
+        ++picturesHidden;
+        return;
+    }
     cover_ = nullptr;
+    ++framesHidden;
     SetPixelsSkipped(false);
 }

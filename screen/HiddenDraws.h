@@ -28,6 +28,11 @@ public:
     // Off, every frame draws everything (frames drawn both ways must be alike).
     static bool switchedOn;
 
+    // What has been hidden so far, for tests and benchmarks: the frames whose draws were hidden up to
+    // their covering picture, and the pictures passed over on the way there.
+    static int framesHidden;
+    static int picturesHidden;
+
 private:
     bool armed_ = false;  // this one started the hiding
     static const Picture* cover_;
