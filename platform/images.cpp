@@ -188,6 +188,9 @@ std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int
     part->boxH = std::max(y2 - y1, 0);
     if (part->boxW == 0 || part->boxH == 0) part->boxW = part->boxH = 0;
     part->boxOpaque = image.boxOpaque;
+    part->occupancy = image.occupancy;
+    part->occupancyX = image.occupancyX + x;
+    part->occupancyY = image.occupancyY + y;
     return part;
 }
 
@@ -229,6 +232,7 @@ void trimToVisiblePixels(Image& image) {
         for (int x = left; x < right && opaque; ++x) opaque = (p[x] >> 24) == 255;
     }
     image.boxOpaque = opaque;
+    if (!opaque) image.occupancy = mapOccupancy(image.row(0), image.stride(), image.width, image.height);
 }
 
 Image* backBuffer() { return table().back.get(); }

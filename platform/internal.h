@@ -34,6 +34,18 @@ struct RowSpan {
     int16_t first, end;
 };
 
+// Where a picture's pixels that are not 0 lie, by blocks of 8 x 8 pixels: one bit a block. A draw
+// that reads only blocks without such pixels reads transparent pixels, and changes nothing.
+struct Occupancy {
+    static constexpr int kShift = 3;  // a block is 1 << kShift pixels on each side
+    int cols = 0, rows = 0, words = 0;  // words: 64-bit words for each row of blocks
+    std::vector<uint64_t> bits;
+    // Whether a pixel that is not 0 lies in x1 <= x <= x2, y1 <= y <= y2 (pixels of the map, within it).
+    bool any(int x1, int y1, int x2, int y2) const;
+};
+// The map of the w x h pixels at `pixels` (rows `stride` pixels apart).
+std::shared_ptr<const Occupancy> mapOccupancy(const uint32_t* pixels, int stride, int w, int h);
+
 // An image: a rectangle of a pixel store, with pixman views over exactly that rectangle.
 // `view` honours the alpha; `opaqueView` reads every pixel as opaque (the transparent flag 0).
 struct Image {
@@ -48,6 +60,10 @@ struct Image {
     bool boxOpaque = false;
     // For pictures, the visible pixels of each row (nullptr: every row's are those of the box).
     std::shared_ptr<const std::vector<RowSpan>> rowSpans;
+    // For pictures, the map of their pixels (nullptr: none); the image's pixel (0, 0) is the map's
+    // pixel (occupancyX, occupancyY) (a part of a picture shares the picture's map).
+    std::shared_ptr<const Occupancy> occupancy;
+    int occupancyX = 0, occupancyY = 0;
     pixman_image_t* view = nullptr;
     pixman_image_t* opaqueView = nullptr;
     int generation = 0;  // the store's generation the views were made over
