@@ -13,6 +13,7 @@
 #include <immintrin.h>
 #define PLAT_X86_VECTORS 1
 #define PLAT_SSE2 __attribute__((target("sse2")))
+#define PLAT_AVX2 __attribute__((target("avx2")))
 #endif
 
 namespace plat {
@@ -133,6 +134,64 @@ PLAT_SSE2 void bilinearInteriorSse2(const Picture& p, uint32_t x, uint32_t y, ui
     }
 }
 
+// Two pixels of a turned row, one in each 128-bit lane: the stored pairs at top[0] and top[1] (the
+// bottom pairs a row below) mixed as blendQuadSse2 mixes them, with the vertical weights in 32-bit
+// words (wy << 16 | 128 - wy) and the horizontal ones (w1 << 16 | w0), each pixel's in its own lane.
+// Four 32-bit channels a lane.
+PLAT_AVX2 inline __m256i twoPairsAvx2(const uint32_t* a, const uint32_t* b, __m128i alpha) {
+    __m128i both = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+    return _mm256_cvtepu8_epi16(_mm_or_si128(both, alpha));
+}
+
+PLAT_AVX2 inline __m256i mixTwoAvx2(const uint32_t* const top[2], size_t stride, __m128i alpha, __m256i wRows,
+                                    __m256i wPair) {
+    const __m256i wTop = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wRows, 0x00), 0x00);
+    const __m256i wBottom = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wRows, 0x55), 0x55);
+    const __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(twoPairsAvx2(top[0], top[1], alpha), wTop),
+                                       _mm256_mullo_epi16(twoPairsAvx2(top[0] + stride, top[1] + stride, alpha), wBottom));
+    const __m256i paired = _mm256_unpacklo_epi16(v, _mm256_srli_si256(v, 8));
+    return _mm256_srli_epi32(_mm256_madd_epi16(paired, wPair), 14);
+}
+
+// Four pixels of a turned row at a time, as bilinearInteriorSse2 does one: the positions, pairs
+// and weights of four pixels are worked out at once. Only pictures read the usual way round (a
+// turned draw never reads a picture mirrored). Returns how many pixels it did.
+PLAT_AVX2 int bilinearInteriorAvx2(const Picture& p, uint32_t x, uint32_t y, uint32_t dx, uint32_t dy, uint32_t* out,
+                                   int n) {
+    const __m128i alpha = _mm_set1_epi32(int(p.alpha));
+    const __m128i c127 = _mm_set1_epi32(127), c128 = _mm_set1_epi32(128);
+    const __m128i stepX = _mm_set1_epi32(int(4 * dx)), stepY = _mm_set1_epi32(int(4 * dy));
+    const __m128i stride = _mm_set1_epi32(p.stride);
+    __m128i xs = _mm_add_epi32(_mm_set1_epi32(int(x)), _mm_setr_epi32(0, int(dx), int(2 * dx), int(3 * dx)));
+    __m128i ys = _mm_add_epi32(_mm_set1_epi32(int(y)), _mm_setr_epi32(0, int(dy), int(2 * dy), int(3 * dy)));
+    // A pixel's weights spread over a lane: pixels 0 and 1, then 2 and 3.
+    const __m256i lanesOf01 = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    const __m256i lanesOf23 = _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3);
+    // After packing, pixels 0 and 2 are words 0 and 1, pixels 1 and 3 words 4 and 5.
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 0, 4, 1, 5);
+    alignas(16) int32_t at[4];
+    int i = 0;
+    for (; i + 4 <= n; i += 4, xs = _mm_add_epi32(xs, stepX), ys = _mm_add_epi32(ys, stepY)) {
+        _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                        _mm_add_epi32(_mm_mullo_epi32(_mm_srli_epi32(ys, 16), stride), _mm_srli_epi32(xs, 16)));
+        const __m128i wx = _mm_and_si128(_mm_srli_epi32(xs, 9), c127), wy = _mm_and_si128(_mm_srli_epi32(ys, 9), c127);
+        const __m128i w0 = _mm_sub_epi32(c128, wx);
+        const __m256i wPair = _mm256_castsi128_si256(_mm_or_si128(w0, _mm_slli_epi32(_mm_sub_epi32(c128, w0), 16)));
+        const __m256i wRows = _mm256_castsi128_si256(_mm_or_si128(_mm_sub_epi32(c128, wy), _mm_slli_epi32(wy, 16)));
+        const uint32_t* const first[2] = {p.base + at[0], p.base + at[1]};
+        const uint32_t* const second[2] = {p.base + at[2], p.base + at[3]};
+        const __m256i a = mixTwoAvx2(first, size_t(p.stride), alpha, _mm256_permutevar8x32_epi32(wRows, lanesOf01),
+                                     _mm256_permutevar8x32_epi32(wPair, lanesOf01));
+        const __m256i b = mixTwoAvx2(second, size_t(p.stride), alpha, _mm256_permutevar8x32_epi32(wRows, lanesOf23),
+                                     _mm256_permutevar8x32_epi32(wPair, lanesOf23));
+        const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(a, b), _mm256_setzero_si256());
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(packed, order)));
+    }
+    return i;
+}
+
 // The vertical mixes of stored columns [s, inside] (both rows inside the picture), two at a time;
 // returns how many it did.
 PLAT_SSE2 int mixColumnsSse2(const Picture& p, const uint32_t* top, const uint32_t* bottom, int wy, int s, int inside,
@@ -194,6 +253,11 @@ void bilinearRow(const Picture& p, int64_t u, int64_t v, int64_t du, int64_t dv,
     const uint32_t x = uint32_t(u - kHalf + first * du), y = uint32_t(v - kHalf + first * dv);
     const uint32_t dx = uint32_t(du), dy = uint32_t(dv);
 #ifdef PLAT_X86_VECTORS
+    if (pixelPath() == PixelPath::Avx2 && dy != 0 && !p.mirror) {
+        const int done = bilinearInteriorAvx2(p, x, y, dx, dy, out + first, end - first);
+        return bilinearInteriorSse2(p, x + uint32_t(done) * dx, y + uint32_t(done) * dy, dx, dy, out + first + done,
+                                    end - first - done);
+    }
     if (pixelPath() >= PixelPath::Sse2) return bilinearInteriorSse2(p, x, y, dx, dy, out + first, end - first);
 #endif
     bilinearInteriorPlain(p, x, y, dx, dy, out + first, end - first);
