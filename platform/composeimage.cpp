@@ -72,80 +72,76 @@ struct Span {
 
 constexpr int kBand = 16;  // rows read and blended at a time, so the scratch block stays in cache
 
-// Target pixels [x1, x2) of a row of a band that a draw reads and blends.
-struct Run {
-    int row, x1, x2;
-};
-
-// The parts of target pixels [x1, x2) of a row whose reading may meet a pixel of the picture that is
-// not 0, added to `runs`: the row is cut into pieces of kPiece pixels, and a piece is left out when
-// the picture's pixels its positions (from (u, v) on, by (du, dv) a pixel) fall between, with the
+// Target pixels [x1, x2) of a row of a turned draw narrowed at both ends to the pieces of kPiece
+// pixels whose reading may meet a pixel of the picture that is not 0: a piece is passed over when
+// the picture pixels its positions (from (u, v) on, by (du, dv) a pixel) fall between, with the
 // bilinear filter's right and lower neighbours, are all 0 by the picture's map. Every blend leaves
-// the target as it is under transparent pixels, so what is left out would change nothing.
+// the target as it is under transparent pixels, so what is passed over would change nothing.
 constexpr int kPiece = 16;
-void visibleRuns(const SampleSource& source, const Occupancy& map, int64_t u, int64_t v, int64_t du, int64_t dv,
-                 int row, int x1, int x2, std::vector<Run>& runs) {
-    const Image& image = *source.image;
-    const int w = image.width, h = image.height;
-    // Whether picture pixels [a1, a2] (whole pixels of the positions, and one more) along an axis of
-    // size n, held to the picture, are any; false when none lies within it.
-    auto hold = [&](int64_t p1, int64_t p2, int n, int& a1, int& a2) {
-        a1 = int(std::clamp<int64_t>((std::min(p1, p2) - 0x8000) >> 16, -1, n));
-        a2 = int(std::clamp<int64_t>(((std::max(p1, p2) - 0x8000) >> 16) + 1, -1, n));
-        if (source.pad) a1 = std::clamp(a1, 0, n - 1), a2 = std::clamp(a2, 0, n - 1);
-        a1 = std::max(a1, 0), a2 = std::min(a2, n - 1);
+Span visibleSpan(const Image& image, const Occupancy& map, int64_t u, int64_t v, int64_t du, int64_t dv, int x1,
+                 int x2) {
+    // The picture pixels [a1, a2] along an axis of size n that positions p1 to p2 read, the right or
+    // lower neighbour included; false when none lies within the picture.
+    auto reach = [](int64_t p1, int64_t p2, int n, int& a1, int& a2) {
+        a1 = int(std::clamp<int64_t>((std::min(p1, p2) - 0x8000) >> 16, 0, n));
+        a2 = int(std::clamp<int64_t>(((std::max(p1, p2) - 0x8000) >> 16) + 1, -1, n - 1));
         return a1 <= a2;
     };
-    int open = -1;  // where the run being gathered starts
-    for (int a = x1; a < x2; a += kPiece) {
-        const int b = std::min(a + kPiece, x2);
+    auto seen = [&](int a, int b) {  // target pixels [a, b) of the row
         const int64_t i = a - x1, j = b - 1 - x1;
         int sx1, sx2, sy1, sy2;
-        bool seen = hold(u + i * du, u + j * du, w, sx1, sx2) && hold(v + i * dv, v + j * dv, h, sy1, sy2);
-        if (seen) {
-            if (source.mirror) std::tie(sx1, sx2) = std::make_pair(w - 1 - sx2, w - 1 - sx1);
-            seen = map.any(sx1 + image.occupancyX, sy1 + image.occupancyY, sx2 + image.occupancyX,
-                           sy2 + image.occupancyY);
-        }
-        if (seen && open < 0) open = a;
-        if (!seen && open >= 0) runs.push_back(Run{row, open, a}), open = -1;
-    }
-    if (open >= 0) runs.push_back(Run{row, open, x2});
+        return reach(u + i * du, u + j * du, image.width, sx1, sx2) &&
+               reach(v + i * dv, v + j * dv, image.height, sy1, sy2) &&
+               map.any(sx1, sy1, sx2, sy2);
+    };
+    int first = x1;
+    while (first < x2 && !seen(first, std::min(first + kPiece, x2))) first += kPiece;
+    if (first >= x2) return Span{x1, x1};
+    int end = x2;
+    while (end - kPiece > first && !seen(end - kPiece, end)) end -= kPiece;
+    return Span{first, end};
+}
+
+// Blends the rows of a band (the pixels of row i at block + i * stride, from target column
+// `left`) onto the target, only inside each row's span.
+void blendSpans(Image& t, const uint32_t* block, int stride, int left, int top, const Span* spans, int rows) {
+    for (int i = 0; i < rows; ++i)
+        if (spans[i].x1 < spans[i].x2)
+            blendOnto(t, block + size_t(i) * stride + (spans[i].x1 - left), stride,
+                      Rect{spans[i].x1, top + i, spans[i].x2 - spans[i].x1, 1});
 }
 
 // Reads the picture for the target pixels of r that `spanOf` gives row by row, tints them and
-// blends them, a band of rows at a time. A picture with a map of its pixels (drawn honouring its
-// alpha) is read only where the map shows pixels that are not 0.
+// blends them, a band of rows at a time. A turned picture with a map of its pixels, drawn honouring
+// its alpha, is read only between the first and the last pixels the map shows it may reach.
 template <class SpanOf>
 void drawSampled(Image& t, const SampleSource& source, const InverseMap& inv, const Rect& r, SpanOf spanOf) {
     const DrawState& st = drawState();
     std::vector<uint32_t>& buf = scratch(size_t(r.w) * kBand);
-    const Occupancy* map = source.opaque ? nullptr : source.image->occupancy.get();
-    static std::vector<Run> runs;
+    // Pictures drawn upright come here only turned around: their rows' visible pixels narrow them.
+    const Occupancy* map = !source.mirror && !source.opaque ? source.image->occupancy.get() : nullptr;
+    Span spans[kBand];
     for (int top = r.y; top < r.y + r.h; top += kBand) {
         const int rows = std::min(kBand, r.y + r.h - top);
-        runs.clear();
         for (int i = 0; i < rows; ++i) {
             Span s = spanOf(top + i);
             s.x1 = std::max(s.x1, r.x);
             s.x2 = std::min(s.x2, r.x + r.w);
+            spans[i] = s;
             if (s.x1 >= s.x2) continue;
             int64_t u, v;
             inv.at(s.x1, top + i, u, v);
-            const size_t first = runs.size();
-            if (map) visibleRuns(source, *map, u, v, inv.du(), inv.dv(), i, s.x1, s.x2, runs);
-            else runs.push_back(Run{i, s.x1, s.x2});
-            for (size_t k = first; k < runs.size(); ++k) {
-                const Run& run = runs[k];
-                const int64_t skip = run.x1 - s.x1;
-                uint32_t* out = buf.data() + size_t(i) * r.w + (run.x1 - r.x);
-                sampleRow(source, u + skip * inv.du(), v + skip * inv.dv(), inv.du(), inv.dv(), out, run.x2 - run.x1);
-                if (st.tinted()) tintPixels(out, out, run.x2 - run.x1, st);
+            if (map) {
+                const Span seen = visibleSpan(*source.image, *map, u, v, inv.du(), inv.dv(), s.x1, s.x2);
+                u += (seen.x1 - s.x1) * inv.du(), v += (seen.x1 - s.x1) * inv.dv();
+                spans[i] = s = seen;
+                if (s.x1 >= s.x2) continue;
             }
+            uint32_t* out = buf.data() + size_t(i) * r.w + (s.x1 - r.x);
+            sampleRow(source, u, v, inv.du(), inv.dv(), out, s.x2 - s.x1);
+            if (st.tinted()) tintPixels(out, out, s.x2 - s.x1, st);
         }
-        for (const Run& run : runs)
-            blendOnto(t, buf.data() + size_t(run.row) * r.w + (run.x1 - r.x), r.w,
-                      Rect{run.x1, top + run.row, run.x2 - run.x1, 1});
+        blendSpans(t, buf.data(), r.w, r.x, top, spans, rows);
     }
 }
 

@@ -188,9 +188,6 @@ std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int
     part->boxH = std::max(y2 - y1, 0);
     if (part->boxW == 0 || part->boxH == 0) part->boxW = part->boxH = 0;
     part->boxOpaque = image.boxOpaque;
-    part->occupancy = image.occupancy;
-    part->occupancyX = image.occupancyX + x;
-    part->occupancyY = image.occupancyY + y;
     return part;
 }
 

@@ -60,10 +60,8 @@ struct Image {
     bool boxOpaque = false;
     // For pictures, the visible pixels of each row (nullptr: every row's are those of the box).
     std::shared_ptr<const std::vector<RowSpan>> rowSpans;
-    // For pictures, the map of their pixels (nullptr: none); the image's pixel (0, 0) is the map's
-    // pixel (occupancyX, occupancyY) (a part of a picture shares the picture's map).
+    // For pictures, the map of their pixels (nullptr: none).
     std::shared_ptr<const Occupancy> occupancy;
-    int occupancyX = 0, occupancyY = 0;
     pixman_image_t* view = nullptr;
     pixman_image_t* opaqueView = nullptr;
     int generation = 0;  // the store's generation the views were made over

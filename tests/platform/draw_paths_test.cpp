@@ -258,11 +258,12 @@ TEST_F(PlatformTest, PicturesTurnedAroundMatchTheirFlippedPictures) {
     EXPECT_EQ(d.count, 0u) << Where(d, turnedAround, flippedPicture);
 }
 
-// A picture is read only where its map of blocks shows pixels: lone pixels on the first and last
-// rows and columns of blocks (where a bilinear neighbour one pixel across a block's edge is all that
-// reaches them), a thin arc and the picture's corners, in a cell of a grid, drawn turned at many
-// angles and scales, turned around and stretched past its edges, in part, with both filters and
-// every blend and tint, give the screen that a draw target holding the same pixels gives.
+// A turned picture is read only where its map of blocks shows pixels: lone pixels on the first and
+// last rows and columns of blocks (where a bilinear neighbour one pixel across a block's edge is all
+// that reaches them), a thin arc and the picture's corners, in a cell of a grid beside an empty one,
+// drawn turned at many angles and scales across the screen's edges, with both filters and every blend
+// and tint, and beside that turned around, stretched past its edges and in part, give the screen
+// that a draw target holding the same pixels gives.
 TEST_F(PlatformTest, PicturesReadOnlyWhereTheirPixelsLieMatchTheSamePixelsDrawnWhole) {
     const int w = 96, h = 80;
     std::vector<uint32_t> sheet(size_t(2 * w) * h, 0);
