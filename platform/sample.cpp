@@ -134,24 +134,23 @@ PLAT_SSE2 void bilinearInteriorSse2(const Picture& p, uint32_t x, uint32_t y, ui
     }
 }
 
-// Two pixels of a turned row, one in each 128-bit lane: the stored pairs at top[0] and top[1] (the
-// bottom pairs a row below) mixed as blendQuadSse2 mixes them, with the vertical weights in 32-bit
-// words (wy << 16 | 128 - wy) and the horizontal ones (w1 << 16 | w0), each pixel's in its own lane.
-// Four 32-bit channels a lane.
-PLAT_AVX2 inline __m256i twoPairsAvx2(const uint32_t* a, const uint32_t* b, __m128i alpha) {
-    __m128i both = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
-                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
-    return _mm256_cvtepu8_epi16(_mm_or_si128(both, alpha));
+// Two pixels of a turned row, one in each 128-bit lane, from their stored top pairs `tops` and
+// bottom pairs `bottoms` (8 bytes a pixel). blendQuad's sum ((a0 wt + b0 wb) w0 + (a1 wt + b1 wb) w1)
+// is taken as a0 (wt w0) + a1 (wt w1) + b0 (wb w0) + b1 (wb w1): the products of the weights are at
+// most 128 * 128, so each pair of channels is one 16-bit multiply-add, with the lanes' 32-bit words
+// (wt w1 << 16 | wt w0) in wTop and (wb w1 << 16 | wb w0) in wBottom. Four 32-bit channels a lane.
+PLAT_AVX2 inline __m256i mixTwoAvx2(__m128i tops, __m128i bottoms, __m256i wTop, __m256i wBottom) {
+    const __m128i interleave = _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m256i t = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(tops, interleave));
+    const __m256i b = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(bottoms, interleave));
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_madd_epi16(t, wTop), _mm256_madd_epi16(b, wBottom)), 14);
 }
 
-PLAT_AVX2 inline __m256i mixTwoAvx2(const uint32_t* const top[2], size_t stride, __m128i alpha, __m256i wRows,
-                                    __m256i wPair) {
-    const __m256i wTop = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wRows, 0x00), 0x00);
-    const __m256i wBottom = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wRows, 0x55), 0x55);
-    const __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(twoPairsAvx2(top[0], top[1], alpha), wTop),
-                                       _mm256_mullo_epi16(twoPairsAvx2(top[0] + stride, top[1] + stride, alpha), wBottom));
-    const __m256i paired = _mm256_unpacklo_epi16(v, _mm256_srli_si256(v, 8));
-    return _mm256_srli_epi32(_mm256_madd_epi16(paired, wPair), 14);
+// The stored pairs at base + a and base + b, side by side, every pixel's alpha bits or'ed in.
+PLAT_AVX2 inline __m128i twoPairsAvx2(const uint32_t* base, int32_t a, int32_t b, __m128i alpha) {
+    return _mm_or_si128(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + a)),
+                                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + b))),
+                        alpha);
 }
 
 // Four pixels of a turned row at a time, as bilinearInteriorSse2 does one: the positions, pairs
@@ -159,6 +158,8 @@ PLAT_AVX2 inline __m256i mixTwoAvx2(const uint32_t* const top[2], size_t stride,
 // turned draw never reads a picture mirrored). Returns how many pixels it did.
 PLAT_AVX2 int bilinearInteriorAvx2(const Picture& p, uint32_t x, uint32_t y, uint32_t dx, uint32_t dy, uint32_t* out,
                                    int n) {
+    const uint32_t* const base = p.base;
+    const uint32_t* const below = p.base + p.stride;
     const __m128i alpha = _mm_set1_epi32(int(p.alpha));
     const __m128i c127 = _mm_set1_epi32(127), c128 = _mm_set1_epi32(128);
     const __m128i stepX = _mm_set1_epi32(int(4 * dx)), stepY = _mm_set1_epi32(int(4 * dy));
@@ -176,15 +177,17 @@ PLAT_AVX2 int bilinearInteriorAvx2(const Picture& p, uint32_t x, uint32_t y, uin
         _mm_store_si128(reinterpret_cast<__m128i*>(at),
                         _mm_add_epi32(_mm_mullo_epi32(_mm_srli_epi32(ys, 16), stride), _mm_srli_epi32(xs, 16)));
         const __m128i wx = _mm_and_si128(_mm_srli_epi32(xs, 9), c127), wy = _mm_and_si128(_mm_srli_epi32(ys, 9), c127);
-        const __m128i w0 = _mm_sub_epi32(c128, wx);
-        const __m256i wPair = _mm256_castsi128_si256(_mm_or_si128(w0, _mm_slli_epi32(_mm_sub_epi32(c128, w0), 16)));
-        const __m256i wRows = _mm256_castsi128_si256(_mm_or_si128(_mm_sub_epi32(c128, wy), _mm_slli_epi32(wy, 16)));
-        const uint32_t* const first[2] = {p.base + at[0], p.base + at[1]};
-        const uint32_t* const second[2] = {p.base + at[2], p.base + at[3]};
-        const __m256i a = mixTwoAvx2(first, size_t(p.stride), alpha, _mm256_permutevar8x32_epi32(wRows, lanesOf01),
-                                     _mm256_permutevar8x32_epi32(wPair, lanesOf01));
-        const __m256i b = mixTwoAvx2(second, size_t(p.stride), alpha, _mm256_permutevar8x32_epi32(wRows, lanesOf23),
-                                     _mm256_permutevar8x32_epi32(wPair, lanesOf23));
+        const __m128i wPair = _mm_or_si128(_mm_sub_epi32(c128, wx), _mm_slli_epi32(wx, 16));  // w1 << 16 | w0
+        const __m128i wt = _mm_sub_epi32(c128, wy);
+        const __m256i wTop = _mm256_castsi128_si256(_mm_mullo_epi16(wPair, _mm_or_si128(wt, _mm_slli_epi32(wt, 16))));
+        const __m256i wBottom =
+            _mm256_castsi128_si256(_mm_mullo_epi16(wPair, _mm_or_si128(wy, _mm_slli_epi32(wy, 16))));
+        const __m256i a = mixTwoAvx2(twoPairsAvx2(base, at[0], at[1], alpha), twoPairsAvx2(below, at[0], at[1], alpha),
+                                     _mm256_permutevar8x32_epi32(wTop, lanesOf01),
+                                     _mm256_permutevar8x32_epi32(wBottom, lanesOf01));
+        const __m256i b = mixTwoAvx2(twoPairsAvx2(base, at[2], at[3], alpha), twoPairsAvx2(below, at[2], at[3], alpha),
+                                     _mm256_permutevar8x32_epi32(wTop, lanesOf23),
+                                     _mm256_permutevar8x32_epi32(wBottom, lanesOf23));
         const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(a, b), _mm256_setzero_si256());
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
                          _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(packed, order)));
