@@ -1,7 +1,7 @@
 // Reading a picture at the pixel centres of a row of target pixels, nearest or bilinear, the way
 // pixman reads it: 16.16 fixed-point positions, neighbours chosen at half a pixel below the position
 // and 7-bit weights, so that a row read here matches pixman's. The bilinear loop has an SSE2 version
-// on x86 beside the plain one; both give the same pixels.
+// on x86 beside the plain one, and turned rows an AVX2 one; all give the same pixels.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
