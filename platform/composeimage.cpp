@@ -72,36 +72,6 @@ struct Span {
 
 constexpr int kBand = 16;  // rows read and blended at a time, so the scratch block stays in cache
 
-// Target pixels [x1, x2) of a row of a turned draw narrowed at both ends to the pieces of kPiece
-// pixels whose reading may meet a pixel of the picture that is not 0: a piece is passed over when
-// the picture pixels its positions (from (u, v) on, by (du, dv) a pixel) fall between, with the
-// bilinear filter's right and lower neighbours, are all 0 by the picture's map. Every blend leaves
-// the target as it is under transparent pixels, so what is passed over would change nothing.
-constexpr int kPiece = 16;
-Span visibleSpan(const Image& image, const Occupancy& map, int64_t u, int64_t v, int64_t du, int64_t dv, int x1,
-                 int x2) {
-    // The picture pixels [a1, a2] along an axis of size n that positions p1 to p2 read, the right or
-    // lower neighbour included; false when none lies within the picture.
-    auto reach = [](int64_t p1, int64_t p2, int n, int& a1, int& a2) {
-        a1 = int(std::clamp<int64_t>((std::min(p1, p2) - 0x8000) >> 16, 0, n));
-        a2 = int(std::clamp<int64_t>(((std::max(p1, p2) - 0x8000) >> 16) + 1, -1, n - 1));
-        return a1 <= a2;
-    };
-    auto seen = [&](int a, int b) {  // target pixels [a, b) of the row
-        const int64_t i = a - x1, j = b - 1 - x1;
-        int sx1, sx2, sy1, sy2;
-        return reach(u + i * du, u + j * du, image.width, sx1, sx2) &&
-               reach(v + i * dv, v + j * dv, image.height, sy1, sy2) &&
-               map.any(sx1, sy1, sx2, sy2);
-    };
-    int first = x1;
-    while (first < x2 && !seen(first, std::min(first + kPiece, x2))) first += kPiece;
-    if (first >= x2) return Span{x1, x1};
-    int end = x2;
-    while (end - kPiece > first && !seen(end - kPiece, end)) end -= kPiece;
-    return Span{first, end};
-}
-
 // Blends the rows of a band (the pixels of row i at block + i * stride, from target column
 // `left`) onto the target, only inside each row's span.
 void blendSpans(Image& t, const uint32_t* block, int stride, int left, int top, const Span* spans, int rows) {
@@ -132,9 +102,10 @@ void drawSampled(Image& t, const SampleSource& source, const InverseMap& inv, co
             int64_t u, v;
             inv.at(s.x1, top + i, u, v);
             if (map) {
-                const Span seen = visibleSpan(*source.image, *map, u, v, inv.du(), inv.dv(), s.x1, s.x2);
-                u += (seen.x1 - s.x1) * inv.du(), v += (seen.x1 - s.x1) * inv.dv();
-                spans[i] = s = seen;
+                const int from = s.x1;
+                narrowToVisible(*source.image, *map, u, v, inv.du(), inv.dv(), s.x1, s.x2);
+                u += (s.x1 - from) * inv.du(), v += (s.x1 - from) * inv.dv();
+                spans[i] = s;
                 if (s.x1 >= s.x2) continue;
             }
             uint32_t* out = buf.data() + size_t(i) * r.w + (s.x1 - r.x);

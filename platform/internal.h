@@ -87,8 +87,16 @@ std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int
 // An unregistered image of w x h transparent pixels with an alpha channel; nullptr when out of memory.
 std::unique_ptr<Image> makeScratchImage(int w, int h);
 // Shrinks the image's box to its pixels that are not fully transparent and notes the visible pixels
-// of each row (pictures, whose pixels never change after loading).
+// of each row and the map of its pixels (pictures, whose pixels never change after loading).
 void trimToVisiblePixels(Image& image);
+// Narrows target pixels [x1, x2) of a row that reads `image` (whose map is `map`) with the bilinear
+// filter at positions (u, v) + i (du, dv) (16.16, i = 0 at x1; outside the picture transparent) at
+// both ends, by pieces of 16 pixels, to those whose reading may meet a pixel that is not 0: a piece
+// is passed over when the picture pixels its positions fall between, with the filter's right and
+// lower neighbours, are all 0 by the map. Every blend leaves the target as it is under transparent
+// pixels, so what is passed over would change nothing. x1 == x2 when nothing is left.
+void narrowToVisible(const Image& image, const Occupancy& map, int64_t u, int64_t v, int64_t du, int64_t dv, int& x1,
+                     int& x2);
 
 // The frames PresentFrame was asked to show so far: the number of the frame being made.
 extern int64_t presentedFrames;

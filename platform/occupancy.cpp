@@ -1,4 +1,5 @@
-// The map of where a picture's pixels that are not 0 lie, made once when the picture is read.
+// The map of where a picture's pixels that are not 0 lie, made once when the picture is read, and
+// the narrowing of turned rows to what they may reach of those pixels.
 #include <algorithm>
 
 #include "platform/internal.h"
@@ -38,6 +39,35 @@ bool Occupancy::any(int x1, int y1, int x2, int y2) const {
         }
     }
     return false;
+}
+
+void narrowToVisible(const Image& image, const Occupancy& map, int64_t u, int64_t v, int64_t du, int64_t dv, int& x1,
+                     int& x2) {
+    constexpr int kPiece = 16;
+    // The picture pixels [a1, a2] along an axis of size n that positions p1 to p2 read, the right or
+    // lower neighbour included; false when none lies within the picture.
+    auto reach = [](int64_t p1, int64_t p2, int n, int& a1, int& a2) {
+        a1 = int(std::clamp<int64_t>((std::min(p1, p2) - 0x8000) >> 16, 0, n));
+        a2 = int(std::clamp<int64_t>(((std::max(p1, p2) - 0x8000) >> 16) + 1, -1, n - 1));
+        return a1 <= a2;
+    };
+    const int from = x1;
+    auto seen = [&](int a, int b) {  // target pixels [a, b) of the row
+        const int64_t i = a - from, j = b - 1 - from;
+        int sx1, sx2, sy1, sy2;
+        return reach(u + i * du, u + j * du, image.width, sx1, sx2) &&
+               reach(v + i * dv, v + j * dv, image.height, sy1, sy2) && map.any(sx1, sy1, sx2, sy2);
+    };
+    int first = x1;
+    while (first < x2 && !seen(first, std::min(first + kPiece, x2))) first += kPiece;
+    if (first >= x2) {
+        x2 = x1;
+        return;
+    }
+    int end = x2;
+    while (end - kPiece > first && !seen(end - kPiece, end)) end -= kPiece;
+    x1 = first;
+    x2 = end;
 }
 
 }  // namespace plat
