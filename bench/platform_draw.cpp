@@ -24,7 +24,8 @@ namespace {
 
 constexpr int kW = 800, kH = 600;
 
-// A picture whose colour and alpha vary over it, straight ARGB, and the same premultiplied.
+// A picture whose colour and alpha vary over it, straight ARGB, and the same premultiplied. A
+// crescent is transparent but for a thin arc across its upper part, as a slash's cell is.
 struct Picture {
     int w, h;
     std::vector<uint32_t> straight, premultiplied;
@@ -32,12 +33,16 @@ struct Picture {
     pixman_image_t* image = nullptr;
 };
 
-Picture MakePicture(int w, int h, bool opaque, int seed) {
+Picture MakePicture(int w, int h, bool opaque, int seed, bool crescent = false) {
     Picture p{w, h, {}, {}};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             double dx = (x - w / 2.0) / w, dy = (y - h / 2.0) / h;
             int a = opaque ? 255 : std::clamp(int(255 * (1.2 - 2.4 * std::sqrt(dx * dx + dy * dy))), 0, 255);
+            if (crescent) {
+                const double r = std::hypot(x - w / 2.0, y - h * 0.7) / w;
+                a = y < h * 0.6 ? std::clamp(int(255 * (1 - std::fabs(r - 0.42) * 25)), 0, 255) : 0;
+            }
             int r = (x * 7 + seed * 31) & 255, g = (y * 5 + seed * 17) & 255, b = ((x ^ y) + seed) & 255;
             p.straight.push_back(uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b));
             auto m = [a](int c) { return uint32_t((c * a + 127) / 255); };
@@ -121,6 +126,7 @@ int main() {
     Picture effect = MakePicture(200, 200, false, 6);
     Picture hud = MakePicture(100, 60, false, 7);
     Picture whiteOut = MakePicture(200, 150, true, 8);
+    Picture slash = MakePicture(300, 300, false, 9, true);
     // The picture's pixels read as opaque (the transparent flag 0).
     pixman_image_t* fullOpaque = pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, full.premultiplied.data(), kW * 4);
 
@@ -209,6 +215,7 @@ int main() {
         turnedRow("turned 400x300 at 1.5x, 0.5 rad", turned, 1.5, 0.5, kW / 2, kH / 2),
         turnedRow("turned 300x300 at 3.0x, 1.0 rad", character, 3.0, 1.0, kW / 2, kH / 2),
         turnedRow("turned 300x300 at 0.6x, 2.2 rad", character, 0.6, 2.2, 300, 250),
+        turnedRow("turned crescent 300x300 at 2.8x, 0.7 rad", slash, 2.8, 0.7, kW / 2, kH / 2),
         {"frame part: backdrop 800x600",
          [&] {
              SetBlendState(0, 0);

@@ -82,11 +82,14 @@ void blendSpans(Image& t, const uint32_t* block, int stride, int left, int top, 
 }
 
 // Reads the picture for the target pixels of r that `spanOf` gives row by row, tints them and
-// blends them, a band of rows at a time.
+// blends them, a band of rows at a time. A turned picture with a map of its pixels, drawn honouring
+// its alpha, is read only between the first and the last pixels the map shows it may reach.
 template <class SpanOf>
 void drawSampled(Image& t, const SampleSource& source, const InverseMap& inv, const Rect& r, SpanOf spanOf) {
     const DrawState& st = drawState();
     std::vector<uint32_t>& buf = scratch(size_t(r.w) * kBand);
+    // Pictures drawn upright come here only turned around: their rows' visible pixels narrow them.
+    const Occupancy* map = !source.mirror && !source.opaque ? source.image->occupancy.get() : nullptr;
     Span spans[kBand];
     for (int top = r.y; top < r.y + r.h; top += kBand) {
         const int rows = std::min(kBand, r.y + r.h - top);
@@ -98,6 +101,13 @@ void drawSampled(Image& t, const SampleSource& source, const InverseMap& inv, co
             if (s.x1 >= s.x2) continue;
             int64_t u, v;
             inv.at(s.x1, top + i, u, v);
+            if (map) {
+                const int from = s.x1;
+                narrowToVisible(*source.image, *map, u, v, inv.du(), inv.dv(), s.x1, s.x2);
+                u += (s.x1 - from) * inv.du(), v += (s.x1 - from) * inv.dv();
+                spans[i] = s;
+                if (s.x1 >= s.x2) continue;
+            }
             uint32_t* out = buf.data() + size_t(i) * r.w + (s.x1 - r.x);
             sampleRow(source, u, v, inv.du(), inv.dv(), out, s.x2 - s.x1);
             if (st.tinted()) tintPixels(out, out, s.x2 - s.x1, st);

@@ -229,6 +229,7 @@ void trimToVisiblePixels(Image& image) {
         for (int x = left; x < right && opaque; ++x) opaque = (p[x] >> 24) == 255;
     }
     image.boxOpaque = opaque;
+    if (!opaque) image.occupancy = mapOccupancy(image.row(0), image.stride(), image.width, image.height);
 }
 
 Image* backBuffer() { return table().back.get(); }

@@ -34,6 +34,18 @@ struct RowSpan {
     int16_t first, end;
 };
 
+// Where a picture's pixels that are not 0 lie, by blocks of 8 x 8 pixels: one bit a block. A draw
+// that reads only blocks without such pixels reads transparent pixels, and changes nothing.
+struct Occupancy {
+    static constexpr int kShift = 3;  // a block is 1 << kShift pixels on each side
+    int cols = 0, rows = 0, words = 0;  // words: 64-bit words for each row of blocks
+    std::vector<uint64_t> bits;
+    // Whether a pixel that is not 0 lies in x1 <= x <= x2, y1 <= y <= y2 (pixels of the map, within it).
+    bool any(int x1, int y1, int x2, int y2) const;
+};
+// The map of the w x h pixels at `pixels` (rows `stride` pixels apart).
+std::shared_ptr<const Occupancy> mapOccupancy(const uint32_t* pixels, int stride, int w, int h);
+
 // An image: a rectangle of a pixel store, with pixman views over exactly that rectangle.
 // `view` honours the alpha; `opaqueView` reads every pixel as opaque (the transparent flag 0).
 struct Image {
@@ -48,6 +60,8 @@ struct Image {
     bool boxOpaque = false;
     // For pictures, the visible pixels of each row (nullptr: every row's are those of the box).
     std::shared_ptr<const std::vector<RowSpan>> rowSpans;
+    // For pictures, the map of their pixels (nullptr: none).
+    std::shared_ptr<const Occupancy> occupancy;
     pixman_image_t* view = nullptr;
     pixman_image_t* opaqueView = nullptr;
     int generation = 0;  // the store's generation the views were made over
@@ -73,8 +87,16 @@ std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int
 // An unregistered image of w x h transparent pixels with an alpha channel; nullptr when out of memory.
 std::unique_ptr<Image> makeScratchImage(int w, int h);
 // Shrinks the image's box to its pixels that are not fully transparent and notes the visible pixels
-// of each row (pictures, whose pixels never change after loading).
+// of each row and the map of its pixels (pictures, whose pixels never change after loading).
 void trimToVisiblePixels(Image& image);
+// Narrows target pixels [x1, x2) of a row that reads `image` (whose map is `map`) with the bilinear
+// filter at positions (u, v) + i (du, dv) (16.16, i = 0 at x1; outside the picture transparent) at
+// both ends, by pieces of 16 pixels, to those whose reading may meet a pixel that is not 0: a piece
+// is passed over when the picture pixels its positions fall between, with the filter's right and
+// lower neighbours, are all 0 by the map. Every blend leaves the target as it is under transparent
+// pixels, so what is passed over would change nothing. x1 == x2 when nothing is left.
+void narrowToVisible(const Image& image, const Occupancy& map, int64_t u, int64_t v, int64_t du, int64_t dv, int& x1,
+                     int& x2);
 
 // The frames PresentFrame was asked to show so far: the number of the frame being made.
 extern int64_t presentedFrames;

@@ -1,7 +1,7 @@
 // Reading a picture at the pixel centres of a row of target pixels, nearest or bilinear, the way
 // pixman reads it: 16.16 fixed-point positions, neighbours chosen at half a pixel below the position
 // and 7-bit weights, so that a row read here matches pixman's. The bilinear loop has an SSE2 version
-// on x86 beside the plain one; both give the same pixels.
+// on x86 beside the plain one, and turned rows an AVX2 one; all give the same pixels.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include <immintrin.h>
 #define PLAT_X86_VECTORS 1
 #define PLAT_SSE2 __attribute__((target("sse2")))
+#define PLAT_AVX2 __attribute__((target("avx2")))
 #endif
 
 namespace plat {
@@ -133,6 +134,67 @@ PLAT_SSE2 void bilinearInteriorSse2(const Picture& p, uint32_t x, uint32_t y, ui
     }
 }
 
+// Two pixels of a turned row, one in each 128-bit lane, from their stored top pairs `tops` and
+// bottom pairs `bottoms` (8 bytes a pixel). blendQuad's sum ((a0 wt + b0 wb) w0 + (a1 wt + b1 wb) w1)
+// is taken as a0 (wt w0) + a1 (wt w1) + b0 (wb w0) + b1 (wb w1): the products of the weights are at
+// most 128 * 128, so each pair of channels is one 16-bit multiply-add, with the lanes' 32-bit words
+// (wt w1 << 16 | wt w0) in wTop and (wb w1 << 16 | wb w0) in wBottom. Four 32-bit channels a lane.
+PLAT_AVX2 inline __m256i mixTwoAvx2(__m128i tops, __m128i bottoms, __m256i wTop, __m256i wBottom) {
+    const __m128i interleave = _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m256i t = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(tops, interleave));
+    const __m256i b = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(bottoms, interleave));
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_madd_epi16(t, wTop), _mm256_madd_epi16(b, wBottom)), 14);
+}
+
+// The stored pairs at base + a and base + b, side by side, every pixel's alpha bits or'ed in.
+PLAT_AVX2 inline __m128i twoPairsAvx2(const uint32_t* base, int32_t a, int32_t b, __m128i alpha) {
+    return _mm_or_si128(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + a)),
+                                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + b))),
+                        alpha);
+}
+
+// Four pixels of a turned row at a time, as bilinearInteriorSse2 does one: the positions, pairs
+// and weights of four pixels are worked out at once. Only pictures read the usual way round (a
+// turned draw never reads a picture mirrored). Returns how many pixels it did.
+PLAT_AVX2 int bilinearInteriorAvx2(const Picture& p, uint32_t x, uint32_t y, uint32_t dx, uint32_t dy, uint32_t* out,
+                                   int n) {
+    const uint32_t* const base = p.base;
+    const uint32_t* const below = p.base + p.stride;
+    const __m128i alpha = _mm_set1_epi32(int(p.alpha));
+    const __m128i c127 = _mm_set1_epi32(127), c128 = _mm_set1_epi32(128);
+    const __m128i stepX = _mm_set1_epi32(int(4 * dx)), stepY = _mm_set1_epi32(int(4 * dy));
+    const __m128i stride = _mm_set1_epi32(p.stride);
+    __m128i xs = _mm_add_epi32(_mm_set1_epi32(int(x)), _mm_setr_epi32(0, int(dx), int(2 * dx), int(3 * dx)));
+    __m128i ys = _mm_add_epi32(_mm_set1_epi32(int(y)), _mm_setr_epi32(0, int(dy), int(2 * dy), int(3 * dy)));
+    // A pixel's weights spread over a lane: pixels 0 and 1, then 2 and 3.
+    const __m256i lanesOf01 = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    const __m256i lanesOf23 = _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3);
+    // After packing, pixels 0 and 2 are words 0 and 1, pixels 1 and 3 words 4 and 5.
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 0, 4, 1, 5);
+    alignas(16) int32_t at[4];
+    int i = 0;
+    for (; i + 4 <= n; i += 4, xs = _mm_add_epi32(xs, stepX), ys = _mm_add_epi32(ys, stepY)) {
+        _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                        _mm_add_epi32(_mm_mullo_epi32(_mm_srli_epi32(ys, 16), stride), _mm_srli_epi32(xs, 16)));
+        const __m128i wx = _mm_and_si128(_mm_srli_epi32(xs, 9), c127), wy = _mm_and_si128(_mm_srli_epi32(ys, 9), c127);
+        const __m128i wPair = _mm_or_si128(_mm_sub_epi32(c128, wx), _mm_slli_epi32(wx, 16));  // w1 << 16 | w0
+        const __m128i wt = _mm_sub_epi32(c128, wy);
+        const __m256i wTop = _mm256_castsi128_si256(_mm_mullo_epi16(wPair, _mm_or_si128(wt, _mm_slli_epi32(wt, 16))));
+        const __m256i wBottom =
+            _mm256_castsi128_si256(_mm_mullo_epi16(wPair, _mm_or_si128(wy, _mm_slli_epi32(wy, 16))));
+        const __m256i a = mixTwoAvx2(twoPairsAvx2(base, at[0], at[1], alpha), twoPairsAvx2(below, at[0], at[1], alpha),
+                                     _mm256_permutevar8x32_epi32(wTop, lanesOf01),
+                                     _mm256_permutevar8x32_epi32(wBottom, lanesOf01));
+        const __m256i b = mixTwoAvx2(twoPairsAvx2(base, at[2], at[3], alpha), twoPairsAvx2(below, at[2], at[3], alpha),
+                                     _mm256_permutevar8x32_epi32(wTop, lanesOf23),
+                                     _mm256_permutevar8x32_epi32(wBottom, lanesOf23));
+        const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(a, b), _mm256_setzero_si256());
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(packed, order)));
+    }
+    return i;
+}
+
 // The vertical mixes of stored columns [s, inside] (both rows inside the picture), two at a time;
 // returns how many it did.
 PLAT_SSE2 int mixColumnsSse2(const Picture& p, const uint32_t* top, const uint32_t* bottom, int wy, int s, int inside,
@@ -194,6 +256,11 @@ void bilinearRow(const Picture& p, int64_t u, int64_t v, int64_t du, int64_t dv,
     const uint32_t x = uint32_t(u - kHalf + first * du), y = uint32_t(v - kHalf + first * dv);
     const uint32_t dx = uint32_t(du), dy = uint32_t(dv);
 #ifdef PLAT_X86_VECTORS
+    if (pixelPath() == PixelPath::Avx2 && dy != 0 && !p.mirror) {
+        const int done = bilinearInteriorAvx2(p, x, y, dx, dy, out + first, end - first);
+        return bilinearInteriorSse2(p, x + uint32_t(done) * dx, y + uint32_t(done) * dy, dx, dy, out + first + done,
+                                    end - first - done);
+    }
     if (pixelPath() >= PixelPath::Sse2) return bilinearInteriorSse2(p, x, y, dx, dy, out + first, end - first);
 #endif
     bilinearInteriorPlain(p, x, y, dx, dy, out + first, end - first);

@@ -257,3 +257,72 @@ TEST_F(PlatformTest, PicturesTurnedAroundMatchTheirFlippedPictures) {
     Difference d = Compare(turnedAround, flippedPicture);
     EXPECT_EQ(d.count, 0u) << Where(d, turnedAround, flippedPicture);
 }
+
+// A turned picture is read only where its map of blocks shows pixels: lone pixels on the first and
+// last rows and columns of blocks (where a bilinear neighbour one pixel across a block's edge is all
+// that reaches them), a thin arc and the picture's corners, in a cell of a grid beside an empty one,
+// drawn turned at many angles and scales across the screen's edges, with both filters and every blend
+// and tint, and beside that turned around, stretched past its edges and in part, give the screen
+// that a draw target holding the same pixels gives.
+TEST_F(PlatformTest, PicturesReadOnlyWhereTheirPixelsLieMatchTheSamePixelsDrawnWhole) {
+    const int w = 96, h = 80;
+    std::vector<uint32_t> sheet(size_t(2 * w) * h, 0);
+    auto put = [&](int x, int y, int seed) {
+        uint32_t v = uint32_t(seed + 7) * 2654435761u;
+        sheet[size_t(y) * 2 * w + w + x] = Argb(int(v >> 24 | 0x40), int(v >> 16 & 255), int(v >> 8 & 255), 200);
+    };
+    struct Dot {
+        int x, y;
+    };
+    const Dot dots[] = {{8, 16}, {7, 7}, {40, 48}, {39, 31}, {64, 8}, {95, 79}, {0, 79}, {56, 0}, {0, 0}, {95, 0}};
+    for (const Dot& d : dots) put(d.x, d.y, d.x * 131 + d.y);
+    for (int k = 0; k < 40; ++k) {
+        const double a = 0.3 + k * 0.03;
+        put(48 + int(std::lround(30 * std::cos(a))), 40 + int(std::lround(30 * std::sin(a))), k);
+    }
+    int cells[2] = {0, 0};
+    WritePng("sparse.png", 2 * w, h, sheet);
+    ASSERT_EQ(LoadImageGrid("sparse.png", 2, 2, 1, w, h, cells, 0), 0);
+    const int pic = cells[1];
+    int whole = CreateRenderTargetImage(w, h, 1);
+    ASSERT_GT(whole, 0);
+    SelectDrawTarget(whole);
+    SetBlendState(0, 0);
+    DrawImageAt(0, 0, pic, 1);
+    SelectDrawTarget(-2);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) ASSERT_EQ(TestReadImagePixel(whole, x, y), TestReadImagePixel(pic, x, y));
+
+    const double angles[] = {0.05, 0.6, 1.3, 2.2, 3.0, 4.4, 5.9};
+    const double scales[] = {0.45, 1.0, 2.8, 4.3};
+    auto drawAll = [&](int image) {
+        int slot = 0;
+        for (int filter = 0; filter < 2; ++filter) {
+            SetTextureFilter(filter);
+            for (double angle : angles)
+                for (double scale : scales) {
+                    const Look& look = kLooks[slot % std::size(kLooks)];
+                    const int x = 20 + (slot * 137) % 760, y = 20 + (slot * 89) % 560, t = look.opaque ? 0 : 1;
+                    ++slot;
+                    Apply(look);
+                    DrawImageRotated(x, y, scale, angle + 0.01 * filter, image, t, slot & 1);
+                }
+            for (const Look& look : kLooks) {
+                const int x = 40 + (slot * 53) % 600, y = 30 + (slot * 71) % 450, t = look.opaque ? 0 : 1;
+                ++slot;
+                Apply(look);
+                DrawImageStretched(x + 310, y + 7, x, y + 260, image, t);  // turned around, past its edges
+                DrawImageRotatedScaledXY(x + 50, y + 40, 90, 3, 3.7, 2.1, 0.0, image, t, 1);
+                DrawImagePart(x + 5, y + 200, 30, 5, 60, 70, image, t, slot & 1);
+            }
+            SetBlendState(1, 220);  // across the screen's edges
+            DrawImageRotated(3, 590, 2.8, 0.9, image, 1, 0);
+            DrawImageRotated(790, 10, 4.3, 2.6, image, 1, 0);
+        }
+    };
+    const int backdrop = NoisyPicture(800, 600, 61);
+    std::vector<uint32_t> mapped = Scene(backdrop, [&] { drawAll(pic); });
+    std::vector<uint32_t> drawnWhole = Scene(backdrop, [&] { drawAll(whole); });
+    Difference d = Compare(mapped, drawnWhole);
+    EXPECT_EQ(d.count, 0u) << Where(d, mapped, drawnWhole);
+}

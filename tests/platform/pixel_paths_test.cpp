@@ -175,3 +175,51 @@ TEST_F(PlatformTest, OpaqueAndTransparentRunsDrawAsThePlainLoopsAndPixmanDrawThe
         TestDrawPicturesWithPixman(0);
     }
 }
+
+// Turned pictures read with the bilinear filter, several pixels at a time at the vector levels:
+// large and narrow pictures, scaled up and down, turned around, read as opaque, in the open and
+// across the screen's edges, give the plain reader's pixels at every level.
+TEST_F(PlatformTest, TurnedPicturesReadAtEveryLevelMatchThePlainReader) {
+    PixelPathGuard guard;
+    struct Turn {
+        int w, h;
+        double scale, angle;
+        int x, y, transparent, mirror;
+    };
+    const Turn turns[] = {
+        {120, 90, 2.3, 0.7, 400, 300, 1, 0},  {120, 90, 2.3, 0.7, 400, 300, 0, 0}, {61, 37, 0.8, 2.9, 90, 80, 1, 1},
+        {200, 150, 1.7, 4.0, 650, 420, 0, 1}, {7, 300, 1.2, 1.57, 300, 550, 1, 0}, {300, 5, 0.55, 5.5, 5, 200, 1, 1},
+        {33, 33, 6.0, 0.2, 780, 20, 1, 0},
+    };
+    std::vector<int> pictures;
+    for (size_t i = 0; i < std::size(turns); ++i)
+        pictures.push_back(NoisyPicture(turns[i].w, turns[i].h, 40 + int(i)));
+    const int backdrop = NoisyPicture(800, 600, 98);
+    auto scene = [&] {
+        ClearRenderTarget(nullptr);
+        SetBlendState(0, 0);
+        SetDrawTint(255, 255, 255);
+        DrawImageAt(0, 0, backdrop, 1);
+        SetTextureFilter(1);
+        for (size_t i = 0; i < std::size(turns); ++i) {
+            const Turn& t = turns[i];
+            SetBlendState(i % 2 ? 1 : 2, 200);
+            DrawImageRotated(t.x, t.y, t.scale, t.angle, pictures[i], t.transparent, t.mirror);
+        }
+        return ReadScreen();
+    };
+    ASSERT_EQ(TestSetPixelPath(kPlain), kPlain);
+    const std::vector<uint32_t> plain = scene();
+    int levels = 0;
+    for (int level = 1; level <= kBest; ++level) {
+        if (TestSetPixelPath(level) != level) continue;
+        ++levels;
+        const std::vector<uint32_t> vector = scene();
+        size_t differing = 0, first = 0;
+        for (size_t i = 0; i < plain.size(); ++i)
+            if (plain[i] != vector[i] && differing++ == 0) first = i;
+        EXPECT_EQ(differing, 0u) << "level " << level << ", first at (" << first % 800 << ", " << first / 800
+                                 << "): plain " << std::hex << plain[first] << ", vector " << vector[first];
+    }
+    if (levels == 0) GTEST_SKIP() << "this processor has no vector level";
+}
