@@ -89,7 +89,8 @@ void drawSampled(Image& t, const SampleSource& source, const InverseMap& inv, co
     const DrawState& st = drawState();
     std::vector<uint32_t>& buf = scratch(size_t(r.w) * kBand);
     // Pictures drawn upright come here only turned around: their rows' visible pixels narrow them.
-    const Occupancy* map = !source.mirror && !source.opaque ? source.image->occupancy.get() : nullptr;
+    // The map says nothing of what lies outside a picture whose edge pixels repeat there.
+    const Occupancy* map = !source.mirror && !source.opaque && !source.pad ? source.image->occupancy.get() : nullptr;
     Span spans[kBand];
     for (int top = r.y; top < r.y + r.h; top += kBand) {
         const int rows = std::min(kBand, r.y + r.h - top);
