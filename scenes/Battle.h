@@ -86,8 +86,14 @@ public:
     // Builds the current section's events again and resets the lives.
     virtual void resetEvents();
     // Builds the events of the section the counter has reached, and loads with them what the
-    // battle itself will need in that section (the sky player's sheet in the final section).
+    // battle itself will need in that section (the stages its events change to, the sky player's
+    // sheet in the final section).
     void buildSection();
+    // Asks the image cache for the pictures that a new battle (or the tutorial or practice, built
+    // on it) loads first, without making the battle: the hero's sheets, the effects, the gauges,
+    // the skill icons, the first stage and the opening's pictures. Their decoding starts at once, on
+    // the image batches' workers, so that the battle's construction finds them in the cache.
+    static void requestPictures();
 
     // Replaces the stage; -1 steps through the stages 1 to 5. The caller refreshes the camera's
     // stage size (refreshCameraStage).

@@ -6,9 +6,12 @@
 #include "core/MusicTable.h"
 #include "core/SoundTable.h"
 #include "events/Event.h"
+#include "events/EventData.h"
+#include "events/EventDataDetails_Flow.h"
 #include "events/EventVariables.h"
 #include "events/scripts/EventScript.h"
 #include "platform/platform.h"
+#include "scenes/Battle.h"
 #include "scenes/Settings.h"
 
 Title::Title() {
@@ -26,11 +29,29 @@ Title::Title() {
     SelectSoundOutput(1);
 }
 
+bool Title::battleChosen() const {
+    // The pushed entry's event runs the curtain's sweep and then sets the counter to the entry.
+    for (const EventData* ev : event->events) {
+        if (ev->state != Running) continue;
+        for (const EventDataDetails* action : ev->actions) {
+            const auto* next = dynamic_cast<const EventDataDetails_SetEventCount*>(action);
+            if (next && (next->value() == EventCount::TitleBattle || next->value() == EventCount::TitleTutorial ||
+                         next->value() == EventCount::TitlePractice))
+                return true;
+        }
+    }
+    return false;
+}
+
 int8_t Title::update() {
     input->readFrame();
     const int chosen = event->eventCounter;
     event->update();
     event->draw();
+    if (!picturesRequested && battleChosen()) {
+        picturesRequested = true;
+        Battle::requestPictures();
+    }
     switch (chosen) {
         case EventCount::TitleBattle: return 1;
         case EventCount::TitleTutorial: return 2;

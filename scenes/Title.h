@@ -1,6 +1,8 @@
 // The title screen (scene id 2): the start screen, the main title with its menu, the credits and
 // the wipe before a choice, all built by the title script into the runner's layer 2. Building a
 // title reads Settings.sav and Others.sav afresh and applies the cursor, sound and music options.
+// Once the battle, the tutorial or practice is chosen, the pictures that scene loads first are
+// asked for, so that they are decoded while the curtain sweeps over the title.
 #pragma once
 
 #include "scenes/MouseControlScene.h"
@@ -13,4 +15,9 @@ public:
     // One frame of the runner. The script's choice, read off the counter as the previous frame
     // left it: 1 battle, 2 tutorial, 3 settings, 4 practice, -1 quit, 0 stay.
     int8_t update() override;
+
+private:
+    // The battle, the tutorial or practice was pushed: its event sweeps the curtain over the title.
+    bool battleChosen() const;
+    bool picturesRequested = false;  // the battle's first pictures were asked for during the sweep
 };

@@ -1,10 +1,13 @@
 // The title with the scripted mouse: the start screen waits for its click, the menu comes in, each
 // button leads to its scene through the game's switch, hover and credits, the music and the best
 // score.
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "app/Game.h"
 #include "core/Data_Accessor.h"
+#include "core/GraphCache.h"
 #include "core/MusicTable.h"
 #include "events/Event.h"
 #include "events/EventVariables.h"
@@ -166,5 +169,46 @@ TEST_F(TitleTest, TheBestScoreShownIsTheOneSavedBeforeTheTitleWasBuilt) {
         QueryImageSize(at(title.pictureLayer2, 48).handle, &w, &h);
         EXPECT_EQ(w, 70 * c.digits);
         EXPECT_EQ(h, 100);
+    }
+}
+
+// Once the battle or the tutorial is chosen, the pictures that scene loads first are asked for
+// while the curtain sweeps over the title: the frame of the scene change reads none of the hero's
+// sheets, the effects or the opening's pictures.
+TEST_F(TitleTest, AChoiceAsksForTheScenesFirstPicturesBeforeTheSceneChanges) {
+    const auto readAtChange = [](const std::string& path) {
+        for (const char* prefix : {"./Graphics/C_Talvrin_", "./Graphics/E_", "./Graphics/Ev_Opening"})
+            if (path.rfind(prefix, 0) == 0) return true;
+        return false;
+    };
+    for (const int y : {kBattleY, kTutorialY}) {
+        SCOPED_TRACE(y);
+        releaseGraphCache();  // nothing read by an earlier scene
+        Game game;
+        game.sceneId = SceneIds::Title;
+        game.changeScene(SceneIds::Title);
+        ScriptedMouse mouse([&] {
+            game.update();
+            return game.sceneId == SceneIds::Title ? 0 : 1;
+        });
+        openMenu(mouse);
+        ASSERT_EQ(mouse.moveTo(kButtonX, y), 0);
+        TestSetMouseButtons(1);
+        ASSERT_EQ(mouse.step(), 0);
+        TestSetMouseButtons(0);
+        EXPECT_EQ(graphCache.divided.count("./Graphics/C_Talvrin_Stand.png"), 1u) << "asked for at the push";
+        EXPECT_EQ(graphCache.single.count("./Graphics/Ev_Opening01.png"), 1u);
+        // The frame of the change: what it reads.
+        std::vector<std::string> read;
+        for (int f = 0; f < 60 && game.sceneId == SceneIds::Title; ++f) {
+            TestRecordCosts(1);
+            mouse.step();
+            read.clear();
+            for (const TestCost& c : TestTakeCosts())
+                if (c.load && readAtChange(c.path)) read.push_back(c.path);
+            TestRecordCosts(0);
+        }
+        ASSERT_NE(game.sceneId, SceneIds::Title);
+        EXPECT_EQ(read, std::vector<std::string>{});
     }
 }
