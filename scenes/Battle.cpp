@@ -160,8 +160,8 @@ void Battle::buildSection() {
     }
 }
 
-void Battle::requestPictures() {
-    const ImageBatch pictures;
+std::vector<PictureRequest> Battle::requestPictures() {
+    beginNotingRequests();
     std::make_unique<Player>().reset();
     loadEffectGraphs();
     loadImageCached(EventScript::kNoticeBannerFile);
@@ -171,10 +171,12 @@ void Battle::requestPictures() {
     buildStage(static_cast<int8_t>(battleKeys.bounded("debug_Stage"))).reset();
     // The opening (the first section unless a debug start says otherwise): its pictures are those
     // of a section build, as when the battle builds it.
-    if (battleKeys.plain("debug_EventCount") != 0) return;
-    beginSectionPictures();
-    EventScript::requestOpeningPictures();
-    endSectionPictures();
+    if (battleKeys.plain("debug_EventCount") == 0) {
+        beginSectionPictures();
+        EventScript::requestOpeningPictures();
+        endSectionPictures();
+    }
+    return endNotingRequests();
 }
 
 void Battle::setStage(int32_t n) {

@@ -29,6 +29,12 @@ Title::Title() {
     SelectSoundOutput(1);
 }
 
+namespace {
+// Pictures read a frame while the curtain sweeps (30 frames): the battle's first ones (about 70)
+// are all read by its end, at a few milliseconds a frame.
+constexpr int kRequestsAFrame = 4;
+}  // namespace
+
 bool Title::battleChosen() const {
     // The pushed entry's event runs the curtain's sweep and then sets the counter to the entry.
     for (const EventData* ev : event->events) {
@@ -50,7 +56,11 @@ int8_t Title::update() {
     event->draw();
     if (!picturesRequested && battleChosen()) {
         picturesRequested = true;
-        Battle::requestPictures();
+        requests = Battle::requestPictures();
+    }
+    if (nextRequest < requests.size()) {
+        const ImageBatch pictures;
+        for (int k = 0; k < kRequestsAFrame && nextRequest < requests.size(); ++k) loadRequested(requests[nextRequest++]);
     }
     switch (chosen) {
         case EventCount::TitleBattle: return 1;

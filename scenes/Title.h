@@ -2,9 +2,13 @@
 // the wipe before a choice, all built by the title script into the runner's layer 2. Building a
 // title reads Settings.sav and Others.sav afresh and applies the cursor, sound and music options.
 // Once the battle, the tutorial or practice is chosen, the pictures that scene loads first are
-// asked for, so that they are decoded while the curtain sweeps over the title.
+// loaded a few a frame while the curtain sweeps over the title, and decoded on the image batches'
+// workers meanwhile, so that the scene change finds them in the image cache.
 #pragma once
 
+#include <vector>
+
+#include "core/GraphCache.h"
 #include "scenes/MouseControlScene.h"
 
 class Title : public MouseControlScene {
@@ -19,5 +23,7 @@ public:
 private:
     // The battle, the tutorial or practice was pushed: its event sweeps the curtain over the title.
     bool battleChosen() const;
-    bool picturesRequested = false;  // the battle's first pictures were asked for during the sweep
+    bool picturesRequested = false;        // the chosen scene's first pictures were asked for
+    std::vector<PictureRequest> requests;  // those pictures, loaded a few a frame while the curtain sweeps
+    size_t nextRequest = 0;
 };

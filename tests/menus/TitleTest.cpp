@@ -1,6 +1,7 @@
 // The title with the scripted mouse: the start screen waits for its click, the menu comes in, each
 // button leads to its scene through the game's switch, hover and credits, the music and the best
 // score.
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -172,9 +173,9 @@ TEST_F(TitleTest, TheBestScoreShownIsTheOneSavedBeforeTheTitleWasBuilt) {
     }
 }
 
-// Once the battle or the tutorial is chosen, the pictures that scene loads first are asked for
-// while the curtain sweeps over the title: the frame of the scene change reads none of the hero's
-// sheets, the effects or the opening's pictures.
+// Once the battle or the tutorial is chosen, the pictures that scene loads first are read while
+// the curtain sweeps over the title: the frame of the scene change reads none of the hero's sheets,
+// the effects or the opening's pictures, and no frame of the sweep reads more than a few pictures.
 TEST_F(TitleTest, AChoiceAsksForTheScenesFirstPicturesBeforeTheSceneChanges) {
     const auto readAtChange = [](const std::string& path) {
         for (const char* prefix : {"./Graphics/C_Talvrin_", "./Graphics/E_", "./Graphics/Ev_Opening"})
@@ -193,22 +194,26 @@ TEST_F(TitleTest, AChoiceAsksForTheScenesFirstPicturesBeforeTheSceneChanges) {
         });
         openMenu(mouse);
         ASSERT_EQ(mouse.moveTo(kButtonX, y), 0);
+        // Every frame from the push on: what it reads; the last is the frame of the change.
+        std::vector<std::vector<std::string>> reads;
         TestSetMouseButtons(1);
-        ASSERT_EQ(mouse.step(), 0);
-        TestSetMouseButtons(0);
-        EXPECT_EQ(graphCache.divided.count("./Graphics/C_Talvrin_Stand.png"), 1u) << "asked for at the push";
-        EXPECT_EQ(graphCache.single.count("./Graphics/Ev_Opening01.png"), 1u);
-        // The frame of the change: what it reads.
-        std::vector<std::string> read;
         for (int f = 0; f < 60 && game.sceneId == SceneIds::Title; ++f) {
             TestRecordCosts(1);
             mouse.step();
-            read.clear();
+            TestSetMouseButtons(0);
+            reads.emplace_back();
             for (const TestCost& c : TestTakeCosts())
-                if (c.load && readAtChange(c.path)) read.push_back(c.path);
+                if (c.load) reads.back().push_back(c.path);
             TestRecordCosts(0);
         }
         ASSERT_NE(game.sceneId, SceneIds::Title);
-        EXPECT_EQ(read, std::vector<std::string>{});
+        std::vector<std::string> atChange;
+        for (const std::string& path : reads.back())
+            if (readAtChange(path)) atChange.push_back(path);
+        EXPECT_EQ(atChange, std::vector<std::string>{});
+        size_t most = 0, all = 0;
+        for (size_t f = 0; f + 1 < reads.size(); ++f) most = std::max(most, reads[f].size()), all += reads[f].size();
+        EXPECT_LE(most, 4u) << "a few pictures a frame";
+        EXPECT_GT(all, 40u) << "the scene's first pictures are read during the sweep";
     }
 }
