@@ -161,6 +161,7 @@ void Battle::buildSection() {
 }
 
 std::vector<PictureRequest> Battle::requestPictures() {
+    const ImageBatch pictures;  // a cached picture asked for again after it gave up its pixels is read with it
     beginNotingRequests();
     std::make_unique<Player>().reset();
     loadEffectGraphs();
