@@ -151,7 +151,7 @@ void Battle::buildSection() {
         for (const EventDataDetails* action : ev->actions)
             if (const auto* change = dynamic_cast<const EventDataDetails_ChangeStage*>(action))
                 stages.insert(change->stage());
-    for (int n : stages) buildStage(n).reset();
+    for (int n : stages) loadStagePictures(n);
     // The final section brings the sky player in during play: its sheet is loaded with the section.
     if (event->checkpoint == EventCount::FinalSection) {
         int32_t skyCells[PlayerCellsPerSheet];
@@ -169,7 +169,7 @@ std::vector<PictureRequest> Battle::requestPictures() {
     std::make_unique<StatusGauge>().reset();
     std::make_unique<EnemyLifeGauge>().reset();
     std::make_unique<SkillBlock>().reset();
-    buildStage(static_cast<int8_t>(battleKeys.bounded("debug_Stage"))).reset();
+    loadStagePictures(static_cast<int8_t>(battleKeys.bounded("debug_Stage")));
     // The opening (the first section unless a debug start says otherwise): its pictures are those
     // of a section build, as when the battle builds it.
     if (battleKeys.plain("debug_EventCount") == 0) {

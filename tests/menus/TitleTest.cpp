@@ -182,6 +182,14 @@ TEST_F(TitleTest, AChoiceAsksForTheScenesFirstPicturesBeforeTheSceneChanges) {
             if (path.rfind(prefix, 0) == 0) return true;
         return false;
     };
+    // Asking for them draws nothing from the random generator: the game's chances stay as they were.
+    releaseGraphCache();
+    TestSeedRandom(7);
+    EXPECT_GT(Battle::requestPictures().size(), 40u);
+    const int next = RandomUpTo(1 << 20);
+    TestSeedRandom(7);
+    EXPECT_EQ(next, RandomUpTo(1 << 20));
+
     for (const int y : {kBattleY, kTutorialY}) {
         SCOPED_TRACE(y);
         releaseGraphCache();  // nothing read by an earlier scene
