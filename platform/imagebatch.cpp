@@ -4,6 +4,9 @@
 // (libpng keeps its state per picture). The game goes on at once: the first draw or read of a
 // picture still being decoded waits for that picture alone, which goes to the front of the queue.
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -23,6 +26,8 @@
 namespace plat {
 
 namespace {
+
+constexpr int kWorkerNice = 10;
 
 struct PendingPicture {
     std::shared_ptr<PixelStore> store;
@@ -109,6 +114,9 @@ std::shared_ptr<DecodeJob> takeJob(Decoder& d) {
 }
 
 void workerLoop() {
+    // Below the game's thread: where they share a core, decoding ahead takes the time the game
+    // leaves, and a wait for a picture gives the core to the worker that decodes it.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
     Decoder& d = decoder();
     std::unique_lock<std::mutex> lock(d.mutex);
     for (;;) {
