@@ -26,11 +26,12 @@ inline std::string nameOf(int handle) {
     return "image " + std::to_string(handle);
 }
 
-// The heaviest entries of a frame's cost record: draws summed by picture, loads one by one.
+// The heaviest entries of a frame's cost record: draws summed by picture, loads one by one, waits
+// for pictures still being decoded on the workers (the wait is inside the draw that made it).
 inline std::string heaviest(const std::vector<TestCost>& record) {
     std::map<std::string, std::pair<double, int>> byName;
     for (const TestCost& c : record) {
-        auto& [ms, n] = byName[c.load ? "load " + c.path : nameOf(c.image)];
+        auto& [ms, n] = byName[c.wait ? "wait for " + c.path : c.load ? "load " + c.path : nameOf(c.image)];
         ms += c.ms;
         n += 1;
     }
@@ -46,4 +47,22 @@ inline std::string heaviest(const std::vector<TestCost>& record) {
     char total[120];
     std::snprintf(total, sizeof total, "      (%zu draws and loads recorded)\n", record.size());
     return out + total;
+}
+
+// The frame's waits for pictures still being decoded: "" when none.
+inline std::string waitsOf(const std::vector<TestCost>& record) {
+    double ms = 0, longest = 0;
+    int n = 0;
+    std::string which;
+    for (const TestCost& c : record) {
+        if (!c.wait) continue;
+        ms += c.ms;
+        ++n;
+        if (c.ms >= longest) longest = c.ms, which = c.path;
+    }
+    if (n == 0) return "";
+    char line[400];
+    std::snprintf(line, sizeof line, "      waited %.2f ms for %d pictures being decoded (longest %.2f ms, %s)\n", ms, n,
+                  longest, which.c_str());
+    return line;
 }

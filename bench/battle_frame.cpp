@@ -13,7 +13,8 @@
 // timed as the game loop runs it: clear, the battle's update and drawing, present and the event
 // pump, on the wall clock and on the thread's processor clock. Each case prints the mean, the
 // median, the 99th percentile and the slowest frame against the 4 ms goal, and the heaviest picture
-// draws and loads of its slowest frame (the platform's cost record, on for every frame).
+// draws and loads of its slowest frame on each clock, with the waits for pictures still being
+// decoded on the image batches' workers (the platform's cost record, on for every frame).
 // Run from the project root after the data generator has made ./Graphics/ (a release build, on one
 // core: taskset -c N); the battle's save files go to a temporary folder. With a path prefix as the
 // argument, frame 500 of each case is also saved as <prefix><case>.png; with --only=<text>, only the
@@ -169,8 +170,8 @@ void runCase(const Case& c, const std::string& shots) {
     FrameClock clock;
     HeroSteering hero;
     size_t mostObjects = 0, mostAttacks = 0;
-    int slowestFrame = -1;
-    std::string slowestCosts;
+    int slowestFrame = -1, wallSlowestFrame = -1;
+    std::string slowestCosts, wallSlowestCosts;
     TestRecordCosts(1);
     {
         Battle battle;
@@ -188,7 +189,11 @@ void runCase(const Case& c, const std::string& shots) {
             const std::vector<TestCost> record = TestTakeCosts();
             if (cpu.last() >= cpu.slowest()) {
                 slowestFrame = frame;
-                slowestCosts = heaviest(record);
+                slowestCosts = heaviest(record) + waitsOf(record);
+            }
+            if (wall.last() >= wall.slowest()) {
+                wallSlowestFrame = frame;
+                wallSlowestCosts = heaviest(record) + waitsOf(record);
             }
             if (!shots.empty() && frame == 500) TestSaveBackBufferPng((shots + c.name + ".png").c_str());
             if (r != 0) break;
@@ -207,6 +212,8 @@ void runCase(const Case& c, const std::string& shots) {
     cpu.printRow("  processor clock");
     std::printf("    slowest frame %d (processor clock), its heaviest draws and loads:\n%s", slowestFrame,
                 slowestCosts.c_str());
+    std::printf("    slowest frame %d (wall clock), its heaviest draws, loads and waits:\n%s", wallSlowestFrame,
+                wallSlowestCosts.c_str());
 }
 
 }  // namespace

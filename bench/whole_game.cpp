@@ -5,9 +5,11 @@
 // while after it came in and keeps the hero standing; the hero walks to each door.
 // Every frame is timed on the wall clock and on the thread's processor clock. Printed: the frame
 // times (mean, median, 99th percentile, slowest, frames over 4, 16.7 and 33 ms), the processor time
-// of every scene change and section build (of the game's thread and of all threads), the five slowest frames with their heaviest picture
-// draws and loads (the platform's cost record), every picture load in a frame of play (a frame
-// that neither changed the scene nor built a section), and the peak memory of the run.
+// of every scene change and section build (of the game's thread and of all threads), the five slowest
+// frames on the processor clock and the slowest on the wall clock with their heaviest picture draws,
+// loads and waits for pictures still being decoded (the platform's cost record), every picture load
+// in a frame of play (a frame that neither changed the scene nor built a section), and the peak
+// memory of the run.
 // Run from the project root after the data generator has made ./Graphics/ (a release build, on one
 // core: taskset -c N); save files go to a temporary folder.
 #include <sys/resource.h>
@@ -107,6 +109,7 @@ int main() {
     FrameTimes wall, cpu;
     FrameClock clock;
     std::vector<SlowFrame> slowest;
+    SlowFrame wallSlowest;
     std::vector<std::string> changes;
     std::vector<std::string> playLoads;  // picture loads (and readings again) in frames of play
     int frames = 0, endingShown = -1, doorFrames = 0;
@@ -188,8 +191,9 @@ int main() {
                                       cost.path.c_str(), where.c_str());
                         playLoads.emplace_back(line);
                     }
+            if (w > wallSlowest.wallMs) wallSlowest = SlowFrame{frames, c, w, where, heaviest(record) + waitsOf(record)};
             if (slowest.size() < kSlowest || c > slowest.back().cpuMs) {
-                slowest.push_back(SlowFrame{frames, c, w, where, heaviest(record)});
+                slowest.push_back(SlowFrame{frames, c, w, where, heaviest(record) + waitsOf(record)});
                 std::sort(slowest.begin(), slowest.end(),
                           [](const SlowFrame& a, const SlowFrame& b) { return a.cpuMs > b.cpuMs; });
                 if (slowest.size() > kSlowest) slowest.pop_back();
@@ -217,6 +221,9 @@ int main() {
     for (const SlowFrame& s : slowest)
         std::printf("  frame %6d  %8.2f ms processor, %8.2f ms wall, %s\n%s", s.frame, s.cpuMs, s.wallMs,
                     s.where.c_str(), s.costs.c_str());
+    std::printf("the slowest frame on the wall clock:\n  frame %6d  %8.2f ms processor, %8.2f ms wall, %s\n%s",
+                wallSlowest.frame, wallSlowest.cpuMs, wallSlowest.wallMs, wallSlowest.where.c_str(),
+                wallSlowest.costs.c_str());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory: %.1f MiB\n", double(usage.ru_maxrss) / 1024.0);

@@ -1,6 +1,7 @@
 #include "core/GraphCache.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -34,6 +35,10 @@ int loadImageCached(std::string path) {
         noteAsked(found->second, false);
         return found->second;
     }
+    if (graphCache.notingRequests) {
+        graphCache.noted.push_back(PictureRequest{std::move(path), 0, 0, 0, 0, 0, graphCache.buildingSection});
+        return -1;
+    }
     int handle = LoadImageFile(path.c_str(), 0);
     if (handle == -1) return -1;
     graphCache.single.emplace(std::move(path), handle);
@@ -49,6 +54,12 @@ int loadImageGridCached(int total, int countX, int countY, int cellW, int cellH,
         int i = 0;
         for (auto it = found->second.begin(); it != found->second.end() && i < count; ++it) outHandles[i++] = *it;
         if (!found->second.empty()) noteAsked(found->second.front(), false);
+        return 0;
+    }
+    if (graphCache.notingRequests) {
+        std::fill(outHandles, outHandles + count, -1);
+        graphCache.noted.push_back(
+            PictureRequest{std::move(path), total, countX, countY, cellW, cellH, graphCache.buildingSection});
         return 0;
     }
     if (LoadImageGrid(path.c_str(), total, countX, countY, cellW, cellH, outHandles, 0) == -1) {
@@ -88,4 +99,30 @@ void endSectionPictures() {
     // across the build): it keeps its pixels until a later build finds it unused.
     for (const auto& [handle, build] : c.sectionPictures)
         if (build != c.sectionBuild && PictureUsedLately(handle) != 1) ReleasePicturePixels(handle);
+}
+
+void beginNotingRequests() {
+    graphCache.notingRequests = true;
+    graphCache.noted.clear();
+}
+
+std::vector<PictureRequest> endNotingRequests() {
+    graphCache.notingRequests = false;
+    std::vector<PictureRequest> noted;
+    noted.swap(graphCache.noted);
+    return noted;
+}
+
+void loadRequested(const PictureRequest& request) {
+    GraphCache& c = graphCache;
+    const bool building = c.buildingSection;
+    c.buildingSection = request.section;
+    if (request.total == 0) {
+        loadImageCached(request.path);
+    } else {
+        std::vector<int> cells(static_cast<size_t>(std::max(request.total, 0)));
+        loadImageGridCached(request.total, request.countX, request.countY, request.cellW, request.cellH, cells.data(),
+                            request.path);
+    }
+    c.buildingSection = building;
 }

@@ -4,6 +4,14 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
+
+// A picture asked for while requests were being noted (see beginNotingRequests).
+struct PictureRequest {
+    std::string path;
+    int total = 0, countX = 0, countY = 0, cellW = 0, cellH = 0;  // a cut picture; total 0: a whole one
+    bool section = false;  // asked for while a section was built: it becomes a section picture
+};
 
 struct GraphCache {
     std::map<std::string, int> single;              // path -> handle of a whole picture
@@ -13,6 +21,8 @@ struct GraphCache {
     std::map<int, int> sectionPictures;
     int sectionBuild = 0;
     bool buildingSection = false;
+    bool notingRequests = false;
+    std::vector<PictureRequest> noted;
 
     ~GraphCache();  // runs releaseGraphCache
 };
@@ -28,6 +38,14 @@ int loadImageCached(std::string path);
 int loadImageGridCached(int total, int countX, int countY, int cellW, int cellH, int* outHandles, std::string path);
 // Deletes every image and empties the maps.
 void releaseGraphCache();
+
+// From beginNotingRequests to endNotingRequests, a picture that is not in the cache is not loaded:
+// the request is noted (a whole picture's handle is -1, a cut picture's cells are -1 and 0 is
+// returned) and handed over by endNotingRequests, in the order asked. loadRequested loads one as it
+// was asked for, later: so that what a scene will load can be read a few pictures a frame ahead.
+void beginNotingRequests();
+std::vector<PictureRequest> endNotingRequests();
+void loadRequested(const PictureRequest& request);
 
 // A section build: the pictures first loaded from beginSectionPictures to endSectionPictures are the
 // section's. When it ends, the section pictures of earlier builds that this build did not ask for

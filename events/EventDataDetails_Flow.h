@@ -47,6 +47,7 @@ class EventDataDetails_SetEventCount : public EventDataDetails {
 public:
     EventDataDetails_SetEventCount(int v, Event* ev) : value_(v), ev_(ev) {}
     int run() override;
+    int value() const { return value_; }
     std::string values() const override { return scriptValues({value_}); }
 
 private:
@@ -97,6 +98,7 @@ class EventDataDetails_ChangeStage : public EventDataDetails {
 public:
     EventDataDetails_ChangeStage(int8_t s, Event* ev) : stage_(s), ev_(ev) {}
     int run() override;
+    int stage() const { return stage_; }
     std::string values() const override { return scriptValues({stage_}); }
 
 private:

@@ -1,6 +1,6 @@
-// The cost record of tests and benchmarks: while it is on, every picture draw and picture load is
-// timed on the wall clock and noted with its picture (a draw) or its file (a load). Off, a probe
-// costs one test of a flag.
+// The cost record of tests and benchmarks: while it is on, every picture draw, picture load and wait
+// for a picture being decoded is timed on the wall clock and noted with its picture (a draw) or its
+// file (a load, a wait). Off, a probe costs one test of a flag.
 #include "platform/internal.h"
 #include "platform/testing.h"
 
@@ -20,7 +20,7 @@ std::vector<TestCost>& costs() {
 CostProbe::~CostProbe() {
     if (!on_) return;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
-    costs().push_back(TestCost{path_ != nullptr, image_, path_ ? path_ : "", ms});
+    costs().push_back(TestCost{path_ != nullptr && !wait_, image_, path_ ? path_ : "", ms, wait_});
 }
 
 }  // namespace plat

@@ -1,10 +1,19 @@
 // Image batches: pictures loaded between BeginImageBatch and EndImageBatch get their handles at
-// once, in the order of the calls, from their files' headers; their PNG data is decoded when the
-// batch ends, on worker threads, each picture by one thread (libpng keeps its state per picture).
+// once, in the order of the calls, from their files' headers; their PNG data is decoded after the
+// batch ends, on worker threads that keep running beside the game, each picture by one thread
+// (libpng keeps its state per picture). The game goes on at once: the first draw or read of a
+// picture still being decoded waits for that picture alone, which goes to the front of the queue.
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <new>
 #include <string>
 #include <system_error>
@@ -12,12 +21,13 @@
 
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace plat {
 
-bool picturesPending = false;
-
 namespace {
+
+constexpr int kWorkerNice = 10;
 
 struct PendingPicture {
     std::shared_ptr<PixelStore> store;
@@ -28,6 +38,17 @@ struct PendingPicture {
     const char* failed = nullptr;  // why the decoding failed
 };
 
+// A picture handed to the workers. `started` and `done` are guarded by the decoder's mutex; the
+// rest belongs to the worker that took the job until it is done, then to the game's thread again.
+struct DecodeJob {
+    PendingPicture picture;
+    std::vector<Image*> images;
+    bool started = false;
+    bool done = false;
+    bool asked = false;  // a draw or read waits for it (taken even while the workers are held)
+};
+
+// The open batch: what is queued until its outermost end.
 struct Batch {
     int depth = 0;
     std::vector<PendingPicture> pending;
@@ -36,6 +57,24 @@ struct Batch {
 Batch& batch() {
     static Batch* b = new Batch;
     return *b;
+}
+
+// The workers and their queue. Kept on the heap and never destroyed: the workers wait for work
+// until the program ends.
+struct Decoder {
+    std::mutex mutex;
+    std::condition_variable work;      // a job was queued or asked for
+    std::condition_variable finished;  // a job is done
+    std::deque<std::shared_ptr<DecodeJob>> queue;
+    unsigned threads = 0;
+    bool held = false;  // tests: the workers take only the jobs a draw or read waits for
+    // The game's thread's view: every job handed over and not yet settled, by its picture.
+    std::map<const PixelStore*, std::shared_ptr<DecodeJob>> outstanding;
+};
+
+Decoder& decoder() {
+    static Decoder* d = new Decoder;
+    return *d;
 }
 
 // Gives a picture its memory, decodes it there and trims its images; runs on a worker thread,
@@ -58,11 +97,72 @@ void finishOne(PendingPicture& p, const std::vector<Image*>& images) {
     for (Image* image : images) trimToVisiblePixels(*image);
 }
 
-unsigned workerCount(size_t jobs) {
+void runJob(DecodeJob& job) {
+    if (!job.images.empty() || job.picture.again) finishOne(job.picture, job.images);
+    std::vector<uint8_t>().swap(job.picture.bytes);
+}
+
+// The next job a worker may take (under the mutex): the first asked for, else the first queued.
+std::shared_ptr<DecodeJob> takeJob(Decoder& d) {
+    auto it = std::find_if(d.queue.begin(), d.queue.end(), [](const auto& j) { return j->asked; });
+    if (it == d.queue.end() && !d.held && !d.queue.empty()) it = d.queue.begin();
+    if (it == d.queue.end()) return nullptr;
+    std::shared_ptr<DecodeJob> job = *it;
+    d.queue.erase(it);
+    job->started = true;
+    return job;
+}
+
+void workerLoop() {
+    // Below the game's thread: where they share a core, decoding ahead takes the time the game
+    // leaves, and a wait for a picture gives the core to the worker that decodes it.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
+    Decoder& d = decoder();
+    std::unique_lock<std::mutex> lock(d.mutex);
+    for (;;) {
+        std::shared_ptr<DecodeJob> job = takeJob(d);
+        if (!job) {
+            d.work.wait(lock);
+            continue;
+        }
+        lock.unlock();
+        runJob(*job);
+        lock.lock();
+        job->done = true;
+        d.finished.notify_all();
+    }
+}
+
+unsigned coreCount() {
     cpu_set_t set;
     unsigned cores = 1;
     if (sched_getaffinity(0, sizeof set, &set) == 0) cores = unsigned(std::max(CPU_COUNT(&set), 1));
-    return unsigned(std::min<size_t>({jobs, cores, 8}));
+    return std::min(cores, 8u);
+}
+
+// Starts workers up to one a core (at most 8); false when there is none and none can be had.
+bool haveWorkers(Decoder& d) {
+    const unsigned wanted = coreCount();
+    while (d.threads < wanted) {
+        try {
+            std::thread(workerLoop).detach();
+        } catch (const std::system_error&) {
+            break;
+        }
+        ++d.threads;
+    }
+    return d.threads > 0;
+}
+
+// Settles a decoded job on the game's thread: its views are made anew when its images are next
+// looked up; a failure is logged.
+void settle(DecodeJob& job) {
+    PixelStore& s = *job.picture.store;
+    s.pending = false;
+    ++s.generation;
+    if (s.pixels.empty()) s.pixels.assign(size_t(s.width) * s.height, 0u);
+    if (job.picture.failed && (!job.images.empty() || job.picture.again))
+        platformLog("%s: cannot read \"%s\": %s", job.picture.call, s.path.c_str(), job.picture.failed);
 }
 
 // Queues a picture's file bytes to be decoded when the batch ends; its path and colour key are its store's.
@@ -74,7 +174,36 @@ void enqueue(std::shared_ptr<PixelStore> store, std::vector<uint8_t> bytes, cons
     p.call = call;
     p.again = again;
     batch().pending.push_back(std::move(p));
-    picturesPending = true;
+}
+
+// Hands pictures of the batch to the workers (decoding them here when no worker can be had).
+void handOver(std::vector<PendingPicture> pictures) {
+    Decoder& d = decoder();
+    std::vector<std::shared_ptr<DecodeJob>> jobs;
+    for (PendingPicture& p : pictures) {
+        auto job = std::make_shared<DecodeJob>();
+        // The images are looked up here: their table may grow later, but an image stays where it is.
+        for (int handle : p.handles)
+            if (Image* image = lookupImage(handle)) job->images.push_back(image);
+        job->picture = std::move(p);
+        jobs.push_back(std::move(job));
+    }
+    if (jobs.empty()) return;
+    {
+        std::lock_guard<std::mutex> lock(d.mutex);
+        if (haveWorkers(d)) {
+            for (auto& job : jobs) {
+                d.outstanding[job->picture.store.get()] = job;
+                d.queue.push_back(job);
+            }
+            d.work.notify_all();
+            return;
+        }
+    }
+    for (auto& job : jobs) {
+        runJob(*job);
+        settle(*job);
+    }
 }
 
 }  // namespace
@@ -108,38 +237,38 @@ void queueTrim(int handle) {
     if (!batch().pending.empty()) batch().pending.back().handles.push_back(handle);
 }
 
-void finishPendingPictures() {
-    std::vector<PendingPicture> jobs;
-    jobs.swap(batch().pending);
-    picturesPending = false;
-    // The images are looked up here: the table does not change while the workers run.
-    std::vector<std::vector<Image*>> images(jobs.size());
-    for (size_t i = 0; i < jobs.size(); ++i)
-        for (int handle : jobs[i].handles)
-            if (Image* image = lookupImage(handle)) images[i].push_back(image);
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++)
-            if (!images[i].empty() || jobs[i].again) finishOne(jobs[i], images[i]);
-    };
-    std::vector<std::thread> workers;
-    const unsigned n = workerCount(jobs.size());
-    try {
-        for (unsigned k = 0; k < n; ++k) workers.emplace_back(work);
-    } catch (const std::system_error&) {
-        // No thread to be had: the workers there are, or this thread, do the rest.
+void waitForPicture(PixelStore& store) {
+    if (!store.pending) return;
+    // Still in the open batch: it alone is handed over now.
+    auto& open = batch().pending;
+    auto inBatch =
+        std::find_if(open.begin(), open.end(), [&](const PendingPicture& p) { return p.store.get() == &store; });
+    if (inBatch != open.end()) {
+        std::vector<PendingPicture> one;
+        one.push_back(std::move(*inBatch));
+        open.erase(inBatch);
+        handOver(std::move(one));
+        if (!store.pending) return;
     }
-    if (workers.empty()) work();
-    for (std::thread& t : workers) t.join();
-    // Views over the pictures' memory are made anew when each image is next looked up.
-    for (PendingPicture& p : jobs) {
-        p.store->pending = false;
-        ++p.store->generation;
-        if (p.store->pixels.empty()) p.store->pixels.assign(size_t(p.store->width) * p.store->height, 0u);
+    Decoder& d = decoder();
+    std::shared_ptr<DecodeJob> job;
+    {
+        std::unique_lock<std::mutex> lock(d.mutex);
+        auto found = d.outstanding.find(&store);
+        if (found == d.outstanding.end()) return;
+        job = found->second;
+        d.outstanding.erase(found);
+        if (!job->done) {
+            // A real wait: noted in the cost record with the picture's file.
+            const CostProbe probe(-1, store.path.c_str(), CostProbe::Wait);
+            if (!job->started) {
+                job->asked = true;
+                d.work.notify_all();
+            }
+            d.finished.wait(lock, [&] { return job->done; });
+        }
     }
-    for (size_t i = 0; i < jobs.size(); ++i)
-        if (jobs[i].failed && (!images[i].empty() || jobs[i].again))
-            platformLog("%s: cannot read \"%s\": %s", jobs[i].call, jobs[i].store->path.c_str(), jobs[i].failed);
+    settle(*job);
 }
 
 void dropPendingPictures() {
@@ -150,7 +279,21 @@ void dropPendingPictures() {
         p.store->pixels.assign(size_t(p.store->width) * p.store->height, 0u);
     }
     batch().pending.clear();
-    picturesPending = false;
+    // The workers' jobs: those not started are dropped likewise; those being decoded are waited
+    // for, since they touch the images about to be deleted.
+    Decoder& d = decoder();
+    std::unique_lock<std::mutex> lock(d.mutex);
+    for (auto& [store, job] : d.outstanding) {
+        if (!job->started) {
+            d.queue.erase(std::find(d.queue.begin(), d.queue.end(), job));
+            job->done = true;
+            job->images.clear();
+            job->picture.failed = nullptr;
+        }
+        d.finished.wait(lock, [&] { return job->done; });
+        settle(*job);
+    }
+    d.outstanding.clear();
 }
 
 }  // namespace plat
@@ -163,6 +306,28 @@ int BeginImageBatch() {
 int EndImageBatch() {
     plat::Batch& b = plat::batch();
     if (b.depth == 0) return -1;
-    if (--b.depth == 0) plat::finishPendingPictures();
+    if (--b.depth == 0) {
+        std::vector<plat::PendingPicture> pictures;
+        pictures.swap(b.pending);
+        plat::handOver(std::move(pictures));
+    }
     return 0;
+}
+
+int TestHoldImageDecoding(int on) {
+    plat::Decoder& d = plat::decoder();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    d.held = on != 0;
+    d.work.notify_all();
+    return 0;
+}
+
+int TestPictureDecoding(int image) {
+    plat::Image* img = plat::lookupImage(image);
+    if (!img) return -1;
+    if (!img->store->pending) return 0;
+    plat::Decoder& d = plat::decoder();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    auto found = d.outstanding.find(img->store.get());
+    return found != d.outstanding.end() && found->second->done ? 0 : 1;
 }

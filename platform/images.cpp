@@ -146,11 +146,11 @@ void preparePicturePixels(uint32_t* pixels, size_t count, bool colorKeyOn, uint3
 int64_t presentedFrames = 0;
 
 Image* findImage(int handle) {
-    if (picturesPending) finishPendingPictures();
     Image* img = lookupImage(handle);
+    if (img && img->store->pending) waitForPicture(*img->store);
     if (img && (img->store->released || img->generation != img->store->generation)) {
         if (img->store->released) readAgain(img->store);
-        if (picturesPending) finishPendingPictures();
+        waitForPicture(*img->store);
         if (!makeViews(*img)) return nullptr;
     }
     if (img) img->store->lastUsedFrame = presentedFrames;
@@ -340,7 +340,7 @@ int ReleasePicturePixels(int image) {
     Image* img = lookupImage(image);
     if (!img || img->store->path.empty()) return -1;
     PixelStore& store = *img->store;
-    if (store.pending) finishPendingPictures();
+    waitForPicture(store);
     if (!store.released) {
         std::vector<uint32_t>().swap(store.pixels);
         store.released = true;
@@ -365,7 +365,7 @@ int TestBackBufferClearsDone() { return table().backClearsDone; }
 int QueryImageOpaque(int image) {
     Image* img = image == -2 ? table().back.get() : lookupImage(image);
     if (!img) return -1;
-    if (img->store->pending) finishPendingPictures();  // the box is known once the pixels are there
+    waitForPicture(*img->store);  // the box is known once the pixels are there
     if (!img->hasAlpha) return 1;
     const bool wholeBox = img->boxX == 0 && img->boxY == 0 && img->boxW == img->width && img->boxH == img->height;
     return img->boxOpaque && wholeBox ? 1 : 0;

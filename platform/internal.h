@@ -138,21 +138,22 @@ bool decodePngInto(const std::vector<uint8_t>& bytes, int width, int height, uin
 // transparent, every other pixel is premultiplied.
 void preparePicturePixels(uint32_t* pixels, size_t count, bool colorKeyOn, uint32_t colorKey);
 // ---- Image batches (imagebatch.cpp) ---------------------------------------------------------
-// Between BeginImageBatch and EndImageBatch a picture is registered from its file's header and
-// decoded later, with the rest of the batch, on worker threads.
+// Between BeginImageBatch and EndImageBatch a picture is registered from its file's header; when the
+// batch ends, its pictures are decoded on worker threads while the game goes on.
 bool imageBatchOpen();
-// A picture of the batch: a store of the header's size whose pixels come when the batch is
-// finished; nullptr (logged) when the header cannot be read.
+// A picture of the batch: a store of the header's size whose pixels come once it is decoded;
+// nullptr (logged) when the header cannot be read.
 std::shared_ptr<PixelStore> queuePicture(std::vector<uint8_t> bytes, const char* path, const char* call,
                                          bool colorKeyOn, uint32_t colorKey);
 // The image `handle` over the picture queued last: trimmed when its pixels are there.
 void queueTrim(int handle);
 // A released picture read again in the batch: its store gets memory now and its pixels with the batch.
 void queueReading(const std::shared_ptr<PixelStore>& store, std::vector<uint8_t> bytes);
-// Decodes and finishes every queued picture (nothing when none is queued).
-extern bool picturesPending;
-void finishPendingPictures();
-// Forgets the queued pictures without decoding them (their images are being deleted).
+// Waits until the picture's pixels are decoded (nothing when they are there): the picture alone,
+// still in the open batch or queued for the workers, goes first; the wait is noted in the cost record.
+void waitForPicture(PixelStore& store);
+// Forgets the pictures not yet decoded and waits for those being decoded (their images are being
+// deleted); what was not decoded is left fully transparent.
 void dropPendingPictures();
 
 // Writes premultiplied pixels as a PNG file; false on failure.
@@ -168,10 +169,13 @@ void inputSetWindowSize(int width, int height);
 
 // ---- Cost record (tests and benchmarks; see TestRecordCosts) --------------------------------------
 extern bool costsOn;
-// Times its own life as a draw of `image` or, given a path, as the load of that file.
+// Times its own life as a draw of `image` or, given a path, as the load of that file (or, as a
+// Wait, as a wait for that file's picture to be decoded).
 class CostProbe {
 public:
-    explicit CostProbe(int image, const char* path = nullptr) : on_(costsOn), image_(image), path_(path) {
+    enum Kind { Load, Wait };
+    explicit CostProbe(int image, const char* path = nullptr, Kind kind = Load)
+        : on_(costsOn), image_(image), path_(path), wait_(kind == Wait) {
         if (on_) start_ = std::chrono::steady_clock::now();
     }
     ~CostProbe();
@@ -182,6 +186,7 @@ private:
     bool on_;
     int image_;
     const char* path_;
+    bool wait_;
     std::chrono::steady_clock::time_point start_{};
 };
 

@@ -58,9 +58,9 @@ int LoadImageGrid(const char* path, int total, int countX, int countY, int cellW
                   int flag);
 int DeleteAllImages(int flag);
 // An image batch: from Begin to End, LoadImageFile and LoadImageGrid give their handles at once (the
-// same handles, in the same order, as outside a batch) from the file's header, and End decodes the
-// batch's pictures on worker threads. A picture of the batch is drawn or read only after End; a
-// draw or a read of any image before that finishes the batch first. A file whose data turns out
+// same handles, in the same order, as outside a batch) from the file's header, and End hands the
+// batch's pictures to worker threads, which decode them while the game goes on. The first draw or
+// read of a picture not yet decoded (before End too) waits for that picture alone. A file whose data turns out
 // damaged after a sound header keeps its handles as a fully transparent picture (logged). Batches
 // nest: the outermost End decodes. End gives -1 when no batch was begun.
 int BeginImageBatch();

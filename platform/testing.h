@@ -24,6 +24,12 @@ uint32_t TestReadImagePixel(int image, int x, int y);
 // 1 while the pixels of a picture are in memory, 0 once ReleasePicturePixels freed them (until the
 // picture is read again), -1 for an unknown handle.
 int TestPicturePixelsHeld(int image);
+// 1 while the picture that `image` is a part of waits to be decoded or is being decoded (a picture
+// of an image batch), 0 once its pixels are there, -1 for an unknown handle.
+int TestPictureDecoding(int image);
+// While on (1), the image batches' workers decode only the pictures that a draw or read waits for;
+// off (0) they go on with the rest.
+int TestHoldImageDecoding(int on);
 // The times a clear of the whole back buffer was carried out. Such a clear is put off until the back
 // buffer's pixels are first written or read, and left out when the first draw covers the whole back
 // buffer with opaque pixels.
@@ -40,13 +46,15 @@ int TestSetPixelPath(int level);
 // instead of the platform's own loops (0, the default): the reference that those loops are held to.
 int TestDrawPicturesWithPixman(int on);
 
-// The cost record: while on (1), every picture draw and picture load is timed on the wall clock and
-// noted; TestTakeCosts hands over what was noted since the last call. Off (0) forgets it.
+// The cost record: while on (1), every picture draw, picture load and wait for a picture being decoded
+// is timed on the wall clock and noted; TestTakeCosts hands over what was noted since the last call.
+// Off (0) forgets it.
 struct TestCost {
-    bool load = false;  // a load of `path`; else a draw of `image`
+    bool load = false;  // a load of `path`; else a draw of `image` (or a wait)
     int image = -1;
     std::string path;
     double ms = 0;
+    bool wait = false;  // a draw or read waited this long for the picture of `path` to be decoded
 };
 int TestRecordCosts(int on);
 std::vector<TestCost> TestTakeCosts();

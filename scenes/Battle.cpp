@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <set>
 
 #include "combat/Attack.h"
 #include "core/GraphCache.h"
@@ -17,10 +18,13 @@
 #include "core/SoundTable.h"
 #include "enemies/Enemy.h"
 #include "events/Event.h"
+#include "events/EventData.h"
+#include "events/EventDataDetails_Flow.h"
 #include "platform/platform.h"
 #include "player/Player.h"
 #include "player/sky/Player_Shooting.h"
 #include "events/scripts/EventScript.h"
+#include "player/commander/SkillBlock.h"
 #include "player/skills/SkillUseRecord.h"
 #include "scenes/Continue.h"
 #include "screen/HiddenDraws.h"
@@ -65,6 +69,8 @@ Battle::Battle() {
     continueScreen = new Continue();
 
     loadEffectGraphs();
+    // A skill-release notice may come in any section of play.
+    loadImageCached(EventScript::kNoticeBannerFile);
     if (!soundEffectTable.loaded) loadSETable();
     loadMusicTable();
 
@@ -139,12 +145,39 @@ void Battle::resetEvents() {
 void Battle::buildSection() {
     const ImageBatch pictures;  // the section's pictures and what the battle adds decode together
     eventScript->buildStageEvents();
+    // The stages the section's events change to are loaded now, not in the frame of the change.
+    std::set<int> stages;
+    for (const EventData* ev : event->events)
+        for (const EventDataDetails* action : ev->actions)
+            if (const auto* change = dynamic_cast<const EventDataDetails_ChangeStage*>(action))
+                stages.insert(change->stage());
+    for (int n : stages) loadStagePictures(n);
     // The final section brings the sky player in during play: its sheet is loaded with the section.
     if (event->checkpoint == EventCount::FinalSection) {
         int32_t skyCells[PlayerCellsPerSheet];
         Player_Shooting::loadSheet(skyCells);
         RestorePicturePixels(skyCells[0]);  // should an earlier section have released it
     }
+}
+
+std::vector<PictureRequest> Battle::requestPictures() {
+    const ImageBatch pictures;  // a cached picture asked for again after it gave up its pixels is read with it
+    beginNotingRequests();
+    std::make_unique<Player>().reset();
+    loadEffectGraphs();
+    loadImageCached(EventScript::kNoticeBannerFile);
+    std::make_unique<StatusGauge>().reset();
+    std::make_unique<EnemyLifeGauge>().reset();
+    std::make_unique<SkillBlock>().reset();
+    loadStagePictures(static_cast<int8_t>(battleKeys.bounded("debug_Stage")));
+    // The opening (the first section unless a debug start says otherwise): its pictures are those
+    // of a section build, as when the battle builds it.
+    if (battleKeys.plain("debug_EventCount") == 0) {
+        beginSectionPictures();
+        EventScript::requestOpeningPictures();
+        endSectionPictures();
+    }
+    return endNotingRequests();
 }
 
 void Battle::setStage(int32_t n) {

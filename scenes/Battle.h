@@ -23,6 +23,7 @@
 
 #include "combat/OpponentList.h"  // PlayerList, EnemyList
 #include "core/FloatRect.h"
+#include "core/GraphCache.h"
 #include "events/EventVariables.h"
 #include "scenes/Scene.h"
 
@@ -86,8 +87,15 @@ public:
     // Builds the current section's events again and resets the lives.
     virtual void resetEvents();
     // Builds the events of the section the counter has reached, and loads with them what the
-    // battle itself will need in that section (the sky player's sheet in the final section).
+    // battle itself will need in that section (the stages its events change to, the sky player's
+    // sheet in the final section).
     void buildSection();
+    // The pictures that a new battle (or the tutorial or practice, built on it) loads first, as
+    // requests for the image cache, without making the battle or loading anything: the hero's
+    // sheets, the effects, the gauges, the skill icons, the first stage and the opening's pictures.
+    // Loaded ahead (and decoded on the image batches' workers), the battle's construction finds
+    // them in the cache.
+    static std::vector<PictureRequest> requestPictures();
 
     // Replaces the stage; -1 steps through the stages 1 to 5. The caller refreshes the camera's
     // stage size (refreshCameraStage).

@@ -25,3 +25,19 @@ std::unique_ptr<Stage> buildStage(int stageNumber) {
         default: return std::make_unique<Stage>();
     }
 }
+
+void loadStagePictures(int stageNumber) {
+    int a[9], b[9], c[9], d = -1;
+    switch (stageNumber) {
+        case 1: Stage_Apartments::loadPictures(d); break;
+        case 2: Stage_Cube::loadPictures(d); break;
+        case 3: Stage_Skyscraper::loadPictures(a); break;
+        case 4: Stage_Countryside::loadPictures(a, b, c); break;
+        case 6: Stage_WheatFields::loadPictures(a[0], b[0]); break;
+        case 7:
+        case 8: Stage_Heaven::loadPictures(a, b); break;
+        case 9: Stage_PeaceVillage::loadPictures(a, b, c); break;
+        case 10: Stage_Empire::loadPictures(a, b, c, d); break;
+        default: break;  // the tutorial stage and the plain stage have no pictures
+    }
+}

@@ -6,6 +6,8 @@
 class Stage_Apartments : public Stage {
 public:
     Stage_Apartments();
+    // Loads its pictures into the handles given (the constructor does; the battle, to load them ahead).
+    static void loadPictures(int& apartment);
 
     int apartment = -1;
 };

@@ -11,12 +11,16 @@ struct Tuft {
 
 }  // namespace
 
-Stage_Countryside::Stage_Countryside() {
-    fillGrid(50, 40);
-    setFog(0, 0, 0, 550, 700);
+void Stage_Countryside::loadPictures(int* grass, int* flower, int* other) {
     loadImageGridCached(5, 1, 5, 200, 90, grass, "./Graphics/BG_Countryside_Grass.png");
     loadImageGridCached(6, 6, 1, 120, 120, flower, "./Graphics/BG_Countryside_Flower.png");
     loadImageGridCached(3, 3, 1, 500, 500, other, "./Graphics/BG_Countryside_Other.png");
+}
+
+Stage_Countryside::Stage_Countryside() {
+    fillGrid(50, 40);
+    setFog(0, 0, 0, 550, 700);
+    loadPictures(grass, flower, other);
 
     addPicture(0, 10, 35, 0.0f, 0.3f, 190, other[2]);
 

@@ -6,6 +6,8 @@
 class Stage_Countryside : public Stage {
 public:
     Stage_Countryside();
+    // Loads its pictures into the handles given (the constructor does; the battle, to load them ahead).
+    static void loadPictures(int* grass, int* flower, int* other);
     void draw() override;
 
     int grass[5] = {-1, -1, -1, -1, -1};

@@ -2,10 +2,12 @@
 
 #include "core/GraphCache.h"
 
+void Stage_Cube::loadPictures(int& cube) { cube = loadImageCached("./Graphics/BG_Cube.png"); }
+
 Stage_Cube::Stage_Cube() {
     fillGrid(50, 40);
     setFog(255, 255, 255, 300, 500);
-    cube = loadImageCached("./Graphics/BG_Cube.png");
+    loadPictures(cube);
     for (int y = 0; y < 250; y += 5) {
         // Drawn in this order: x, then depth, then size.
         const int x = 250 - RandomUpTo(500);

@@ -6,6 +6,8 @@
 class Stage_Cube : public Stage {
 public:
     Stage_Cube();
+    // Loads its pictures into the handles given (the constructor does; the battle, to load them ahead).
+    static void loadPictures(int& cube);
 
     int cube = -1;
 };

@@ -16,13 +16,17 @@ float f(int v) { return static_cast<float>(v); }
 
 Stage_Heaven::Stage_Heaven() : Stage_Heaven(40, 30, Clouds::Drifting) {}
 
+void Stage_Heaven::loadPictures(int* light, int* cloud) {
+    loadImageGridCached(9, 3, 3, 300, 300, light, "./Graphics/BG_Heaven_Light.png");
+    loadImageGridCached(9, 3, 3, 300, 300, cloud, "./Graphics/BG_Heaven_Cloud.png");
+}
+
 Stage_PreHeaven::Stage_PreHeaven() : Stage_Heaven(40, 40, Clouds::Sinking) {}
 
 Stage_Heaven::Stage_Heaven(int gridWidth, int gridHeight, Clouds clouds) {
     fillGrid(gridWidth, gridHeight);
     setFog(0, 0, 0, 550, 700);
-    loadImageGridCached(9, 3, 3, 300, 300, light, "./Graphics/BG_Heaven_Light.png");
-    loadImageGridCached(9, 3, 3, 300, 300, cloud, "./Graphics/BG_Heaven_Cloud.png");
+    loadPictures(light, cloud);
     addClouds(clouds);
     addLights();
 }

@@ -6,6 +6,8 @@
 class Stage_Heaven : public Stage {
 public:
     Stage_Heaven();
+    // Loads its pictures into the handles given (the constructor does; the battle, to load them ahead).
+    static void loadPictures(int* light, int* cloud);
     void draw() override;
 
     int light[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};

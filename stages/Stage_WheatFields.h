@@ -6,6 +6,8 @@
 class Stage_WheatFields : public Stage {
 public:
     Stage_WheatFields();
+    // Loads its pictures into the handles given (the constructor does; the battle, to load them ahead).
+    static void loadPictures(int& wheat, int& barn);
     void draw() override;
 
     int wheat = -1;

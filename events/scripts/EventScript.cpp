@@ -27,9 +27,13 @@ void when(EventData* ev, EventDataInitiation* trigger) { ev->triggers.push_back(
 
 EventScript::EventScript(Event* ev) : event(ev) {
     scriptFont = MakeFontHandle("MS UI Gothic", 20, 0, 0);
-    loadImageGridCached(kPlates, 1, kPlates, 600, 150, namePlates, "./Graphics/T_Name.png");
-    loadImageGridCached(kPlates, 1, kPlates, 600, 75, introPlates, "./Graphics/T_Introduction.png");
+    loadPlates(namePlates, introPlates);
     buildSpawnTable();
+}
+
+void EventScript::loadPlates(int* names, int* intros) {
+    loadImageGridCached(kPlates, 1, kPlates, 600, 150, names, "./Graphics/T_Name.png");
+    loadImageGridCached(kPlates, 1, kPlates, 600, 75, intros, "./Graphics/T_Introduction.png");
 }
 
 EventScript::~EventScript() {

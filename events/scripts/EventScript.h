@@ -50,6 +50,7 @@ public:
     static constexpr int kStoryIntroSlot = 12;
     // Layer-1 slots of the skill-release notice: the banner and the skill's name.
     static constexpr int kNoticeBannerSlot = 28;
+    static constexpr const char* kNoticeBannerFile = "./Graphics/B_SkillRelease.png";
     static constexpr int kNoticeNameSlot = 30;
     // Layer-2 slots of the pause menu, and the values of its state variable (EventVar::PauseMenuState).
     static constexpr int kResumeSlot = 40;
@@ -151,6 +152,11 @@ public:
 
     // True when story scenes are skipped: battle key Event_Skip is 1 or the skip-events option is on.
     static bool storiesSkipped();
+    // Loads the name and introduction plates into the cells given (kPlates each).
+    static void loadPlates(int* names, int* intros);
+    // Asks the image cache for the pictures that the opening (the first section of a new game)
+    // shows, as buildOpening would, without building anything: to have them decoded ahead.
+    static void requestOpeningPictures();
 
 private:
     // A new once-event waiting for EvCount(n), appended to the list.

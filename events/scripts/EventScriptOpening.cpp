@@ -29,19 +29,37 @@ constexpr StoryPicture kStory[] = {
     {"./Graphics/Ev_Opening07.png", 420, 180}, {"./Graphics/Ev_Opening08.png", 420, 480},
 };
 
+constexpr const char* kChoiceFile = "./Graphics/T_OpeningSelect.png";
+constexpr const char* kEntranceBanner = "./Graphics/B_Introduction.png";
+constexpr const char* kHeroPortrait = "./Graphics/Ev_Talvrin.png";
+
+bool openingSkipped() { return EventScript::storiesSkipped() || battleKeys.plain("Event_Talvrin_Skip") == 1; }
+
 }  // namespace
+
+void EventScript::requestOpeningPictures() {
+    int plates[2][kPlates];
+    loadPlates(plates[0], plates[1]);
+    if (openingSkipped()) return;
+    int choice[2];
+    loadImageGridCached(2, 1, 2, 400, 50, choice, kChoiceFile);
+    loadImageCached(kBlackOutFile);
+    for (const StoryPicture& p : kStory) loadImageCached(p.file);
+    loadImageCached(kEntranceBanner);
+    loadImageCached(kHeroPortrait);
+}
 
 void EventScript::buildOpening() {
     using Check = EventDataInitiation_VariableCheck;
     const int c = event->eventCounter + 1;
     nextCount = c;
-    if (storiesSkipped() || battleKeys.plain("Event_Talvrin_Skip") == 1) {
+    if (openingSkipped()) {
         StorySteps(appendOnceAt(nextCount++), event).count(c + 2);
         entryFromWhite = 1;
         return;
     }
     int choice[2];
-    loadImageGridCached(2, 1, 2, 400, 50, choice, "./Graphics/T_OpeningSelect.png");
+    loadImageGridCached(2, 1, 2, 400, 50, choice, kChoiceFile);
     const bool offerChoice = othersValues.size() > 1 && othersValues[1] > 0;
     const auto choiceIs = [this](int v) { return new Check(EventVar::ChoiceState, Check::Equal, v, event); };
     // The pause menu can open over the choice and its buttons' areas overlap the choice's: while the
@@ -92,8 +110,8 @@ void EventScript::buildOpening() {
     in.setVar(EventVar::HideHud, 1).move(kStoryBannerSlot, 30, -1200, 0, 100, 255).wait(120).slide(-600, 0, 200);
     in.wait(280).placePlayer(300, 100).follow(CameraFollow::Stay).playerMethod(HeroMethod::Landing).hidePlayer(false);
     in.wait(10).wait(90).zoom(200, 180).wait(100).sound(SoundId::CardWhoosh).wait(160);
-    in.picture(kStoryBannerSlot, "./Graphics/B_Introduction.png", {});
-    in.picture(kStoryPortraitSlot, "./Graphics/Ev_Talvrin.png", {.x = 200, .y = 350, .centred = true});
+    in.picture(kStoryBannerSlot, kEntranceBanner, {});
+    in.picture(kStoryPortraitSlot, kHeroPortrait, {.x = 200, .y = 350, .centred = true});
     in.picture(kStoryNameSlot, namePlates[0], {.x = 530, .y = 400, .centred = true});
     in.picture(kStoryIntroSlot, introPlates[0], {.x = 550, .y = 480, .scale = 80, .centred = true});
     in.sound(SoundId::Card).move(kStoryPortraitSlot, 180, 200, 350, 110, 255);

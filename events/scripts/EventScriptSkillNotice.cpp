@@ -27,7 +27,7 @@ void EventScript::buildSkillReleaseNotice(std::string skillName) {
     const int name = makeTextGraph(skillName.c_str(), MakeColorValue(255, 255, 255), scriptFont);
     auto* ev = new EventData();
     auto add = [ev](EventDataDetails* a) { ev->actions.push_back(a); };
-    add(layerPicture(event, 1, kNoticeBannerSlot, "./Graphics/B_SkillRelease.png",
+    add(layerPicture(event, 1, kNoticeBannerSlot, kNoticeBannerFile,
                      {.x = -300, .y = 510, .blend = Blend::Alpha}));
     add(layerPicture(event, 1, kNoticeNameSlot, name, {.x = -300, .y = 565, .blend = Blend::Alpha}));
     add(new EventDataDetails_PlaySound(SoundId::SkillRelease, SoundId::FullVolume));

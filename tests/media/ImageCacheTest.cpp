@@ -1,7 +1,9 @@
 // The image cache: one load per path, cut pictures cut once, failures remembered nowhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "core/GraphCache.h"
@@ -176,4 +178,41 @@ TEST_F(ImageCache, APictureDrawnThisFrameOrTheLastKeepsItsPixelsThroughABuildAnd
     EXPECT_EQ(loadsOfStory(), 1);
     TestRecordCosts(0);
     SelectDrawTarget(-2);
+}
+
+// Pictures asked for while requests are noted are not loaded: the requests come back in the order
+// asked, with their cut and whether a section build asked for them, and loading them later gives
+// what asking then would have given (a section's picture becomes a section picture).
+TEST_F(ImageCache, NotedRequestsLoadLaterAsTheyWereAskedFor) {
+    const int cached = loadImageCached("pic.png");
+    beginNotingRequests();
+    EXPECT_EQ(loadImageCached("pic.png"), cached) << "a cached picture is handed out as ever";
+    int cells[8];
+    std::fill(std::begin(cells), std::end(cells), 77);
+    EXPECT_EQ(loadImageGridCached(8, 4, 2, 10, 10, cells, "sheet.png"), 0);
+    EXPECT_EQ(std::vector<int>(std::begin(cells), std::end(cells)), std::vector<int>(8, -1));
+    ASSERT_TRUE(WritePng("story.png", 3, 3, [](int, int) { return 0xFF112233u; }));
+    beginSectionPictures();
+    EXPECT_EQ(loadImageCached("story.png"), -1);
+    endSectionPictures();
+    const std::vector<PictureRequest> requests = endNotingRequests();
+    EXPECT_EQ(graphCache.divided.count("sheet.png"), 0u) << "nothing loaded";
+    EXPECT_EQ(graphCache.single.count("story.png"), 0u);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].path, "sheet.png");
+    EXPECT_EQ(requests[0].total, 8);
+    EXPECT_EQ(requests[0].cellW, 10);
+    EXPECT_FALSE(requests[0].section);
+    EXPECT_EQ(requests[1].path, "story.png");
+    EXPECT_EQ(requests[1].total, 0);
+    EXPECT_TRUE(requests[1].section);
+
+    for (const PictureRequest& r : requests) loadRequested(r);
+    ASSERT_EQ(loadImageGridCached(8, 4, 2, 10, 10, cells, "sheet.png"), 0);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(TestReadImagePixel(cells[i], 4, 4), 0xFF000000u | uint32_t(i)) << i;
+    const int story = loadImageCached("story.png");
+    ASSERT_NE(story, -1);
+    EXPECT_EQ(graphCache.sectionPictures.count(story), 1u);
+    EXPECT_EQ(graphCache.sectionPictures.count(cells[0]), 0u);
+    EXPECT_FALSE(graphCache.buildingSection);
 }

@@ -1,10 +1,14 @@
 // The title with the scripted mouse: the start screen waits for its click, the menu comes in, each
 // button leads to its scene through the game's switch, hover and credits, the music and the best
 // score.
+#include <algorithm>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "app/Game.h"
 #include "core/Data_Accessor.h"
+#include "core/GraphCache.h"
 #include "core/MusicTable.h"
 #include "events/Event.h"
 #include "events/EventVariables.h"
@@ -166,5 +170,58 @@ TEST_F(TitleTest, TheBestScoreShownIsTheOneSavedBeforeTheTitleWasBuilt) {
         QueryImageSize(at(title.pictureLayer2, 48).handle, &w, &h);
         EXPECT_EQ(w, 70 * c.digits);
         EXPECT_EQ(h, 100);
+    }
+}
+
+// Once the battle or the tutorial is chosen, the pictures that scene loads first are read while
+// the curtain sweeps over the title: the frame of the scene change reads none of the hero's sheets,
+// the effects or the opening's pictures, and no frame of the sweep reads more than a few pictures.
+TEST_F(TitleTest, AChoiceAsksForTheScenesFirstPicturesBeforeTheSceneChanges) {
+    const auto readAtChange = [](const std::string& path) {
+        for (const char* prefix : {"./Graphics/C_Talvrin_", "./Graphics/E_", "./Graphics/Ev_Opening"})
+            if (path.rfind(prefix, 0) == 0) return true;
+        return false;
+    };
+    // Asking for them draws nothing from the random generator: the game's chances stay as they were.
+    releaseGraphCache();
+    TestSeedRandom(7);
+    EXPECT_GT(Battle::requestPictures().size(), 40u);
+    const int next = RandomUpTo(1 << 20);
+    TestSeedRandom(7);
+    EXPECT_EQ(next, RandomUpTo(1 << 20));
+
+    for (const int y : {kBattleY, kTutorialY}) {
+        SCOPED_TRACE(y);
+        releaseGraphCache();  // nothing read by an earlier scene
+        Game game;
+        game.sceneId = SceneIds::Title;
+        game.changeScene(SceneIds::Title);
+        ScriptedMouse mouse([&] {
+            game.update();
+            return game.sceneId == SceneIds::Title ? 0 : 1;
+        });
+        openMenu(mouse);
+        ASSERT_EQ(mouse.moveTo(kButtonX, y), 0);
+        // Every frame from the push on: what it reads; the last is the frame of the change.
+        std::vector<std::vector<std::string>> reads;
+        TestSetMouseButtons(1);
+        for (int f = 0; f < 60 && game.sceneId == SceneIds::Title; ++f) {
+            TestRecordCosts(1);
+            mouse.step();
+            TestSetMouseButtons(0);
+            reads.emplace_back();
+            for (const TestCost& c : TestTakeCosts())
+                if (c.load) reads.back().push_back(c.path);
+            TestRecordCosts(0);
+        }
+        ASSERT_NE(game.sceneId, SceneIds::Title);
+        std::vector<std::string> atChange;
+        for (const std::string& path : reads.back())
+            if (readAtChange(path)) atChange.push_back(path);
+        EXPECT_EQ(atChange, std::vector<std::string>{});
+        size_t most = 0, all = 0;
+        for (size_t f = 0; f + 1 < reads.size(); ++f) most = std::max(most, reads[f].size()), all += reads[f].size();
+        EXPECT_LE(most, 4u) << "a few pictures a frame";
+        EXPECT_GT(all, 40u) << "the scene's first pictures are read during the sweep";
     }
 }

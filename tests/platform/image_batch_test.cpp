@@ -1,8 +1,10 @@
 // Image batches: pictures loaded in a batch get the handles, sizes, pixels and draws that loading
-// them one by one gives; a draw before the batch ends finishes it first.
+// them one by one gives; a draw of a picture not decoded yet waits for that picture.
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "tests/platform/PlatformTest.h"
 
@@ -122,8 +124,8 @@ TEST_F(PlatformTest, ABatchGivesTheHandlesAndPixelsOfLoadingOneByOne) {
     EXPECT_EQ(EndImageBatch(), -1) << "no batch is open";
 }
 
-// A draw or a pixel read in the middle of a batch finishes it first; batches nest; deleting every
-// image drops what was queued.
+// A draw or a pixel read in the middle of a batch gets its picture decoded first; batches nest;
+// deleting every image drops what was queued.
 TEST_F(PlatformTest, ABatchIsFinishedByTheFirstDrawAndNests) {
     SetColorKey(255, 103, 139);
     WriteFixture();
@@ -168,4 +170,81 @@ TEST_F(PlatformTest, ABatchPictureWithDamagedDataIsTransparentAndLogged) {
     DrawImageAt(0, 0, cut, 1);
     EXPECT_EQ(TestReadPixel(10, 10), Argb(255, 9, 9, 9));
     EXPECT_NE(ReadLog().find("cut.png"), std::string::npos);
+}
+
+namespace {
+
+// Holds the batches' workers to the pictures that a draw or read waits for, while it lives.
+struct HeldDecoding {
+    HeldDecoding() { TestHoldImageDecoding(1); }
+    ~HeldDecoding() { TestHoldImageDecoding(0); }
+};
+
+}  // namespace
+
+// The end of a batch does not wait for its pictures: the game goes on while they are decoded. A
+// draw of a picture not decoded yet waits for that picture alone (the rest of the batch stays
+// queued), the wait is noted in the cost record with the picture's file, and nothing is drawn
+// or read differently.
+TEST_F(PlatformTest, ADrawWaitsForItsOwnPictureAloneAndTheWaitIsNoted) {
+    SetColorKey(255, 103, 139);
+    WriteFixture();
+    const int plain = LoadImageFile("single.png", 0);
+    int plainCells[6] = {};
+    ASSERT_EQ(LoadImageGrid("sheet.png", 6, 3, 2, 20, 20, plainCells, 0), 0);
+    SetBlendState(1, 255);
+    FillScreen(0, 0, 0);
+    DrawImageAt(5, 5, plain, 1);
+    const std::vector<uint32_t> expected = ReadScreen();
+
+    const HeldDecoding held;
+    BeginImageBatch();
+    const int single = LoadImageFile("single.png", 0);
+    int cells[6] = {};
+    ASSERT_EQ(LoadImageGrid("sheet.png", 6, 3, 2, 20, 20, cells, 0), 0);
+    const int opaque = LoadImageFile("opaque.png", 0);
+    ASSERT_EQ(EndImageBatch(), 0);
+    for (int h : {single, cells[0], cells[5], opaque}) EXPECT_EQ(TestPictureDecoding(h), 1) << "image " << h;
+
+    TestRecordCosts(1);
+    FillScreen(0, 0, 0);
+    DrawImageAt(5, 5, single, 1);
+    const std::vector<TestCost> record = TestTakeCosts();
+    TestRecordCosts(0);
+    EXPECT_TRUE(ReadScreen() == expected);
+    EXPECT_EQ(TestPictureDecoding(single), 0);
+    EXPECT_EQ(TestPictureDecoding(cells[2]), 1) << "the rest of the batch is not waited for";
+    EXPECT_EQ(TestPictureDecoding(opaque), 1);
+    std::vector<std::string> waits, loads;
+    for (const TestCost& c : record) (c.wait ? waits : loads).push_back(c.wait || c.load ? c.path : "draw");
+    EXPECT_EQ(waits, std::vector<std::string>{"single.png"});
+    EXPECT_EQ(loads, std::vector<std::string>{"draw"}) << "one draw, no load";
+
+    // A pixel read and the opaque query wait likewise; the cells are those of loading one by one.
+    for (int i = 0; i < 6; ++i)
+        for (int y = 0; y < 20; y += 3)
+            for (int x = 0; x < 20; x += 3)
+                ASSERT_EQ(TestReadImagePixel(cells[i], x, y), TestReadImagePixel(plainCells[i], x, y))
+                    << "cell " << i << " at " << x << "," << y;
+    EXPECT_EQ(QueryImageOpaque(opaque), 1);
+}
+
+// Deleting every image while pictures wait for the workers drops them without a wait for ever;
+// the workers go on with later batches.
+TEST_F(PlatformTest, DeletingEveryImageDropsPicturesStillQueuedForDecoding) {
+    SetColorKey(255, 103, 139);
+    WriteFixture();
+    {
+        const HeldDecoding held;
+        BeginImageBatch();
+        const int queued = LoadImageFile("sheet.png", 0);
+        EndImageBatch();
+        ASSERT_EQ(TestPictureDecoding(queued), 1);
+        EXPECT_EQ(DeleteAllImages(0), 0);
+        EXPECT_EQ(TestPictureDecoding(queued), -1);
+    }
+    BeginImageBatch();
+    const int later = LoadImageFile("opaque.png", 0);
+    EndImageBatch();
+    EXPECT_EQ(TestReadImagePixel(later, 3, 3), Argb(255, 90, 80, 70));
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <string>
 
 #include "core/Camera.h"
+#include "core/GraphCache.h"
 #include "core/Properties.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -143,4 +146,30 @@ TEST_F(StageBackdrop, DebugAxesOnlyUnderTheirKey) {
     drawFrame(*stage);
     EXPECT_GT(countPure(0xFF0000u), 0) << "x axis";
     EXPECT_GT(countPure(0x00FF00u), 0) << "y axis";
+}
+
+// A stage's pictures can be loaded without building it: the same pictures as building it loads,
+// and nothing drawn from the random generator (building a stage draws from it), so loading a
+// stage ahead leaves the game's chances as they were.
+TEST_F(StageBackdrop, LoadingAStagesPicturesAheadLoadsWhatBuildingItLoadsAndLeavesChanceAlone) {
+    const auto cached = [] {
+        std::set<std::string> paths;
+        for (const auto& entry : graphCache.single) paths.insert(entry.first);
+        for (const auto& entry : graphCache.divided) paths.insert(entry.first);
+        return paths;
+    };
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        releaseGraphCache();
+        TestSeedRandom(7);
+        loadStagePictures(n);
+        const int next = RandomUpTo(1 << 20);
+        TestSeedRandom(7);
+        EXPECT_EQ(next, RandomUpTo(1 << 20)) << "a chance was drawn";
+        const std::set<std::string> ahead = cached();
+        EXPECT_EQ(ahead.empty(), n == 5) << "only the tutorial stage has no pictures";
+        buildStage(n).reset();
+        EXPECT_EQ(cached(), ahead) << "building it loads another picture";
+    }
+    releaseGraphCache();
 }
