@@ -1,5 +1,7 @@
 // The platform's own pixel loops come as plain C++ and, on x86, as SSE2 and AVX2 loops: every level
 // the processor has must draw the same scene pixel for pixel as the plain loops.
+#include <functional>
+
 #include "tests/platform/PlatformTest.h"
 
 namespace {
@@ -68,20 +70,16 @@ std::vector<uint32_t> DrawScene(const std::vector<int>& pictures, int backdrop) 
     return ReadScreen();
 }
 
-}  // namespace
-
-TEST_F(PlatformTest, EveryPixelLoopLevelDrawsWhatThePlainLoopsDraw) {
-    PixelPathGuard guard;
-    std::vector<int> pictures;
-    for (size_t s = 0; s < std::size(kSizes); ++s) pictures.push_back(NoisyPicture(kSizes[s].w, kSizes[s].h, int(s)));
-    int backdrop = NoisyPicture(800, 600, 99);
+// Draws the scene with the plain loops, then at every vector level this processor has: each must
+// give the same pixels.
+void ExpectEveryLevelDrawsAsThePlainLoops(const std::function<std::vector<uint32_t>()>& scene) {
     ASSERT_EQ(TestSetPixelPath(kPlain), kPlain);
-    const std::vector<uint32_t> plain = DrawScene(pictures, backdrop);
+    const std::vector<uint32_t> plain = scene();
     int levels = 0;
     for (int level = 1; level <= kBest; ++level) {
         if (TestSetPixelPath(level) != level) continue;
         ++levels;
-        const std::vector<uint32_t> vector = DrawScene(pictures, backdrop);
+        const std::vector<uint32_t> vector = scene();
         size_t differing = 0, first = 0;
         for (size_t i = 0; i < plain.size(); ++i)
             if (plain[i] != vector[i] && differing++ == 0) first = i;
@@ -89,6 +87,16 @@ TEST_F(PlatformTest, EveryPixelLoopLevelDrawsWhatThePlainLoopsDraw) {
                                  << "): plain " << std::hex << plain[first] << ", vector " << vector[first];
     }
     if (levels == 0) GTEST_SKIP() << "this processor has no vector level";
+}
+
+}  // namespace
+
+TEST_F(PlatformTest, EveryPixelLoopLevelDrawsWhatThePlainLoopsDraw) {
+    PixelPathGuard guard;
+    std::vector<int> pictures;
+    for (size_t s = 0; s < std::size(kSizes); ++s) pictures.push_back(NoisyPicture(kSizes[s].w, kSizes[s].h, int(s)));
+    int backdrop = NoisyPicture(800, 600, 99);
+    ExpectEveryLevelDrawsAsThePlainLoops([&] { return DrawScene(pictures, backdrop); });
 }
 
 namespace {
@@ -192,8 +200,7 @@ TEST_F(PlatformTest, TurnedPicturesReadAtEveryLevelMatchThePlainReader) {
         {33, 33, 6.0, 0.2, 780, 20, 1, 0},
     };
     std::vector<int> pictures;
-    for (size_t i = 0; i < std::size(turns); ++i)
-        pictures.push_back(NoisyPicture(turns[i].w, turns[i].h, 40 + int(i)));
+    for (size_t i = 0; i < std::size(turns); ++i) pictures.push_back(NoisyPicture(turns[i].w, turns[i].h, 40 + int(i)));
     const int backdrop = NoisyPicture(800, 600, 98);
     auto scene = [&] {
         ClearRenderTarget(nullptr);
@@ -208,18 +215,5 @@ TEST_F(PlatformTest, TurnedPicturesReadAtEveryLevelMatchThePlainReader) {
         }
         return ReadScreen();
     };
-    ASSERT_EQ(TestSetPixelPath(kPlain), kPlain);
-    const std::vector<uint32_t> plain = scene();
-    int levels = 0;
-    for (int level = 1; level <= kBest; ++level) {
-        if (TestSetPixelPath(level) != level) continue;
-        ++levels;
-        const std::vector<uint32_t> vector = scene();
-        size_t differing = 0, first = 0;
-        for (size_t i = 0; i < plain.size(); ++i)
-            if (plain[i] != vector[i] && differing++ == 0) first = i;
-        EXPECT_EQ(differing, 0u) << "level " << level << ", first at (" << first % 800 << ", " << first / 800
-                                 << "): plain " << std::hex << plain[first] << ", vector " << vector[first];
-    }
-    if (levels == 0) GTEST_SKIP() << "this processor has no vector level";
+    ExpectEveryLevelDrawsAsThePlainLoops(scene);
 }
