@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/Entry.h"
 #include "app/Game.h"
 #include "bench/FrameTimes.h"
 #include "bench/ScratchFolder.h"
@@ -108,8 +109,6 @@ void runCase(const CoveredCase& c) {
 }  // namespace
 
 int main() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     ScratchFolder folder;
     try {
         loadAllProperties();
@@ -124,12 +123,7 @@ int main() {
     battleProperties["debug_EventCount"] = 0;
     battleProperties["debug_Stage"] = 0;
     battleProperties["Load_Skill"] = 0;
-    if (InitializeLibrary() != 0) return 1;
-    // As the game's entry sets the platform up.
-    SetTextureFilter(1);
-    SetImageLoadFlag(1);
-    SelectDrawTarget(-2);
-    SetColorKey(255, 103, 139);
+    if (!startPlatformForTool("Talvrin Murvex covered frames")) return 1;  // as the game sets it up
 
     const CoveredCase cases[] = {
         {"title under its credits", [] { return std::make_unique<Title>(); },
