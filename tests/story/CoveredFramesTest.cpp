@@ -4,6 +4,7 @@
 // so that the frame's clear is left out).
 #include "scenes/Battle.h"
 #include "screen/HiddenDraws.h"
+#include "tests/story/ScreenCover.h"
 #include "tests/story/StoryTestSupport.h"
 
 namespace {
@@ -76,15 +77,7 @@ TEST_F(CoveredFramesTest, APictureFadingOutOverTheWorldHidesNothingAndDrawsTheSa
     for (int frame = 0; frame < 5; ++frame) ASSERT_EQ(battle.stepFrame(), 0);
     // A white screen over everything, as a story shows one, in a slot no script uses here.
     Picture& white = *battle.event->picture(2, 50);
-    white.vacant = 0;
-    white.visible = 1;
-    white.handle = loadImageCached("./Graphics/O_WhiteOut.png");
-    white.centred = 1;
-    white.rect.x1 = 400;
-    white.rect.y1 = 300;
-    white.scale = 400;
-    white.blendMode = 1;
-    white.alpha = 255;
+    putScreenCover(white);
     ASSERT_EQ(battle.stepFrame(), 0);
     BothWays r = drawBothWays(battle);
     EXPECT_TRUE(r.covered);

@@ -27,6 +27,7 @@
 #include "screen/HiddenDraws.h"
 #include "screen/Picture.h"
 #include "tests/battle/BattleTestSupport.h"
+#include "tests/story/ScreenCover.h"
 
 namespace {
 
@@ -80,20 +81,6 @@ std::function<void(Scene&, int)> clickAt(int x, int y) {
         if (i == 0) TestSetMousePosition(x, y);
         TestSetMouseButtons(i == 1 ? 1 : 0);
     };
-}
-
-// The white curtain of the story scripts laid over the whole screen, opaque, in a slot no script of
-// these scenes uses.
-void putScreenCover(Picture& p) {
-    p.vacant = 0;
-    p.visible = 1;
-    p.handle = loadImageCached("./Graphics/O_WhiteOut.png");
-    p.centred = 1;
-    p.rect.x1 = 400;
-    p.rect.y1 = 300;
-    p.scale = 400;
-    p.blendMode = 1;
-    p.alpha = 255;
 }
 
 void fadeOutOver(Picture& p, int frames) {
