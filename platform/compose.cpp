@@ -280,6 +280,12 @@ void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st) 
     for (; i < n; ++i) dst[i] = mulPixel(src[i], st.tintR, st.tintG, st.tintB, 255);
 }
 
+void shadePixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st) {
+    if (st.tinted()) tintPixels(dst, src, n, st);
+    else if (dst != src) std::copy_n(src, n, dst);
+    if (st.fog > 0) fogPixels(dst, n, st.fogRgb, st.fog);
+}
+
 void blendPixels(uint32_t* dst, const uint32_t* src, int n, bool add, int a, bool opaqueTarget) {
     // An opaque target's alpha bits are not kept: it reads as 255.
     const uint32_t targetAlpha = opaqueTarget ? 0xFF000000u : 0u;
@@ -301,13 +307,23 @@ void blendPixels(uint32_t* dst, const uint32_t* src, int n, bool add, int a, boo
 }
 
 void fogPixels(uint32_t* px, int n, uint32_t fogRgb, int f) {
-    // What the fog adds to a pixel of each alpha: fog a f / 255^2 per channel, rounded down.
-    uint32_t added[256];
-    for (uint32_t a = 0; a < 256; ++a) {
-        uint32_t out = 0;
-        for (int shift = 0; shift < 24; shift += 8) out |= ((fogRgb >> shift & 255) * a * uint32_t(f) / 65025) << shift;
-        added[a] = out;
+    // What the fog adds to a pixel of each alpha: fog a f / 255^2 per channel, rounded down. A
+    // picture is fogged row by row with one colour and amount: the table is made once for them.
+    static struct {
+        uint32_t rgb = 0;
+        int f = 0;
+        uint32_t added[256] = {};
+    } table;
+    if (table.f != f || table.rgb != fogRgb) {
+        for (uint32_t a = 0; a < 256; ++a) {
+            uint32_t out = 0;
+            for (int shift = 0; shift < 24; shift += 8)
+                out |= ((fogRgb >> shift & 255) * a * uint32_t(f) / 65025) << shift;
+            table.added[a] = out;
+        }
+        table.rgb = fogRgb, table.f = f;
     }
+    const uint32_t* added = table.added;
     const int keep = 255 - f;
     int i = 0;
 #ifdef PLAT_X86_VECTORS

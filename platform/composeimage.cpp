@@ -111,7 +111,7 @@ void drawSampled(Image& t, const SampleSource& source, const InverseMap& inv, co
             }
             uint32_t* out = buf.data() + size_t(i) * r.w + (s.x1 - r.x);
             sampleRow(source, u, v, inv.du(), inv.dv(), out, s.x2 - s.x1);
-            if (st.tinted()) tintPixels(out, out, s.x2 - s.x1, st);
+            if (st.shaded()) shadePixels(out, out, s.x2 - s.x1, st);
         }
         blendSpans(t, buf.data(), r.w, r.x, top, spans, rows);
     }
@@ -200,7 +200,7 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
                     bool upright, bool opaque) {
     const DrawState& st = drawState();
     const bool direct =
-        !st.tinted() && (pixmanOnly ? st.blendMode != 3
+        !st.shaded() && (pixmanOnly ? st.blendMode != 3
                                     : (!st.bilinear || moved) &&
                                           (st.blendMode == 0 || st.blendMode == 1 || (moved && st.blendMode != 3)));
     const bool byRows = upright && !opaque && image.rowSpans;
@@ -232,9 +232,9 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
         } else {
             pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, band, sx, sy, 0, 0, 0, 0, w, rows);
         }
-        if (st.tinted()) {
+        if (st.shaded()) {
             for (int row = 0; row < rows; ++row)
-                tintPixels(buf.data() + size_t(row) * r.w, pixels + size_t(row) * stride, w, st);
+                shadePixels(buf.data() + size_t(row) * r.w, pixels + size_t(row) * stride, w, st);
             pixels = buf.data();
             stride = r.w;
         }
@@ -275,7 +275,7 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
     }
     const DrawState& st = drawState();
     const Rect& area = reading->area;
-    std::vector<uint32_t>& buf = scratch(st.tinted() ? size_t(r.w) * kBand : 0);
+    std::vector<uint32_t>& buf = scratch(st.shaded() ? size_t(r.w) * kBand : 0);
     for (int top = r.y; top < r.y + r.h; top += kBand) {
         const int rows = std::min(kBand, r.y + r.h - top);
         const Span s = image.rowSpans ? uprightColumns(image, false, inv, top, rows, r) : Span{r.x, r.x + r.w};
@@ -284,9 +284,9 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
         const uint32_t* pixels =
             reading->data() + size_t(top - inv.oy - area.y) * size_t(area.w) + size_t(s.x1 - inv.ox - area.x);
         int stride = area.w;
-        if (st.tinted()) {
+        if (st.shaded()) {
             for (int row = 0; row < rows; ++row)
-                tintPixels(buf.data() + size_t(row) * w, pixels + size_t(row) * stride, w, st);
+                shadePixels(buf.data() + size_t(row) * w, pixels + size_t(row) * stride, w, st);
             pixels = buf.data();
             stride = w;
         }
@@ -299,12 +299,12 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
 // An opaque picture drawn in full over what is there is copied.
 void drawMoved(Image& t, const Image& image, int ox, int oy, const Rect& r) {
     const DrawState& st = drawState();
-    if (image.boxOpaque && !st.tinted() && st.opacity() == 255 && (st.blendMode == 0 || st.blendMode == 1)) {
+    if (image.boxOpaque && !st.shaded() && st.opacity() == 255 && (st.blendMode == 0 || st.blendMode == 1)) {
         for (int y = r.y; y < r.y + r.h; ++y) std::copy_n(image.row(y - oy) + (r.x - ox), r.w, t.row(y) + r.x);
         return;
     }
     const RowBlend blend(t, st);
-    std::vector<uint32_t>& buf = scratch(st.tinted() ? size_t(r.w) : 0);
+    std::vector<uint32_t>& buf = scratch(st.shaded() ? size_t(r.w) : 0);
     for (int y = r.y; y < r.y + r.h; ++y) {
         int x1 = r.x, x2 = r.x + r.w;
         if (image.rowSpans) {
@@ -314,8 +314,8 @@ void drawMoved(Image& t, const Image& image, int ox, int oy, const Rect& r) {
         }
         if (x1 >= x2) continue;
         const uint32_t* src = image.row(y - oy) + (x1 - ox);
-        if (st.tinted()) {
-            tintPixels(buf.data(), src, x2 - x1, st);
+        if (st.shaded()) {
+            shadePixels(buf.data(), src, x2 - x1, st);
             src = buf.data();
         }
         blend(t.row(y) + x1, src, x2 - x1);

@@ -299,62 +299,6 @@ void DrawViewLine(V3 a, V3 b, uint32_t rgb) {
     flush();
 }
 
-// Samples the picture through the map m into a block of its own, a band of rows at a time, tints
-// and fogs the band, then composes it under the blend state. A draw that honours the alpha samples
-// only where the picture's visible box lands.
-int DrawFoggedImage(const plat::Image& img, const double m[6], bool opaque, int fog) {
-    plat::Image* t = plat::drawTarget();
-    double det = m[0] * m[4] - m[1] * m[3];
-    if (!t || !std::all_of(m, m + 6, [](double v) { return std::isfinite(v); })) return -1;
-    if (std::fabs(det) < 1e-9) return 0;
-    double w = img.width, h = img.height;
-    double xs[4] = {m[2], m[0] * w + m[2], m[1] * h + m[2], m[0] * w + m[1] * h + m[2]};
-    double ys[4] = {m[5], m[3] * w + m[5], m[4] * h + m[5], m[3] * w + m[4] * h + m[5]};
-    auto clampTo = [](double v, int hi) { return int(std::clamp(v, 0.0, double(hi))); };
-    int x1 = clampTo(std::floor(*std::min_element(xs, xs + 4)), t->width);
-    int y1 = clampTo(std::floor(*std::min_element(ys, ys + 4)), t->height);
-    int x2 = clampTo(std::ceil(*std::max_element(xs, xs + 4)), t->width);
-    int y2 = clampTo(std::ceil(*std::max_element(ys, ys + 4)), t->height);
-    if (x1 >= x2 || y1 >= y2) return 0;
-    plat::Rect r{x1, y1, x2 - x1, y2 - y1}, visible;
-    if (!opaque && (img.boxW == 0 || !plat::boxReach(*t, m, img.boxX, img.boxY, img.boxW, img.boxH, visible) ||
-                    !plat::intersect(r, visible)))
-        return 0;
-
-    // pixman maps block pixels back to picture pixels: the inverse of m, shifted to (x1, y1); each
-    // band is read at its offset from there, so every band reads what one whole block would.
-    pixman_f_transform f;
-    double ex = m[2] - x1, ey = m[5] - y1;
-    f.m[0][0] = m[4] / det, f.m[0][1] = -m[1] / det, f.m[0][2] = (m[1] * ey - m[4] * ex) / det;
-    f.m[1][0] = -m[3] / det, f.m[1][1] = m[0] / det, f.m[1][2] = (m[3] * ex - m[0] * ey) / det;
-    f.m[2][0] = 0, f.m[2][1] = 0, f.m[2][2] = 1;
-    pixman_transform_t fixed;
-    if (!pixman_transform_from_pixman_f_transform(&fixed, &f) || plat::pixelsSkipped) return 0;
-    constexpr int kBand = 16;
-    static std::vector<uint32_t> block;  // every pixel of a band is written by the sampling below
-    block.resize(size_t(r.w) * kBand);
-    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.w, kBand, block.data(), r.w * 4);
-    if (!dst) return -1;
-    pixman_image_t* src = opaque ? img.opaqueView : img.view;
-    pixman_image_set_transform(src, &fixed);
-    pixman_image_set_filter(src, plat::drawState().bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr,
-                            0);
-    const plat::DrawState st = plat::drawState();
-    TintApplied tint;
-    for (int top = r.y; top < r.y + r.h; top += kBand) {
-        const int rows = std::min(kBand, r.y + r.h - top);
-        const int n = r.w * rows;
-        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, r.x - x1, top - y1, 0, 0, 0, 0, r.w, rows);
-        if (st.tinted()) plat::tintPixels(block.data(), block.data(), n, st);
-        plat::fogPixels(block.data(), n, space.fogRgb, fog);
-        plat::compositePixels(block.data(), r.w, r.w, rows, r.x, top);
-    }
-    pixman_image_set_transform(src, nullptr);
-    pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
-    pixman_image_unref(dst);
-    return 0;
-}
-
 }  // namespace
 
 int SetCameraDepthRange(float nearZ, float farZ) {
@@ -436,7 +380,11 @@ int DrawCameraFacingImage(Vec3 position, float anchorX, float anchorY, float siz
     double ax = anchorX * img->width, ay = anchorY * img->height;
     // picture x -> drawn x: mx * px + ox; relative to the anchor: that - ax.
     double m[6] = {cs * mx, -sn, at.x + cs * (ox - ax) + sn * ay, sn * mx, cs, at.y + sn * (ox - ax) - cs * ay};
-    int f = FogAmount(v.z);
-    if (f == 0) return plat::compositeImage(*img, m, transparent == 0);
-    return DrawFoggedImage(*img, m, transparent == 0, f);
+    // Drawn as a 2D picture is, its pixels pulled toward the fog colour after the tint.
+    plat::DrawState& st = plat::drawState();
+    st.fog = FogAmount(v.z);
+    st.fogRgb = space.fogRgb;
+    const int result = plat::compositeImage(*img, m, transparent == 0);
+    st.fog = 0;
+    return result;
 }

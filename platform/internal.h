@@ -120,7 +120,12 @@ struct DrawState {
     int blendParam = 255;                       // clamped to 0..255
     int tintR = 255, tintG = 255, tintB = 255;  // clamped to 0..255
     bool bilinear = false;
+    // How far (0..255) a camera-facing picture's colours are pulled toward fogRgb, after the tint.
+    int fog = 0;
+    uint32_t fogRgb = 0;
     bool tinted() const { return tintR != 255 || tintG != 255 || tintB != 255; }
+    // Whether a picture's pixels change colour before they are blended: tinted or fogged.
+    bool shaded() const { return tinted() || fog > 0; }
     // The opacity the blend mode applies (mode 0 ignores its parameter).
     int opacity() const { return blendMode == 0 ? 255 : blendParam; }
 };
@@ -266,6 +271,9 @@ struct RowBlend {
 };
 // Multiplies the colour channels of premultiplied pixels by the tint, alpha unchanged.
 void tintPixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st);
+// n picture pixels as the draw state shades them, from src into dst (which may be src): tinted,
+// then fogged.
+void shadePixels(uint32_t* dst, const uint32_t* src, int n, const DrawState& st);
 // Blends premultiplied pixels of opacity a onto a target row: OVER (d = s + d (255 - sa) / 255) or,
 // with `add`, ADD (d = d + s, at most 255), s first multiplied by a / 255; rounded as pixman rounds.
 // An opaque target reads alpha 255.

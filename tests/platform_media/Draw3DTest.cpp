@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "tests/support/ScreenFixture.h"
 
@@ -109,6 +110,69 @@ TEST_F(Draw3DTest, FogGivesPlainColourBeforeItsStartFogColourPastItsEndAndTheMix
     ClearRenderTarget(nullptr);
     DrawRectangle(0, 0, 10, 10, MakeColorValue(255, 0, 0), 1);
     ExpectRgbNear(TestReadPixel(5, 5), 255, 0, 0, 0);
+}
+
+// Fog changes only the colours of a camera-facing picture, after the tint: drawn fogged toward
+// black over a black screen, every pixel is the unfogged draw's pixel times what the fog keeps,
+// the picture's edges (opaque to its border here), its translucent rows and the turned, mirrored
+// and tinted draws included.
+TEST_F(Draw3DTest, FogChangesOnlyTheColoursOfACameraFacingPicture) {
+    // 40 x 30: a colour ramp, opaque but for a translucent band, a white block at the top left.
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const uint32_t a = y >= 18 && y < 24 ? 120 : 255;
+            const uint32_t r = x < 8 && y < 8 ? 255 : uint32_t(40 + 5 * x), g = x < 8 && y < 8 ? 255 : uint32_t(8 * y);
+            const uint32_t b = x < 8 && y < 8 ? 255 : uint32_t((x * y) % 256);
+            pixels.push_back(a << 24 | r << 16 | g << 8 | b);
+        }
+    ASSERT_EQ(TestWritePng("ramp.png", pixels.data(), 40, 30), 0);
+    const int ramp = LoadImageFile("ramp.png", 0);
+    ASSERT_GT(ramp, 0);
+    SetTextureFilter(1);
+    struct Case {
+        float angle;
+        int flip, tint;
+    } cases[] = {{0, 0, 255}, {0, 1, 255}, {0, 0, 150}, {0.4f, 0, 255}, {0.4f, 1, 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "angle " << c.angle << " flip " << c.flip << " tint " << c.tint);
+        auto draw = [&](bool fogged) {
+            ClearRenderTarget(nullptr);
+            EnableFog(fogged ? 1 : 0);
+            SetFogRgb(0, 0, 0);
+            SetFogDistanceRange(100, 400);
+            SetDrawTint(c.tint, 255, c.tint);
+            SetBlendState(1, 255);
+            DrawCameraFacingImage({3.3f, -1.7f, 250}, 0.5f, 0.5f, 31, c.angle, ramp, 1, c.flip);
+            SetBlendState(0, 0);
+            SetDrawTint(255, 255, 255);
+            EnableFog(0);
+            std::vector<uint32_t> screen;
+            for (int y = 200; y < 400; ++y)
+                for (int x = 250; x < 550; ++x) screen.push_back(TestReadPixel(x, y));
+            return screen;
+        };
+        const std::vector<uint32_t> plain = draw(false), fogged = draw(true);
+        // What the fog keeps, read where the unfogged draw shows full green (the tint leaves green).
+        int keep = -1, drawn = 0;
+        for (size_t i = 0; i < plain.size(); ++i) {
+            if (Rgb(plain[i]) != 0) ++drawn;
+            if (Channel(plain[i], 8) == 255 && keep < 0) keep = Channel(fogged[i], 8);
+        }
+        ASSERT_GT(drawn, 3000);
+        ASSERT_GT(keep, 60);
+        ASSERT_LT(keep, 200);
+        int wrong = 0;
+        for (size_t i = 0; i < plain.size() && wrong < 5; ++i)
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int expected = int(std::lround(Channel(plain[i], shift) * keep / 255.0));
+                if (Channel(fogged[i], shift) == expected) continue;
+                ADD_FAILURE() << "pixel " << i % 300 + 250 << "," << i / 300 + 200 << " channel " << shift << ": "
+                              << Channel(fogged[i], shift) << " instead of " << expected;
+                ++wrong;
+                break;
+            }
+    }
 }
 
 TEST_F(Draw3DTest, TrianglesAreClippedAtTheNearAndFarPlanesNotWrapped) {
