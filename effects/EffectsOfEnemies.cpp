@@ -60,11 +60,20 @@ bool Effect_Spawn::update() {
     return frame <= 160 ? false : empty;
 }
 
-bool Effect_Spawn::draw(FloatRect, bool) {
+void Effect_Spawn::drawGlow() const {
     SetBlendState(1, static_cast<int>(glow / 0.7 * 255));
     drawMyGraph2(glowPoint, Degrees(0), effectGraphs.graphSlash02[5], Facing(facing != 0), glow);
     SetBlendState(0, 0);
-    return drawParticles(effectGraphs.graphSlash02);
+}
+
+bool Effect_Spawn::draw(FloatRect, bool) {
+    drawGlow();
+    // Eight soft puffs up to one and a half times a 300-pixel cell, several bursts at once when a
+    // wave comes in: composed at a reduced resolution and laid over the screen once.
+    const bool reduced = !particles.empty() && BeginReducedLayer(kPuffReduction) == 0;
+    drawParticles(effectGraphs.graphSlash02);
+    if (reduced) EndReducedLayer();
+    return true;
 }
 
 Effect_Dig::Effect_Dig(bool digFacing, FloatRect at) {

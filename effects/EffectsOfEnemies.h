@@ -6,12 +6,16 @@
 // An enemy's appearance: a glow, sparks flying into it, then a burst; 190 updates.
 class Effect_Spawn : public Effect {
 public:
+    // The burst's puffs are composed at this fraction of the screen's resolution.
+    static constexpr int kPuffReduction = 2;
     float glow = 0;
     FloatRect glowPoint;
 
     Effect_Spawn(FloatRect at, bool spawnFacing);
     bool update() override;
     bool draw(FloatRect anchor, bool anchorFacing) override;
+    // The glow where the enemy will stand, drawn under the puffs.
+    void drawGlow() const;
 };
 
 // Enemy04's digging dust; 31 updates.

@@ -1,0 +1,110 @@
+// An enemy's appearance burst, its puffs composed at a reduced resolution, against the same puffs
+// drawn one by one onto the screen (the way they were drawn before): with the generated puff, the
+// game's bilinear filter, over a sky and ground, from the burst's first frame to its fading end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "effects/EffectGraphs.h"
+#include "effects/EffectsOfEnemies.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
+#include "tests/combat/CombatTestSupport.h"
+
+namespace {
+
+class BurstOnScreen : public WorldOnScreen {
+protected:
+    void SetUp() override {
+        WorldOnScreen::SetUp();
+        loadEffectGraphs();
+        ASSERT_NE(effectGraphs.graphSlash02[4], -1) << "run from the project root with the data generated";
+        SetTextureFilter(1);
+    }
+    void TearDown() override {
+        SetTextureFilter(0);
+        WorldOnScreen::TearDown();
+    }
+    std::vector<uint32_t> burstScreen(const std::function<void()>& draw) {
+        for (int y = 0; y < 420; y += 20)
+            DrawRectangle(0, y, 800, y + 20, MakeColorValue(40 + y / 6, 60 + y / 8, 90 + y / 9), 1);
+        DrawRectangle(0, 420, 800, 600, MakeColorValue(70, 60, 40), 1);
+        draw();
+        std::vector<uint32_t> pixels;
+        pixels.reserve(800 * 600);
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) pixels.push_back(TestReadImagePixel(screen, x, y));
+        return pixels;
+    }
+};
+
+struct BurstDifference {
+    int most = 0;
+    double mean = 0, offShare = 0;  // mean over every channel; share of pixels more than 12 levels off
+};
+
+BurstDifference differenceOf(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    BurstDifference d;
+    double sum = 0;
+    size_t off = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        int pixelMost = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int c = std::abs(int(a[i] >> shift & 255) - int(b[i] >> shift & 255));
+            pixelMost = std::max(pixelMost, c);
+            sum += c;
+        }
+        d.most = std::max(d.most, pixelMost);
+        off += pixelMost > 12 ? 1 : 0;
+    }
+    d.mean = sum / (3.0 * double(a.size()));
+    d.offShare = double(off) / double(a.size());
+    return d;
+}
+
+}  // namespace
+
+// The stated tolerance of the reduced burst, at every moment the puffs show: no channel of any pixel
+// more than 48 levels off (the puff's crescent has a sharp rim, which the reduction softens), a mean
+// of at most 0.35 levels and at most 0.3 % of the pixels more than 12 levels off. The same puffs
+// drawn 4 pixels aside break it while they are large.
+TEST_F(BurstOnScreen, ReducedBurstStaysWithinItsToleranceOfThePuffsDrawnOneByOne) {
+    TestSeedRandom(5);
+    Effect_Spawn burst(pointAt(400, 380), true);
+    int frame = 0;
+    for (const int moment : {151, 153, 158, 165, 175}) {
+        SCOPED_TRACE(moment);
+        while (frame < moment) {
+            ASSERT_FALSE(burst.update());
+            ++frame;
+        }
+        ASSERT_FALSE(burst.particles.empty());
+        const std::vector<uint32_t> oneByOne = burstScreen([&] {
+            burst.drawGlow();
+            burst.Effect::drawParticles(effectGraphs.graphSlash02);
+        });
+        const std::vector<uint32_t> reduced = burstScreen([&] { burst.draw(FloatRect{}, true); });
+        const BurstDifference d = differenceOf(oneByOne, reduced);
+        std::printf("update %3d: reduced burst at most %d levels off, mean %.3f, %.3f %% over 12\n", moment, d.most,
+                    d.mean, 100 * d.offShare);
+        EXPECT_LE(d.most, 48);
+        EXPECT_LE(d.mean, 0.35);
+        EXPECT_LE(d.offShare, 0.003);
+        if (moment <= 153) {
+            const std::vector<uint32_t> moved = burstScreen([&] {
+                burst.drawGlow();
+                for (EffectObject* p : burst.particles) p->position.x1 += 4;
+                burst.Effect::drawParticles(effectGraphs.graphSlash02);
+                for (EffectObject* p : burst.particles) p->position.x1 -= 4;
+            });
+            const BurstDifference m = differenceOf(oneByOne, moved);
+            std::printf("            moved 4 px:  at most %d levels off, mean %.3f, %.3f %% over 12\n", m.most, m.mean,
+                        100 * m.offShare);
+            EXPECT_TRUE(m.most > 48 || m.mean > 0.35 || m.offShare > 0.003) << "moved puffs pass";
+        }
+    }
+}
