@@ -2,6 +2,9 @@
 // the target once, scaled back up. Composing under the alpha blend is associative, so the layer
 // over the target gives what the pictures drawn one by one would have, but for the resolution.
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -20,6 +23,30 @@ struct ReducedLayer {
 ReducedLayer& layer() {
     static ReducedLayer* l = new ReducedLayer;
     return *l;
+}
+
+// The box and each row's span of the part's pixels that are not transparent, as a picture keeps
+// them: laid over the target, the part is read only where they may reach.
+void markVisibleRows(Image& part) {
+    if (part.width > INT16_MAX) return;
+    auto rows = std::make_shared<std::vector<RowSpan>>(size_t(part.height), RowSpan{0, 0});
+    int top = part.height, bottom = 0, left = part.width, right = 0;
+    for (int y = 0; y < part.height; ++y) {
+        const uint32_t* p = part.row(y);
+        int first = 0, end = part.width;
+        while (first < end && p[first] == 0) ++first;
+        if (first == end) continue;
+        while (p[end - 1] == 0) --end;
+        (*rows)[size_t(y)] = RowSpan{int16_t(first), int16_t(end)};
+        top = std::min(top, y), bottom = y + 1;
+        left = std::min(left, first), right = std::max(right, end);
+    }
+    if (top >= bottom) {
+        part.boxX = part.boxY = part.boxW = part.boxH = 0;
+        return;
+    }
+    part.boxX = left, part.boxY = top, part.boxW = right - left, part.boxH = bottom - top;
+    part.rowSpans = std::move(rows);
 }
 
 }  // namespace
@@ -69,6 +96,7 @@ int EndReducedLayer() {
     if (x1 >= x2 || y1 >= y2 || !l.previous) return 0;
     auto part = makeSubImage(img, x1, y1, x2 - x1, y2 - y1);
     if (!part) return -1;
+    markVisibleRows(*part);
     DrawState& st = drawState();
     const DrawState saved = st;
     st.blendMode = 1;

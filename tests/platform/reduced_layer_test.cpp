@@ -100,3 +100,40 @@ TEST_F(PlatformTest, ReducedLayerCallsKeepTheirContract) {
     });
     EXPECT_EQ(once, again);
 }
+
+// The layer is laid over the target only where its pixels are, and there exactly as the whole layer
+// would be: the same puffs and sharp-edged pictures, laid once alone and once with a thin opaque
+// column at each side of the screen (which makes every row of the layer reach across it), leave
+// the same pixels everywhere but on those columns, under both the alpha and the additive blend.
+TEST_F(PlatformTest, ALayerIsLaidOnlyWhereItsPixelsAreAsTheWholeLayerWouldBe) {
+    SetTextureFilter(1);
+    const int puff = SoftPuff(90);
+    const int block = NoisyPicture(37, 23, 4);
+    std::vector<uint32_t> white(2 * 600, Argb(255, 255, 255, 255));
+    const int column = LoadPicture("column.png", 2, 600, white);
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        auto layer = [&](bool edges) {
+            return Over([&] {
+                ASSERT_EQ(BeginReducedLayer(2), 0);
+                SetBlendState(mode, 255);
+                for (int i = 0; i < 6; ++i) {
+                    DrawImageRotated(200 + i * 83, 150 + (i * 71) % 300, 0.7 + 0.3 * i, 0.2 * i, puff, 1, 0);
+                    DrawImageRotated(170 + i * 97, 260 + (i * 53) % 200, 1.0 + 0.4 * i, 0.5 * i, block, 1, i % 2);
+                }
+                if (edges) {
+                    DrawImageAt(0, 0, column, 1);
+                    DrawImageAt(798, 0, column, 1);
+                }
+                ASSERT_EQ(EndReducedLayer(), 0);
+            });
+        };
+        const std::vector<uint32_t> alone = layer(false), whole = layer(true);
+        int differing = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 4; x < 796; ++x)
+                differing += alone[size_t(y) * 800 + x] != whole[size_t(y) * 800 + x] ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+        EXPECT_NE(alone, Over([] {}));  // the pictures were laid
+    }
+}
