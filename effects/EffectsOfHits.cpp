@@ -13,11 +13,18 @@ bool Effect_Slash::update() {
     return frame > 10;
 }
 
-bool Effect_Slash::draw(FloatRect anchor, bool anchorFacing) {
+void Effect_Slash::drawSlash(FloatRect anchor, bool anchorFacing) const {
     SetBlendState(1, 255 - frame);
-    drawMyGraph2(anchor, Degrees(angle), effectGraphs.graphSlash01[0], Facing(anchorFacing),
-                 static_cast<float>(((15 - frame) * 20) / 100.0));
+    drawMyGraph2(anchor, Degrees(angle), effectGraphs.graphSlash01[0], Facing(anchorFacing), scale());
     SetBlendState(0, 0);
+}
+
+bool Effect_Slash::draw(FloatRect anchor, bool anchorFacing) {
+    // A soft picture magnified two to three times covers much of the screen and holds no detail
+    // finer than two pixels: composed at half the resolution and laid over the screen once.
+    const bool reduced = scale() >= kReducedFromScale && BeginReducedLayer(2) == 0;
+    drawSlash(anchor, anchorFacing);
+    if (reduced) EndReducedLayer();
     return true;
 }
 

@@ -6,9 +6,14 @@
 // The slash spark of a hit, drawn at the anchor with a random angle; 11 updates.
 class Effect_Slash : public Effect {
 public:
+    // While the slash is drawn at least this large, it is composed at half the screen's resolution.
+    static constexpr float kReducedFromScale = 2.0f;
     Effect_Slash();  // angle = RandomUpTo(180)
     bool update() override;
     bool draw(FloatRect anchor, bool anchorFacing) override;
+    // The slash drawn straight onto the draw target.
+    void drawSlash(FloatRect anchor, bool anchorFacing) const;
+    float scale() const { return static_cast<float>(((15 - frame) * 20) / 100.0); }
 };
 
 // The spark of a hit: a picture that grows towards the facing side and fades; 21 updates.

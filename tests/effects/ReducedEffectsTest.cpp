@@ -1,6 +1,7 @@
-// An enemy's appearance burst, its puffs composed at a reduced resolution, against the same puffs
-// drawn one by one onto the screen (the way they were drawn before): with the generated puff, the
-// game's bilinear filter, over a sky and ground, from the burst's first frame to its fading end.
+// Effects composed at a reduced resolution against the same pictures drawn straight onto the screen
+// (the way they were drawn before), with the generated art, the game's bilinear filter, over a sky
+// and ground: an enemy's appearance burst from its first frame to its fading end, and a hit's slash
+// while it is magnified.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "effects/EffectGraphs.h"
 #include "effects/EffectsOfEnemies.h"
+#include "effects/EffectsOfHits.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "tests/combat/CombatTestSupport.h"
@@ -105,6 +107,38 @@ TEST_F(BurstOnScreen, ReducedBurstStaysWithinItsToleranceOfThePuffsDrawnOneByOne
             std::printf("            moved 4 px:  at most %d levels off, mean %.3f, %.3f %% over 12\n", m.most, m.mean,
                         100 * m.offShare);
             EXPECT_TRUE(m.most > 48 || m.mean > 0.35 || m.offShare > 0.003) << "moved puffs pass";
+        }
+    }
+}
+
+// A slash at every size it is composed reduced (3.0 down to 2.0, at several angles, both facings):
+// no channel of any pixel more than 28 levels off (at the rim of its sharp edge), a mean of at most
+// 0.15 levels and at most 0.1 % of the pixels more than 12 levels off. The same slash drawn 4 pixels
+// aside breaks it.
+TEST_F(BurstOnScreen, ReducedSlashStaysWithinItsToleranceOfTheSlashDrawnStraight) {
+    const FloatRect anchor = pointAt(380, 300);
+    for (const int seed : {1, 2, 3}) {
+        TestSeedRandom(seed);
+        Effect_Slash slash;
+        for (int frame = 0; slash.scale() >= Effect_Slash::kReducedFromScale; ++frame, slash.update()) {
+            SCOPED_TRACE(testing::Message() << "angle " << slash.angle << " frame " << frame);
+            const bool facing = frame % 2 == 0;
+            const std::vector<uint32_t> straight = burstScreen([&] { slash.drawSlash(anchor, facing); });
+            const std::vector<uint32_t> reduced = burstScreen([&] { slash.draw(anchor, facing); });
+            const BurstDifference d = differenceOf(straight, reduced);
+            std::printf("angle %3d scale %.1f: reduced slash at most %d levels off, mean %.3f, %.3f %% over 12\n",
+                        slash.angle, slash.scale(), d.most, d.mean, 100 * d.offShare);
+            EXPECT_LE(d.most, 28);
+            EXPECT_LE(d.mean, 0.15);
+            EXPECT_LE(d.offShare, 0.001);
+            if (frame == 0) {
+                const std::vector<uint32_t> moved =
+                    burstScreen([&] { slash.drawSlash(pointAt(anchor.x1 + 4, anchor.y1), facing); });
+                const BurstDifference m = differenceOf(straight, moved);
+                std::printf("            moved 4 px:  at most %d levels off, mean %.3f, %.3f %% over 12\n", m.most,
+                            m.mean, 100 * m.offShare);
+                EXPECT_TRUE(m.most > 28 || m.mean > 0.15 || m.offShare > 0.001) << "a moved slash passes";
+            }
         }
     }
 }
