@@ -69,8 +69,10 @@ void Effect_Spawn::drawGlow() const {
 bool Effect_Spawn::draw(FloatRect, bool) {
     drawGlow();
     // Eight soft puffs up to one and a half times a 300-pixel cell, several bursts at once when a
-    // wave comes in: composed at a reduced resolution and laid over the screen once.
-    const bool reduced = !particles.empty() && BeginReducedLayer(kPuffReduction) == 0;
+    // wave comes in: while they are large, composed at a reduced resolution and laid over the
+    // screen once. Small and spread apart, they cost less drawn straight than the layer laid.
+    const bool reduced = !particles.empty() && particles.front()->scale.current >= kReducedFromScale &&
+                         BeginReducedLayer(kPuffReduction) == 0;
     drawParticles(effectGraphs.graphSlash02);
     if (reduced) EndReducedLayer();
     return true;

@@ -6,8 +6,10 @@
 // An enemy's appearance: a glow, sparks flying into it, then a burst; 190 updates.
 class Effect_Spawn : public Effect {
 public:
-    // The burst's puffs are composed at this fraction of the screen's resolution.
+    // The burst's puffs are composed at this fraction of the screen's resolution while they are
+    // drawn at least this large.
     static constexpr int kPuffReduction = 2;
+    static constexpr float kReducedFromScale = 0.75f;
     float glow = 0;
     FloatRect glowPoint;
 
