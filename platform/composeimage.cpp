@@ -247,6 +247,32 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
     if (band) pixman_image_unref(band);
 }
 
+// A picture scaled upright (or turned around) and read with the bilinear filter by the platform's
+// own reader, a band of rows at a time over the columns its visible pixels reach, as drawWithPixman
+// reads it through pixman; tinted and blended by the same loops.
+void drawUpright(Image& t, const Image& image, const InverseMap& inv, const Rect& r, bool mirrored, bool opaque) {
+    const DrawState& st = drawState();
+    int64_t u, v;
+    inv.at(r.x, r.y, u, v);
+    UprightReader reader(SampleSource{&image, true, true, mirrored, opaque}, u, inv.du(), r.w);
+    std::vector<uint32_t>& buf = scratch(size_t(r.w) * kBand);
+    const bool byRows = !opaque && image.rowSpans;
+    for (int top = r.y; top < r.y + r.h; top += kBand) {
+        const int rows = std::min(kBand, r.y + r.h - top);
+        const Span s = byRows ? uprightColumns(image, mirrored, inv, top, rows, r) : Span{r.x, r.x + r.w};
+        if (s.x1 >= s.x2) continue;
+        const int w = s.x2 - s.x1;
+        uint32_t* pixels = buf.data() + (s.x1 - r.x);
+        for (int row = 0; row < rows; ++row) {
+            uint32_t* out = pixels + size_t(row) * r.w;
+            inv.at(r.x, top + row, u, v);
+            reader.read(v, s.x1 - r.x, s.x2 - r.x, out);
+            if (st.shaded()) shadePixels(out, out, w, st);
+        }
+        blendOnto(t, pixels, r.w, Rect{s.x1, top, w, rows});
+    }
+}
+
 // A picture scaled upright and read with the bilinear filter, drawn from the reading kept for its
 // map (made now, over the whole of `whole`, when the map was drawn twice before and this draw shows
 // at least half of `whole`): the rows and columns drawWithPixman blends, read from the kept pixels
@@ -398,6 +424,12 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
     if (!inv.make(m, det)) return -1;
     if (!writePixels(*t, coversTarget)) return 0;
     const bool turned = !upright;
+    // Upright pictures scaled and read with the bilinear filter have a reader of their own.
+    const bool ownUpright = upright && st.bilinear && !moved && !pixmanOnly && UprightReader::used();
+    if (mirrored && ownUpright) {
+        drawUpright(*t, image, inv, r, true, opaque);
+        return 0;
+    }
     // Bilinear reading of turned pictures is the platform's own, as is every picture turned around.
     if (mirrored || (turned && st.bilinear && !pixmanOnly)) {
         // Whole-pixel moves read whole pixels, which the nearest filter does fastest.
@@ -419,8 +451,10 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
     pixman_image_set_filter(src, st.bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(src, upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
     const bool keepsReading = upright && !opaque && st.bilinear && !pixmanOnly && !image.store->path.empty();
-    if (!keepsReading || !drawThroughReading(*t, image, src, inv, r, whole))
-        drawWithPixman(*t, image, src, inv, r, false, upright, opaque);
+    if (!keepsReading || !drawThroughReading(*t, image, src, inv, r, whole)) {
+        if (ownUpright) drawUpright(*t, image, inv, r, false, opaque);
+        else drawWithPixman(*t, image, src, inv, r, false, upright, opaque);
+    }
     pixman_image_set_transform(src, nullptr);
     pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
