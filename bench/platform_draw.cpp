@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
     Picture hud = MakePicture(100, 60, false, 7);
     Picture whiteOut = MakePicture(200, 150, true, 8);
     Picture slash = MakePicture(300, 300, false, 9, true);
+    Picture particle = MakePicture(32, 32, false, 10);
     // The picture's pixels read as opaque (the transparent flag 0).
     pixman_image_t* fullOpaque = pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, full.premultiplied.data(), kW * 4);
 
@@ -264,6 +265,31 @@ int main(int argc, char** argv) {
              }
              pixman_image_set_transform(character.image, nullptr);
              pixman_image_set_repeat(character.image, PIXMAN_REPEAT_NONE);
+         }},
+        // Small particles added on, each grown or shrunk to its own size (22 to 65 pixels a side).
+        {"300 upright 32x32 additive, 22-65 px",
+         [&] {
+             SetBlendState(2, 255);
+             for (int i = 0; i < 300; ++i) {
+                 const int size = 22 + i % 44, x = (i * 37) % 780 - 10, y = (i * 23) % 580 - 10;
+                 DrawImageStretched(x, y, x + size, y + size, particle.handle, 1);
+             }
+         },
+         [&] {
+             pixman_image_set_filter(particle.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+             pixman_image_set_repeat(particle.image, PIXMAN_REPEAT_PAD);
+             for (int i = 0; i < 300; ++i) {
+                 const int size = 22 + i % 44, x = (i * 37) % 780 - 10, y = (i * 23) % 580 - 10;
+                 pixman_transform_t scale;
+                 pixman_transform_init_scale(&scale, pixman_double_to_fixed(32.0 / size),
+                                             pixman_double_to_fixed(32.0 / size));
+                 pixman_image_set_transform(particle.image, &scale);
+                 const int cx = std::max(x, 0), cy = std::max(y, 0);
+                 pixman_image_composite32(PIXMAN_OP_ADD, particle.image, nullptr, dst, cx - x, cy - y, 0, 0, cx, cy,
+                                          size - (cx - x), size - (cy - y));
+             }
+             pixman_image_set_transform(particle.image, nullptr);
+             pixman_image_set_repeat(particle.image, PIXMAN_REPEAT_NONE);
          }},
         {"frame part: 30 cells 300x300 at 0.5",
          [&] {

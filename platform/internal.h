@@ -238,17 +238,25 @@ private:
     struct Mixed {  // picture row `row` (-1: transparent) mixed across for columns [a, b)
         int row = -2, a = 0, b = 0;
         unsigned age = 0;
-        std::vector<uint16_t> sums;  // 4 channels a column
+        uint16_t* sums = nullptr;  // 4 channels a column
     };
+    // Per target column: the logical column of its left neighbour, the right neighbour's weight (of
+    // 128), where its stored pair begins in a picture row, and the pair's weights (127 - weight and
+    // weight) as 4 byte pairs; and the mixed rows' sums. Shared by the draws (one reads at a time)
+    // and kept between them.
+    struct Columns {
+        std::vector<int32_t> left, load;
+        std::vector<uint8_t> weight;
+        std::vector<uint64_t> bytes;
+        std::vector<uint16_t> sums[3];
+    };
+    static Columns& columns();
     Mixed& mixed(int row, int a, int b, const Mixed* keep);
     void mixAcross(Mixed& m, int a, int b);
 
     SampleSource source_;
     int n_, first_ = 0, end_ = 0;  // columns [first_, end_) read two neighbours inside the picture
-    std::vector<int32_t> left_;    // the logical column of each target column's left neighbour
-    std::vector<uint8_t> weight_;  // the right neighbour's weight (of 128)
-    std::vector<int32_t> load_;    // where a column's stored pair begins in a picture row
-    std::vector<uint64_t> bytes_;  // the pair's weights, 127 - weight and weight, as 4 byte pairs
+    Columns& c_;
     Mixed rows_[3];
     unsigned clock_ = 0;
 };

@@ -99,25 +99,31 @@ bool UprightReader::used() {
 #endif
 }
 
+UprightReader::Columns& UprightReader::columns() {
+    static Columns kept;
+    return kept;
+}
+
 UprightReader::UprightReader(const SampleSource& source, int64_t u, int64_t du, int n)
-    : source_(source), n_(std::max(n, 0)) {
+    : source_(source), n_(std::max(n, 0)), c_(columns()) {
     const Image& img = *source.image;
-    left_.resize(size_t(n_));
-    weight_.resize(size_t(n_));
-    load_.resize(size_t(n_));
-    bytes_.resize(size_t(n_));
+    const size_t count = size_t(n_);
+    if (c_.left.size() < count) {
+        c_.left.resize(count), c_.load.resize(count), c_.weight.resize(count), c_.bytes.resize(count);
+        for (std::vector<uint16_t>& sums : c_.sums) sums.resize(4 * count);
+    }
     const int64_t x = u - kHalfPixel;
     for (int j = 0; j < n_; ++j) {
         const int64_t at = x + j * du;
         const int x0 = wholeOf(at), w = sevenBits(at);
-        left_[size_t(j)] = x0;
-        weight_[size_t(j)] = uint8_t(w);
-        load_[size_t(j)] = source.mirror ? img.width - 2 - x0 : x0;
-        bytes_[size_t(j)] = uint64_t(uint16_t(w << 8 | (127 - w))) * 0x0001000100010001ull;
+        c_.left[size_t(j)] = x0;
+        c_.weight[size_t(j)] = uint8_t(w);
+        c_.load[size_t(j)] = source.mirror ? img.width - 2 - x0 : x0;
+        c_.bytes[size_t(j)] = uint64_t(uint16_t(w << 8 | (127 - w))) * 0x0001000100010001ull;
     }
     first_ = 0, end_ = n_;
     narrowToRange(x, du, 0, int64_t(img.width - 1) * 65536, first_, end_);
-    for (Mixed& m : rows_) m.sums.resize(4 * size_t(n_));
+    for (int i = 0; i < 3; ++i) rows_[i].sums = c_.sums[i].data();
 }
 
 // The picture row `row` (-1: transparent) mixed across over at least columns [a, b), made or widened
@@ -145,7 +151,7 @@ UprightReader::Mixed& UprightReader::mixed(int row, int a, int b, const Mixed* k
 }
 
 void UprightReader::mixAcross(Mixed& m, int a, int b) {
-    uint16_t* sums = m.sums.data();
+    uint16_t* sums = m.sums;
     if (m.row < 0) {
         std::memset(sums + 4 * size_t(a), 0, 8 * size_t(b - a));
         return;
@@ -163,8 +169,8 @@ void UprightReader::mixAcross(Mixed& m, int a, int b) {
     };
     auto plain = [&](int from, int to) {
         for (int j = from; j < to; ++j) {
-            const int x0 = left_[size_t(j)];
-            const uint32_t wr = weight_[size_t(j)], wl = 128 - wr;
+            const int x0 = c_.left[size_t(j)];
+            const uint32_t wr = c_.weight[size_t(j)], wl = 128 - wr;
             const uint32_t p0 = pixel(x0), p1 = pixel(x0 + 1);
             for (int c = 0; c < 4; ++c)
                 sums[4 * size_t(j) + size_t(c)] = uint16_t((p0 >> (8 * c) & 255) * wl + (p1 >> (8 * c) & 255) * wr);
@@ -175,8 +181,8 @@ void UprightReader::mixAcross(Mixed& m, int a, int b) {
     if (pixelPath() == PixelPath::Avx2) {
         const int in1 = std::clamp(first_, a, b), in2 = std::clamp(end_, in1, b);
         plain(a, in1);
-        j = source_.mirror ? mixAcrossAvx2<true>(row, alpha, load_.data(), bytes_.data(), in1, in2, sums)
-                           : mixAcrossAvx2<false>(row, alpha, load_.data(), bytes_.data(), in1, in2, sums);
+        j = source_.mirror ? mixAcrossAvx2<true>(row, alpha, c_.load.data(), c_.bytes.data(), in1, in2, sums)
+                           : mixAcrossAvx2<false>(row, alpha, c_.load.data(), c_.bytes.data(), in1, in2, sums);
     }
 #endif
     plain(j, b);
@@ -195,8 +201,8 @@ void UprightReader::read(int64_t v, int a, int b, uint32_t* out) {
     const Mixed& top = mixed(rowOf(y0), a, b, nullptr);
     // The bottom row weighs nothing when the position falls on a row.
     const Mixed& bottom = wy == 0 ? top : mixed(rowOf(y0 + 1), a, b, &top);
-    const uint16_t* t = top.sums.data() + 4 * size_t(a);
-    const uint16_t* d = bottom.sums.data() + 4 * size_t(a);
+    const uint16_t* t = top.sums + 4 * size_t(a);
+    const uint16_t* d = bottom.sums + 4 * size_t(a);
     const int n = b - a;
     int j = 0;
 #ifdef PLAT_UPRIGHT_AVX2
