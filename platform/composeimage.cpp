@@ -290,13 +290,23 @@ void drawUpright(Image& t, const Image& image, const InverseMap& inv, const Rect
         if (!intersect(inside, area) || inside.w != wanted.w || inside.h != wanted.h) return false;
         ScaledReading* fresh = keepScaledReading(image, inv.f, area);
         if (!fresh) return false;
-        pixman_image_t* into = pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, fresh->data(), area.w * 4);
-        if (!into) {
-            forgetScaledReadings();
-            return false;
+        if (UprightReader::used()) {
+            int64_t u, v;
+            inv.at(whole.x, whole.y, u, v);
+            UprightReader reader(SampleSource{&image, true, true, false, false}, u, inv.du(), area.w);
+            for (int row = 0; row < area.h; ++row) {
+                inv.at(whole.x, whole.y + row, u, v);
+                reader.read(v, 0, area.w, fresh->data() + size_t(row) * size_t(area.w));
+            }
+        } else {
+            pixman_image_t* into = pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, fresh->data(), area.w * 4);
+            if (!into) {
+                forgetScaledReadings();
+                return false;
+            }
+            pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, into, area.x, area.y, 0, 0, 0, 0, area.w, area.h);
+            pixman_image_unref(into);
         }
-        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, into, area.x, area.y, 0, 0, 0, 0, area.w, area.h);
-        pixman_image_unref(into);
         reading = fresh;
     }
     const DrawState& st = drawState();
