@@ -29,7 +29,8 @@ inline int sevenBits(int64_t fixed) { return int(fixed >> 9) & 127; }
 // Columns [a, b) of a picture row mixed across, four at a time: each column's stored pair is
 // loaded (8 bytes at row + load[j]), its bytes put as (left, right) neighbour pairs per channel, and
 // multiplied-added with (127 - w, w); adding the left neighbour once more makes its weight 128 - w
-// (a byte weight stops at 127). Returns the first column it did not do.
+// (a byte weight stops at 127). A last group short of four is done as the four ending at b (the
+// columns done twice come out the same). Returns the first column it did not do.
 template <bool kMirror>
 __attribute__((target("avx2"))) int mixAcrossAvx2(const uint32_t* row, uint32_t alpha, const int32_t* load,
                                                   const uint64_t* bytes, int a, int b, uint16_t* sums) {
@@ -39,8 +40,9 @@ __attribute__((target("avx2"))) int mixAcrossAvx2(const uint32_t* row, uint32_t 
                                   : _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5,
                                                      2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
     const __m256i opaque = _mm256_set1_epi32(int(alpha)), low = _mm256_set1_epi16(0xFF);
-    int j = a;
-    for (; j + 4 <= b; j += 4) {
+    if (b - a < 4) return a;
+    for (int from = a; from < b; from += 4) {
+        const int j = std::min(from, b - 4);
         const __m128i p01 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + load[j])),
                                                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + load[j + 1])));
         const __m128i p23 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + load[j + 2])),
@@ -51,7 +53,7 @@ __attribute__((target("avx2"))) int mixAcrossAvx2(const uint32_t* row, uint32_t 
         const __m256i sum = _mm256_add_epi16(_mm256_maddubs_epi16(px, w), _mm256_and_si256(px, low));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + 4 * size_t(j)), sum);
     }
-    return j;
+    return b;
 }
 
 // Columns j to j + 3 of one target row: (top wt + bottom wb) / 2^14 per channel, 16 bits a channel,
@@ -65,8 +67,8 @@ __attribute__((target("avx2"))) inline __m256i mixDownFour(const uint16_t* top, 
     return _mm256_packs_epi32(even, odd);
 }
 
-// Target columns [0, n) of one row from the rows mixed across, eight columns at a time, then four.
-// Returns how many it did.
+// Target columns [0, n) of one row from the rows mixed across, eight columns at a time, then four,
+// then the four ending at n (the columns done twice come out the same). Returns how many it did.
 __attribute__((target("avx2"))) int mixDownAvx2(const uint16_t* top, const uint16_t* bottom, int wy, uint32_t* out,
                                                 int n) {
     const __m256i weights = _mm256_set1_epi32(int(uint32_t(wy) << 16 | uint32_t(128 - wy)));
@@ -76,12 +78,12 @@ __attribute__((target("avx2"))) int mixDownAvx2(const uint16_t* top, const uint1
                                                   mixDownFour(top, bottom, weights, j + 4));  // 0 1 4 5 | 2 3 6 7
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), _mm256_permute4x64_epi64(bytes, 0xD8));
     }
-    if (j + 4 <= n) {
+    for (; j < n && n >= 4; j += 4) {
+        j = std::min(j, n - 4);
         const __m256i bytes =
             _mm256_packus_epi16(mixDownFour(top, bottom, weights, j), _mm256_setzero_si256());  // 0 1 - - | 2 3 - -
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),
                          _mm256_castsi256_si128(_mm256_permute4x64_epi64(bytes, 0xD8)));
-        j += 4;
     }
     return j;
 }
