@@ -143,7 +143,7 @@ UprightReader::Mixed& UprightReader::mixed(int row, int a, int b, const Mixed* k
     if (slot->a > a || slot->b < b) {
         if (slot->a >= slot->b) slot->a = slot->b = a;
         const int from = std::min(a, slot->a), to = std::max(b, slot->b);
-        // Only the columns not mixed yet: [from, a) and [b, to) of the old range's outside.
+        // Only the columns not mixed yet: [from, oldA) and [oldB, to).
         const int oldA = slot->a, oldB = slot->b;
         if (from < oldA) mixAcross(*slot, from, oldA);
         if (oldB < to) mixAcross(*slot, std::max(oldB, from), to);
