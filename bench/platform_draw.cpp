@@ -55,6 +55,9 @@ Picture MakePicture(int w, int h, bool opaque, int seed, bool crescent = false) 
     return p;
 }
 
+// The side of upright sprite i of the stretched row: 180 to 199 pixels, then 480 to 499.
+int UprightSpriteSize(int i) { return i % 2 == 0 ? 180 + i / 2 : 480 + i / 2; }
+
 constexpr int kRounds = 11;
 
 // Microseconds per call of `work`, repeated for at least 10 ms.
@@ -108,7 +111,9 @@ pixman_transform_t Turned(const Picture& p, double s, double angle, double cx, d
 
 }  // namespace
 
-int main() {
+// An argument keeps only the rows whose names contain it (the whole frame needs every row).
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
     auto dir = std::filesystem::temp_directory_path() / ("talvrin-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
@@ -127,6 +132,7 @@ int main() {
     Picture hud = MakePicture(100, 60, false, 7);
     Picture whiteOut = MakePicture(200, 150, true, 8);
     Picture slash = MakePicture(300, 300, false, 9, true);
+    Picture particle = MakePicture(32, 32, false, 10);
     // The picture's pixels read as opaque (the transparent flag 0).
     pixman_image_t* fullOpaque = pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, full.premultiplied.data(), kW * 4);
 
@@ -234,6 +240,57 @@ int main() {
                                           (i / 32) * 25, 25, 25);
          },
          true},
+        // Upright sprites stretched to whole-pixel corners, every one at its own scale (so that no
+        // reading of an earlier draw serves a later one): half shrunk to about 0.6, half grown to about 1.6.
+        {"40 upright 300x300 at ~0.6x and ~1.6x",
+         [&] {
+             SetBlendState(1, 255);
+             for (int i = 0; i < 40; ++i) {
+                 const int size = UprightSpriteSize(i), x = (i * 97) % 760 - 120, y = (i * 53) % 560 - 120;
+                 DrawImageStretched(x, y, x + size, y + size, character.handle, 1);
+             }
+         },
+         [&] {
+             pixman_image_set_filter(character.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+             pixman_image_set_repeat(character.image, PIXMAN_REPEAT_PAD);
+             for (int i = 0; i < 40; ++i) {
+                 const int size = UprightSpriteSize(i), x = (i * 97) % 760 - 120, y = (i * 53) % 560 - 120;
+                 pixman_transform_t scale;
+                 pixman_transform_init_scale(&scale, pixman_double_to_fixed(300.0 / size),
+                                             pixman_double_to_fixed(300.0 / size));
+                 pixman_image_set_transform(character.image, &scale);
+                 const int cx = std::max(x, 0), cy = std::max(y, 0);
+                 pixman_image_composite32(PIXMAN_OP_OVER, character.image, nullptr, dst, cx - x, cy - y, 0, 0, cx, cy,
+                                          size - (cx - x), size - (cy - y));
+             }
+             pixman_image_set_transform(character.image, nullptr);
+             pixman_image_set_repeat(character.image, PIXMAN_REPEAT_NONE);
+         }},
+        // Small particles added on, each grown or shrunk to its own size (22 to 65 pixels a side).
+        {"300 upright 32x32 additive, 22-65 px",
+         [&] {
+             SetBlendState(2, 255);
+             for (int i = 0; i < 300; ++i) {
+                 const int size = 22 + i % 44, x = (i * 37) % 780 - 10, y = (i * 23) % 580 - 10;
+                 DrawImageStretched(x, y, x + size, y + size, particle.handle, 1);
+             }
+         },
+         [&] {
+             pixman_image_set_filter(particle.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+             pixman_image_set_repeat(particle.image, PIXMAN_REPEAT_PAD);
+             for (int i = 0; i < 300; ++i) {
+                 const int size = 22 + i % 44, x = (i * 37) % 780 - 10, y = (i * 23) % 580 - 10;
+                 pixman_transform_t scale;
+                 pixman_transform_init_scale(&scale, pixman_double_to_fixed(32.0 / size),
+                                             pixman_double_to_fixed(32.0 / size));
+                 pixman_image_set_transform(particle.image, &scale);
+                 const int cx = std::max(x, 0), cy = std::max(y, 0);
+                 pixman_image_composite32(PIXMAN_OP_ADD, particle.image, nullptr, dst, cx - x, cy - y, 0, 0, cx, cy,
+                                          size - (cx - x), size - (cy - y));
+             }
+             pixman_image_set_transform(particle.image, nullptr);
+             pixman_image_set_repeat(particle.image, PIXMAN_REPEAT_NONE);
+         }},
         {"frame part: 30 cells 300x300 at 0.5",
          [&] {
              SetBlendState(0, 0);
@@ -296,6 +353,7 @@ int main() {
                 "x memcpy");
     std::vector<std::string> roundLines;
     for (const Row& r : rows) {
+        if (r.name.find(only) == std::string::npos) continue;
         Timing t = TimeSideBySide(r.platform, r.pixman);
         double p = Median(t.platform);
         if (t.reference.empty()) {

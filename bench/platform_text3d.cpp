@@ -159,6 +159,14 @@ int main() {
     EnableFog(0);
     frameRow("  50 billboards without fog only", billboards3D);
     frameRow("  50 stretched 2D blits only", billboards2D);
+    // The camera drifting sideways from frame to frame: no picture is drawn through the same map twice.
+    int drift = 0;
+    frameRow("  50 billboards without fog, camera drifting", [&] {
+        const float dx = 0.37f * float(++drift % 1000);
+        PlaceCamera({kEye.x + dx, kEye.y, kEye.z}, {kTarget.x + dx, kTarget.y, kTarget.z});
+        billboards3D();
+    });
+    PlaceCamera(kEye, kTarget);
     std::printf("\nratio 3D with fog / 2D: %.2f   3D without fog / 2D: %.2f\n", fogged / flat, clear / flat);
 
     ShutdownLibrary();

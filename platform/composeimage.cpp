@@ -247,6 +247,32 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
     if (band) pixman_image_unref(band);
 }
 
+// A picture scaled upright (or turned around) and read with the bilinear filter by the platform's
+// own reader, a band of rows at a time over the columns its visible pixels reach, as drawWithPixman
+// reads it through pixman; tinted and blended by the same loops.
+void drawUpright(Image& t, const Image& image, const InverseMap& inv, const Rect& r, bool mirrored, bool opaque) {
+    const DrawState& st = drawState();
+    int64_t u, v;
+    inv.at(r.x, r.y, u, v);
+    UprightReader reader(SampleSource{&image, true, true, mirrored, opaque}, u, inv.du(), r.w);
+    std::vector<uint32_t>& buf = scratch(size_t(r.w) * kBand);
+    const bool byRows = !opaque && image.rowSpans;
+    for (int top = r.y; top < r.y + r.h; top += kBand) {
+        const int rows = std::min(kBand, r.y + r.h - top);
+        const Span s = byRows ? uprightColumns(image, mirrored, inv, top, rows, r) : Span{r.x, r.x + r.w};
+        if (s.x1 >= s.x2) continue;
+        const int w = s.x2 - s.x1;
+        uint32_t* pixels = buf.data() + (s.x1 - r.x);
+        for (int row = 0; row < rows; ++row) {
+            uint32_t* out = pixels + size_t(row) * r.w;
+            inv.at(r.x, top + row, u, v);
+            reader.read(v, s.x1 - r.x, s.x2 - r.x, out);
+            if (st.shaded()) shadePixels(out, out, w, st);
+        }
+        blendOnto(t, pixels, r.w, Rect{s.x1, top, w, rows});
+    }
+}
+
 // A picture scaled upright and read with the bilinear filter, drawn from the reading kept for its
 // map (made now, over the whole of `whole`, when the map was drawn twice before and this draw shows
 // at least half of `whole`): the rows and columns drawWithPixman blends, read from the kept pixels
@@ -264,13 +290,23 @@ void drawWithPixman(Image& t, const Image& image, pixman_image_t* src, const Inv
         if (!intersect(inside, area) || inside.w != wanted.w || inside.h != wanted.h) return false;
         ScaledReading* fresh = keepScaledReading(image, inv.f, area);
         if (!fresh) return false;
-        pixman_image_t* into = pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, fresh->data(), area.w * 4);
-        if (!into) {
-            forgetScaledReadings();
-            return false;
+        if (UprightReader::used()) {
+            int64_t u, v;
+            inv.at(whole.x, whole.y, u, v);
+            UprightReader reader(SampleSource{&image, true, true, false, false}, u, inv.du(), area.w);
+            for (int row = 0; row < area.h; ++row) {
+                inv.at(whole.x, whole.y + row, u, v);
+                reader.read(v, 0, area.w, fresh->data() + size_t(row) * size_t(area.w));
+            }
+        } else {
+            pixman_image_t* into = pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, fresh->data(), area.w * 4);
+            if (!into) {
+                forgetScaledReadings();
+                return false;
+            }
+            pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, into, area.x, area.y, 0, 0, 0, 0, area.w, area.h);
+            pixman_image_unref(into);
         }
-        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, into, area.x, area.y, 0, 0, 0, 0, area.w, area.h);
-        pixman_image_unref(into);
         reading = fresh;
     }
     const DrawState& st = drawState();
@@ -398,6 +434,12 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
     if (!inv.make(m, det)) return -1;
     if (!writePixels(*t, coversTarget)) return 0;
     const bool turned = !upright;
+    // Upright pictures scaled and read with the bilinear filter have a reader of their own.
+    const bool ownUpright = upright && st.bilinear && !moved && !pixmanOnly && UprightReader::used();
+    if (mirrored && ownUpright) {
+        drawUpright(*t, image, inv, r, true, opaque);
+        return 0;
+    }
     // Bilinear reading of turned pictures is the platform's own, as is every picture turned around.
     if (mirrored || (turned && st.bilinear && !pixmanOnly)) {
         // Whole-pixel moves read whole pixels, which the nearest filter does fastest.
@@ -419,8 +461,10 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
     pixman_image_set_filter(src, st.bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(src, upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
     const bool keepsReading = upright && !opaque && st.bilinear && !pixmanOnly && !image.store->path.empty();
-    if (!keepsReading || !drawThroughReading(*t, image, src, inv, r, whole))
-        drawWithPixman(*t, image, src, inv, r, false, upright, opaque);
+    if (!keepsReading || !drawThroughReading(*t, image, src, inv, r, whole)) {
+        if (ownUpright) drawUpright(*t, image, inv, r, false, opaque);
+        else drawWithPixman(*t, image, src, inv, r, false, upright, opaque);
+    }
     pixman_image_set_transform(src, nullptr);
     pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);

@@ -222,6 +222,44 @@ struct SampleSource {
 };
 // Writes n premultiplied pixels: pixel i samples the picture at (u + i du, v + i dv).
 void sampleRow(const SampleSource& source, int64_t u, int64_t v, int64_t du, int64_t dv, uint32_t* out, int n);
+// The rows of one upright draw read with the bilinear filter: target column i of every row reads
+// picture position u + i du, each row at its own v. Each picture row is mixed across once for the
+// columns (kept while rows below it still read it), and a target row is the vertical mix of two such
+// rows: the same sums, so the same pixels, as sampleRow. The source must read bilinear.
+class UprightReader {
+public:
+    UprightReader(const SampleSource& source, int64_t u, int64_t du, int n);
+    // Writes the pixels of columns [a, b) of the row at v to out[0, b - a).
+    void read(int64_t v, int a, int b, uint32_t* out);
+    // Whether upright bilinear draws are read here rather than by pixman at the current pixel level.
+    static bool used();
+
+private:
+    struct Mixed {  // picture row `row` (-1: transparent) mixed across for columns [a, b)
+        int row = -2, a = 0, b = 0;
+        unsigned age = 0;
+        uint16_t* sums = nullptr;  // 4 channels a column
+    };
+    // Per target column: the logical column of its left neighbour, the right neighbour's weight (of
+    // 128), where its stored pair begins in a picture row, and the pair's weights (127 - weight and
+    // weight) as 4 byte pairs; and the mixed rows' sums. Shared by the draws (one reads at a time)
+    // and kept between them.
+    struct Columns {
+        std::vector<int32_t> left, load;
+        std::vector<uint8_t> weight;
+        std::vector<uint64_t> bytes;
+        std::vector<uint16_t> sums[3];
+    };
+    static Columns& columns();
+    Mixed& mixed(int row, int a, int b, const Mixed* keep);
+    void mixAcross(Mixed& m, int a, int b);
+
+    SampleSource source_;
+    int n_, first_ = 0, end_ = 0;  // columns [first_, end_) read two neighbours inside the picture
+    Columns& c_;
+    Mixed rows_[3];
+    unsigned clock_ = 0;
+};
 // Narrows [x1, x2) to the x where p + x dp lies in [lo, hi).
 void narrowToRange(int64_t p, int64_t dp, int64_t lo, int64_t hi, int& x1, int& x2);
 
