@@ -188,6 +188,20 @@ std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int
     part->boxH = std::max(y2 - y1, 0);
     if (part->boxW == 0 || part->boxH == 0) part->boxW = part->boxH = 0;
     part->boxOpaque = image.boxOpaque;
+    // The part's rows keep the picture's visible pixels, so that a draw of the part reads and blends
+    // only those, as a draw of the picture does.
+    if (x == 0 && y == 0 && w == image.width && h == image.height) {
+        part->rowSpans = image.rowSpans;
+        part->occupancy = image.occupancy;
+    } else if (image.rowSpans && part->boxW > 0) {
+        auto rows = std::make_shared<std::vector<RowSpan>>(size_t(h), RowSpan{0, 0});
+        for (int yy = 0; yy < h; ++yy) {
+            const RowSpan& row = (*image.rowSpans)[size_t(y + yy)];
+            const int first = std::max(row.first - x, 0), end = std::min(row.end - x, w);
+            if (first < end) (*rows)[size_t(yy)] = RowSpan{int16_t(first), int16_t(end)};
+        }
+        part->rowSpans = std::move(rows);
+    }
     return part;
 }
 

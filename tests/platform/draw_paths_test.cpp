@@ -191,6 +191,7 @@ TEST_F(PlatformTest, PicturesDrawnWithinTheirVisiblePixelsMatchTheSamePixelsDraw
                     DrawImageRotated(x + 50, y + 60, 1.7, 0.6 + slot, image, t, slot & 1);
                     DrawImageRotatedScaledXY(x + 20, y + 90, 3, 40, 0.6, 1.3, 0.0, image, t, 1);
                     DrawImagePart(x + 80, y + 80, 10, 5, 31, 33, image, t, slot & 1);
+                    DrawImagePart(x - 40, y + 75, -4, -3, mg.w + 8, mg.h + 6, image, t, slot & 1);  // all of it
                 }
             }
             // Across the screen's edges.
