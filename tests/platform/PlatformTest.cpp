@@ -32,6 +32,17 @@ std::vector<uint32_t> ReadScreen() {
     return screen;
 }
 
+std::vector<uint32_t> ScreenOverBackdrop(int backdrop, const std::function<void()>& draw) {
+    SelectDrawTarget(-2);
+    SetBlendState(0, 0);
+    SetDrawTint(255, 255, 255);
+    DrawImageAt(0, 0, backdrop, 0);
+    draw();
+    SetBlendState(0, 0);
+    SetDrawTint(255, 255, 255);
+    return ReadScreen();
+}
+
 std::string ReadLog() {
     std::ifstream in("Log.txt");
     std::stringstream s;

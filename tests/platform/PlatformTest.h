@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ int LoadPicture(const std::string& name, int width, int height, const std::vecto
 int NoisyPicture(int width, int height, int seed);
 // The whole back buffer, straight 0xAARRGGBB, row after row.
 std::vector<uint32_t> ReadScreen();
+// The back buffer after the opaque 800 x 600 picture `backdrop` and `draw`, with the blend state and
+// the tint plain before and after.
+std::vector<uint32_t> ScreenOverBackdrop(int backdrop, const std::function<void()>& draw);
 // The whole text of Log.txt in the working folder.
 std::string ReadLog();
 

@@ -27,14 +27,7 @@ TwoScreens DrawBothWays(int backdrop, const std::function<void()>& draw) {
     TwoScreens out;
     for (int byPixman = 0; byPixman < 2; ++byPixman) {
         TestDrawPicturesWithPixman(byPixman);
-        SelectDrawTarget(-2);
-        SetBlendState(0, 0);
-        SetDrawTint(255, 255, 255);
-        DrawImageAt(0, 0, backdrop, 0);
-        draw();
-        SetBlendState(0, 0);
-        SetDrawTint(255, 255, 255);
-        (byPixman ? out.reference : out.own) = ReadScreen();
+        (byPixman ? out.reference : out.own) = ScreenOverBackdrop(backdrop, draw);
     }
     TestDrawPicturesWithPixman(0);
     return out;

@@ -74,25 +74,14 @@ constexpr UprightCase kUprightCases[] = {
     {200, 190, UprightShape::Bars, 420, 330, 540, 444},      // 0.6
 };
 
-std::vector<uint32_t> UprightScene(int backdrop, const std::function<void()>& draw) {
-    ClearRenderTarget(nullptr);
-    SetBlendState(0, 0);
-    SetDrawTint(255, 255, 255);
-    DrawImageAt(0, 0, backdrop, 0);
-    draw();
-    SetBlendState(0, 0);
-    SetDrawTint(255, 255, 255);
-    return ReadScreen();
-}
-
 // The draw made by the platform at every pixel level this processor has, each against pixman's.
 void ExpectEveryLevelReadsAsPixman(int backdrop, const std::function<void()>& draw) {
     TestDrawPicturesWithPixman(1);
-    const std::vector<uint32_t> reference = UprightScene(backdrop, draw);
+    const std::vector<uint32_t> reference = ScreenOverBackdrop(backdrop, draw);
     TestDrawPicturesWithPixman(0);
     for (int level = 0; level <= 2; ++level) {
         if (TestSetPixelPath(level) != level) continue;
-        const std::vector<uint32_t> own = UprightScene(backdrop, draw);
+        const std::vector<uint32_t> own = ScreenOverBackdrop(backdrop, draw);
         size_t differing = 0, first = 0;
         for (size_t i = 0; i < own.size(); ++i)
             if (own[i] != reference[i] && differing++ == 0) first = i;
