@@ -18,7 +18,10 @@
 // Run from the project root after the data generator has made ./Graphics/ (a release build, on one
 // core: taskset -c N); the battle's save files go to a temporary folder. With a path prefix as the
 // argument, frame 500 of each case is also saved as <prefix><case>.png; with --only=<text>, only the
-// cases whose names hold the text run.
+// cases whose names hold the text run. Frames run one after another; with --paced they are paced as
+// the game's loop paces them (one every 17 ms on the wall clock, the time left waited out untimed),
+// so that the pictures decoded beside the game get the time between frames they get in play, and
+// each frame starts as a frame of the game does, after the thread has slept.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -161,7 +164,7 @@ bool cloudShowing(Battle& battle) {
     return false;
 }
 
-void runCase(const Case& c, const std::string& shots) {
+void runCase(const Case& c, const std::string& shots, bool paced) {
     battleProperties["debug_EventCount"] = c.checkpoint;
     battleProperties["Event_Skip"] = 1;
     TestSeedRandom(3);
@@ -181,11 +184,13 @@ void runCase(const Case& c, const std::string& shots) {
             hero.press(battle, frame);
             if (c.each) c.each(battle, frame);
             clock.start();
+            const int64_t frameStart = GetTimeMicroseconds();
             ClearRenderTarget(nullptr);
             const int8_t r = battle.update();
             PresentFrame();
             PumpWindowMessages();
             clock.stop(wall, cpu);
+            if (paced) WaitUntilMicroseconds(frameStart + kFrameFloorMs * 1000);
             const std::vector<TestCost> record = TestTakeCosts();
             if (cpu.last() >= cpu.slowest()) {
                 slowestFrame = frame;
@@ -222,9 +227,11 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string shots, only;
+    bool paced = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind("--only=", 0) == 0) only = arg.substr(7);
+        else if (arg == "--paced") paced = true;
         else shots = std::filesystem::absolute(arg).string();
     }
     ScratchFolder folder;
@@ -276,11 +283,12 @@ int main(int argc, char** argv) {
          },
          10 * kFrames},
     };
-    std::printf("bilinear filter, story skipped, the hero attacking the nearest enemy\n");
+    std::printf("bilinear filter, story skipped, the hero attacking the nearest enemy, %s\n",
+                paced ? "a frame every 17 ms as the game's loop paces them" : "frames one after the other");
     FrameTimes::printHeader("case");
     for (const Case& c : cases) {
         if (std::string(c.name).find(only) == std::string::npos) continue;
-        runCase(c, shots);
+        runCase(c, shots, paced);
         if (std::string(c.name) == "busy battle") std::printf("  %d sword fighters added in all\n", spawned);
         if (std::string(c.name) == "saucer fight") std::printf("  %d frames with the missile's cloud\n", cloudFrames);
         if (std::string(c.name) == "final boss fight")
