@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Entry.h"
 #include "app/Game.h"
 #include "bench/CostSummary.h"
 #include "bench/FrameTimes.h"
@@ -224,8 +225,6 @@ void runCase(const Case& c, const std::string& shots, bool paced) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string shots, only;
     bool paced = false;
     for (int i = 1; i < argc; ++i) {
@@ -244,12 +243,7 @@ int main(int argc, char** argv) {
     battleProperties["debug_Talvrin_Undead"] = 1;
     battleProperties["Sound_On"] = 0;
     battleProperties["Music_On"] = 0;
-    if (InitializeLibrary() != 0) return 1;
-    // As the game's entry sets the platform up.
-    SetTextureFilter(1);
-    SetImageLoadFlag(1);
-    SelectDrawTarget(-2);
-    SetColorKey(255, 103, 139);
+    if (!startPlatformForTool("Talvrin Murvex battle frames")) return 1;  // as the game sets it up
 
     int spawned = 0, cloudFrames = 0, starRainFrames = 0, beamFrames = 0;
     const Case cases[] = {

@@ -56,6 +56,11 @@ Picture MakePicture(int w, int h, bool opaque, int seed, bool crescent = false) 
 }
 
 // The side of upright sprite i of the stretched row: 180 to 199 pixels, then 480 to 499.
+// A stretched copy: its side and its top-left corner.
+struct Stretch {
+    int size, x, y;
+};
+
 int UprightSpriteSize(int i) { return i % 2 == 0 ? 180 + i / 2 : 480 + i / 2; }
 
 constexpr int kRounds = 11;
@@ -180,6 +185,36 @@ int main(int argc, char** argv) {
         return row;
     };
 
+    // `count` copies of a square picture stretched to whole-pixel squares (`placed(i)`: the side and
+    // the top-left corner of copy i) under blend `mode`, and pixman composing the same squares with `op`.
+    auto stretchedRow = [&](const char* name, Picture& p, int mode, pixman_op_t op, int count,
+                            std::function<Stretch(int)> placed) {
+        return Row{name,
+                   [&p, mode, count, placed] {
+                       SetBlendState(mode, 255);
+                       for (int i = 0; i < count; ++i) {
+                           const Stretch s = placed(i);
+                           DrawImageStretched(s.x, s.y, s.x + s.size, s.y + s.size, p.handle, 1);
+                       }
+                   },
+                   [&p, &dst, op, count, placed] {
+                       pixman_image_set_filter(p.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+                       pixman_image_set_repeat(p.image, PIXMAN_REPEAT_PAD);
+                       for (int i = 0; i < count; ++i) {
+                           const Stretch s = placed(i);
+                           pixman_transform_t scale;
+                           pixman_transform_init_scale(&scale, pixman_double_to_fixed(double(p.w) / s.size),
+                                                       pixman_double_to_fixed(double(p.w) / s.size));
+                           pixman_image_set_transform(p.image, &scale);
+                           const int cx = std::max(s.x, 0), cy = std::max(s.y, 0);
+                           pixman_image_composite32(op, p.image, nullptr, dst, cx - s.x, cy - s.y, 0, 0, cx, cy,
+                                                    s.size - (cx - s.x), s.size - (cy - s.y));
+                       }
+                       pixman_image_set_transform(p.image, nullptr);
+                       pixman_image_set_repeat(p.image, PIXMAN_REPEAT_NONE);
+                   }};
+    };
+
     std::vector<Row> rows = {
         {"alpha blit 800x600 (mode 1, 128)",
          [&] {
@@ -242,55 +277,13 @@ int main(int argc, char** argv) {
          true},
         // Upright sprites stretched to whole-pixel corners, every one at its own scale (so that no
         // reading of an earlier draw serves a later one): half shrunk to about 0.6, half grown to about 1.6.
-        {"40 upright 300x300 at ~0.6x and ~1.6x",
-         [&] {
-             SetBlendState(1, 255);
-             for (int i = 0; i < 40; ++i) {
-                 const int size = UprightSpriteSize(i), x = (i * 97) % 760 - 120, y = (i * 53) % 560 - 120;
-                 DrawImageStretched(x, y, x + size, y + size, character.handle, 1);
-             }
-         },
-         [&] {
-             pixman_image_set_filter(character.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-             pixman_image_set_repeat(character.image, PIXMAN_REPEAT_PAD);
-             for (int i = 0; i < 40; ++i) {
-                 const int size = UprightSpriteSize(i), x = (i * 97) % 760 - 120, y = (i * 53) % 560 - 120;
-                 pixman_transform_t scale;
-                 pixman_transform_init_scale(&scale, pixman_double_to_fixed(300.0 / size),
-                                             pixman_double_to_fixed(300.0 / size));
-                 pixman_image_set_transform(character.image, &scale);
-                 const int cx = std::max(x, 0), cy = std::max(y, 0);
-                 pixman_image_composite32(PIXMAN_OP_OVER, character.image, nullptr, dst, cx - x, cy - y, 0, 0, cx, cy,
-                                          size - (cx - x), size - (cy - y));
-             }
-             pixman_image_set_transform(character.image, nullptr);
-             pixman_image_set_repeat(character.image, PIXMAN_REPEAT_NONE);
-         }},
+        stretchedRow("40 upright 300x300 at ~0.6x and ~1.6x", character, 1, PIXMAN_OP_OVER, 40, [](int i) {
+            return Stretch{UprightSpriteSize(i), (i * 97) % 760 - 120, (i * 53) % 560 - 120};
+        }),
         // Small particles added on, each grown or shrunk to its own size (22 to 65 pixels a side).
-        {"300 upright 32x32 additive, 22-65 px",
-         [&] {
-             SetBlendState(2, 255);
-             for (int i = 0; i < 300; ++i) {
-                 const int size = 22 + i % 44, x = (i * 37) % 780 - 10, y = (i * 23) % 580 - 10;
-                 DrawImageStretched(x, y, x + size, y + size, particle.handle, 1);
-             }
-         },
-         [&] {
-             pixman_image_set_filter(particle.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-             pixman_image_set_repeat(particle.image, PIXMAN_REPEAT_PAD);
-             for (int i = 0; i < 300; ++i) {
-                 const int size = 22 + i % 44, x = (i * 37) % 780 - 10, y = (i * 23) % 580 - 10;
-                 pixman_transform_t scale;
-                 pixman_transform_init_scale(&scale, pixman_double_to_fixed(32.0 / size),
-                                             pixman_double_to_fixed(32.0 / size));
-                 pixman_image_set_transform(particle.image, &scale);
-                 const int cx = std::max(x, 0), cy = std::max(y, 0);
-                 pixman_image_composite32(PIXMAN_OP_ADD, particle.image, nullptr, dst, cx - x, cy - y, 0, 0, cx, cy,
-                                          size - (cx - x), size - (cy - y));
-             }
-             pixman_image_set_transform(particle.image, nullptr);
-             pixman_image_set_repeat(particle.image, PIXMAN_REPEAT_NONE);
-         }},
+        stretchedRow("300 upright 32x32 additive, 22-65 px", particle, 2, PIXMAN_OP_ADD, 300, [](int i) {
+            return Stretch{22 + i % 44, (i * 37) % 780 - 10, (i * 23) % 580 - 10};
+        }),
         {"frame part: 30 cells 300x300 at 0.5",
          [&] {
              SetBlendState(0, 0);

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Entry.h"
 #include "app/Game.h"
 #include "bench/CostSummary.h"
 #include "bench/FrameTimes.h"
@@ -95,15 +96,8 @@ std::string whereIs(Game& game) {
 }  // namespace
 
 int main() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     ScratchFolder folder;
-    if (InitializeLibrary() != 0) return 1;
-    // As the game's entry sets the platform up.
-    SetTextureFilter(1);
-    SetImageLoadFlag(1);
-    SelectDrawTarget(-2);
-    SetColorKey(255, 103, 139);
+    if (!startPlatformForTool("Talvrin Murvex whole game")) return 1;  // as the game sets it up
     TestSeedRandom(5);
 
     FrameTimes wall, cpu;
