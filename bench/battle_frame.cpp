@@ -15,6 +15,7 @@
 // median, the 99th percentile and the slowest frame against the 4 ms goal, and the heaviest picture
 // draws and loads of its slowest frame on each clock, with the waits for pictures still being
 // decoded on the image batches' workers (the platform's cost record, on for every frame).
+// The battle's build (which returns once the pictures it loaded are decoded) is timed apart.
 // Run from the project root after the data generator has made ./Graphics/ (a release build, on one
 // core: taskset -c N); the battle's save files go to a temporary folder. With a path prefix as the
 // argument, frame 500 of each case is also saved as <prefix><case>.png; with --only=<text>, only the
@@ -176,10 +177,14 @@ void runCase(const Case& c, const std::string& shots, bool paced) {
     size_t mostObjects = 0, mostAttacks = 0;
     int slowestFrame = -1, wallSlowestFrame = -1;
     std::string slowestCosts, wallSlowestCosts;
+    FrameTimes buildWall, buildCpu;
     TestRecordCosts(1);
+    clock.start();
     {
         Battle battle;
+        clock.stop(buildWall, buildCpu);
         battle.event->setVariable(EventVar::NoSkillSave, 1);
+        TestTakeCosts();  // what the build read and waited for is not a frame's
         for (int frame = 0; frame < kFrames || (c.notYetSeen && c.notYetSeen(battle) && frame < c.mostFrames);
              ++frame) {
             hero.press(battle, frame);
@@ -214,6 +219,8 @@ void runCase(const Case& c, const std::string& shots, bool paced) {
     TestReleaseAllInput();
     std::printf("%s: checkpoint %d, %d hero clicks, up to %zu objects and %zu attacks\n", c.name, c.checkpoint,
                 hero.clicks, mostObjects, mostAttacks);
+    std::printf("  the battle built in %.1f ms (%.1f ms of processor time), its pictures decoded\n", buildWall.last(),
+                buildCpu.last());
     wall.printRow("  wall clock");
     cpu.printRow("  processor clock");
     std::printf("    slowest frame %d (processor clock), its heaviest draws and loads:\n%s", slowestFrame,

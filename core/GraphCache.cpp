@@ -9,8 +9,23 @@ GraphCache graphCache;
 
 GraphCache::~GraphCache() { releaseGraphCache(); }
 
-ImageBatch::ImageBatch() { BeginImageBatch(); }
-ImageBatch::~ImageBatch() { EndImageBatch(); }
+namespace {
+int openBatches = 0;          // the ImageBatch objects alive, nested
+bool decodedAtEnd = false;    // one of them asked that the outermost end wait for the decoding
+}  // namespace
+
+ImageBatch::ImageBatch(Ending ending) {
+    ++openBatches;
+    decodedAtEnd = decodedAtEnd || ending == Decoded;
+    BeginImageBatch();
+}
+
+ImageBatch::~ImageBatch() {
+    EndImageBatch();
+    if (--openBatches > 0 || !decodedAtEnd) return;
+    decodedAtEnd = false;
+    FinishImageDecoding();
+}
 
 namespace {
 

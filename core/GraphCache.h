@@ -60,7 +60,11 @@ void endSectionPictures();
 // a section, so that what they load is not decoded picture by picture.
 class ImageBatch {
 public:
-    ImageBatch();
+    // Decoded: the outermost end of the batches nested with this one also waits until every picture
+    // handed to the workers is decoded, for a build after which play should neither wait for a
+    // picture nor share the processor with decoding.
+    enum Ending { DecodedBeside, Decoded };
+    explicit ImageBatch(Ending ending = DecodedBeside);
     ~ImageBatch();
     ImageBatch(const ImageBatch&) = delete;
     ImageBatch& operator=(const ImageBatch&) = delete;

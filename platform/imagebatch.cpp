@@ -314,6 +314,18 @@ int EndImageBatch() {
     return 0;
 }
 
+int FinishImageDecoding() {
+    // Each is waited for as a draw would wait for it: asked for, so held workers take it too.
+    plat::Decoder& d = plat::decoder();
+    std::vector<std::shared_ptr<plat::PixelStore>> stores;
+    {
+        std::lock_guard<std::mutex> lock(d.mutex);
+        for (const auto& [store, job] : d.outstanding) stores.push_back(job->picture.store);
+    }
+    for (const auto& store : stores) plat::waitForPicture(*store);
+    return 0;
+}
+
 int TestHoldImageDecoding(int on) {
     plat::Decoder& d = plat::decoder();
     std::lock_guard<std::mutex> lock(d.mutex);

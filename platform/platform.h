@@ -65,6 +65,9 @@ int DeleteAllImages(int flag);
 // nest: the outermost End decodes. End gives -1 when no batch was begun.
 int BeginImageBatch();
 int EndImageBatch();
+// Waits until every picture handed to the workers so far is decoded (a batch still open keeps its
+// pictures); 0. For a build that should start play with nothing left to decode beside it.
+int FinishImageDecoding();
 // Frees the pixels of the picture file load that `image` is a part of (every handle of that load
 // stays valid); the first draw or read of any of them, or RestorePicturePixels, reads the file again
 // (in an image batch, with the batch). The picture is the same after: its file does not change

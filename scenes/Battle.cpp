@@ -39,7 +39,9 @@ int startLives() { return battleKeys.inRange("Talvrin_Remaining", INT8_MIN, INT8
 }  // namespace
 
 Battle::Battle() {
-    const ImageBatch pictures;  // what the scene loads is decoded together at the end
+    // What the scene loads is decoded together at the end, and the battle starts once it is: no frame
+    // of play waits for a picture or shares the processor with decoding.
+    const ImageBatch pictures(ImageBatch::Decoded);
     input = new InputState();
     score = new Score();
     Data_Accessor_Settings::load();
@@ -143,7 +145,9 @@ void Battle::resetEvents() {
 }
 
 void Battle::buildSection() {
-    const ImageBatch pictures;  // the section's pictures and what the battle adds decode together
+    // The section's pictures and what the battle adds decode together (on worker threads, one a
+    // core); play goes on once they are decoded.
+    const ImageBatch pictures(ImageBatch::Decoded);
     eventScript->buildStageEvents();
     // The stages the section's events change to are loaded now, not in the frame of the change.
     std::set<int> stages;

@@ -183,6 +183,34 @@ TEST_F(ImageCache, APictureDrawnThisFrameOrTheLastKeepsItsPixelsThroughABuildAnd
 // Pictures asked for while requests are noted are not loaded: the requests come back in the order
 // asked, with their cut and whether a section build asked for them, and loading them later gives
 // what asking then would have given (a section's picture becomes a section picture).
+// A batch that does not end decoded leaves its pictures to the workers; one that does leaves
+// nothing to decode (what was handed over before included) once the outermost batch around it ends.
+TEST_F(ImageCache, ABatchEndingDecodedLeavesNothingToDecodeOnceTheOutermostEnds) {
+    TestHoldImageDecoding(1);  // the workers take only what is waited for
+    int beside = -1, inner = -1, outer = -1;
+    {
+        const ImageBatch plain;
+        beside = loadImageCached("pic.png");
+    }
+    EXPECT_EQ(TestPictureDecoding(beside), 1) << "left to the workers";
+    {
+        const ImageBatch around;
+        {
+            const ImageBatch decoded(ImageBatch::Decoded);
+            int cells[8];
+            ASSERT_EQ(loadImageGridCached(8, 4, 2, 10, 10, cells, "sheet.png"), 0);
+            inner = cells[7];
+        }
+        EXPECT_EQ(TestPictureDecoding(inner), 1) << "the outer batch is still open";
+        ASSERT_TRUE(WritePng("late.png", 3, 3, [](int, int) { return 0xFF102030u; }));
+        outer = loadImageCached("late.png");
+    }
+    TestHoldImageDecoding(0);
+    for (int h : {beside, inner, outer}) EXPECT_EQ(TestPictureDecoding(h), 0) << "image " << h;
+    EXPECT_EQ(TestReadImagePixel(inner, 5, 5), 0xFF000007u);
+    EXPECT_EQ(TestReadImagePixel(outer, 1, 1), 0xFF102030u);
+}
+
 TEST_F(ImageCache, NotedRequestsLoadLaterAsTheyWereAskedFor) {
     const int cached = loadImageCached("pic.png");
     beginNotingRequests();

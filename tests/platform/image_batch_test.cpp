@@ -248,3 +248,40 @@ TEST_F(PlatformTest, DeletingEveryImageDropsPicturesStillQueuedForDecoding) {
     EndImageBatch();
     EXPECT_EQ(TestReadImagePixel(later, 3, 3), Argb(255, 90, 80, 70));
 }
+
+// Finishing the decoding waits for every picture handed to the workers, those no draw asked for
+// (and held workers') too, and leaves the pictures of a batch still open to its end.
+TEST_F(PlatformTest, FinishingTheDecodingWaitsForEveryPictureHandedOverButNotAnOpenBatch) {
+    SetColorKey(255, 103, 139);
+    WriteFixture();
+    int plainCells[6] = {};
+    ASSERT_EQ(LoadImageGrid("sheet.png", 6, 3, 2, 20, 20, plainCells, 0), 0);
+
+    const HeldDecoding held;
+    BeginImageBatch();
+    const int single = LoadImageFile("single.png", 0);
+    int cells[6] = {};
+    ASSERT_EQ(LoadImageGrid("sheet.png", 6, 3, 2, 20, 20, cells, 0), 0);
+    EndImageBatch();
+    BeginImageBatch();
+    const int open = LoadImageFile("opaque.png", 0);
+    TestRecordCosts(1);
+    EXPECT_EQ(FinishImageDecoding(), 0);
+    int waits = 0;
+    for (const TestCost& c : TestTakeCosts()) waits += c.wait ? 1 : 0;
+    TestRecordCosts(0);
+    for (int h : {single, cells[0], cells[5]}) EXPECT_EQ(TestPictureDecoding(h), 0) << "image " << h;
+    EXPECT_EQ(waits, 2) << "each picture waited for is noted";
+    EXPECT_EQ(TestPictureDecoding(open), 1) << "an open batch keeps its pictures";
+    EndImageBatch();
+    EXPECT_EQ(FinishImageDecoding(), 0);
+    EXPECT_EQ(TestPictureDecoding(open), 0);
+    EXPECT_EQ(FinishImageDecoding(), 0) << "nothing left to wait for";
+
+    for (int i = 0; i < 6; ++i)
+        for (int y = 0; y < 20; y += 3)
+            for (int x = 0; x < 20; x += 3)
+                ASSERT_EQ(TestReadImagePixel(cells[i], x, y), TestReadImagePixel(plainCells[i], x, y))
+                    << "cell " << i << " at " << x << "," << y;
+    EXPECT_EQ(TestReadImagePixel(open, 3, 3), Argb(255, 90, 80, 70));
+}
