@@ -125,6 +125,19 @@ int SetCursorVisible(int visible) {
     return 0;
 }
 
+// The back buffer's layout, 0xAARRGGBB; the window shows no alpha, so where the renderer takes
+// it, the texture has none: the layout of a window surface, which a renderer drawing in software
+// copies row by row instead of converting each pixel.
+namespace {
+Uint32 textureFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (info.texture_formats[i] == SDL_PIXELFORMAT_RGB888) return SDL_PIXELFORMAT_RGB888;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+}  // namespace
+
 int InitializeLibrary() {
     Window& w = win();
     if (w.started) return 0;
@@ -148,8 +161,8 @@ int InitializeLibrary() {
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     if (w.renderer) {
         SDL_RenderSetLogicalSize(w.renderer, w.width, w.height);
-        w.texture =
-            SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w.width, w.height);
+        w.texture = SDL_CreateTexture(w.renderer, textureFormat(w.renderer), SDL_TEXTUREACCESS_STREAMING, w.width,
+                                      w.height);
     }
     if (!w.texture) platformLog("No renderer for the window: %s", SDL_GetError());
     inputSetWindowSize(w.width, w.height);
