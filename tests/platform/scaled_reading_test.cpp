@@ -4,6 +4,7 @@
 // was read from.
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/composecache.h"
@@ -33,6 +34,18 @@ TwoScreens DrawBothWays(int backdrop, const std::function<void()>& draw) {
     return out;
 }
 
+// Noise inside an ellipse, transparent around it: each row's visible pixels span other columns.
+int OvalPicture(int w, int h, int seed) {
+    std::vector<uint32_t> px;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = (x + 0.5) / w - 0.5, dy = (y + 0.5) / h - 0.5;
+            const uint32_t v = uint32_t(y * w + x + 1) * 2654435761u + uint32_t(seed) * 40503u;
+            px.push_back(dx * dx + dy * dy > 0.25 ? 0u : Argb(int(v >> 24 | 0x40), int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)));
+        }
+    return LoadPicture("oval" + std::to_string(seed) + ".png", w, h, px);
+}
+
 size_t Differing(const TwoScreens& s) {
     size_t n = 0;
     for (size_t i = 0; i < s.own.size(); ++i) n += s.own[i] != s.reference[i];
@@ -42,13 +55,14 @@ size_t Differing(const TwoScreens& s) {
 }  // namespace
 
 // A burst: one picture at one scale drawn many times, in every blend, tinted or not, in full and
-// across each edge of the screen, at two scales, then a second picture at the same scale. Draws
-// after the third of a map come from the kept reading, and the screen is pixman's.
+// across each edge of the screen, at two scales, then a second picture at the same scale, and an
+// oval one (transparent around its visible pixels). Draws after the third of a map come from the
+// kept reading, and the screen is pixman's.
 TEST_F(PlatformTest, RepeatedScaledDrawsFromAKeptReadingMatchPixman) {
     ReadingsGuard guard;
     SetTextureFilter(1);
     const int backdrop = NoisyPicture(800, 600, 70);
-    const int spark = NoisyPicture(120, 90, 71), other = NoisyPicture(120, 90, 72);
+    const int spark = NoisyPicture(120, 90, 71), other = NoisyPicture(120, 90, 72), oval = OvalPicture(120, 90, 73);
     struct Place {
         int x, y, mode, param, tint;
     };
@@ -59,7 +73,7 @@ TEST_F(PlatformTest, RepeatedScaledDrawsFromAKeptReadingMatchPixman) {
         SCOPED_TRACE(testing::Message() << "scale " << scale);
         const long servedBefore = plat::scaledReadingsServed();
         const TwoScreens screens = DrawBothWays(backdrop, [&] {
-            for (int pic : {spark, other})
+            for (int pic : {spark, other, oval})
                 for (const Place& p : places) {
                     SetBlendState(p.mode, p.param);
                     SetDrawTint(p.tint, p.tint, p.tint);
@@ -69,7 +83,7 @@ TEST_F(PlatformTest, RepeatedScaledDrawsFromAKeptReadingMatchPixman) {
         EXPECT_EQ(Differing(screens), 0u);
         // A map drawn a third time is read whole and kept: most later draws of each picture come
         // from that reading.
-        EXPECT_GE(plat::scaledReadingsServed() - servedBefore, long(2 * (std::size(places) - 4)));
+        EXPECT_GE(plat::scaledReadingsServed() - servedBefore, long(3 * (std::size(places) - 4)));
     }
 }
 
