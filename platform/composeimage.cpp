@@ -156,6 +156,33 @@ Span uprightColumns(const Image& image, bool mirrored, const InverseMap& inv, in
     return s;
 }
 
+// The target columns of span `s` (from uprightColumns, the same band) whose reading takes
+// transparent pixels only, from the holes every picture row of the band has: Span{0, 0} when they
+// are too few to skip.
+Span uprightHole(const Image& image, bool mirrored, const InverseMap& inv, int top, int rows, const Span& s) {
+    if (!image.rowSpans || s.x1 >= s.x2) return Span{0, 0};
+    int64_t u, vTop, vBottom;
+    inv.at(0, top, u, vTop);
+    inv.at(0, top + rows - 1, u, vBottom);
+    if (vTop > vBottom) std::swap(vTop, vBottom);
+    const int w = image.width, h = image.height;
+    const int y1 = int(std::clamp<int64_t>((vTop - 0x8000) >> 16, 0, h - 1));
+    const int y2 = int(std::clamp<int64_t>(((vBottom - 1) >> 16) + 1, 0, h - 1));
+    int first = 0, end = w;
+    for (int y = y1; y <= y2 && first < end; ++y) {
+        const RowSpan& row = (*image.rowSpans)[size_t(y)];
+        first = std::max<int>(first, row.holeFirst), end = std::min<int>(end, row.holeEnd);
+    }
+    if (end - first < kShortestRowHole / 2) return Span{0, 0};
+    if (mirrored) std::tie(first, end) = std::make_pair(w - end, w - first);
+    // Both neighbours a target column reads, x0 and x0 + 1 with x0 the whole part of u - 1/2, lie
+    // in [first, end).
+    Span hole = s;
+    narrowToRange(u, inv.du(), int64_t(first) * 65536 + 0x8000, int64_t(end - 1) * 65536 + 0x8000, hole.x1, hole.x2);
+    if (hole.x2 - hole.x1 < kShortestRowHole / 2 || hole.x1 <= s.x1 || hole.x2 >= s.x2) return Span{0, 0};
+    return hole;
+}
+
 }  // namespace
 
 namespace {
@@ -257,19 +284,34 @@ void drawUpright(Image& t, const Image& image, const InverseMap& inv, const Rect
     UprightReader reader(SampleSource{&image, true, true, mirrored, opaque}, u, inv.du(), r.w);
     std::vector<uint32_t>& buf = scratch(size_t(r.w) * kBand);
     const bool byRows = !opaque && image.rowSpans;
+    // Columns [x1, x2) of the band's rows, read and blended.
+    auto piece = [&](int top, int rows, int x1, int x2) {
+        uint32_t* pixels = buf.data() + (x1 - r.x);
+        for (int row = 0; row < rows; ++row) {
+            uint32_t* out = pixels + size_t(row) * r.w;
+            inv.at(r.x, top + row, u, v);
+            reader.read(v, x1 - r.x, x2 - r.x, out);
+            if (st.shaded()) shadePixels(out, out, x2 - x1, st);
+        }
+        blendOnto(t, pixels, r.w, Rect{x1, top, x2 - x1, rows});
+    };
+    bool split = false;  // the last band was read in two pieces
     for (int top = r.y; top < r.y + r.h; top += kBand) {
         const int rows = std::min(kBand, r.y + r.h - top);
         const Span s = byRows ? uprightColumns(image, mirrored, inv, top, rows, r) : Span{r.x, r.x + r.w};
         if (s.x1 >= s.x2) continue;
-        const int w = s.x2 - s.x1;
-        uint32_t* pixels = buf.data() + (s.x1 - r.x);
-        for (int row = 0; row < rows; ++row) {
-            uint32_t* out = pixels + size_t(row) * r.w;
-            inv.at(r.x, top + row, u, v);
-            reader.read(v, s.x1 - r.x, s.x2 - r.x, out);
-            if (st.shaded()) shadePixels(out, out, w, st);
+        const Span hole = byRows ? uprightHole(image, mirrored, inv, top, rows, s) : Span{0, 0};
+        // The reader keeps each picture row mixed across one run of columns: it starts afresh for
+        // each piece of a band with a hole, so that no row is mixed across the hole.
+        if (split || hole.x1 < hole.x2) reader.forget();
+        split = hole.x1 < hole.x2;
+        if (!split) {
+            piece(top, rows, s.x1, s.x2);
+            continue;
         }
-        blendOnto(t, pixels, r.w, Rect{s.x1, top, w, rows});
+        piece(top, rows, s.x1, hole.x1);
+        reader.forget();
+        piece(top, rows, hole.x2, s.x2);
     }
 }
 
@@ -343,18 +385,29 @@ void drawMoved(Image& t, const Image& image, int ox, int oy, const Rect& r) {
     std::vector<uint32_t>& buf = scratch(st.shaded() ? size_t(r.w) : 0);
     for (int y = r.y; y < r.y + r.h; ++y) {
         int x1 = r.x, x2 = r.x + r.w;
+        int holeX1 = x2, holeX2 = x2;  // the row's transparent middle, skipped
         if (image.rowSpans) {
             const RowSpan& row = (*image.rowSpans)[size_t(y - oy)];
             x1 = std::max(x1, row.first + ox);
             x2 = std::min(x2, row.end + ox);
+            if (row.hasHole()) holeX1 = std::max(row.holeFirst + ox, x1), holeX2 = std::min(row.holeEnd + ox, x2);
         }
         if (x1 >= x2) continue;
-        const uint32_t* src = image.row(y - oy) + (x1 - ox);
-        if (st.shaded()) {
-            shadePixels(buf.data(), src, x2 - x1, st);
-            src = buf.data();
+        auto run = [&](int a, int b) {
+            if (a >= b) return;
+            const uint32_t* src = image.row(y - oy) + (a - ox);
+            if (st.shaded()) {
+                shadePixels(buf.data(), src, b - a, st);
+                src = buf.data();
+            }
+            blend(t.row(y) + a, src, b - a);
+        };
+        if (holeX1 < holeX2) {
+            run(x1, holeX1);
+            run(holeX2, x2);
+        } else {
+            run(x1, x2);
         }
-        blend(t.row(y) + x1, src, x2 - x1);
     }
 }
 

@@ -195,11 +195,7 @@ std::unique_ptr<Image> makeSubImage(const Image& image, int x, int y, int w, int
         part->occupancy = image.occupancy;
     } else if (image.rowSpans && part->boxW > 0) {
         auto rows = std::make_shared<std::vector<RowSpan>>(size_t(h), RowSpan{0, 0});
-        for (int yy = 0; yy < h; ++yy) {
-            const RowSpan& row = (*image.rowSpans)[size_t(y + yy)];
-            const int first = std::max(row.first - x, 0), end = std::min(row.end - x, w);
-            if (first < end) (*rows)[size_t(yy)] = RowSpan{int16_t(first), int16_t(end)};
-        }
+        for (int yy = 0; yy < h; ++yy) (*rows)[size_t(yy)] = partOfRow((*image.rowSpans)[size_t(y + yy)], x, w);
         part->rowSpans = std::move(rows);
     }
     return part;
@@ -210,17 +206,46 @@ std::unique_ptr<Image> makeScratchImage(int w, int h) {
     return makeImage(newStore(w, h, 0), 0, 0, w, h, true);
 }
 
+RowSpan partOfRow(const RowSpan& row, int x, int w) {
+    int first = std::max(row.first - x, 0), end = std::min(row.end - x, w);
+    int holeFirst = std::max(row.holeFirst - x, first), holeEnd = std::min(row.holeEnd - x, end);
+    if (row.hasHole() && holeFirst < holeEnd) {
+        // A hole that reaches an end of the part moves that end instead.
+        if (holeFirst == first) first = holeEnd, holeFirst = holeEnd = 0;
+        else if (holeEnd == end) end = holeFirst, holeFirst = holeEnd = 0;
+    } else {
+        holeFirst = holeEnd = 0;
+    }
+    if (first >= end) return RowSpan{};
+    return RowSpan{int16_t(first), int16_t(end), int16_t(holeFirst), int16_t(holeEnd)};
+}
+
 void trimToVisiblePixels(Image& image) {
-    // Each row's first and last pixel that is not fully transparent; an empty row keeps (0, 0).
-    auto rows = std::make_shared<std::vector<RowSpan>>(size_t(image.height), RowSpan{0, 0});
+    // Each row's first and last pixel that is not fully transparent, and its longest run of
+    // transparent pixels between them when that is long enough; an empty row keeps (0, 0).
+    auto rows = std::make_shared<std::vector<RowSpan>>(size_t(image.height), RowSpan{});
     int top = image.height, bottom = 0, left = image.width, right = 0;
+    bool holes = false;
     for (int y = 0; y < image.height; ++y) {
         const uint32_t* p = image.row(y);
         int first = 0, end = image.width;
         while (first < end && (p[first] >> 24) == 0) ++first;
         if (first == end) continue;
         while ((p[end - 1] >> 24) == 0) --end;
-        (*rows)[size_t(y)] = RowSpan{int16_t(first), int16_t(end)};
+        RowSpan& span = (*rows)[size_t(y)];
+        span = RowSpan{int16_t(first), int16_t(end)};
+        for (int x = first; x < end;) {
+            if ((p[x] >> 24) != 0) {
+                ++x;
+                continue;
+            }
+            int run = x;
+            while ((p[run] >> 24) == 0) ++run;  // the row's last pixel is visible
+            if (run - x >= kShortestRowHole && run - x > span.holeEnd - span.holeFirst)
+                span.holeFirst = int16_t(x), span.holeEnd = int16_t(run);
+            x = run;
+        }
+        holes = holes || span.hasHole();
         top = std::min(top, y), bottom = y + 1;
         left = std::min(left, first), right = std::max(right, end);
     }
@@ -233,7 +258,7 @@ void trimToVisiblePixels(Image& image) {
     image.boxW = right - left;
     image.boxH = bottom - top;
     // Row by row only where the rows' visible pixels differ from the box's columns.
-    bool boxShaped = true;
+    bool boxShaped = !holes;
     for (int y = top; y < bottom && boxShaped; ++y)
         boxShaped = (*rows)[size_t(y)].first == left && (*rows)[size_t(y)].end == right;
     if (!boxShaped && image.width <= INT16_MAX) image.rowSpans = std::move(rows);

@@ -29,10 +29,18 @@ struct PixelStore {
     int64_t lastUsedFrame = -2;  // the frame (see presentedFrames) a picture of it was last drawn or read in
 };
 
-// The visible pixels of one row of a picture: first <= x < end (empty when equal).
+// The visible pixels of one row of a picture: first <= x < end (empty when equal), but for the
+// hole, holeFirst <= x < holeEnd (empty when equal): a run of transparent pixels inside the span
+// long enough that a draw skips it (the clear middle of a frame or a vignette).
 struct RowSpan {
-    int16_t first, end;
+    int16_t first = 0, end = 0;
+    int16_t holeFirst = 0, holeEnd = 0;
+    bool hasHole() const { return holeFirst < holeEnd; }
 };
+// The shortest transparent run inside a row that is kept as its hole.
+constexpr int kShortestRowHole = 48;
+// The row's span within columns [x, x + w) of the picture, counted from x.
+RowSpan partOfRow(const RowSpan& row, int x, int w);
 
 // Where a picture's pixels that are not 0 lie, by blocks of 8 x 8 pixels: one bit a block. A draw
 // that reads only blocks without such pixels reads transparent pixels, and changes nothing.
@@ -233,6 +241,8 @@ public:
     void read(int64_t v, int a, int b, uint32_t* out);
     // Whether upright bilinear draws are read here rather than by pixman at the current pixel level.
     static bool used();
+    // Forgets the picture rows mixed so far (the next reads mix theirs anew).
+    void forget();
 
 private:
     struct Mixed {  // picture row `row` (-1: transparent) mixed across for columns [a, b)

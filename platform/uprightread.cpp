@@ -128,6 +128,10 @@ UprightReader::UprightReader(const SampleSource& source, int64_t u, int64_t du, 
     for (int i = 0; i < 3; ++i) rows_[i].sums = c_.sums[i].data();
 }
 
+void UprightReader::forget() {
+    for (Mixed& m : rows_) m.row = -2, m.a = m.b = 0;
+}
+
 // The picture row `row` (-1: transparent) mixed across over at least columns [a, b), made or widened
 // in a slot other than `keep`'s.
 UprightReader::Mixed& UprightReader::mixed(int row, int a, int b, const Mixed* keep) {
