@@ -14,7 +14,7 @@ namespace {
 // those of the next.
 constexpr size_t kMostReadings = 32;
 constexpr size_t kMostPixels = size_t(1) << 20;       // 4 MiB of readings in all
-constexpr size_t kMostSparePixels = size_t(1) << 20;  // and 4 MiB of memory waiting for readings
+constexpr size_t kMostSparePixels = size_t(1) << 21;  // and 8 MiB of memory waiting for readings
 // Readings are for particles and sparks (a 300 x 300 cell at 1.5 is 202,500 pixels); a large
 // picture drawn scaled (a backdrop) is read by pixman each time, without new memory for it.
 constexpr size_t kLargestReading = size_t(1) << 18;
@@ -153,6 +153,21 @@ ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f
     }
     r.kept.push_back(std::move(k));
     return &r.kept.back().reading;
+}
+
+void prepareReadingMemory() {
+    Readings& r = readings();
+    if (!r.spares.empty() || !r.kept.empty()) return;
+    // Two blocks of each size a reading takes, 4,096 to kLargestReading pixels: 4 MiB in all.
+    for (size_t capacity = 4096; capacity <= kLargestReading; capacity <<= 1)
+        for (int i = 0; i < 2 && spareCapacity(r) + capacity <= kMostSparePixels; ++i) {
+            ReadingBlock b;
+            b.pixels.reset(new (std::nothrow) uint32_t[capacity]);
+            if (!b.pixels) return;
+            std::memset(b.pixels.get(), 0, capacity * 4);  // its pages are the process's from now on
+            b.capacity = capacity;
+            r.spares.push_back(std::move(b));
+        }
 }
 
 void forgetScaledReadings() {

@@ -43,6 +43,10 @@ bool drawnTwiceBefore(const Image& image, const pixman_transform_t& f);
 // recently used ones make room): the caller fills its pixels. nullptr when it is too large to keep.
 ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f, const Rect& area);
 
+// Makes the memory readings are kept in, before any frame: a frame that keeps a reading then takes
+// a block made earlier instead of waiting for new pages. Does nothing once readings are kept.
+void prepareReadingMemory();
+
 // Drops every kept reading (tests, and the end of the library).
 void forgetScaledReadings();
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/FileBytes.h"
+#include "platform/composecache.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -156,6 +157,7 @@ int InitializeLibrary() {
         return -1;
     }
     if (w.iconResource != 0) setIcon(w.window);
+    prepareReadingMemory();  // before any frame keeps a reading
     // The renderer only shows the back buffer; without one the game still runs (and draws off screen).
     w.renderer = SDL_CreateRenderer(w.window, -1, 0);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
