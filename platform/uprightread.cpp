@@ -41,13 +41,28 @@ __attribute__((target("avx2"))) inline __m256i pairsOfFour(const uint32_t* row, 
     return _mm256_inserti128_si256(_mm256_castsi128_si256(p01), p23, 1);
 }
 
-// Four columns' stored pairs (their bytes put in order by `order`, alpha or-ed in) multiplied-added
-// with their weights, the left neighbour added once more, to the four columns' sums.
-__attribute__((target("avx2"))) inline void mixFour(__m256i pairs, __m256i order, __m256i opaque, __m256i low,
-                                                    const uint64_t* bytes, uint16_t* sums) {
-    const __m256i px = _mm256_shuffle_epi8(_mm256_or_si256(pairs, opaque), order);
+// The stored pairs of the group of columns j to j + 3 (j a multiple of 4), picked out of the 8
+// pixels at row + window[j / 4].
+__attribute__((target("avx2"))) inline __m256i pairsFromWindow(const uint32_t* row, const int32_t* window,
+                                                               const int32_t* picks, int j) {
+    const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + window[j >> 2]));
+    const __m256i pick = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(picks + 2 * size_t(j)));
+    return _mm256_permutevar8x32_epi32(from, pick);
+}
+
+// How the bytes of four columns' stored pairs are mixed: the order putting them as (left, right)
+// neighbour pairs per channel, the alpha or-ed in, and the low byte of each pair.
+struct PairBytes {
+    __m256i order, opaque, low;
+};
+
+// Four columns' stored pairs multiplied-added with their weights, the left neighbour added once
+// more, to the four columns' sums.
+__attribute__((target("avx2"))) inline void mixFour(const PairBytes& k, __m256i pairs, const uint64_t* bytes,
+                                                    uint16_t* sums) {
+    const __m256i px = _mm256_shuffle_epi8(_mm256_or_si256(pairs, k.opaque), k.order);
     const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
-    const __m256i sum = _mm256_add_epi16(_mm256_maddubs_epi16(px, w), _mm256_and_si256(px, low));
+    const __m256i sum = _mm256_add_epi16(_mm256_maddubs_epi16(px, w), _mm256_and_si256(px, k.low));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums), sum);
 }
 
@@ -55,41 +70,50 @@ __attribute__((target("avx2"))) inline void mixFour(__m256i pairs, __m256i order
 // put side by side, their bytes ordered as (left, right) neighbour pairs per channel, and
 // multiplied-added with (127 - w, w); adding the left neighbour once more makes its weight 128 - w
 // (a byte weight stops at 127). A group of four (columns 4g to 4g + 3) whose pairs lie in 8 pixels
-// of the row loads those 8 once and picks the pairs out of them; any other four load their pairs
-// one by one. Columns before the first group and after the last are done as the four starting at a
-// and the four ending at b (the columns done twice come out the same). Returns the first column it
-// did not do.
+// of the row loads those 8 once and picks the pairs out of them, also where it reaches past a or b
+// (a column's sums depend only on the row and the column, and such a group lies inside the picture:
+// the columns done beyond [a, b) come out as they would anyway). Any other four load their pairs
+// one by one; where the columns from a or to b do not fill a group, as the four starting at a or
+// the four ending at b (the columns done twice come out the same). Returns the first column it did
+// not do (the rest are left to the plain loop).
 template <bool kMirror>
 __attribute__((target("avx2"))) int mixAcrossAvx2(const uint32_t* row, uint32_t alpha, const AcrossTables& t, int a,
                                                   int b, uint16_t* sums) {
     // Stored pairs are (left, right), or mirrored (right, left): bytes to (left, right) per channel.
-    const __m256i order = kMirror ? _mm256_setr_epi8(4, 0, 5, 1, 6, 2, 7, 3, 12, 8, 13, 9, 14, 10, 15, 11, 4, 0, 5, 1,
-                                                     6, 2, 7, 3, 12, 8, 13, 9, 14, 10, 15, 11)
-                                  : _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5,
-                                                     2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
-    const __m256i opaque = _mm256_set1_epi32(int(alpha)), low = _mm256_set1_epi16(0xFF);
+    const PairBytes k{kMirror ? _mm256_setr_epi8(4, 0, 5, 1, 6, 2, 7, 3, 12, 8, 13, 9, 14, 10, 15, 11, 4, 0, 5, 1, 6, 2,
+                                                 7, 3, 12, 8, 13, 9, 14, 10, 15, 11)
+                              : _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6,
+                                                 3, 7, 8, 12, 9, 13, 10, 14, 11, 15),
+                      _mm256_set1_epi32(int(alpha)), _mm256_set1_epi16(0xFF)};
     const int32_t* const load = t.load;
     const int32_t* const window = t.window;
     const int32_t* const picks = t.picks;
     const uint64_t* const bytes = t.bytes;
-    auto mix = [&](__m256i pairs, int j) { mixFour(pairs, order, opaque, low, bytes + j, sums + 4 * size_t(j)); };
-    if (b - a < 4) return a;
+    if (a >= b) return a;
     int j = a;
     if (j & 3) {
-        mix(pairsOfFour(row, load, j), j);
-        j = (j + 4) & ~3;
+        const int group = j & ~3;
+        if (window[group >> 2] >= 0)
+            mixFour(k, pairsFromWindow(row, window, picks, group), bytes + group, sums + 4 * size_t(group));
+        else if (b - a >= 4)
+            mixFour(k, pairsOfFour(row, load, a), bytes + a, sums + 4 * size_t(a));
+        else
+            return a;
+        j = group + 4;
     }
     for (; j + 4 <= b; j += 4) {
-        const int32_t at = window[j >> 2];
-        if (at >= 0) {
-            const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + at));
-            const __m256i pick = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(picks + 2 * size_t(j)));
-            mix(_mm256_permutevar8x32_epi32(from, pick), j);
-        } else {
-            mix(pairsOfFour(row, load, j), j);
-        }
+        const __m256i pairs =
+            window[j >> 2] >= 0 ? pairsFromWindow(row, window, picks, j) : pairsOfFour(row, load, j);
+        mixFour(k, pairs, bytes + j, sums + 4 * size_t(j));
     }
-    if (j < b) mix(pairsOfFour(row, load, b - 4), b - 4);
+    if (j < b) {
+        if (window[j >> 2] >= 0)
+            mixFour(k, pairsFromWindow(row, window, picks, j), bytes + j, sums + 4 * size_t(j));
+        else if (b - 4 >= a)
+            mixFour(k, pairsOfFour(row, load, b - 4), bytes + b - 4, sums + 4 * size_t(b - 4));
+        else
+            return j;
+    }
     return b;
 }
 
@@ -167,7 +191,7 @@ UprightReader::UprightReader(const SampleSource& source, int64_t u, int64_t du, 
     // The groups of four columns inside the picture whose pairs lie in 8 pixels of a row; those 8
     // are kept inside the row (the row ends at the picture's width, the pixels after it may not be
     // there to read).
-    for (int j = 0; j + 4 <= n_; j += 4) {
+    for (int j = 0; j < n_; j += 4) {
         int32_t at = -1;
         if (j >= first_ && j + 4 <= end_ && img.width >= 8) {
             const int32_t* load = c_.load.data() + j;
