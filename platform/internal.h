@@ -259,6 +259,7 @@ private:
 
     SampleSource source_;
     int n_, first_ = 0, end_ = 0;  // columns [first_, end_) read two neighbours inside the picture
+    bool windows_ = false;         // some group of four columns has its pairs in 8 pixels of a row
     Columns& c_;
     Mixed rows_[3];
     unsigned clock_ = 0;

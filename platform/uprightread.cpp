@@ -74,9 +74,10 @@ __attribute__((target("avx2"))) inline void mixFour(const PairBytes& k, __m256i 
 // (a column's sums depend only on the row and the column, and such a group lies inside the picture:
 // the columns done beyond [a, b) come out as they would anyway). Any other four load their pairs
 // one by one; where the columns from a or to b do not fill a group, as the four starting at a or
-// the four ending at b (the columns done twice come out the same). Returns the first column it did
-// not do (the rest are left to the plain loop).
-template <bool kMirror>
+// the four ending at b (the columns done twice come out the same). Without kWindows no group is
+// looked up (none has its 8 pixels). Returns the first column it did not do (the rest are left to
+// the plain loop).
+template <bool kMirror, bool kWindows>
 __attribute__((target("avx2"))) int mixAcrossAvx2(const uint32_t* row, uint32_t alpha, const AcrossTables& t, int a,
                                                   int b, uint16_t* sums) {
     // Stored pairs are (left, right), or mirrored (right, left): bytes to (left, right) per channel.
@@ -93,7 +94,7 @@ __attribute__((target("avx2"))) int mixAcrossAvx2(const uint32_t* row, uint32_t 
     int j = a;
     if (j & 3) {
         const int group = j & ~3;
-        if (window[group >> 2] >= 0)
+        if (kWindows && window[group >> 2] >= 0)
             mixFour(k, pairsFromWindow(row, window, picks, group), bytes + group, sums + 4 * size_t(group));
         else if (b - a >= 4)
             mixFour(k, pairsOfFour(row, load, a), bytes + a, sums + 4 * size_t(a));
@@ -103,11 +104,11 @@ __attribute__((target("avx2"))) int mixAcrossAvx2(const uint32_t* row, uint32_t 
     }
     for (; j + 4 <= b; j += 4) {
         const __m256i pairs =
-            window[j >> 2] >= 0 ? pairsFromWindow(row, window, picks, j) : pairsOfFour(row, load, j);
+            kWindows && window[j >> 2] >= 0 ? pairsFromWindow(row, window, picks, j) : pairsOfFour(row, load, j);
         mixFour(k, pairs, bytes + j, sums + 4 * size_t(j));
     }
     if (j < b) {
-        if (window[j >> 2] >= 0)
+        if (kWindows && window[j >> 2] >= 0)
             mixFour(k, pairsFromWindow(row, window, picks, j), bytes + j, sums + 4 * size_t(j));
         else if (b - 4 >= a)
             mixFour(k, pairsOfFour(row, load, b - 4), bytes + b - 4, sums + 4 * size_t(b - 4));
@@ -204,6 +205,7 @@ UprightReader::UprightReader(const SampleSource& source, int64_t u, int64_t du, 
             }
         }
         c_.window[size_t(j / 4)] = at;
+        windows_ = windows_ || at >= 0;
     }
 #endif
     for (int i = 0; i < 3; ++i) rows_[i].sums = c_.sums[i].data();
@@ -265,8 +267,13 @@ void UprightReader::mixAcross(Mixed& m, int a, int b) {
         const int in1 = std::clamp(first_, a, b), in2 = std::clamp(end_, in1, b);
         plain(a, in1);
         const AcrossTables t{c_.load.data(), c_.window.data(), c_.picks.data(), c_.bytes.data()};
-        j = source_.mirror ? mixAcrossAvx2<true>(row, alpha, t, in1, in2, sums)
-                           : mixAcrossAvx2<false>(row, alpha, t, in1, in2, sums);
+        // Draws shrunk too far for any group's pairs to lie in 8 pixels skip the look-ups.
+        if (windows_)
+            j = source_.mirror ? mixAcrossAvx2<true, true>(row, alpha, t, in1, in2, sums)
+                               : mixAcrossAvx2<false, true>(row, alpha, t, in1, in2, sums);
+        else
+            j = source_.mirror ? mixAcrossAvx2<true, false>(row, alpha, t, in1, in2, sums)
+                               : mixAcrossAvx2<false, false>(row, alpha, t, in1, in2, sums);
     }
 #endif
     plain(j, b);
