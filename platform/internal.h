@@ -252,12 +252,15 @@ private:
     };
     // Per target column: the logical column of its left neighbour, the right neighbour's weight (of
     // 128), where its stored pair begins in a picture row, and the pair's weights (127 - weight and
-    // weight) as 4 byte pairs; and the mixed rows' sums. Shared by the draws (one reads at a time)
-    // and kept between them.
+    // weight) as 4 byte pairs. Per group of four columns (0-3, 4-7, ...) whose stored pairs all lie
+    // in 8 pixels of a row: where those 8 begin (-1: they do not, or a column is not inside the
+    // picture), and the place in them of each column's pair (8 numbers a group). And the mixed rows'
+    // sums. Shared by the draws (one reads at a time) and kept between them.
     struct Columns {
         std::vector<int32_t> left, load;
         std::vector<uint8_t> weight;
         std::vector<uint64_t> bytes;
+        std::vector<int32_t> window, picks;
         std::vector<uint16_t> sums[3];
     };
     static Columns& columns();
@@ -266,6 +269,7 @@ private:
 
     SampleSource source_;
     int n_, first_ = 0, end_ = 0;  // columns [first_, end_) read two neighbours inside the picture
+    bool windows_ = false;         // some group of four columns has its pairs in 8 pixels of a row
     Columns& c_;
     Mixed rows_[3];
     unsigned clock_ = 0;

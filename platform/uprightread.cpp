@@ -26,32 +26,94 @@ inline int wholeOf(int64_t fixed) { return int(std::clamp<int64_t>(fixed >> 16, 
 inline int sevenBits(int64_t fixed) { return int(fixed >> 9) & 127; }
 
 #ifdef PLAT_UPRIGHT_AVX2
-// Columns [a, b) of a picture row mixed across, four at a time: each column's stored pair is
-// loaded (8 bytes at row + load[j]), its bytes put as (left, right) neighbour pairs per channel, and
+// What the mix across of a draw reads for each column and group of four (see UprightReader::Columns).
+struct AcrossTables {
+    const int32_t *load, *window, *picks;
+    const uint64_t* bytes;
+};
+
+// The stored pairs of columns j to j + 3, loaded one by one (8 bytes at row + load[j]), side by side.
+__attribute__((target("avx2"))) inline __m256i pairsOfFour(const uint32_t* row, const int32_t* load, int j) {
+    const __m128i p01 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + load[j])),
+                                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + load[j + 1])));
+    const __m128i p23 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + load[j + 2])),
+                                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + load[j + 3])));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(p01), p23, 1);
+}
+
+// The stored pairs of the group of columns j to j + 3 (j a multiple of 4), picked out of the 8
+// pixels at row + window[j / 4].
+__attribute__((target("avx2"))) inline __m256i pairsFromWindow(const uint32_t* row, const int32_t* window,
+                                                               const int32_t* picks, int j) {
+    const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + window[j >> 2]));
+    const __m256i pick = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(picks + 2 * size_t(j)));
+    return _mm256_permutevar8x32_epi32(from, pick);
+}
+
+// How the bytes of four columns' stored pairs are mixed: the order putting them as (left, right)
+// neighbour pairs per channel, the alpha or-ed in, and the low byte of each pair.
+struct PairBytes {
+    __m256i order, opaque, low;
+};
+
+// Four columns' stored pairs multiplied-added with their weights, the left neighbour added once
+// more, to the four columns' sums.
+__attribute__((target("avx2"))) inline void mixFour(const PairBytes& k, __m256i pairs, const uint64_t* bytes,
+                                                    uint16_t* sums) {
+    const __m256i px = _mm256_shuffle_epi8(_mm256_or_si256(pairs, k.opaque), k.order);
+    const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+    const __m256i sum = _mm256_add_epi16(_mm256_maddubs_epi16(px, w), _mm256_and_si256(px, k.low));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums), sum);
+}
+
+// Columns [a, b) of a picture row mixed across, four at a time: the four columns' stored pairs are
+// put side by side, their bytes ordered as (left, right) neighbour pairs per channel, and
 // multiplied-added with (127 - w, w); adding the left neighbour once more makes its weight 128 - w
-// (a byte weight stops at 127). A last group short of four is done as the four ending at b (the
-// columns done twice come out the same). Returns the first column it did not do.
-template <bool kMirror>
-__attribute__((target("avx2"))) int mixAcrossAvx2(const uint32_t* row, uint32_t alpha, const int32_t* load,
-                                                  const uint64_t* bytes, int a, int b, uint16_t* sums) {
+// (a byte weight stops at 127). A group of four (columns 4g to 4g + 3) whose pairs lie in 8 pixels
+// of the row loads those 8 once and picks the pairs out of them, also where it reaches past a or b
+// (a column's sums depend only on the row and the column, and such a group lies inside the picture:
+// the columns done beyond [a, b) come out as they would anyway). Any other four load their pairs
+// one by one; where the columns from a or to b do not fill a group, as the four starting at a or
+// the four ending at b (the columns done twice come out the same). Without kWindows no group is
+// looked up (none has its 8 pixels). Returns the first column it did not do (the rest are left to
+// the plain loop).
+template <bool kMirror, bool kWindows>
+__attribute__((target("avx2"))) int mixAcrossAvx2(const uint32_t* row, uint32_t alpha, const AcrossTables& t, int a,
+                                                  int b, uint16_t* sums) {
     // Stored pairs are (left, right), or mirrored (right, left): bytes to (left, right) per channel.
-    const __m256i order = kMirror ? _mm256_setr_epi8(4, 0, 5, 1, 6, 2, 7, 3, 12, 8, 13, 9, 14, 10, 15, 11, 4, 0, 5, 1,
-                                                     6, 2, 7, 3, 12, 8, 13, 9, 14, 10, 15, 11)
-                                  : _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5,
-                                                     2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
-    const __m256i opaque = _mm256_set1_epi32(int(alpha)), low = _mm256_set1_epi16(0xFF);
-    if (b - a < 4) return a;
-    for (int from = a; from < b; from += 4) {
-        const int j = std::min(from, b - 4);
-        const __m128i p01 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + load[j])),
-                                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + load[j + 1])));
-        const __m128i p23 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + load[j + 2])),
-                                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + load[j + 3])));
-        const __m256i px = _mm256_shuffle_epi8(
-            _mm256_or_si256(_mm256_inserti128_si256(_mm256_castsi128_si256(p01), p23, 1), opaque), order);
-        const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + j));
-        const __m256i sum = _mm256_add_epi16(_mm256_maddubs_epi16(px, w), _mm256_and_si256(px, low));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + 4 * size_t(j)), sum);
+    const PairBytes k{kMirror ? _mm256_setr_epi8(4, 0, 5, 1, 6, 2, 7, 3, 12, 8, 13, 9, 14, 10, 15, 11, 4, 0, 5, 1, 6, 2,
+                                                 7, 3, 12, 8, 13, 9, 14, 10, 15, 11)
+                              : _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6,
+                                                 3, 7, 8, 12, 9, 13, 10, 14, 11, 15),
+                      _mm256_set1_epi32(int(alpha)), _mm256_set1_epi16(0xFF)};
+    const int32_t* const load = t.load;
+    const int32_t* const window = t.window;
+    const int32_t* const picks = t.picks;
+    const uint64_t* const bytes = t.bytes;
+    if (a >= b) return a;
+    int j = a;
+    if (j & 3) {
+        const int group = j & ~3;
+        if (kWindows && window[group >> 2] >= 0)
+            mixFour(k, pairsFromWindow(row, window, picks, group), bytes + group, sums + 4 * size_t(group));
+        else if (b - a >= 4)
+            mixFour(k, pairsOfFour(row, load, a), bytes + a, sums + 4 * size_t(a));
+        else
+            return a;
+        j = group + 4;
+    }
+    for (; j + 4 <= b; j += 4) {
+        const __m256i pairs =
+            kWindows && window[j >> 2] >= 0 ? pairsFromWindow(row, window, picks, j) : pairsOfFour(row, load, j);
+        mixFour(k, pairs, bytes + j, sums + 4 * size_t(j));
+    }
+    if (j < b) {
+        if (kWindows && window[j >> 2] >= 0)
+            mixFour(k, pairsFromWindow(row, window, picks, j), bytes + j, sums + 4 * size_t(j));
+        else if (b - 4 >= a)
+            mixFour(k, pairsOfFour(row, load, b - 4), bytes + b - 4, sums + 4 * size_t(b - 4));
+        else
+            return j;
     }
     return b;
 }
@@ -112,6 +174,7 @@ UprightReader::UprightReader(const SampleSource& source, int64_t u, int64_t du, 
     const size_t count = size_t(n_);
     if (c_.left.size() < count) {
         c_.left.resize(count), c_.load.resize(count), c_.weight.resize(count), c_.bytes.resize(count);
+        c_.window.resize(count / 4 + 1), c_.picks.resize(2 * count + 8);
         for (std::vector<uint16_t>& sums : c_.sums) sums.resize(4 * count);
     }
     const int64_t x = u - kHalfPixel;
@@ -125,6 +188,26 @@ UprightReader::UprightReader(const SampleSource& source, int64_t u, int64_t du, 
     }
     first_ = 0, end_ = n_;
     narrowToRange(x, du, 0, int64_t(img.width - 1) * 65536, first_, end_);
+#ifdef PLAT_UPRIGHT_AVX2
+    // The groups of four columns inside the picture whose pairs lie in 8 pixels of a row; those 8
+    // are kept inside the row (the row ends at the picture's width, the pixels after it may not be
+    // there to read).
+    for (int j = 0; j < n_; j += 4) {
+        int32_t at = -1;
+        if (j >= first_ && j + 4 <= end_ && img.width >= 8) {
+            const int32_t* load = c_.load.data() + j;
+            const auto [lo, hi] = std::minmax({load[0], load[1], load[2], load[3]});
+            at = std::min(lo, img.width - 8);
+            if (hi + 1 - at >= 8) at = -1;
+            for (int k = 0; k < 4 && at >= 0; ++k) {
+                c_.picks[2 * size_t(j + k)] = load[k] - at;
+                c_.picks[2 * size_t(j + k) + 1] = load[k] + 1 - at;
+            }
+        }
+        c_.window[size_t(j / 4)] = at;
+        windows_ = windows_ || at >= 0;
+    }
+#endif
     for (int i = 0; i < 3; ++i) rows_[i].sums = c_.sums[i].data();
 }
 
@@ -187,8 +270,14 @@ void UprightReader::mixAcross(Mixed& m, int a, int b) {
     if (pixelPath() == PixelPath::Avx2) {
         const int in1 = std::clamp(first_, a, b), in2 = std::clamp(end_, in1, b);
         plain(a, in1);
-        j = source_.mirror ? mixAcrossAvx2<true>(row, alpha, c_.load.data(), c_.bytes.data(), in1, in2, sums)
-                           : mixAcrossAvx2<false>(row, alpha, c_.load.data(), c_.bytes.data(), in1, in2, sums);
+        const AcrossTables t{c_.load.data(), c_.window.data(), c_.picks.data(), c_.bytes.data()};
+        // Draws shrunk too far for any group's pairs to lie in 8 pixels skip the look-ups.
+        if (windows_)
+            j = source_.mirror ? mixAcrossAvx2<true, true>(row, alpha, t, in1, in2, sums)
+                               : mixAcrossAvx2<false, true>(row, alpha, t, in1, in2, sums);
+        else
+            j = source_.mirror ? mixAcrossAvx2<true, false>(row, alpha, t, in1, in2, sums)
+                               : mixAcrossAvx2<false, false>(row, alpha, t, in1, in2, sums);
     }
 #endif
     plain(j, b);

@@ -90,17 +90,13 @@ void ExpectEveryLevelReadsAsPixman(int backdrop, const std::function<void()>& dr
     }
 }
 
-}  // namespace
-
-TEST_F(PlatformTest, UprightScaledPicturesReadAsPixmanReadsThemAtEveryLevel) {
-    UprightLevelGuard levelGuard;
-    OwnLoopsGuard loopsGuard;
-    SetTextureFilter(1);
-    const int backdrop = NoisyPicture(800, 600, 61);
-    for (size_t i = 0; i < std::size(kUprightCases); ++i) {
-        const UprightCase& c = kUprightCases[i];
+// Every case of the table drawn over the backdrop with a look of its own, at every level against pixman.
+void ExpectStretchedCasesReadAsPixman(const UprightCase* cases, size_t count, int backdropSeed, int pictureSeed) {
+    const int backdrop = NoisyPicture(800, 600, backdropSeed);
+    for (size_t i = 0; i < count; ++i) {
+        const UprightCase& c = cases[i];
         const UprightLook& look = kUprightLooks[i % std::size(kUprightLooks)];
-        const int pic = ShapedPicture(c.shape, c.w, c.h, int(i));
+        const int pic = ShapedPicture(c.shape, c.w, c.h, pictureSeed + int(i));
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " stretched to (" << c.x1 << ", " << c.y1 << ")-("
                                         << c.x2 << ", " << c.y2 << "), mode " << look.mode << "/" << look.param
                                         << (look.opaque ? ", opaque" : ""));
@@ -110,6 +106,43 @@ TEST_F(PlatformTest, UprightScaledPicturesReadAsPixmanReadsThemAtEveryLevel) {
             DrawImageStretched(c.x1, c.y1, c.x2, c.y2, pic, look.opaque ? 0 : 1);
         });
     }
+}
+
+}  // namespace
+
+TEST_F(PlatformTest, UprightScaledPicturesReadAsPixmanReadsThemAtEveryLevel) {
+    UprightLevelGuard levelGuard;
+    OwnLoopsGuard loopsGuard;
+    SetTextureFilter(1);
+    ExpectStretchedCasesReadAsPixman(kUprightCases, std::size(kUprightCases), 61, 0);
+}
+
+// Four neighbouring target columns read their neighbour pairs out of 8 pixels of a picture row when
+// those hold them all. Draws where they do and just do not: near half size (four columns' pairs
+// fill exactly 8 pixels, or spill over in some groups and not in others), turned around, pictures
+// 8 pixels wide and narrower, rows whose visible columns start or end inside a group of four, and
+// the draws' last columns reading the picture's last pixels on its last row.
+TEST_F(PlatformTest, UprightColumnsReadTogetherFromOneRowLoadReadAsPixman) {
+    UprightLevelGuard levelGuard;
+    OwnLoopsGuard loopsGuard;
+    SetTextureFilter(1);
+    constexpr UprightCase kWindowCases[] = {
+        {200, 40, UprightShape::Noise, 100, 40, 200, 60},      // 0.5: every group's 8 pixels full
+        {200, 40, UprightShape::Noise, 100, 80, 194, 100},     // 0.47: some groups spill over 8 pixels
+        {200, 40, UprightShape::Noise, 100, 120, 206, 140},    // 0.53: just inside them
+        {200, 40, UprightShape::Noise, 400, 40, 300, 60},      // turned around at 0.5
+        {200, 40, UprightShape::Noise, 400, 80, 306, 100},     // turned around at 0.47
+        {200, 40, UprightShape::Diamond, 420, 120, 313, 160},  // turned around at 0.54, the rows' ends move
+        {8, 6, UprightShape::Noise, 500, 200, 511, 230},       // 8 pixels wide, 1.4 across
+        {8, 6, UprightShape::Noise, 520, 200, 525, 204},       // 8 pixels wide at 0.6: a group and a column
+        {8, 6, UprightShape::Noise, 580, 220, 568, 240},       // 8 pixels wide, turned around at 1.5
+        {7, 6, UprightShape::Noise, 540, 200, 555, 215},       // narrower than 8 pixels
+        {123, 60, UprightShape::Diamond, -3, 300, 151, 360},   // 1.25 across the left edge
+        {123, 60, UprightShape::Diamond, 690, 300, 803, 360},  // 0.92 across the right edge
+        {60, 30, UprightShape::Bars, 200, 400, 380, 490},      // 3.0: a group inside 3 pixels
+        {301, 90, UprightShape::Noise, 10, 500, 245, 560},     // 0.78, a width of 4 k + 1 columns
+    };
+    ExpectStretchedCasesReadAsPixman(kWindowCases, std::size(kWindowCases), 63, 100);
 }
 
 // Camera-facing pictures in fog, near and far (grown and shrunk), tinted and not, some turned around.
