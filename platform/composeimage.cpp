@@ -132,16 +132,27 @@ Span turnedSpan(const InverseMap& inv, int y, int bx, int by, int bw, int bh, co
 // The target columns of rows [top, top + rows) of an upright draw that may change: those whose
 // reading (the two neighbouring columns, or the nearest one, held at the picture's edges) meets a
 // visible pixel of the picture rows the band reads. Everything read outside them is transparent.
-Span uprightColumns(const Image& image, bool mirrored, const InverseMap& inv, int top, int rows, const Rect& r) {
-    Span s{r.x, r.x + r.w};
-    if (!image.rowSpans) return s;
+// The picture rows [y1, y2] that target rows [top, top + rows) of an upright draw read (held at
+// the picture's edges), and u, where target column 0 reads.
+struct BandRows {
+    int y1, y2;
+    int64_t u;
+};
+BandRows bandRows(const Image& image, const InverseMap& inv, int top, int rows) {
     int64_t u, vTop, vBottom;
     inv.at(0, top, u, vTop);
     inv.at(0, top + rows - 1, u, vBottom);
     if (vTop > vBottom) std::swap(vTop, vBottom);
-    const int w = image.width, h = image.height;
-    const int y1 = int(std::clamp<int64_t>((vTop - 0x8000) >> 16, 0, h - 1));
-    const int y2 = int(std::clamp<int64_t>(((vBottom - 1) >> 16) + 1, 0, h - 1));
+    const int h = image.height;
+    return BandRows{int(std::clamp<int64_t>((vTop - 0x8000) >> 16, 0, h - 1)),
+                    int(std::clamp<int64_t>(((vBottom - 1) >> 16) + 1, 0, h - 1)), u};
+}
+
+Span uprightColumns(const Image& image, bool mirrored, const InverseMap& inv, int top, int rows, const Rect& r) {
+    Span s{r.x, r.x + r.w};
+    if (!image.rowSpans) return s;
+    const auto [y1, y2, u] = bandRows(image, inv, top, rows);
+    const int w = image.width;
     int first = w, end = 0;
     for (int y = y1; y <= y2; ++y) {
         const RowSpan& row = (*image.rowSpans)[size_t(y)];
@@ -161,13 +172,8 @@ Span uprightColumns(const Image& image, bool mirrored, const InverseMap& inv, in
 // are too few to skip.
 Span uprightHole(const Image& image, bool mirrored, const InverseMap& inv, int top, int rows, const Span& s) {
     if (!image.rowSpans || s.x1 >= s.x2) return Span{0, 0};
-    int64_t u, vTop, vBottom;
-    inv.at(0, top, u, vTop);
-    inv.at(0, top + rows - 1, u, vBottom);
-    if (vTop > vBottom) std::swap(vTop, vBottom);
-    const int w = image.width, h = image.height;
-    const int y1 = int(std::clamp<int64_t>((vTop - 0x8000) >> 16, 0, h - 1));
-    const int y2 = int(std::clamp<int64_t>(((vBottom - 1) >> 16) + 1, 0, h - 1));
+    const auto [y1, y2, u] = bandRows(image, inv, top, rows);
+    const int w = image.width;
     int first = 0, end = w;
     for (int y = y1; y <= y2 && first < end; ++y) {
         const RowSpan& row = (*image.rowSpans)[size_t(y)];

@@ -61,3 +61,19 @@ void PlatformTest::FillScreen(int r, int g, int b) {
     SetBlendState(0, 0);
     DrawRectangle(0, 0, 800, 600, MakeColorValue(r, g, b), 1);
 }
+
+void ExpectEveryLevelReadsAsPixman(int backdrop, const std::function<void()>& draw) {
+    TestDrawPicturesWithPixman(1);
+    const std::vector<uint32_t> reference = ScreenOverBackdrop(backdrop, draw);
+    TestDrawPicturesWithPixman(0);
+    for (int level = 0; level <= 2; ++level) {
+        if (TestSetPixelPath(level) != level) continue;
+        const std::vector<uint32_t> own = ScreenOverBackdrop(backdrop, draw);
+        size_t differing = 0, first = 0;
+        for (size_t i = 0; i < own.size(); ++i)
+            if (own[i] != reference[i] && differing++ == 0) first = i;
+        EXPECT_EQ(differing, 0u) << "level " << level << ", first at (" << first % 800 << ", " << first / 800
+                                 << "): own " << std::hex << own[first] << ", pixman " << reference[first];
+    }
+    TestSetPixelPath(2);
+}

@@ -31,6 +31,9 @@ std::vector<uint32_t> ReadScreen();
 // The back buffer after the opaque 800 x 600 picture `backdrop` and `draw`, with the blend state and
 // the tint plain before and after.
 std::vector<uint32_t> ScreenOverBackdrop(int backdrop, const std::function<void()>& draw);
+// `draw` over the backdrop at every pixel loop level this processor has, each expected to give
+// pixman's pixels (the platform drawing through pixman alone); leaves the best level set.
+void ExpectEveryLevelReadsAsPixman(int backdrop, const std::function<void()>& draw);
 // The whole text of Log.txt in the working folder.
 std::string ReadLog();
 

@@ -74,22 +74,6 @@ constexpr UprightCase kUprightCases[] = {
     {200, 190, UprightShape::Bars, 420, 330, 540, 444},      // 0.6
 };
 
-// The draw made by the platform at every pixel level this processor has, each against pixman's.
-void ExpectEveryLevelReadsAsPixman(int backdrop, const std::function<void()>& draw) {
-    TestDrawPicturesWithPixman(1);
-    const std::vector<uint32_t> reference = ScreenOverBackdrop(backdrop, draw);
-    TestDrawPicturesWithPixman(0);
-    for (int level = 0; level <= 2; ++level) {
-        if (TestSetPixelPath(level) != level) continue;
-        const std::vector<uint32_t> own = ScreenOverBackdrop(backdrop, draw);
-        size_t differing = 0, first = 0;
-        for (size_t i = 0; i < own.size(); ++i)
-            if (own[i] != reference[i] && differing++ == 0) first = i;
-        EXPECT_EQ(differing, 0u) << "level " << level << ", first at (" << first % 800 << ", " << first / 800
-                                 << "): own " << std::hex << own[first] << ", pixman " << reference[first];
-    }
-}
-
 // Every case of the table drawn over the backdrop with a look of its own, at every level against pixman.
 void ExpectStretchedCasesReadAsPixman(const UprightCase* cases, size_t count, int backdropSeed, int pictureSeed) {
     const int backdrop = NoisyPicture(800, 600, backdropSeed);
