@@ -129,9 +129,6 @@ Span turnedSpan(const InverseMap& inv, int y, int bx, int by, int bw, int bh, co
     return Span{x1, x2};
 }
 
-// The target columns of rows [top, top + rows) of an upright draw that may change: those whose
-// reading (the two neighbouring columns, or the nearest one, held at the picture's edges) meets a
-// visible pixel of the picture rows the band reads. Everything read outside them is transparent.
 // The picture rows [y1, y2] that target rows [top, top + rows) of an upright draw read (held at
 // the picture's edges), and u, where target column 0 reads.
 struct BandRows {
@@ -148,6 +145,9 @@ BandRows bandRows(const Image& image, const InverseMap& inv, int top, int rows) 
                     int(std::clamp<int64_t>(((vBottom - 1) >> 16) + 1, 0, h - 1)), u};
 }
 
+// The target columns of rows [top, top + rows) of an upright draw that may change: those whose
+// reading (the two neighbouring columns, or the nearest one, held at the picture's edges) meets a
+// visible pixel of the picture rows the band reads. Everything read outside them is transparent.
 Span uprightColumns(const Image& image, bool mirrored, const InverseMap& inv, int top, int rows, const Rect& r) {
     Span s{r.x, r.x + r.w};
     if (!image.rowSpans) return s;
@@ -391,14 +391,13 @@ void drawMoved(Image& t, const Image& image, int ox, int oy, const Rect& r) {
     std::vector<uint32_t>& buf = scratch(st.shaded() ? size_t(r.w) : 0);
     for (int y = r.y; y < r.y + r.h; ++y) {
         int x1 = r.x, x2 = r.x + r.w;
-        int holeX1 = x2, holeX2 = x2;  // the row's transparent middle, skipped
-        if (image.rowSpans) {
-            const RowSpan& row = (*image.rowSpans)[size_t(y - oy)];
-            x1 = std::max(x1, row.first + ox);
-            x2 = std::min(x2, row.end + ox);
-            if (row.hasHole()) holeX1 = std::max(row.holeFirst + ox, x1), holeX2 = std::min(row.holeEnd + ox, x2);
-        }
+        const RowSpan* row = image.rowSpans ? &(*image.rowSpans)[size_t(y - oy)] : nullptr;
+        if (row) x1 = std::max(x1, row->first + ox), x2 = std::min(x2, row->end + ox);
         if (x1 >= x2) continue;
+        // The row's transparent middle is skipped (empty when it has none).
+        int holeX1 = x2, holeX2 = x2;
+        if (row && row->hasHole()) holeX1 = std::max(row->holeFirst + ox, x1), holeX2 = std::min(row->holeEnd + ox, x2);
+        if (holeX1 >= holeX2) holeX1 = holeX2 = x2;
         auto run = [&](int a, int b) {
             if (a >= b) return;
             const uint32_t* src = image.row(y - oy) + (a - ox);
@@ -408,12 +407,8 @@ void drawMoved(Image& t, const Image& image, int ox, int oy, const Rect& r) {
             }
             blend(t.row(y) + a, src, b - a);
         };
-        if (holeX1 < holeX2) {
-            run(x1, holeX1);
-            run(holeX2, x2);
-        } else {
-            run(x1, x2);
-        }
+        run(x1, holeX1);
+        run(holeX2, x2);
     }
 }
 

@@ -220,35 +220,43 @@ RowSpan partOfRow(const RowSpan& row, int x, int w) {
     return RowSpan{int16_t(first), int16_t(end), int16_t(holeFirst), int16_t(holeEnd)};
 }
 
-void trimToVisiblePixels(Image& image) {
-    // Each row's first and last pixel that is not fully transparent, and its longest run of
-    // transparent pixels between them when that is long enough; an empty row keeps (0, 0).
-    auto rows = std::make_shared<std::vector<RowSpan>>(size_t(image.height), RowSpan{});
-    int top = image.height, bottom = 0, left = image.width, right = 0;
-    bool holes = false;
+VisibleRows findVisibleRows(const Image& image, bool byAlpha, bool withHoles) {
+    VisibleRows v;
+    v.rows = std::make_shared<std::vector<RowSpan>>(size_t(image.height), RowSpan{});
+    v.top = image.height, v.left = image.width;
+    const uint32_t mask = byAlpha ? 0xFF000000u : 0xFFFFFFFFu;
     for (int y = 0; y < image.height; ++y) {
         const uint32_t* p = image.row(y);
         int first = 0, end = image.width;
-        while (first < end && (p[first] >> 24) == 0) ++first;
+        while (first < end && (p[first] & mask) == 0) ++first;
         if (first == end) continue;
-        while ((p[end - 1] >> 24) == 0) --end;
-        RowSpan& span = (*rows)[size_t(y)];
+        while ((p[end - 1] & mask) == 0) --end;
+        RowSpan& span = (*v.rows)[size_t(y)];
         span = RowSpan{int16_t(first), int16_t(end)};
-        for (int x = first; x < end;) {
-            if ((p[x] >> 24) != 0) {
+        for (int x = first; withHoles && x < end;) {
+            if ((p[x] & mask) != 0) {
                 ++x;
                 continue;
             }
             int run = x;
-            while ((p[run] >> 24) == 0) ++run;  // the row's last pixel is visible
+            while ((p[run] & mask) == 0) ++run;  // the row's last pixel is visible
             if (run - x >= kShortestRowHole && run - x > span.holeEnd - span.holeFirst)
                 span.holeFirst = int16_t(x), span.holeEnd = int16_t(run);
             x = run;
         }
-        holes = holes || span.hasHole();
-        top = std::min(top, y), bottom = y + 1;
-        left = std::min(left, first), right = std::max(right, end);
+        v.holes = v.holes || span.hasHole();
+        v.top = std::min(v.top, y), v.bottom = y + 1;
+        v.left = std::min(v.left, first), v.right = std::max(v.right, end);
     }
+    return v;
+}
+
+void trimToVisiblePixels(Image& image) {
+    // Each row's first and last pixel that is not fully transparent, and its longest run of
+    // transparent pixels between them when that is long enough; an empty row keeps (0, 0).
+    VisibleRows v = findVisibleRows(image, true, true);
+    const int top = v.top, bottom = v.bottom, left = v.left, right = v.right;
+    auto& rows = v.rows;
     if (top >= bottom) {
         image.boxX = image.boxY = image.boxW = image.boxH = 0;
         return;
@@ -258,7 +266,7 @@ void trimToVisiblePixels(Image& image) {
     image.boxW = right - left;
     image.boxH = bottom - top;
     // Row by row only where the rows' visible pixels differ from the box's columns.
-    bool boxShaped = !holes;
+    bool boxShaped = !v.holes;
     for (int y = top; y < bottom && boxShaped; ++y)
         boxShaped = (*rows)[size_t(y)].first == left && (*rows)[size_t(y)].end == right;
     if (!boxShaped && image.width <= INT16_MAX) image.rowSpans = std::move(rows);

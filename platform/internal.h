@@ -97,6 +97,15 @@ std::unique_ptr<Image> makeScratchImage(int w, int h);
 // Shrinks the image's box to its pixels that are not fully transparent and notes the visible pixels
 // of each row and the map of its pixels (pictures, whose pixels never change after loading).
 void trimToVisiblePixels(Image& image);
+// Each row's span of an image's pixels that are not 0 (byAlpha: whose alpha is not 0), with its
+// longest run of such transparent pixels inside as its hole (withHoles), and the box of them all
+// (empty: top >= bottom).
+struct VisibleRows {
+    std::shared_ptr<std::vector<RowSpan>> rows;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool holes = false;  // some row has a hole
+};
+VisibleRows findVisibleRows(const Image& image, bool byAlpha, bool withHoles);
 // Narrows target pixels [x1, x2) of a row that reads `image` (whose map is `map`) with the bilinear
 // filter at positions (u, v) + i (du, dv) (16.16, i = 0 at x1; outside the picture transparent) at
 // both ends, by pieces of 16 pixels, to those whose reading may meet a pixel that is not 0: a piece

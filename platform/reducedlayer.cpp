@@ -29,24 +29,13 @@ ReducedLayer& layer() {
 // them: laid over the target, the part is read only where they may reach.
 void markVisibleRows(Image& part) {
     if (part.width > INT16_MAX) return;
-    auto rows = std::make_shared<std::vector<RowSpan>>(size_t(part.height), RowSpan{0, 0});
-    int top = part.height, bottom = 0, left = part.width, right = 0;
-    for (int y = 0; y < part.height; ++y) {
-        const uint32_t* p = part.row(y);
-        int first = 0, end = part.width;
-        while (first < end && p[first] == 0) ++first;
-        if (first == end) continue;
-        while (p[end - 1] == 0) --end;
-        (*rows)[size_t(y)] = RowSpan{int16_t(first), int16_t(end)};
-        top = std::min(top, y), bottom = y + 1;
-        left = std::min(left, first), right = std::max(right, end);
-    }
-    if (top >= bottom) {
+    VisibleRows v = findVisibleRows(part, false, false);
+    if (v.top >= v.bottom) {
         part.boxX = part.boxY = part.boxW = part.boxH = 0;
         return;
     }
-    part.boxX = left, part.boxY = top, part.boxW = right - left, part.boxH = bottom - top;
-    part.rowSpans = std::move(rows);
+    part.boxX = v.left, part.boxY = v.top, part.boxW = v.right - v.left, part.boxH = v.bottom - v.top;
+    part.rowSpans = std::move(v.rows);
 }
 
 }  // namespace

@@ -126,10 +126,10 @@ int SetCursorVisible(int visible) {
     return 0;
 }
 
+namespace {
 // The back buffer's layout, 0xAARRGGBB; the window shows no alpha, so where the renderer takes
 // it, the texture has none: the layout of a window surface, which a renderer drawing in software
 // copies row by row instead of converting each pixel.
-namespace {
 Uint32 textureFormat(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0)
