@@ -368,5 +368,8 @@ int compositeImage(Image& image, const double m[6], bool opaque);
 double reducedLayerScale(const Image& target);
 // ... and notes the layer pixels each draw may change.
 void noteReducedLayerDraw(const Image& target, const Rect& r);
+// Makes the layers of every factor for a target of this size, before any frame: a frame that
+// begins a layer then takes one made earlier instead of waiting for new pages.
+void prepareReducedLayers(const Image& target);
 
 }  // namespace plat

@@ -12,9 +12,14 @@
 namespace plat {
 namespace {
 
+constexpr int kMostFactor = 8;
+
 struct ReducedLayer {
-    std::unique_ptr<Image> image;  // kept for the run, remade when the size changes
-    Image* previous = nullptr;     // the target before Begin
+    // A layer for each factor, kept for the run and remade when its size changes: new pages cost a
+    // frame dearly, and effects of different factors may take turns in one frame.
+    std::unique_ptr<Image> images[kMostFactor + 1];
+    Image* image = nullptr;     // the layer begun
+    Image* previous = nullptr;  // the target before Begin
     int factor = 1;
     bool active = false;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the layer pixels the draws may have changed
@@ -23,6 +28,14 @@ struct ReducedLayer {
 ReducedLayer& layer() {
     static ReducedLayer* l = new ReducedLayer;
     return *l;
+}
+
+// The layer of `factor` for a target of w x h pixels, made when there is none of that size.
+Image* layerFor(int factor, int targetWidth, int targetHeight) {
+    std::unique_ptr<Image>& image = layer().images[factor];
+    const int w = (targetWidth + factor - 1) / factor, h = (targetHeight + factor - 1) / factor;
+    if (!image || image->width != w || image->height != h) image = makeScratchImage(w, h);
+    return image.get();
 }
 
 // The box and each row's span of the part's pixels that are not transparent, as a picture keeps
@@ -42,14 +55,18 @@ void markVisibleRows(Image& part) {
 
 double reducedLayerScale(const Image& target) {
     const ReducedLayer& l = layer();
-    return l.active && &target == l.image.get() ? 1.0 / l.factor : 1.0;
+    return l.active && &target == l.image ? 1.0 / l.factor : 1.0;
 }
 
 void noteReducedLayerDraw(const Image& target, const Rect& r) {
     ReducedLayer& l = layer();
-    if (!l.active || &target != l.image.get()) return;
+    if (!l.active || &target != l.image) return;
     l.x1 = std::min(l.x1, r.x), l.y1 = std::min(l.y1, r.y);
     l.x2 = std::max(l.x2, r.x + r.w), l.y2 = std::max(l.y2, r.y + r.h);
+}
+
+void prepareReducedLayers(const Image& target) {
+    for (int factor = 2; factor <= kMostFactor; ++factor) layerFor(factor, target.width, target.height);
 }
 
 }  // namespace plat
@@ -59,17 +76,15 @@ using namespace plat;
 int BeginReducedLayer(int factor) {
     ReducedLayer& l = layer();
     Image* t = drawTarget();
-    if (!t || l.active || factor < 2 || factor > 8) return -1;
-    const int w = (t->width + factor - 1) / factor, h = (t->height + factor - 1) / factor;
-    if (!l.image || l.image->width != w || l.image->height != h) {
-        l.image = makeScratchImage(w, h);
-        if (!l.image) return -1;
-    }
+    if (!t || l.active || factor < 2 || factor > kMostFactor) return -1;
+    l.image = layerFor(factor, t->width, t->height);
+    if (!l.image) return -1;
+    const int w = l.image->width, h = l.image->height;
     l.previous = t;
     l.factor = factor;
     l.active = true;
     l.x1 = w, l.y1 = h, l.x2 = 0, l.y2 = 0;
-    setDrawTarget(l.image.get());
+    setDrawTarget(l.image);
     return 0;
 }
 

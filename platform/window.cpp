@@ -158,6 +158,7 @@ int InitializeLibrary() {
     }
     if (w.iconResource != 0) setIcon(w.window);
     prepareReadingMemory();  // before any frame keeps a reading
+    prepareReducedLayers(*backBuffer());
     // The renderer only shows the back buffer; without one the game still runs (and draws off screen).
     w.renderer = SDL_CreateRenderer(w.window, -1, 0);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);

@@ -75,7 +75,8 @@ TEST_F(PlatformTest, SoftPicturesComposedInAReducedLayerLookLikeThemDrawnOneByOn
 }
 
 // Begin needs a draw target, a factor of 2 to 8 and no layer begun; End needs one begun. After End
-// the pictures go to the screen again, drawn as before, and a second layer starts empty.
+// the pictures go to the screen again, drawn as before, and a later layer starts empty, also when
+// layers of two factors take turns.
 TEST_F(PlatformTest, ReducedLayerCallsKeepTheirContract) {
     const int puff = SoftPuff(40);
     EXPECT_EQ(EndReducedLayer(), -1);
@@ -99,6 +100,19 @@ TEST_F(PlatformTest, ReducedLayerCallsKeepTheirContract) {
         DrawImageAt(300, 300, puff, 1);
     });
     EXPECT_EQ(once, again);
+
+    // Layers of the two factors taking turns: each draws a puff again as it drew it the first time.
+    auto puffIn = [&](int factor) {
+        return Over([&] {
+            ASSERT_EQ(BeginReducedLayer(factor), 0);
+            SetBlendState(1, 255);
+            DrawImageAt(200, 100, puff, 1);
+            ASSERT_EQ(EndReducedLayer(), 0);
+        });
+    };
+    const std::vector<uint32_t> inTwo = puffIn(2), inFour = puffIn(4);
+    EXPECT_EQ(puffIn(2), inTwo);
+    EXPECT_EQ(puffIn(4), inFour);
 }
 
 // The layer is laid over the target only where its pixels are, and there exactly as the whole layer
