@@ -139,16 +139,17 @@ ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f
     k.f = f;
     k.lastUse = ++r.clock;
     k.reading.area = area;
-    // The smallest spare block that holds it, but none more than four times its size: a small
-    // reading does not take the block a large one will want.
+    // The smallest spare block that holds it, but none more than four times its size (a small
+    // reading does not take the block a large one will want); of those, the one given back last,
+    // whose pixels are likeliest still in the caches.
     const size_t size = std::max<size_t>(std::bit_ceil(n), 4096);
-    auto fits = r.spares.end();
-    for (auto it = r.spares.begin(); it != r.spares.end(); ++it)
-        if (it->capacity >= n && it->capacity <= 4 * size && (fits == r.spares.end() || it->capacity < fits->capacity))
+    auto fits = r.spares.rend();
+    for (auto it = r.spares.rbegin(); it != r.spares.rend(); ++it)
+        if (it->capacity >= n && it->capacity <= 4 * size && (fits == r.spares.rend() || it->capacity < fits->capacity))
             fits = it;
-    if (fits != r.spares.end()) {
+    if (fits != r.spares.rend()) {
         k.reading.block = std::move(*fits);
-        r.spares.erase(fits);
+        r.spares.erase(std::next(fits).base());
     } else {
         // Whole powers of two, so that the memory of a dropped reading fits the next ones.
         const size_t capacity = size;
