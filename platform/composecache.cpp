@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <new>
 
@@ -15,7 +14,7 @@ namespace {
 // those of the next.
 constexpr size_t kMostReadings = 32;
 constexpr size_t kMostPixels = size_t(1) << 20;       // 4 MiB of readings in all
-constexpr size_t kMostSparePixels = size_t(5) << 19;  // and 10 MiB of memory waiting for readings
+constexpr size_t kMostSparePixels = size_t(1) << 21;  // and 8 MiB of memory waiting for readings
 // Readings are for particles and sparks (a 300 x 300 cell at 1.5 is 202,500 pixels); a large
 // picture drawn scaled (a backdrop) is read by pixman each time, without new memory for it.
 constexpr size_t kLargestReading = size_t(1) << 18;
@@ -139,20 +138,15 @@ ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f
     k.f = f;
     k.lastUse = ++r.clock;
     k.reading.area = area;
-    // The smallest spare block that holds it, but none more than four times its size (a small
-    // reading does not take the block a large one will want); of those, the one given back last,
-    // whose pixels are likeliest still in the caches.
-    const size_t size = std::max<size_t>(std::bit_ceil(n), 4096);
-    auto fits = r.spares.rend();
-    for (auto it = r.spares.rbegin(); it != r.spares.rend(); ++it)
-        if (it->capacity >= n && it->capacity <= 4 * size && (fits == r.spares.rend() || it->capacity < fits->capacity))
-            fits = it;
-    if (fits != r.spares.rend()) {
+    auto fits = r.spares.end();
+    for (auto it = r.spares.begin(); it != r.spares.end(); ++it)
+        if (it->capacity >= n && (fits == r.spares.end() || it->capacity < fits->capacity)) fits = it;
+    if (fits != r.spares.end()) {
         k.reading.block = std::move(*fits);
-        r.spares.erase(std::next(fits).base());
+        r.spares.erase(fits);
     } else {
         // Whole powers of two, so that the memory of a dropped reading fits the next ones.
-        const size_t capacity = size;
+        const size_t capacity = std::max<size_t>(std::bit_ceil(n), 4096);
         k.reading.block.pixels.reset(new (std::nothrow) uint32_t[capacity]);
         if (!k.reading.block.pixels) return nullptr;
         k.reading.block.capacity = capacity;
@@ -164,13 +158,9 @@ ScaledReading* keepScaledReading(const Image& image, const pixman_transform_t& f
 void prepareReadingMemory() {
     Readings& r = readings();
     if (!r.spares.empty() || !r.kept.empty()) return;
-    // Blocks of each size a reading takes, 4,096 to kLargestReading pixels, as many as the battles'
-    // bursts keep at once (soul pillars and appearance puffs take 32,768 and 65,536): 9.6 MiB.
-    constexpr int kBlocks[] = {8, 16, 16, 24, 12, 2, 1};
-    static_assert((size_t(4096) << (std::size(kBlocks) - 1)) == kLargestReading);
-    size_t capacity = 4096;
-    for (const int count : kBlocks) {
-        for (int i = 0; i < count && spareCapacity(r) + capacity <= kMostSparePixels; ++i) {
+    // Two blocks of each size a reading takes, 4,096 to kLargestReading pixels: 4 MiB in all.
+    for (size_t capacity = 4096; capacity <= kLargestReading; capacity <<= 1)
+        for (int i = 0; i < 2 && spareCapacity(r) + capacity <= kMostSparePixels; ++i) {
             ReadingBlock b;
             b.pixels.reset(new (std::nothrow) uint32_t[capacity]);
             if (!b.pixels) return;
@@ -178,8 +168,6 @@ void prepareReadingMemory() {
             b.capacity = capacity;
             r.spares.push_back(std::move(b));
         }
-        capacity <<= 1;
-    }
 }
 
 void forgetScaledReadings() {
