@@ -18,11 +18,11 @@ struct ReducedLayer {
     // A layer for each factor, kept for the run and remade when its size changes: new pages cost a
     // frame dearly, and effects of different factors may take turns in one frame.
     std::unique_ptr<Image> images[kMostFactor + 1];
-    Image* image = nullptr;     // the layer begun
     Image* previous = nullptr;  // the target before Begin
-    int factor = 1;
+    int factor = 1;             // of the layer begun
     bool active = false;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the layer pixels the draws may have changed
+    Image* begun() const { return images[factor].get(); }
 };
 
 ReducedLayer& layer() {
@@ -55,12 +55,12 @@ void markVisibleRows(Image& part) {
 
 double reducedLayerScale(const Image& target) {
     const ReducedLayer& l = layer();
-    return l.active && &target == l.image ? 1.0 / l.factor : 1.0;
+    return l.active && &target == l.begun() ? 1.0 / l.factor : 1.0;
 }
 
 void noteReducedLayerDraw(const Image& target, const Rect& r) {
     ReducedLayer& l = layer();
-    if (!l.active || &target != l.image) return;
+    if (!l.active || &target != l.begun()) return;
     l.x1 = std::min(l.x1, r.x), l.y1 = std::min(l.y1, r.y);
     l.x2 = std::max(l.x2, r.x + r.w), l.y2 = std::max(l.y2, r.y + r.h);
 }
@@ -77,14 +77,14 @@ int BeginReducedLayer(int factor) {
     ReducedLayer& l = layer();
     Image* t = drawTarget();
     if (!t || l.active || factor < 2 || factor > kMostFactor) return -1;
-    l.image = layerFor(factor, t->width, t->height);
-    if (!l.image) return -1;
-    const int w = l.image->width, h = l.image->height;
+    Image* image = layerFor(factor, t->width, t->height);
+    if (!image) return -1;
+    const int w = image->width, h = image->height;
     l.previous = t;
     l.factor = factor;
     l.active = true;
     l.x1 = w, l.y1 = h, l.x2 = 0, l.y2 = 0;
-    setDrawTarget(l.image);
+    setDrawTarget(image);
     return 0;
 }
 
@@ -93,7 +93,7 @@ int EndReducedLayer() {
     if (!l.active) return -1;
     l.active = false;
     setDrawTarget(l.previous);
-    Image& img = *l.image;
+    Image& img = *l.begun();
     // One transparent pixel around the changed ones, so that the filter fades out at their edge.
     const int x1 = std::max(l.x1 - 1, 0), y1 = std::max(l.y1 - 1, 0);
     const int x2 = std::min(l.x2 + 1, img.width), y2 = std::min(l.y2 + 1, img.height);
