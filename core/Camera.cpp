@@ -43,12 +43,14 @@ void Camera::init3D() {
 
 void Camera::applyZoom() {
     magnification = static_cast<int>(zoomTween.current);
-    if (magnification <= 0) magnification = 1;  // only reachable through a hand-written tween
+    // Out of range only through a hand-written tween.
+    magnification = std::clamp(magnification, 1, kMaxMagnification);
     viewSize = IntRect{80000 / magnification, 60000 / magnification, 80000 / magnification, 60000 / magnification};
 }
 
 void Camera::setMagnification(int percent) {
     if (percent <= 0) return;
+    percent = std::min(percent, kMaxMagnification);
     zoomTween = Tween{magnification, percent, asFloat(percent), 0, 0, 0.0f, false};
     baseMagnification = percent;
     applyZoom();
@@ -56,6 +58,7 @@ void Camera::setMagnification(int percent) {
 
 void Camera::zoomTo(int percent, int frames) {
     if (percent <= 0) return;
+    percent = std::min(percent, kMaxMagnification);
     zoomTween.begin(magnification, percent, frames);
     applyZoom();
 }

@@ -17,6 +17,11 @@ class Camera {
 public:
     Camera() { init(); }
 
+    // The closest zoom, in percent: the view keeps at least one world pixel each way. Closer, the
+    // view would be none tall, and a picture drawn through it would stretch past what a screen
+    // coordinate holds. Every zoom is held to it, whoever asks.
+    static constexpr int kMaxMagnification = 60000;
+
     int baseMagnification = 100;  // percent; what reset() zooms back to
     int stageWidth = 0;           // in chips, copied from the stage by the scene
     int stageHeight = 0;
@@ -39,7 +44,8 @@ public:
 
     void init();
     void init3D();
-    // A zoom of 0 or less is ignored (the view size divides by it).
+    // A zoom of 0 or less is ignored (the view size divides by it); one above kMaxMagnification
+    // goes to kMaxMagnification.
     void setMagnification(int percent);
     void zoomTo(int percent, int frames);
     void slideTo(IntRect target, int frames);

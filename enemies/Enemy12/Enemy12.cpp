@@ -178,16 +178,25 @@ bool Enemy12::alignVertically() {
         speed = enemyKeys.bounded("Enemy12_VerticalMoveSpeed_Up");
     }
     motionTimer = 10;
-    const float dy = target()->getPosition().y1 - getPosition().y1;
+    const float y = getPosition().y1;
+    const float dy = target()->getPosition().y1 - y;
     const float threshold = enemyKeys.boundedFloat("Enemy12_VerticalMoveThreshold");
     const float v = static_cast<float>(speed);
-    if (dy > threshold) {
+    // The sky hero flies higher than the boss's body fits under the arena's ceiling (and lower than
+    // it fits over the floor): where the stage held the boss in place, it can come no closer.
+    const bool stopped = actionPhase != 0 && (y - alignFromY) * alignStep <= 0.0f;
+    if (dy > threshold && !stopped) {
         setVelocity(FloatRect{0, v, 0, v});
-    } else if (dy < -threshold) {
+    } else if (dy < -threshold && !stopped) {
         setVelocity(FloatRect{0, -v, 0, -v});
     } else {
         motionTimer = 0;
         followUpPending = 1;
+    }
+    if (motionTimer != 0) {
+        alignFromY = y;
+        alignStep = getVelocity().y1;
+        actionPhase = 1;
     }
     hoverPicture();
     return false;

@@ -53,6 +53,9 @@ public:
     uint8_t stepImageSet = 0;   // a step of attack06 chose this frame's picture itself
     uint8_t dashDirection = 0;  // 1 right, 0 left
     int32_t attack04Cooldown = 0;
+    // The alignment's last move: the boss's y and the vertical velocity it set (action phase 1).
+    float alignFromY = 0;
+    float alignStep = 0;
     EnemyActionOf<Enemy12> currentAction = nullptr;
 
     explicit Enemy12(FloatRect at);
@@ -74,6 +77,8 @@ public:
 
     bool hover();
     bool shieldBrokenPose();
+    // Flies to the player's height; ends within the threshold, or where the arena stops the boss
+    // short of it (the move made no way since the frame before), the follow-up then due.
     bool alignVertically();
     bool warp();
     bool attack02();  // the dash

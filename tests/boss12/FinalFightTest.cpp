@@ -4,6 +4,7 @@
 // to the boss's death and the end of its death sequence. Frames of three of the boss's attacks,
 // each set going by hand, are saved under out/.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -207,4 +208,90 @@ TEST_F(FinalFight, FramesOfTheStarRainTheBlastAndTheRingAreSaved) {
         EXPECT_FALSE(boss->attacks.empty());
         shoot(battle, shot.name);
     }
+}
+
+namespace {
+
+bool isBossAttack(EnemyActionOf<Enemy12> a) {
+    return a == &Enemy12::attackAction || a == &Enemy12::attack02 || a == &Enemy12::attack03 ||
+           a == &Enemy12::attack04 || a == &Enemy12::attack05 || a == &Enemy12::attack06 ||
+           a == &Enemy12::attack07;
+}
+
+}  // namespace
+
+// The sky hero flies higher than the boss can rise, and lower than it can sink (the arena's ceiling
+// and floor stop the boss's larger body first). An alignment toward a hero out of reach ends where
+// the boss stops, and the boss goes on fighting as long as the hero stays there.
+TEST_F(FinalFight, AHeroBeyondTheBossesReachDoesNotHoldItInItsAlignment) {
+    struct Case {
+        const char* name;
+        int heldKey;      // flies the hero to the edge
+        float bossY;      // where the alignment starts
+        int lifePercent;  // sets the alignment's speed and what is unlocked
+    };
+    const Case cases[] = {{"top edge, full life", KeyW, 500, 100},
+                          {"top edge, half life", KeyW, 500, 50},
+                          {"top edge, low life", KeyW, 500, 25},
+                          {"bottom edge, full life", KeyS, 200, 100}};
+    ScopedProperties undead{battleProperties, {{"debug_Talvrin_Undead", 1}}};  // the hero never dodges
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestReleaseAllInput();
+        TestSeedRandom(2026);
+        Battle battle;
+        Signals s;
+        playFinalSection(battle, s);
+        std::shared_ptr<Enemy12> boss;
+        for (int f = 0; f < 200 && !boss; ++f) {
+            ASSERT_EQ(battle.stepFrame(), 0);
+            boss = finalBoss(battle);
+        }
+        ASSERT_TRUE(boss);
+        TestSetKey(c.heldKey, true);  // the sky hero flies to the edge and stays there
+        for (int f = 0; f < 600; ++f) ASSERT_EQ(battle.stepFrame(), 0);
+        Player& hero = *battle.players.front();
+        const float heroY = hero.getPosition().y1;
+        boss->life = boss->maxLife * c.lifePercent / 100 - 1;
+        boss->setPosition(FloatRect{700, c.bossY, 700, c.bossY});
+        boss->setVelocity(FloatRect{});
+        boss->actionPhase = 0;
+        // The alignment toward the hero, with the dash to follow, as the selection sets it.
+        boss->currentAction = &Enemy12::alignVertically;
+        boss->aiState = Enemy12::kBusy;
+        boss->followUpKind = 2;
+        boss->followUpPending = 1;
+        boss->motionTimer = 2;
+        int dashAt = -1;
+        for (int f = 0; f < 300 && dashAt < 0; ++f) {
+            ASSERT_EQ(battle.stepFrame(), 0);
+            if (boss->currentAction == &Enemy12::attack02) dashAt = f;
+        }
+        const float bossY = boss->getPosition().y1;
+        std::printf("%s: hero at y %.1f, boss stopped at y %.1f, dash on frame %d\n", c.name, heroY, bossY, dashAt);
+        EXPECT_EQ(hero.getPosition().y1, heroY) << "the hero stays at its edge";
+        ASSERT_GE(dashAt, 0) << "the alignment never ended: boss at y " << bossY << ", hero at y " << heroY;
+        EXPECT_GT(std::fabs(bossY - heroY), 20.0f) << "the hero is out of the boss's reach";
+        EXPECT_LT(std::fabs(bossY - heroY), std::fabs(c.bossY - heroY) - 200) << "the boss came as close as it can";
+
+        // Left to itself with the hero still there, the boss keeps choosing and attacking.
+        int attacks = 0, longestGap = 0, sinceLast = 0;
+        bool wasAttacking = true;
+        for (int f = 0; f < 4000; ++f) {
+            ASSERT_EQ(battle.stepFrame(), 0);
+            const bool attacking = isBossAttack(boss->currentAction);
+            if (attacking && !wasAttacking) {
+                attacks += 1;
+                sinceLast = 0;
+            } else {
+                sinceLast += 1;
+                longestGap = std::max(longestGap, sinceLast);
+            }
+            wasAttacking = attacking;
+        }
+        EXPECT_EQ(hero.getPosition().y1, heroY);
+        EXPECT_GE(attacks, 5);
+        EXPECT_LT(longestGap, 1200) << "frames without a new attack";
+    }
+    TestReleaseAllInput();
 }

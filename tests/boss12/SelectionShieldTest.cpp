@@ -160,6 +160,21 @@ TEST_F(Enemy12Body, AlignmentFliesToThePlayersHeightFasterAsLifeFallsAndStopsWit
     EXPECT_FLOAT_EQ(b->getVelocity().y1, 4);
     b->update();
     EXPECT_TRUE(b->currentAction == &Enemy12::attack02);
+
+    // Held in place short of the player (as the arena's ceiling holds it): the frame after its move
+    // made no way, it ends as if aligned, and the dash follows.
+    auto held = freeBoss(700, 300, 115, 65);
+    startAttack(*held, &Enemy12::alignVertically);
+    held->followUpKind = 2;
+    held->followUpPending = 0;
+    held->update();
+    EXPECT_FLOAT_EQ(held->getVelocity().y1, -4);
+    EXPECT_EQ(held->motionTimer, 10);
+    held->update();
+    EXPECT_EQ(held->motionTimer, 0);
+    EXPECT_EQ(held->followUpPending, 1);
+    held->update();
+    EXPECT_TRUE(held->currentAction == &Enemy12::attack02);
 }
 
 TEST_F(Enemy12Body, WarpLandsOnTheFarSideAtThePlayersHeightFacingBackAndTheFollowUpComesAfterItsDelay) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <climits>
 #include <tuple>
 #include <vector>
 
@@ -159,6 +161,35 @@ TEST_F(CameraTest, ZoomOfZeroOrLessIsIgnored) {
     battleProperties.erase("Camera_DefaultMagnification");
     camera.setMagnification(getProperty(battleProperties, "Camera_DefaultMagnification"));
     EXPECT_EQ(camera.magnification, 150);
+}
+
+TEST_F(CameraTest, EveryZoomIsHeldToTheCap) {
+    const int cap = Camera::kMaxMagnification;
+    for (int asked : {cap, cap + 1, 65536, 1000000, INT_MAX}) {
+        SCOPED_TRACE(asked);
+        for (int frames : {0, 1, 20}) {
+            SCOPED_TRACE(::testing::Message() << "zoomTo in " << frames << " frames");
+            camera.init();
+            camera.zoomTo(asked, frames);
+            int most = camera.magnification;
+            for (int i = 0; i < frames; ++i) {
+                camera.update();
+                most = std::max(most, camera.magnification);
+            }
+            EXPECT_EQ(most, cap);
+            EXPECT_EQ(camera.magnification, cap);
+            EXPECT_EQ(camera.viewSize.x1, 1);
+            EXPECT_EQ(camera.viewSize.y1, 1);
+            EXPECT_EQ(camera.baseMagnification, 100);
+        }
+        camera.init();
+        camera.setMagnification(asked);
+        EXPECT_EQ(camera.magnification, cap);
+        EXPECT_EQ(camera.baseMagnification, cap);
+        EXPECT_EQ(camera.viewSize.y1, 1);
+        camera.reset(0);
+        EXPECT_EQ(camera.magnification, cap);
+    }
 }
 
 TEST_F(CameraTest, ScreenToWorldInvertsTheDrawMapping) {
