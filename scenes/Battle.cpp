@@ -50,8 +50,8 @@ Battle::Battle() {
     stageNumber = static_cast<int8_t>(battleKeys.bounded("debug_Stage"));
     setStage(stageNumber);
     camera.init3D();
-    // At most 60000 percent, so the view keeps at least one world pixel each way; 0 or less is ignored.
-    camera.setMagnification(battleKeys.inRange("Camera_DefaultMagnification", INT_MIN, 60000));
+    // At most the camera's closest zoom, so the view keeps a world pixel each way; 0 or less is ignored.
+    camera.setMagnification(battleKeys.inRange("Camera_DefaultMagnification", INT_MIN, Camera::kMaxMagnification));
     refreshCameraStage();
 
     commanderOpen = 0;
