@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raise when the output changes, so that old data is made again.
-constexpr const char* kGeneratorVersion = "talvrin-datagen 15";
+constexpr const char* kGeneratorVersion = "talvrin-datagen 16";
 constexpr const char* kStampFile = "/Graphics/.datagen-stamp";
 
 std::string StampText(const GaugeSizes& g) {
