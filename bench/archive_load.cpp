@@ -16,6 +16,7 @@
 #include "archive/FileLayer.h"
 #include "platform/platform.h"
 #include "tests/archive/ArchiveBuilder.h"
+#include "tools/CommandLine.h"
 
 namespace ab = archive_builder;
 namespace fs = std::filesystem;
@@ -70,7 +71,13 @@ double Median(std::vector<double> v) {
 
 }  // namespace
 
-int main() {
+constexpr const char* kUsage =
+    "usage: bench_archive_load\n"
+    "Time to load 100 pictures through the platform: loose files against the same files in an archive\n"
+    "(stored plain, and LZ-compressed).\n";
+
+int main(int argc, char** argv) {
+    if (const int status = answerOptions("bench_archive_load", argc, argv, {}, kUsage); status >= 0) return status;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string dir = (fs::temp_directory_path() / "talvrin-bench-XXXXXX").string();

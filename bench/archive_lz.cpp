@@ -11,6 +11,7 @@
 
 #include "archive/ArchiveFormat.h"
 #include "tests/archive/ArchiveBuilder.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
@@ -76,7 +77,12 @@ template <typename F> double BestMegabytesPerSecond(size_t bytes, int passes, F&
 
 }  // namespace
 
-int main() {
+constexpr const char* kUsage =
+    "usage: bench_archive_lz\n"
+    "LzDecode throughput on about 50 MB of mixed data, beside memcpy and liblz4, in MB/s.\n";
+
+int main(int argc, char** argv) {
+    if (const int status = answerOptions("bench_archive_lz", argc, argv, {}, kUsage); status >= 0) return status;
     const size_t size = 50u << 20;
     const std::vector<uint8_t> data = MixedData(size);
     const std::vector<uint8_t> ours = archive_builder::LzEncode(data);

@@ -49,6 +49,7 @@
 #include "player/PlayerControls.h"
 #include "player/sky/Player_Shooting.h"
 #include "scenes/Battle.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
@@ -231,7 +232,16 @@ void runCase(const Case& c, const std::string& shots, bool paced) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: bench_battle_frame [--only=<text>] [--paced] [<path prefix>]\n"
+    "Battle frames of the game's sections, bosses and final fight, headless, from the project root; with\n"
+    "a path prefix, frame 500 of each case is saved as <prefix><case>.png; --only=<text> runs the cases\n"
+    "whose names hold the text; --paced paces the frames as the game's loop does.\n";
+
 int main(int argc, char** argv) {
+    if (const int status = answerOptions("bench_battle_frame", argc, argv, {{"--only="}, {"--paced"}}, kUsage);
+        status >= 0)
+        return status;
     std::string shots, only;
     bool paced = false;
     for (int i = 1; i < argc; ++i) {

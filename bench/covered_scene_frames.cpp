@@ -26,6 +26,7 @@
 #include "scenes/Tutorial.h"
 #include "screen/HiddenDraws.h"
 #include "screen/Picture.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
@@ -108,7 +109,14 @@ void runCase(const CoveredCase& c) {
 
 }  // namespace
 
-int main() {
+constexpr const char* kUsage =
+    "usage: bench_covered_scene_frames\n"
+    "Frame time of scenes under an opaque picture, with the draws under it hidden and drawn in full;\n"
+    "run from the project root.\n";
+
+int main(int argc, char** argv) {
+    if (const int status = answerOptions("bench_covered_scene_frames", argc, argv, {}, kUsage); status >= 0)
+        return status;
     ScratchFolder folder;
     try {
         loadAllProperties();

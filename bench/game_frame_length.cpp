@@ -14,6 +14,7 @@
 #include "app/Game.h"
 #include "bench/FrameTimes.h"
 #include "platform/platform.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
@@ -28,7 +29,13 @@ double processCpuSeconds() {
 
 }  // namespace
 
-int main() {
+constexpr const char* kUsage =
+    "usage: bench_game_frame_length\n"
+    "Frame length of the real game loop, from a folder holding Properties/, Graphics/, Sounds/ and\n"
+    "Musics/ (the start scene of its Properties/Game.properties).\n";
+
+int main(int argc, char** argv) {
+    if (const int status = answerOptions("bench_game_frame_length", argc, argv, {}, kUsage); status >= 0) return status;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     SetScreenResolution(800, 600, 32, 60);

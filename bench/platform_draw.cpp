@@ -19,6 +19,7 @@
 
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
@@ -116,8 +117,14 @@ pixman_transform_t Turned(const Picture& p, double s, double angle, double cx, d
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: bench_platform_draw [<row name part>]\n"
+    "Drawing speed of the platform on 800 x 600 frames against pixman and memcpy; with an argument,\n"
+    "only the rows whose names contain it.\n";
+
 // An argument keeps only the rows whose names contain it (the whole frame needs every row).
 int main(int argc, char** argv) {
+    if (const int status = answerOptions("bench_platform_draw", argc, argv, {}, kUsage); status >= 0) return status;
     const std::string only = argc > 1 ? argv[1] : "";
     auto dir = std::filesystem::temp_directory_path() / ("talvrin-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
@@ -76,7 +77,12 @@ void PlaceOnScreen(Billboard& b) {
 
 }  // namespace
 
-int main() {
+constexpr const char* kUsage =
+    "usage: bench_platform_text3d\n"
+    "Speed of text and of the 3D backdrop on 800 x 600 frames.\n";
+
+int main(int argc, char** argv) {
+    if (const int status = answerOptions("bench_platform_text3d", argc, argv, {}, kUsage); status >= 0) return status;
     char folder[] = "/tmp/talvrin-bench-XXXXXX";
     if (!mkdtemp(folder) || chdir(folder) != 0) return 1;
     SetScreenResolution(800, 600, 32, 60);

@@ -16,6 +16,7 @@
 #include "platform/testing.h"
 #include "stages/StageFactory.h"
 #include "tools/stageview/StageCamera.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
@@ -49,7 +50,12 @@ void runStage(int number, size_t& pictures, FrameTimes& wall, FrameTimes& cpu) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: bench_stage_frame [<stage number>]\n"
+    "Time of a frame of each stage alone (or of the numbered stage), from the project root.\n";
+
 int main(int argc, char** argv) {
+    if (const int status = answerOptions("bench_stage_frame", argc, argv, {}, kUsage); status >= 0) return status;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     try {

@@ -13,6 +13,7 @@
 #include "bench/ScratchFolder.h"
 #include "core/Properties.h"
 #include "platform/platform.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
@@ -25,7 +26,13 @@ void mark(const char* step) {
 
 }  // namespace
 
-int main() {
+constexpr const char* kUsage =
+    "usage: bench_startup_first_frame\n"
+    "Start-up of the game, headless, to its first frame, with the peak memory; from the project root.\n";
+
+int main(int argc, char** argv) {
+    if (const int status = answerOptions("bench_startup_first_frame", argc, argv, {}, kUsage); status >= 0)
+        return status;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ScratchFolder folder;

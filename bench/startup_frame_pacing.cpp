@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
@@ -43,7 +44,13 @@ void printFigures(const char* clock, const std::vector<double>& ms) {
 
 }  // namespace
 
-int main() {
+constexpr const char* kUsage =
+    "usage: bench_startup_frame_pacing\n"
+    "Frame pacing of the game loop on 120 frames of a scene that does nothing.\n";
+
+int main(int argc, char** argv) {
+    if (const int status = answerOptions("bench_startup_frame_pacing", argc, argv, {}, kUsage); status >= 0)
+        return status;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (InitializeLibrary() == -1) {

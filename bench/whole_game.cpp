@@ -39,6 +39,7 @@
 #include "player/Player.h"
 #include "player/PlayerControls.h"
 #include "scenes/Battle.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
@@ -95,7 +96,13 @@ std::string whereIs(Game& game) {
 
 }  // namespace
 
-int main() {
+constexpr const char* kUsage =
+    "usage: bench_whole_game\n"
+    "The whole game in one headless run of the real frame loop, from the title to the ending;\n"
+    "from the project root.\n";
+
+int main(int argc, char** argv) {
+    if (const int status = answerOptions("bench_whole_game", argc, argv, {}, kUsage); status >= 0) return status;
     ScratchFolder folder;
     if (!startPlatformForTool("Talvrin Murvex whole game")) return 1;  // as the game sets it up
     TestSeedRandom(5);

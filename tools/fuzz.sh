@@ -4,6 +4,10 @@
 # which the corpus replay tests (tests/archive) also read. Usage: tools/fuzz.sh [seconds per target]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+case "${1:-}" in
+  --help|-h) echo "usage: tools/fuzz.sh [seconds per target]"; exit 0 ;;
+  -*) echo "tools/fuzz.sh: unknown option $1" >&2; echo "usage: tools/fuzz.sh [seconds per target]" >&2; exit 2 ;;
+esac
 build="$root/build/fuzz"
 seconds="${1:-${TALVRIN_FUZZ_SECONDS:-60}}"
 stage_done() {  # <stage> <start in $SECONDS>; also appended to $TALVRIN_TIMES when set

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Shared set-up for ./play and ./test: install what is missing, configure, build, make the data.
-# Usage: tools/setup.sh <build-dir> <cmake options...>
+# Usage: tools/setup.sh [--targets "<target>..."] <build-dir> <cmake options...>
+# --targets builds only those targets (./play: the game and the data generator); without it, everything.
 # Each stage prints its time ("time: <stage>: <n> s"), also appended to the file $TALVRIN_TIMES when set.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+usage='usage: tools/setup.sh [--targets "<target>..."] <build-dir> <cmake options...>'
+targets=()
+case "${1:-}" in
+  --help|-h) echo "$usage"; exit 0 ;;
+  --targets) [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }; read -r -a targets <<<"$2"; shift 2 ;;
+  -*) echo "tools/setup.sh: unknown option $1" >&2; echo "$usage" >&2; exit 2 ;;
+  "") echo "$usage" >&2; exit 2 ;;
+esac
 build="$1"; shift
 stage_done() {  # <stage> <start in $SECONDS>
   echo "time: $1: $((SECONDS - $2)) s" | tee -a "${TALVRIN_TIMES:-/dev/null}"
@@ -30,7 +39,7 @@ start=$SECONDS
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
 fi
-cmake --build "$build"
+cmake --build "$build" ${targets[@]+--target "${targets[@]}"}
 stage_done "build $(basename "$build")" $start
 
 # The game's pictures, sounds and music are generated, not stored.

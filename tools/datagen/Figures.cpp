@@ -44,6 +44,9 @@ void PaintPortrait(Canvas& c, const std::string& who) {
         PaintHumanoidCell(c, o, p, fx, fy, fw, fh, 0.97f, !hero);
         return;
     }
+    // The prayer shows the healer at 120 % centred 100 px above the screen's foot (y 400 of 600): the
+    // picture's lowest 84 px never show, so she stands in its upper 82 %.
+    if (has("Placebo")) h *= 0.82f;
     c.glow(w / 2, h * 0.45f, w * 0.55f, WithAlpha(light, 0.5f));
     if (creature) {
         PaintCharacterCell(c, creature, whole);
@@ -72,6 +75,14 @@ void PaintGiant(Canvas& c, const std::string& name) {
     float fall = has("Down1") ? 0.35f : has("Down2") ? 1.0f : 0;
     float cx = w / 2 + lean * 150 * unit, base = h * 0.97f;
     float bodyTop = h * 0.18f + fall * h * 0.45f;
+    if (has("Charge") && !has("Charge2")) {
+        // The first charge pose is also the giant's card, shown at 150 % centred at (800, 200) and then
+        // (750, 200) on the 800 x 600 screen: only x 0-500 and y 167-566 of the picture are ever seen
+        // there, so the giant stands in that part, smaller, its feet, head and glow inside it.
+        unit *= 0.68f;
+        cx = w * 0.23f, base = h * 0.88f;
+        bodyTop = base - 474 * unit;
+    }
     // legs, body, head: a hulking silhouette with armour plates
     for (int side = -1; side <= 1; side += 2) {
         c.capsule({cx + side * 90 * unit, base - 160 * unit * (1 - fall * 0.6f)}, {cx + side * 120 * unit, base},
@@ -106,6 +117,10 @@ void PaintSaucer(Canvas& c, bool shield) {
         for (int i = 0; i < 3; ++i) c.ring(cx, cy, h * (0.3f + 0.06f * i), 3, Hex(0xc0f0ff, 0.5f));
         return;
     }
+    // The body is also the saucer's card, shown at 150 % centred at (450, 250) and then (400, 250) on
+    // the 800 x 600 screen, where only x 34-533 of the picture stay in sight all the way: the saucer
+    // keeps to 80 % of the width, inside its shield.
+    w *= 0.8f;
     c.ellipse(cx, cy - h * 0.12f, w * 0.2f, h * 0.22f, Hex(0x90d8f0, 0.9f));
     c.ellipse(cx - w * 0.05f, cy - h * 0.18f, w * 0.07f, h * 0.07f, Hex(0xffffff, 0.8f));
     c.ellipse(cx, cy + h * 0.04f, w * 0.46f + 4, h * 0.14f + 4, Hex(0x14161c));

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/CommandLine.h"
 #include "tools/datagen/AssetTable.h"
 #include "tools/datagen/Audio.h"
 #include "tools/datagen/ContactSheet.h"
@@ -25,8 +26,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raise when the output changes, so that old data is made again.
-constexpr const char* kGeneratorVersion = "talvrin-datagen 15";
+constexpr const char* kGeneratorVersion = "talvrin-datagen 16";
 constexpr const char* kStampFile = "/Graphics/.datagen-stamp";
+constexpr const char* kUsage =
+    "usage: talvrin-datagen <root> [--force]\n"
+    "       talvrin-datagen --contact-sheet <root> <out-dir>\n"
+    "Makes the game's pictures, sounds and music into <root>/Graphics, Sounds and Musics (only what is\n"
+    "missing or out of date; --force: everything); --contact-sheet writes review pages of every picture.\n";
 
 std::string StampText(const GaugeSizes& g) {
     std::ostringstream s;
@@ -132,6 +138,9 @@ int Generate(const std::string& root, bool force) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int status = answerOptions("talvrin-datagen", argc, argv, {{"--contact-sheet"}, {"--force"}}, kUsage);
+        status >= 0)
+        return status;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "--contact-sheet") {
         fs::create_directories(args[2]);
@@ -140,9 +149,7 @@ int main(int argc, char** argv) {
         return pages.empty() ? 1 : 0;
     }
     if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != "--force")) {
-        std::fprintf(
-            stderr,
-            "usage: talvrin-datagen <root> [--force]\n       talvrin-datagen --contact-sheet <root> <out-dir>\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     return Generate(args[0], args.size() == 2);

@@ -20,6 +20,7 @@
 #include "effects/EffectGraphs.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tools/CommandLine.h"
 #include "tools/effectsheet/SheetRows.h"
 
 namespace {
@@ -28,6 +29,10 @@ constexpr int kScreenW = 800, kScreenH = 600;
 constexpr int kShrink = 3;
 constexpr int kTileW = kScreenW / kShrink, kTileH = kScreenH / kShrink;
 constexpr int kSamples = 8;
+constexpr const char* kUsage =
+    "usage: talvrin-effectsheet <root> <out-dir> [name ...]\n"
+    "Draws every effect over its life into contact sheets <out-dir>/effects-NN.png (with names: only the\n"
+    "rows whose name contains one); exits with 1 when an effect draws nothing or ends off its row's count.\n";
 constexpr int kColumns = kSamples + 1;  // the label, then the samples
 constexpr int kRowsPerPage = 12;
 constexpr float kOwnerX = 2000, kOwnerY = 1500;  // far from the world's edges
@@ -160,8 +165,9 @@ bool wanted(const SheetRow& row, const std::vector<std::string>& names) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int status = answerOptions("talvrin-effectsheet", argc, argv, {}, kUsage); status >= 0) return status;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: talvrin-effectsheet <root> <out-dir> [name ...]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     setenv("SDL_VIDEODRIVER", "dummy", 0);

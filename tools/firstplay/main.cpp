@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/Entry.h"
+#include "tools/CommandLine.h"
 #include "tools/WorkFolder.h"
 #include "app/Game.h"
 #include "core/Data_Accessor.h"
@@ -40,14 +41,36 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: talvrin-firstplay shots [--scene id@checkpoint] [--frames N] [--seed S] [--realtime 1]\n"
+    "         [--set File.key=value]... [--shot F:file.png]... [--key code@A-B]... [--mouse X,Y@F]...\n"
+    "         [--shot-after C+N:file.png]... [--click X,Y@F]... [--shot-guard N:file.png]...\n"
+    "         [--fight F] [--fight-at-guard 1] [--best-score N] [--log N]\n"
+    "       talvrin-firstplay scripted [--seeds A-B] [--sections N] [--frames N] [--set File.key=value]...\n"
+    "Plays the game headless from the project root: screenshots of chosen frames (shots), or the plain\n"
+    "scripted player through the first sections (scripted). The source's head tells every option.\n";
+
+// Every option takes a value.
+const std::vector<KnownOption> kOptions = {{"--scene", true},
+                                           {"--frames", true},
+                                           {"--seed", true},
+                                           {"--realtime", true},
+                                           {"--set", true},
+                                           {"--shot", true},
+                                           {"--key", true},
+                                           {"--mouse", true},
+                                           {"--click", true},
+                                           {"--shot-after", true},
+                                           {"--shot-guard", true},
+                                           {"--fight", true},
+                                           {"--fight-at-guard", true},
+                                           {"--best-score", true},
+                                           {"--log", true},
+                                           {"--seeds", true},
+                                           {"--sections", true}};
+
 int usage() {
-    std::fprintf(
-        stderr,
-        "usage: talvrin-firstplay shots [--scene id@checkpoint] [--frames N] [--seed S] [--realtime 1]\n"
-        "         [--set File.key=value]... [--shot F:file.png]... [--key code@A-B]... [--mouse X,Y@F]...\n"
-        "         [--shot-after C+N:file.png]... [--click X,Y@F]... [--shot-guard N:file.png]...\n"
-        "         [--fight F] [--fight-at-guard 1] [--best-score N] [--log N]\n"
-        "       talvrin-firstplay scripted [--seeds A-B] [--sections N] [--frames N] [--set File.key=value]...\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -64,6 +87,7 @@ bool range(const std::string& s, uint64_t& a, uint64_t& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int status = answerOptions("talvrin-firstplay", argc, argv, kOptions, kUsage); status >= 0) return status;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || (args[0] != "shots" && args[0] != "scripted")) return usage();
     const bool scripted = args[0] == "scripted";

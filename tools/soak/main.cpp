@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/Entry.h"
+#include "tools/CommandLine.h"
 #include "tools/WorkFolder.h"
 #include "core/Properties.h"
 #include "platform/platform.h"
@@ -41,12 +42,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: talvrin-soak [--scene <name | id[@checkpoint]> | --all] [--frames N] [--seed S] [--weak-bosses]\n"
+    "                    [--weak-hero] [--slow-frames MS] [--root DIR]\n"
+    "       talvrin-soak --list\n"
+    "Runs the game headless on seeded random input from a listed start (default battle) or from every\n"
+    "one (--all), N frames each (default 10000), and prints one line of figures per start.\n";
+
 int usage() {
-    std::fprintf(
-        stderr,
-        "usage: talvrin-soak [--scene <name | id[@checkpoint]> | --all] [--frames N] [--seed S] [--weak-bosses]\n"
-        "                    [--weak-hero] [--slow-frames MS] [--root DIR]\n"
-        "       talvrin-soak --list\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -68,6 +72,19 @@ void printFigures(const std::string& name, const SoakStart& start, uint64_t seed
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int status = answerOptions("talvrin-soak", argc, argv,
+                                         {{"--list"},
+                                          {"--all"},
+                                          {"--scene", true},
+                                          {"--frames", true},
+                                          {"--seed", true},
+                                          {"--weak-bosses"},
+                                          {"--weak-hero"},
+                                          {"--slow-frames", true},
+                                          {"--root", true}},
+                                         kUsage);
+        status >= 0)
+        return status;
     std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<SoakStart> starts;
     uint64_t frames = 10000;

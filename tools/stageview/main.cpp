@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "stages/StageFactory.h"
+#include "tools/CommandLine.h"
 #include "tools/stageview/StageCamera.h"
 
 namespace {
@@ -28,8 +29,13 @@ struct View {
     int zoom = 0;
 };
 
+constexpr const char* kUsage =
+    "usage: talvrin-stageview <stage 0-10|all> [x y [zoom]] [-o file.png | -o folder]\n"
+    "Renders a stage's backdrop through the battle camera centred on world point (x, y) at zoom percent,\n"
+    "into file.png or <folder>/stage_<n>.png (default folder ./out); run from the project root.\n";
+
 int usage() {
-    std::fprintf(stderr, "usage: talvrin-stageview <stage 0-10|all> [x y [zoom]] [-o file.png | -o folder]\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -60,6 +66,8 @@ bool render(int number, const View& view, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int status = answerOptions("talvrin-stageview", argc, argv, {{"-o", true}}, kUsage); status >= 0)
+        return status;
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string out;
     std::vector<std::string> positional;
