@@ -57,6 +57,65 @@ TEST_F(SoundTest, WavAndMp3LoadFromMemoryAndPlay) {
     }
 }
 
+// Music is as long as this and more: it plays on the mixer's music stream, decoded as it plays, so
+// starting it does not decode the whole file. A copy the stream cannot take plays on a channel.
+TEST_F(SoundTest, ALongSoundPlaysOnTheMusicStreamAndFurtherCopiesOnChannels) {
+    WriteWav(dir.file("music.wav"), 5000, Loud);
+    int music = LoadSoundFile(dir.file("music.wav").c_str(), 3, -1);
+    ASSERT_GT(music, 0);
+    SetNextPlayVolume(90, music);
+    ASSERT_EQ(PlaySoundHandle(music, 3, 1), 0);
+    std::vector<TestSoundCopy> copies = TestSoundCopies(music);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].channel, -1) << "the music stream";
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(copies[0].looping);
+    EXPECT_EQ(copies[0].volume, 90);
+    EXPECT_EQ(copies[0].mixerVolume, 23) << "the same scale as a channel's, within the headroom";
+
+    // A panned copy of it, and a second music while the first plays, go to channels.
+    SetNextPlayPan(-100, music);
+    ASSERT_EQ(PlaySoundHandle(music, 1, 1), 0);
+    int second = LoadSoundFile(dir.file("music.wav").c_str(), 3, -1);
+    ASSERT_EQ(PlaySoundHandle(second, 3, 1), 0);
+    copies = TestSoundCopies(music);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[1].pan, -100);
+    EXPECT_GE(copies[1].channel, 0);
+    EXPECT_FALSE(copies[1].looping);
+    ASSERT_EQ(TestSoundCopies(second).size(), 1u);
+    EXPECT_GE(TestSoundCopies(second)[0].channel, 0);
+    EXPECT_TRUE(TestSoundCopies(second)[0].looping);
+
+    // Stopping the first frees the stream and leaves the second playing; the next play takes the stream.
+    EXPECT_EQ(StopSoundHandle(music), 0);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(TestSoundCopies(music).empty());
+    EXPECT_EQ(TestSoundCopies(second).size(), 1u);
+    ASSERT_EQ(PlaySoundHandle(music, 1, 1), 0);
+    ASSERT_EQ(TestSoundCopies(music).size(), 1u);
+    EXPECT_EQ(TestSoundCopies(music)[0].channel, -1);
+    EXPECT_FALSE(TestSoundCopies(music)[0].looping);
+    EXPECT_EQ(DeleteResourceHandle(music, 0), 0);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(DeleteResourceHandle(second, 0), 0);
+}
+
+// A sound loaded with one buffer has one copy, on the stream or on a channel: a new play restarts it.
+TEST_F(SoundTest, ALongSoundWithOneBufferRestartsItsOnlyCopy) {
+    WriteWav(dir.file("music.wav"), 5000, Loud);
+    int music = LoadSoundFile(dir.file("music.wav").c_str(), 1, -1);
+    for (int pan : {0, 0, 50, 0}) {
+        SCOPED_TRACE(pan);
+        SetNextPlayPan(pan, music);
+        ASSERT_EQ(PlaySoundHandle(music, 3, 1), 0);
+        std::vector<TestSoundCopy> copies = TestSoundCopies(music);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(copies[0].channel == -1, pan == 0);
+        EXPECT_EQ(Mix_PlayingMusic() != 0, pan == 0);
+    }
+}
+
 TEST_F(SoundTest, FourthOverlappingPlayRestartsTheOldest) {
     int h = LoadSoundFile(dir.file("long.wav").c_str(), 3, -1);
     ASSERT_GT(h, 0);
