@@ -94,13 +94,18 @@ void LimitMix(void*, Uint8* stream, int bytes) {
     limiterGain = gain;
 }
 
+// Opens the audio device at the first sound; without one, says so once in the log and stays silent.
 bool OpenDevice() {
     if (device == Device::Open) return true;
     if (device == Device::Unavailable) return false;
     device = Device::Unavailable;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        plat::platformLog("Sound is off: no audio device opened (%s)", SDL_GetError());
+        return false;
+    }
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+        plat::platformLog("Sound is off: no audio device opened (%s)", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

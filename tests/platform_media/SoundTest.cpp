@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/testing_media.h"
 #include "tests/support/TestEnv.h"
@@ -234,8 +235,10 @@ TEST_F(SoundTest, MissingOrCorruptFilesFailWithALogLine) {
     }
 }
 
-TEST(SoundWithoutDevice, IsNotAnError) {
+TEST(SoundWithoutDevice, IsNotAnErrorAndIsNamedOnceInTheLog) {
     TempGameDir dir(false);
+    plat::closeLogFile();  // the next line opens Log.txt here
+    ASSERT_EQ(EnableLogFile(1), 0);
     WriteWav(dir.file("a.wav"), 50, Loud);
     ShutdownSound();
     const char* previous = std::getenv("SDL_AUDIODRIVER");
@@ -248,6 +251,11 @@ TEST(SoundWithoutDevice, IsNotAnError) {
     EXPECT_EQ(StopSoundHandle(h), 0);
     EXPECT_EQ(DeleteResourceHandle(h, 0), 0);
     EXPECT_EQ(LoadSoundFile("./missing.wav", 3, -1), -1);  // a missing file is still a failure
+    EXPECT_GT(LoadSoundFile("./a.wav", 3, -1), 0);
+    const std::string log = ReadText(dir.file("Log.txt"));
+    const size_t named = log.find("Sound is off: no audio device opened");
+    EXPECT_NE(named, std::string::npos) << log;
+    EXPECT_EQ(log.find("Sound is off", named + 1), std::string::npos) << "named once: " << log;
     ShutdownSound();
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
