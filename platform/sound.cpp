@@ -69,29 +69,15 @@ constexpr int kChunkSize = 1024;
 // A sound this long or longer is streamed.
 constexpr double kStreamFromSeconds = 4.0;
 
-// Headroom of the mix: every channel plays at 1 / kHeadroom of its volume, so that stacked sounds
-// on music add up below full scale; the mix is then brought back to its loudness by the limiter,
-// which lowers the gain (at once, recovering over about 0.1 s) wherever the restored sum would
-// pass kCeiling. A quiet passage keeps its level; a loud one never reaches full scale.
-constexpr int kHeadroom = 2;
-constexpr float kCeiling = 0.9f * 32767.0f;
+constexpr int kHeadroom = plat::MixLimiter::kHeadroom;
+constexpr float kCeiling = plat::MixLimiter::kCeiling;
 constexpr float kRecovery = 1.0f / (0.1f * float(kFrequency));
 
-float limiterGain = 1.0f;  // touched only on the audio thread, once the device is open
+plat::MixLimiter* deviceLimiter = nullptr;  // used only on the audio thread while the device is open
 
-void LimitMix(void*, Uint8* stream, int bytes) {
-    auto* samples = reinterpret_cast<int16_t*>(stream);
-    const int frames = bytes / int(2 * sizeof(int16_t));
-    float gain = limiterGain;
-    for (int i = 0; i < frames; ++i) {
-        const float left = float(samples[2 * i]) * kHeadroom, right = float(samples[2 * i + 1]) * kHeadroom;
-        const float peak = std::max(std::abs(left), std::abs(right));
-        const float want = peak > kCeiling ? kCeiling / peak : 1.0f;
-        gain = want < gain ? want : gain + (want - gain) * kRecovery;
-        samples[2 * i] = int16_t(std::lround(left * gain));
-        samples[2 * i + 1] = int16_t(std::lround(right * gain));
-    }
-    limiterGain = gain;
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<plat::MixLimiter*>(limiter)->process(reinterpret_cast<int16_t*>(stream),
+                                                     bytes / int(2 * sizeof(int16_t)));
 }
 
 // Opens the audio device at the first sound; without one, says so once in the log and stays silent.
@@ -116,8 +102,9 @@ bool OpenDevice() {
     Uint16 format = 0;
     // The limiter works on the format asked for; another one (a device that refused it) is left as mixed.
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == 2) {
-        limiterGain = 1.0f;
-        Mix_SetPostMix(LimitMix, nullptr);
+        delete deviceLimiter;
+        deviceLimiter = new plat::MixLimiter;
+        Mix_SetPostMix(LimitMix, deviceLimiter);
     }
     streamState = ChannelState{};
     return true;
@@ -285,12 +272,56 @@ int DeleteAllSounds() {
 
 namespace plat {
 
+MixLimiter::MixLimiter() {
+    for (float& g : held_) g = 1.0f;
+}
+
+namespace {
+// The gain that brings a restored frame to the ceiling, or 1 for a frame under it.
+inline float NeedOf(float left, float right) {
+    const float peak = std::max(std::abs(left), std::abs(right));
+    return peak > kCeiling ? kCeiling / peak : 1.0f;
+}
+}  // namespace
+
+void MixLimiter::process(int16_t* stereo, int frames) {
+    // The window's sum afresh for every block, so that rounding never builds up.
+    double sum = 0.0;
+    for (float g : held_) sum += g;
+    for (int i = 0; i < frames; ++i, ++frame_) {
+        const float left = float(stereo[2 * i]) * kHeadroom, right = float(stereo[2 * i + 1]) * kHeadroom;
+        const float need = NeedOf(left, right);
+        // The least need of the last kLookAhead frames, this one included.
+        if (count_ > 0 && needFrames_[first_] + kLookAhead <= frame_) first_ = (first_ + 1) % kLookAhead, --count_;
+        while (count_ > 0 && needs_[(first_ + count_ - 1) % kLookAhead] >= need) --count_;
+        needs_[(first_ + count_) % kLookAhead] = need;
+        needFrames_[(first_ + count_) % kLookAhead] = frame_;
+        ++count_;
+        const float least = needs_[first_];
+        released_ = least < released_ ? least : released_ + (least - released_) * kRecovery;
+        const int slot = int(frame_ % kLookAhead);
+        sum += double(released_) - double(held_[slot]);
+        held_[slot] = released_;
+        left_[slot] = left;
+        right_[slot] = right;
+        // Out goes the frame that came in kDelay frames ago: every need averaged now was taken over
+        // a window holding it, so the average is no more than its own need (the minimum only guards
+        // against rounding).
+        const int out = (slot + 1) % kLookAhead;
+        const float gain = std::min(float(sum / kLookAhead), NeedOf(left_[out], right_[out]));
+        stereo[2 * i] = int16_t(std::lround(left_[out] * gain));
+        stereo[2 * i + 1] = int16_t(std::lround(right_[out] * gain));
+    }
+}
+
 void closeSound() {
     DeleteAllSounds();
     if (device == Device::Open) {
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        delete deviceLimiter;
+        deviceLimiter = nullptr;
     }
     channelStates.clear();
     streamState = ChannelState{};
@@ -317,4 +348,7 @@ std::vector<TestSoundCopy> TestSoundCopies(int sound) {
 
 int TestSoundCount() { return int(sounds.size()); }
 
-void TestLimitMix(int16_t* stereo, int frames) { LimitMix(nullptr, reinterpret_cast<Uint8*>(stereo), frames * 4); }
+void TestLimitMix(int16_t* stereo, int frames) {
+    static plat::MixLimiter limiter;  // the tests' own, apart from the device's
+    limiter.process(stereo, frames);
+}
