@@ -213,9 +213,9 @@ private:
 };
 
 // ---- Sound (sound.cpp) --------------------------------------------------------------------------
-// The limiter after the mix. Every channel plays at 1 / kHeadroom of its volume, so that stacked
-// sounds on music add up below full scale; the limiter brings the mix back to its loudness and keeps
-// it under kCeiling. It looks kLookAhead frames ahead: the gain it needs for a frame is taken as
+// The limiter after the mix. Every channel (and the music stream) plays at 1 / kHeadroom of its
+// volume, so that stacked sounds on music add up below the mix's full scale instead of being cut
+// flat there; the limiter brings the mix back to its loudness and keeps it under kCeiling. It looks kLookAhead frames ahead: the gain it needs for a frame is taken as
 // the least over the window that frame enters, and the gains are averaged over the same window, so
 // the gain falls along a straight line during the kLookAhead frames before a peak and meets the
 // peak's own need exactly when the peak comes out (it never goes flat at the ceiling). It recovers
@@ -223,7 +223,7 @@ private:
 // The output is the input of kDelay frames before.
 class MixLimiter {
 public:
-    static constexpr int kHeadroom = 2;
+    static constexpr int kHeadroom = 4;
     static constexpr float kCeiling = 0.9f * 32767.0f;
     static constexpr int kLookAhead = 128;  // frames: 2.9 ms at 44.1 kHz
     static constexpr int kDelay = kLookAhead - 1;

@@ -73,10 +73,12 @@ TEST(MixLimiterTest, RisingPeaksBendUnderTheCeilingInsteadOfGoingFlat) {
         std::function<double(int)> left;
     } cases[] = {
         {"a tone that swells to twice the ceiling in 20 ms and holds",
-         [&](int i) { return 30000.0 * std::min(1.0, 0.1 + i / (0.02 * kRate)) * tone(i); }},
-        {"a quiet tone that jumps to full scale",
-         [&](int i) { return (i < kRate / 10 ? 2000.0 : 32000.0) * tone(i); }},
-        {"a click on a quiet tone", [&](int i) { return i == kRate / 10 ? 32767.0 : 3000.0 * tone(i); }},
+         [&](int i) {
+             return 2.0 * MixLimiter::kCeiling / MixLimiter::kHeadroom * std::min(1.0, 0.1 + i / (0.02 * kRate)) *
+                    tone(i);
+         }},
+        {"a quiet tone that jumps to full scale", [&](int i) { return (i < kRate / 10 ? 1000.0 : 32000.0) * tone(i); }},
+        {"a click on a quiet tone", [&](int i) { return i == kRate / 10 ? 32767.0 : 1500.0 * tone(i); }},
         {"a lower tone rising over a second",
          [&](int i) { return 32000.0 * std::min(1.0, double(i) / kRate) * std::sin(2 * kPi * 110.0 * i / kRate); }},
     };
@@ -93,13 +95,14 @@ TEST(MixLimiterTest, RisingPeaksBendUnderTheCeilingInsteadOfGoingFlat) {
 // later, whatever the blocks the mixer hands over.
 TEST(MixLimiterTest, AQuietSignalPassesUntouchedOnlyLater) {
     std::srand(7);
-    const std::vector<int16_t> in = Frames(20000, [](int) { return double(std::rand() % 28001 - 14000); });
+    const int most = int(MixLimiter::kCeiling) / MixLimiter::kHeadroom - 10;
+    const std::vector<int16_t> in = Frames(20000, [&](int) { return double(std::rand() % (2 * most + 1) - most); });
     for (const std::vector<int>& blocks : {std::vector<int>{1024}, {1, 7, 333, 4096}}) {
         SCOPED_TRACE(blocks.size());
         const std::vector<int16_t> out = Limited(in, blocks);
         for (size_t i = 0; i < out.size(); ++i) {
             const size_t frame = i / 2;
-            const int want = frame < MixLimiter::kDelay ? 0 : 2 * in[i - 2 * MixLimiter::kDelay];
+            const int want = frame < MixLimiter::kDelay ? 0 : MixLimiter::kHeadroom * in[i - 2 * MixLimiter::kDelay];
             ASSERT_EQ(out[i], want) << "sample " << i;
         }
     }

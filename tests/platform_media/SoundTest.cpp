@@ -72,7 +72,7 @@ TEST_F(SoundTest, ALongSoundPlaysOnTheMusicStreamAndFurtherCopiesOnChannels) {
     EXPECT_TRUE(Mix_PlayingMusic());
     EXPECT_TRUE(copies[0].looping);
     EXPECT_EQ(copies[0].volume, 90);
-    EXPECT_EQ(copies[0].mixerVolume, 23) << "the same scale as a channel's, within the headroom";
+    EXPECT_EQ(copies[0].mixerVolume, 11) << "the same scale as a channel's, within the headroom";
 
     // A panned copy of it, and a second music while the first plays, go to channels.
     SetNextPlayPan(-100, music);
@@ -138,7 +138,7 @@ TEST_F(SoundTest, FourthOverlappingPlayRestartsTheOldest) {
 TEST_F(SoundTest, PanAndVolumeReachTheChannelForTheNextPlayOnly) {
     struct Case {
         int pan, volume, wantPan, wantMixer;
-    } cases[] = {{-255, 255, -255, 64}, {0, 0, 0, 0}, {128, 100, 128, 25}, {900, 400, 255, 64}, {-900, -5, -255, 0}};
+    } cases[] = {{-255, 255, -255, 32}, {0, 0, 0, 0}, {128, 100, 128, 13}, {900, 400, 255, 32}, {-900, -5, -255, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pan);
         int h = LoadSoundFile(dir.file("long.wav").c_str(), 2, -1);
@@ -151,12 +151,12 @@ TEST_F(SoundTest, PanAndVolumeReachTheChannelForTheNextPlayOnly) {
         EXPECT_EQ(copies[0].pan, c.wantPan);
         EXPECT_EQ(copies[0].mixerVolume, c.wantMixer);
         EXPECT_EQ(copies[1].pan, 0);
-        EXPECT_EQ(copies[1].mixerVolume, 64) << "full volume is half the mixer's, the headroom of the mix";
+        EXPECT_EQ(copies[1].mixerVolume, 32) << "full volume is a quarter of the mixer's, the headroom of the mix";
         DeleteResourceHandle(h, 0);
     }
 }
 
-// The mix comes out of the channels at half level; the limiter brings a quiet passage back to its
+// The mix comes out of the channels at a quarter of their level; the limiter brings a quiet passage back to its
 // own level, keeps a stack of loud sounds under full scale and gives the level back afterwards.
 TEST_F(SoundTest, TheLimiterRestoresQuietLevelsAndKeepsStackedSoundsUnderFullScale) {
     const auto tone = [](int amplitude, int frames) {
@@ -170,16 +170,16 @@ TEST_F(SoundTest, TheLimiterRestoresQuietLevelsAndKeepsStackedSoundsUnderFullSca
         for (size_t i = from; i < v.size(); ++i) p = std::max(p, std::abs(int(v[i])));
         return p;
     };
-    std::vector<int16_t> quiet = tone(1500, 44100);
+    std::vector<int16_t> quiet = tone(750, 44100);
     TestLimitMix(quiet.data(), 44100);
     EXPECT_EQ(peak(quiet, 0), 3000) << "a quiet passage keeps the level it had before the headroom";
 
-    std::vector<int16_t> loud = tone(30000, 22050);  // a stack that would reach 60000 restored
+    std::vector<int16_t> loud = tone(30000, 22050);  // a stack that would reach 120000 restored
     TestLimitMix(loud.data(), 22050);
     EXPECT_LE(peak(loud, 0), 29491);
     EXPECT_GT(peak(loud, 0), 29000) << "the stack is held at the ceiling, not below it";
 
-    std::vector<int16_t> after = tone(1500, 44100);
+    std::vector<int16_t> after = tone(750, 44100);
     TestLimitMix(after.data(), 44100);
     EXPECT_GE(peak(after, 22050 * 2), 2970) << "half a second later the quiet level is back (within 1 %)";
 }
