@@ -258,8 +258,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     battleProperties["debug_Talvrin_Undead"] = 1;
-    battleProperties["Sound_On"] = 0;
-    battleProperties["Music_On"] = 0;
     if (!startPlatformForTool("Talvrin Murvex battle frames")) return 1;  // as the game sets it up
 
     int spawned = 0, cloudFrames = 0, starRainFrames = 0, beamFrames = 0;

@@ -123,8 +123,6 @@ int main(int argc, char** argv) {
             return 1;
         }
         game.frameFloorMicroseconds = 0;
-        battleProperties["Sound_On"] = 0;
-        battleProperties["Music_On"] = 0;
         TestRecordCosts(1);
         FightHelper helper;
         int lastCheckpoint = -1;

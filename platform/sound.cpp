@@ -1,7 +1,10 @@
-// Sound effects and music: SDL2_mixer chunks decoded from the bytes the file layer reads.
-// A sound loaded with N buffers plays on at most N mixer channels at once; a further play
-// restarts the copy that started first. Without an audio device every handle still loads
-// (a missing or broken file still fails) and its plays are silent.
+// Sound effects and music through SDL2_mixer, from the bytes the file layer reads. A short sound is
+// decoded whole when it loads and plays on mixer channels. A long one (music) keeps its file's bytes
+// and plays on the mixer's music stream, decoded as it plays, so that starting it costs no more
+// than opening the file; a play of it that the stream cannot take (the stream is busy, or the play
+// is panned) decodes it whole then and plays it on a channel. A sound loaded with N buffers plays
+// at most N copies at once; a further play restarts the copy that started first. Without an audio
+// device every handle still loads (a missing file still fails) and its plays are silent.
 #include "platform/platform.h"
 #include "platform/internal.h"
 #include "platform/testing_media.h"
@@ -14,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/FileBytes.h"
@@ -24,15 +28,25 @@ struct ChunkDeleter {
     void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
 };
 
+struct MusicDeleter {
+    void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+};
+
+// Where a copy plays: a mixer channel, or the music stream.
+constexpr int kStream = -1;
+
 struct Sound {
-    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;  // null without an audio device
+    std::string path;
+    std::vector<uint8_t> bytes;                       // a long sound's file, read by `stream`
+    std::unique_ptr<Mix_Music, MusicDeleter> stream;  // a long sound (freed before its bytes)
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;   // decoded samples; none without an audio device
     int buffers = 1;
     int nextPan = 0;
     int nextVolume = 255;
-    std::vector<int> channels;  // the channels this sound was started on, oldest first
+    std::vector<int> places;  // where this sound's copies were started, oldest first
 };
 
-// What the platform last set on a mixer channel, and for which sound.
+// What the platform last set on a mixer channel or the music stream, and for which sound.
 struct ChannelState {
     int sound = 0;
     int pan = 0;
@@ -43,6 +57,7 @@ struct ChannelState {
 enum class Device { Closed, Open, Unavailable };
 
 Device device = Device::Closed;
+ChannelState streamState;  // what plays on the music stream
 // Never destroyed: global destructors of other files (the sound-effect table) still call
 // DeleteAllSounds at exit, after this file's globals would have gone.
 std::map<int, Sound>& sounds = *new std::map<int, Sound>;
@@ -51,39 +66,32 @@ int nextHandle = 1;
 
 constexpr int kFrequency = 44100;
 constexpr int kChunkSize = 1024;
+// A sound this long or longer is streamed.
+constexpr double kStreamFromSeconds = 4.0;
 
-// Headroom of the mix: every channel plays at 1 / kHeadroom of its volume, so that stacked sounds
-// on music add up below full scale; the mix is then brought back to its loudness by the limiter,
-// which lowers the gain (at once, recovering over about 0.1 s) wherever the restored sum would
-// pass kCeiling. A quiet passage keeps its level; a loud one never reaches full scale.
-constexpr int kHeadroom = 2;
-constexpr float kCeiling = 0.9f * 32767.0f;
+constexpr int kHeadroom = plat::MixLimiter::kHeadroom;
+constexpr float kCeiling = plat::MixLimiter::kCeiling;
 constexpr float kRecovery = 1.0f / (0.1f * float(kFrequency));
 
-float limiterGain = 1.0f;  // touched only on the audio thread, once the device is open
+plat::MixLimiter* deviceLimiter = nullptr;  // used only on the audio thread while the device is open
 
-void LimitMix(void*, Uint8* stream, int bytes) {
-    auto* samples = reinterpret_cast<int16_t*>(stream);
-    const int frames = bytes / int(2 * sizeof(int16_t));
-    float gain = limiterGain;
-    for (int i = 0; i < frames; ++i) {
-        const float left = float(samples[2 * i]) * kHeadroom, right = float(samples[2 * i + 1]) * kHeadroom;
-        const float peak = std::max(std::abs(left), std::abs(right));
-        const float want = peak > kCeiling ? kCeiling / peak : 1.0f;
-        gain = want < gain ? want : gain + (want - gain) * kRecovery;
-        samples[2 * i] = int16_t(std::lround(left * gain));
-        samples[2 * i + 1] = int16_t(std::lround(right * gain));
-    }
-    limiterGain = gain;
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<plat::MixLimiter*>(limiter)->process(reinterpret_cast<int16_t*>(stream),
+                                                     bytes / int(2 * sizeof(int16_t)));
 }
 
+// Opens the audio device at the first sound; without one, says so once in the log and stays silent.
 bool OpenDevice() {
     if (device == Device::Open) return true;
     if (device == Device::Unavailable) return false;
     device = Device::Unavailable;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        plat::platformLog("Sound is off: no audio device opened (%s)", SDL_GetError());
+        return false;
+    }
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+        plat::platformLog("Sound is off: no audio device opened (%s)", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -94,9 +102,11 @@ bool OpenDevice() {
     Uint16 format = 0;
     // The limiter works on the format asked for; another one (a device that refused it) is left as mixed.
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == 2) {
-        limiterGain = 1.0f;
-        Mix_SetPostMix(LimitMix, nullptr);
+        delete deviceLimiter;
+        deviceLimiter = new plat::MixLimiter;
+        Mix_SetPostMix(LimitMix, deviceLimiter);
     }
+    streamState = ChannelState{};
     return true;
 }
 
@@ -105,14 +115,44 @@ Sound* Find(int handle) {
     return it == sounds.end() ? nullptr : &it->second;
 }
 
-// True while `channel` is still playing a copy of sound `handle`.
-bool ChannelPlays(int channel, int handle, const Sound& s) {
-    return channel >= 0 && channel < int(channelStates.size()) && channelStates[channel].sound == handle &&
-           Mix_Playing(channel) && Mix_GetChunk(channel) == s.chunk.get();
+// True while `place` is still playing a copy of sound `handle`.
+bool Plays(int place, int handle, const Sound& s) {
+    if (place == kStream) return streamState.sound == handle && Mix_PlayingMusic();
+    return place >= 0 && place < int(channelStates.size()) && channelStates[place].sound == handle &&
+           Mix_Playing(place) && Mix_GetChunk(place) == s.chunk.get();
+}
+
+const ChannelState& StateOf(int place) { return place == kStream ? streamState : channelStates[place]; }
+
+void Halt(int place) {
+    if (place == kStream) {
+        Mix_HaltMusic();
+        streamState = ChannelState{};
+    } else {
+        Mix_HaltChannel(place);
+        channelStates[place] = ChannelState{};
+    }
 }
 
 void ForgetFinishedCopies(int handle, Sound& s) {
-    std::erase_if(s.channels, [&](int ch) { return !ChannelPlays(ch, handle, s); });
+    std::erase_if(s.places, [&](int place) { return !Plays(place, handle, s); });
+}
+
+// Keeps the bytes of a sound of kStreamFromSeconds or more as a stream; false for a shorter one.
+bool KeepAsStream(std::vector<uint8_t>& bytes, Sound& s) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    std::unique_ptr<Mix_Music, MusicDeleter> music(rw ? Mix_LoadMUS_RW(rw, 1) : nullptr);
+    if (!music || Mix_MusicDuration(music.get()) < kStreamFromSeconds) return false;
+    s.bytes = std::move(bytes);  // the stream reads the same memory, now owned by the sound
+    s.stream = std::move(music);
+    return true;
+}
+
+bool DecodeWhole(const std::vector<uint8_t>& bytes, Sound& s, const char* path) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    s.chunk.reset(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);
+    if (!s.chunk) plat::platformLog("Cannot decode the sound file %s: %s", path, Mix_GetError());
+    return bool(s.chunk);
 }
 
 // A channel that plays nothing, made by growing the mixer's channel count when all are busy.
@@ -125,21 +165,22 @@ int FreeChannel() {
     return grown > count ? count : -1;
 }
 
+// The mixer's volume for a volume of 0..255, within the mix's headroom.
+int MixerVolume(int volume) { return (volume * MIX_MAX_VOLUME + 127 * kHeadroom) / (255 * kHeadroom); }
+
 void ApplyPanAndVolume(int channel, int pan, int volume) {
     int left = pan > 0 ? 255 - pan : 255;
     int right = pan < 0 ? 255 + pan : 255;
     Mix_SetPanning(channel, uint8_t(left), uint8_t(right));
-    Mix_Volume(channel, (volume * MIX_MAX_VOLUME + 127 * kHeadroom) / (255 * kHeadroom));
+    Mix_Volume(channel, MixerVolume(volume));
 }
 
 void StopCopies(int handle, Sound& s) {
     if (device == Device::Open)
-        for (int ch : s.channels)
-            if (ChannelPlays(ch, handle, s)) {
-                Mix_HaltChannel(ch);
-                channelStates[ch] = ChannelState{};
-            }
-    s.channels.clear();
+        for (int place : s.places)
+            if (Plays(place, handle, s)) Halt(place);
+    if (streamState.sound == handle) streamState = ChannelState{};
+    s.places.clear();
 }
 
 }  // namespace
@@ -153,15 +194,9 @@ int LoadSoundFile(const char* path, int buffers, int) {
         return -1;
     }
     Sound s;
+    s.path = path;
     s.buffers = std::max(1, buffers);
-    if (OpenDevice()) {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-        s.chunk.reset(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);
-        if (!s.chunk) {
-            plat::platformLog("Cannot decode the sound file %s: %s", path, Mix_GetError());
-            return -1;
-        }
-    }
+    if (OpenDevice() && !KeepAsStream(bytes, s) && !DecodeWhole(bytes, s, path)) return -1;
     int handle = nextHandle++;
     sounds.emplace(handle, std::move(s));
     return handle;
@@ -187,23 +222,30 @@ int PlaySoundHandle(int sound, int mode, int) {
     int pan = s->nextPan, volume = s->nextVolume;
     s->nextPan = 0;
     s->nextVolume = 255;
-    if (device != Device::Open || !s->chunk) return 0;
+    if (device != Device::Open || (!s->chunk && !s->stream)) return 0;
 
     ForgetFinishedCopies(sound, *s);
-    int channel;
-    if (int(s->channels.size()) >= s->buffers) {
-        channel = s->channels.front();
-        s->channels.erase(s->channels.begin());
-        Mix_HaltChannel(channel);
-    } else {
-        channel = FreeChannel();
-        if (channel < 0) return -1;
+    int oldest = kStream - 1;  // none
+    if (int(s->places.size()) >= s->buffers) {
+        oldest = s->places.front();
+        s->places.erase(s->places.begin());
+        Halt(oldest);
     }
-    bool loop = mode == 3;
+    const bool loop = mode == 3;
+    if (s->stream && pan == 0 && !Mix_PlayingMusic()) {
+        Mix_VolumeMusic(MixerVolume(volume));
+        if (Mix_PlayMusic(s->stream.get(), loop ? -1 : 0) < 0) return -1;
+        streamState = ChannelState{sound, pan, volume, loop};
+        s->places.push_back(kStream);
+        return 0;
+    }
+    if (!s->chunk && !DecodeWhole(s->bytes, *s, s->path.c_str())) return -1;
+    const int channel = oldest >= 0 ? oldest : FreeChannel();
+    if (channel < 0) return -1;
     ApplyPanAndVolume(channel, pan, volume);
     if (Mix_PlayChannel(channel, s->chunk.get(), loop ? -1 : 0) < 0) return -1;
     channelStates[channel] = ChannelState{sound, pan, volume, loop};
-    s->channels.push_back(channel);
+    s->places.push_back(channel);
     return 0;
 }
 
@@ -229,14 +271,60 @@ int DeleteAllSounds() {
 }
 
 namespace plat {
+
+MixLimiter::MixLimiter() {
+    for (float& g : held_) g = 1.0f;
+}
+
+namespace {
+// The gain that brings a restored frame to the ceiling, or 1 for a frame under it.
+inline float NeedOf(float left, float right) {
+    const float peak = std::max(std::abs(left), std::abs(right));
+    return peak > kCeiling ? kCeiling / peak : 1.0f;
+}
+}  // namespace
+
+void MixLimiter::process(int16_t* stereo, int frames) {
+    // The window's sum afresh for every block, so that rounding never builds up.
+    double sum = 0.0;
+    for (float g : held_) sum += g;
+    for (int i = 0; i < frames; ++i, ++frame_) {
+        const float left = float(stereo[2 * i]) * kHeadroom, right = float(stereo[2 * i + 1]) * kHeadroom;
+        const float need = NeedOf(left, right);
+        // The least need of the last kLookAhead frames, this one included.
+        if (count_ > 0 && needFrames_[first_] + kLookAhead <= frame_) first_ = (first_ + 1) % kLookAhead, --count_;
+        while (count_ > 0 && needs_[(first_ + count_ - 1) % kLookAhead] >= need) --count_;
+        needs_[(first_ + count_) % kLookAhead] = need;
+        needFrames_[(first_ + count_) % kLookAhead] = frame_;
+        ++count_;
+        const float least = needs_[first_];
+        released_ = least < released_ ? least : released_ + (least - released_) * kRecovery;
+        const int slot = int(frame_ % kLookAhead);
+        sum += double(released_) - double(held_[slot]);
+        held_[slot] = released_;
+        left_[slot] = left;
+        right_[slot] = right;
+        // Out goes the frame that came in kDelay frames ago: every need averaged now was taken over
+        // a window holding it, so the average is no more than its own need (the minimum only guards
+        // against rounding).
+        const int out = (slot + 1) % kLookAhead;
+        const float gain = std::min(float(sum / kLookAhead), NeedOf(left_[out], right_[out]));
+        stereo[2 * i] = int16_t(std::lround(left_[out] * gain));
+        stereo[2 * i + 1] = int16_t(std::lround(right_[out] * gain));
+    }
+}
+
 void closeSound() {
     DeleteAllSounds();
     if (device == Device::Open) {
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        delete deviceLimiter;
+        deviceLimiter = nullptr;
     }
     channelStates.clear();
+    streamState = ChannelState{};
     device = Device::Closed;
 }
 }  // namespace plat
@@ -249,14 +337,18 @@ std::vector<TestSoundCopy> TestSoundCopies(int sound) {
     std::vector<TestSoundCopy> out;
     Sound* s = Find(sound);
     if (!s || device != Device::Open) return out;
-    for (int ch : s->channels)
-        if (ChannelPlays(ch, sound, *s)) {
-            const ChannelState& st = channelStates[ch];
-            out.push_back({ch, st.pan, st.volume, Mix_Volume(ch, -1), st.looping});
+    for (int place : s->places)
+        if (Plays(place, sound, *s)) {
+            const ChannelState& st = StateOf(place);
+            out.push_back(
+                {place, st.pan, st.volume, place == kStream ? Mix_VolumeMusic(-1) : Mix_Volume(place, -1), st.looping});
         }
     return out;
 }
 
 int TestSoundCount() { return int(sounds.size()); }
 
-void TestLimitMix(int16_t* stereo, int frames) { LimitMix(nullptr, reinterpret_cast<Uint8*>(stereo), frames * 4); }
+void TestLimitMix(int16_t* stereo, int frames) {
+    static plat::MixLimiter limiter;  // the tests' own, apart from the device's
+    limiter.process(stereo, frames);
+}

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct TestSoundCopy {
-    int channel;      // the mixer channel it plays on
+    int channel;      // the mixer channel it plays on, or -1: the mixer's music stream
     int pan;          // -255 .. 255 as set for this play
     int volume;       // 0 .. 255 as set for this play
     int mixerVolume;  // what the mixer reports for the channel (0 .. 128 over the mix's headroom)
@@ -17,8 +17,9 @@ struct TestSoundCopy {
 bool TestSoundDeviceOpen();
 // The copies of `sound` that are playing now, oldest first.
 std::vector<TestSoundCopy> TestSoundCopies(int sound);
-// Runs the mixer's limiter over interleaved stereo samples as they come out of the mix (each
-// channel at its share of the headroom), in place; the limiter's gain carries over between calls.
+// Runs a limiter like the mixer's (one of its own, not the device's) over interleaved stereo samples
+// as they come out of the mix (each channel at its share of the headroom), in place; its state carries
+// over between calls, and what comes out is what went in plat::MixLimiter::kDelay frames before.
 void TestLimitMix(int16_t* stereo, int frames);
 // How many sound handles are alive.
 int TestSoundCount();

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/testing_media.h"
 #include "tests/support/TestEnv.h"
@@ -57,6 +58,65 @@ TEST_F(SoundTest, WavAndMp3LoadFromMemoryAndPlay) {
     }
 }
 
+// Music is as long as this and more: it plays on the mixer's music stream, decoded as it plays, so
+// starting it does not decode the whole file. A copy the stream cannot take plays on a channel.
+TEST_F(SoundTest, ALongSoundPlaysOnTheMusicStreamAndFurtherCopiesOnChannels) {
+    WriteWav(dir.file("music.wav"), 5000, Loud);
+    int music = LoadSoundFile(dir.file("music.wav").c_str(), 3, -1);
+    ASSERT_GT(music, 0);
+    SetNextPlayVolume(90, music);
+    ASSERT_EQ(PlaySoundHandle(music, 3, 1), 0);
+    std::vector<TestSoundCopy> copies = TestSoundCopies(music);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].channel, -1) << "the music stream";
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(copies[0].looping);
+    EXPECT_EQ(copies[0].volume, 90);
+    EXPECT_EQ(copies[0].mixerVolume, 11) << "the same scale as a channel's, within the headroom";
+
+    // A panned copy of it, and a second music while the first plays, go to channels.
+    SetNextPlayPan(-100, music);
+    ASSERT_EQ(PlaySoundHandle(music, 1, 1), 0);
+    int second = LoadSoundFile(dir.file("music.wav").c_str(), 3, -1);
+    ASSERT_EQ(PlaySoundHandle(second, 3, 1), 0);
+    copies = TestSoundCopies(music);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[1].pan, -100);
+    EXPECT_GE(copies[1].channel, 0);
+    EXPECT_FALSE(copies[1].looping);
+    ASSERT_EQ(TestSoundCopies(second).size(), 1u);
+    EXPECT_GE(TestSoundCopies(second)[0].channel, 0);
+    EXPECT_TRUE(TestSoundCopies(second)[0].looping);
+
+    // Stopping the first frees the stream and leaves the second playing; the next play takes the stream.
+    EXPECT_EQ(StopSoundHandle(music), 0);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(TestSoundCopies(music).empty());
+    EXPECT_EQ(TestSoundCopies(second).size(), 1u);
+    ASSERT_EQ(PlaySoundHandle(music, 1, 1), 0);
+    ASSERT_EQ(TestSoundCopies(music).size(), 1u);
+    EXPECT_EQ(TestSoundCopies(music)[0].channel, -1);
+    EXPECT_FALSE(TestSoundCopies(music)[0].looping);
+    EXPECT_EQ(DeleteResourceHandle(music, 0), 0);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(DeleteResourceHandle(second, 0), 0);
+}
+
+// A sound loaded with one buffer has one copy, on the stream or on a channel: a new play restarts it.
+TEST_F(SoundTest, ALongSoundWithOneBufferRestartsItsOnlyCopy) {
+    WriteWav(dir.file("music.wav"), 5000, Loud);
+    int music = LoadSoundFile(dir.file("music.wav").c_str(), 1, -1);
+    for (int pan : {0, 0, 50, 0}) {
+        SCOPED_TRACE(pan);
+        SetNextPlayPan(pan, music);
+        ASSERT_EQ(PlaySoundHandle(music, 3, 1), 0);
+        std::vector<TestSoundCopy> copies = TestSoundCopies(music);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(copies[0].channel == -1, pan == 0);
+        EXPECT_EQ(Mix_PlayingMusic() != 0, pan == 0);
+    }
+}
+
 TEST_F(SoundTest, FourthOverlappingPlayRestartsTheOldest) {
     int h = LoadSoundFile(dir.file("long.wav").c_str(), 3, -1);
     ASSERT_GT(h, 0);
@@ -78,7 +138,7 @@ TEST_F(SoundTest, FourthOverlappingPlayRestartsTheOldest) {
 TEST_F(SoundTest, PanAndVolumeReachTheChannelForTheNextPlayOnly) {
     struct Case {
         int pan, volume, wantPan, wantMixer;
-    } cases[] = {{-255, 255, -255, 64}, {0, 0, 0, 0}, {128, 100, 128, 25}, {900, 400, 255, 64}, {-900, -5, -255, 0}};
+    } cases[] = {{-255, 255, -255, 32}, {0, 0, 0, 0}, {128, 100, 128, 13}, {900, 400, 255, 32}, {-900, -5, -255, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pan);
         int h = LoadSoundFile(dir.file("long.wav").c_str(), 2, -1);
@@ -91,12 +151,12 @@ TEST_F(SoundTest, PanAndVolumeReachTheChannelForTheNextPlayOnly) {
         EXPECT_EQ(copies[0].pan, c.wantPan);
         EXPECT_EQ(copies[0].mixerVolume, c.wantMixer);
         EXPECT_EQ(copies[1].pan, 0);
-        EXPECT_EQ(copies[1].mixerVolume, 64) << "full volume is half the mixer's, the headroom of the mix";
+        EXPECT_EQ(copies[1].mixerVolume, 32) << "full volume is a quarter of the mixer's, the headroom of the mix";
         DeleteResourceHandle(h, 0);
     }
 }
 
-// The mix comes out of the channels at half level; the limiter brings a quiet passage back to its
+// The mix comes out of the channels at a quarter of their level; the limiter brings a quiet passage back to its
 // own level, keeps a stack of loud sounds under full scale and gives the level back afterwards.
 TEST_F(SoundTest, TheLimiterRestoresQuietLevelsAndKeepsStackedSoundsUnderFullScale) {
     const auto tone = [](int amplitude, int frames) {
@@ -110,16 +170,16 @@ TEST_F(SoundTest, TheLimiterRestoresQuietLevelsAndKeepsStackedSoundsUnderFullSca
         for (size_t i = from; i < v.size(); ++i) p = std::max(p, std::abs(int(v[i])));
         return p;
     };
-    std::vector<int16_t> quiet = tone(1500, 44100);
+    std::vector<int16_t> quiet = tone(750, 44100);
     TestLimitMix(quiet.data(), 44100);
     EXPECT_EQ(peak(quiet, 0), 3000) << "a quiet passage keeps the level it had before the headroom";
 
-    std::vector<int16_t> loud = tone(30000, 22050);  // a stack that would reach 60000 restored
+    std::vector<int16_t> loud = tone(30000, 22050);  // a stack that would reach 120000 restored
     TestLimitMix(loud.data(), 22050);
     EXPECT_LE(peak(loud, 0), 29491);
     EXPECT_GT(peak(loud, 0), 29000) << "the stack is held at the ceiling, not below it";
 
-    std::vector<int16_t> after = tone(1500, 44100);
+    std::vector<int16_t> after = tone(750, 44100);
     TestLimitMix(after.data(), 44100);
     EXPECT_GE(peak(after, 22050 * 2), 2970) << "half a second later the quiet level is back (within 1 %)";
 }
@@ -175,8 +235,10 @@ TEST_F(SoundTest, MissingOrCorruptFilesFailWithALogLine) {
     }
 }
 
-TEST(SoundWithoutDevice, IsNotAnError) {
+TEST(SoundWithoutDevice, IsNotAnErrorAndIsNamedOnceInTheLog) {
     TempGameDir dir(false);
+    plat::closeLogFile();  // the next line opens Log.txt here
+    ASSERT_EQ(EnableLogFile(1), 0);
     WriteWav(dir.file("a.wav"), 50, Loud);
     ShutdownSound();
     const char* previous = std::getenv("SDL_AUDIODRIVER");
@@ -189,6 +251,11 @@ TEST(SoundWithoutDevice, IsNotAnError) {
     EXPECT_EQ(StopSoundHandle(h), 0);
     EXPECT_EQ(DeleteResourceHandle(h, 0), 0);
     EXPECT_EQ(LoadSoundFile("./missing.wav", 3, -1), -1);  // a missing file is still a failure
+    EXPECT_GT(LoadSoundFile("./a.wav", 3, -1), 0);
+    const std::string log = ReadText(dir.file("Log.txt"));
+    const size_t named = log.find("Sound is off: no audio device opened");
+    EXPECT_NE(named, std::string::npos) << log;
+    EXPECT_EQ(log.find("Sound is off", named + 1), std::string::npos) << "named once: " << log;
     ShutdownSound();
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
