@@ -6,6 +6,7 @@
 // transparent stand-in of its size, which takes the click, and the menu comes in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,8 +40,18 @@ enum Reached { NoTitle = 0, StartScreen = 1, Menu = 2 };
 constexpr int kStartScreenFrames = 40;
 constexpr int kMenuFrames = 120;
 
+// A memory figure ("VmRSS", "VmHWM") of a process's status file, in kB; 0 when it cannot be read.
+long statusKb(const std::string& status, const std::string& field) {
+    std::ifstream in(status);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field + ":", 0) == 0) return std::atol(line.c_str() + field.size() + 1);
+    return 0;
+}
+
 // The start as the game makes it, in the current folder, up to the title's menu; the paths of the
-// pictures it asked for are written to asked.txt. Run in a process of its own by the test below.
+// pictures it asked for are written to asked.txt, and its peak memory (of this program alone, not
+// of the process it was started from) to peak.txt. Run in a process of its own by the test below.
 TEST(HugePictures, DISABLED_StartHere) {
     ASSERT_TRUE(startPlatformForTool("Talvrin Murvex"));
     TestRecordCosts(1);
@@ -73,15 +83,8 @@ TEST(HugePictures, DISABLED_StartHere) {
     }
     TestRecordCosts(0);
     ShutdownLibrary();
+    std::ofstream("peak.txt") << statusKb("/proc/self/status", "VmHWM") << "\n" << std::flush;
     std::exit(reached);
-}
-
-long residentKb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return 0;
 }
 
 struct ChildRun {
@@ -90,7 +93,8 @@ struct ChildRun {
 };
 
 // Runs DISABLED_StartHere in the current folder. A child that goes past `limitKb` of memory is ended
-// there, so that a fault does not take the machine's memory.
+// there, so that a fault does not take the machine's memory; its peak is then the most it was seen
+// to hold.
 ChildRun startInChild(long limitKb) {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -100,16 +104,17 @@ ChildRun startInChild(long limitKb) {
     }
     ChildRun run;
     int status = 0;
-    rusage usage{};
+    const std::string childStatus = "/proc/" + std::to_string(pid) + "/status";
     for (;;) {
-        const pid_t done = wait4(pid, &status, WNOHANG, &usage);
+        const pid_t done = waitpid(pid, &status, WNOHANG);
         if (done == pid) break;
         if (done < 0) return run;
-        if (residentKb(pid) > limitKb) kill(pid, SIGKILL);
+        run.peakKb = std::max(run.peakKb, statusKb(childStatus, "VmHWM"));
+        if (statusKb(childStatus, "VmRSS") > limitKb) kill(pid, SIGKILL);
         usleep(10000);
     }
-    run.peakKb = usage.ru_maxrss;
     if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    if (long written = 0; std::ifstream("peak.txt") >> written) run.peakKb = written;
     return run;
 }
 
