@@ -47,8 +47,9 @@ int Game::run() {
 }
 
 void Game::start() {
-    removeStaleSaveTemporaries();
+    // The properties first: a log line reads the log's own switch among them.
     loadAllProperties();
+    removeStaleSaveTemporaries();
     sceneId = SceneId(gameKeys.plain("startScene"));
     current = new Scene();
     changeScene(sceneId);

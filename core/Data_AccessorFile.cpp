@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -77,23 +78,38 @@ bool taken(const std::string& name) {
     return ::lstat(name.c_str(), &st) == 0 || errno != ENOENT;
 }
 
+// A regular file (not a folder, nor a link) stands at the name.
+bool regularFile(const std::string& name) {
+    struct stat st {};
+    return ::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // Makes room for one more refused file of path and gives its name: the one after the newest kept.
-// Kept files move down over names that were removed, and when every name is taken the oldest is
-// dropped first. `done` tells what was moved or dropped; false (and error) when that failed.
+// Kept files move down over names that were removed, and when every name is taken the oldest
+// regular file is dropped first. A kept folder (or anything else that is not a regular file) is
+// never dropped, and what it holds stays as it is: it only moves down; when every kept name holds
+// one, nothing is dropped and no name is free. `done` tells what was moved or dropped; false (and
+// error) when that failed.
 bool nextKeptName(const std::string& path, std::string& name, std::string& done, std::string& error) {
     std::vector<int> kept;
     for (int n = 0; n < KeptRefusals; ++n)
         if (taken(keptName(path, n))) kept.push_back(n);
     if (kept.size() == static_cast<std::size_t>(KeptRefusals)) {
-        const std::string oldest = keptName(path, kept.front());
-        std::error_code ec;
-        std::filesystem::remove_all(oldest, ec);
-        if (ec) {
-            error = "the oldest kept file, " + oldest + ", cannot be dropped: " + ec.message();
+        const auto oldestFile =
+            std::find_if(kept.begin(), kept.end(), [&](int n) { return regularFile(keptName(path, n)); });
+        if (oldestFile == kept.end()) {
+            error = "every kept name, " + keptName(path, 0) + " to " + keptName(path, KeptRefusals - 1) +
+                    ", holds a folder or something else that is not a regular file and is not dropped";
+            return false;
+        }
+        const std::string oldest = keptName(path, *oldestFile);
+        if (::unlink(oldest.c_str()) != 0) {
+            error = "the oldest kept file, " + oldest + ", cannot be dropped: " + errnoText(errno);
             return false;
         }
         done = "the oldest kept file, " + oldest + ", was dropped";
-        kept.erase(kept.begin());
+        if (oldestFile != kept.begin()) done += " (what is kept before it is not a regular file and stays)";
+        kept.erase(oldestFile);
     }
     for (std::size_t k = 0; k < kept.size(); ++k) {
         if (kept[k] == static_cast<int>(k)) continue;

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 
 #include "core/DeveloperLog.h"
@@ -82,14 +84,55 @@ int parseIntValue(const std::string& text) {
     return int(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
 
+// Whether a value reads as itself: blanks, an optional sign, decimal digits, blanks. Any other text
+// still reads as parseIntValue reads it.
+bool isWholeNumber(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == digits) return false;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    return i == text.size();
+}
+
+// Values of the integer files that are not whole numbers, by "File.properties:key", with their text:
+// each is named in Log.txt at the first read of its key after its file was loaded.
+std::map<std::string, std::string>& valuesToName() {
+    static std::map<std::string, std::string> values;
+    return values;
+}
+
+std::string fileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void nameValueAtFirstRead(const void* map, const std::string& key, int used) {
+    const std::string file = propertiesFileName(map);
+    auto found = valuesToName().find(file + ":" + key);
+    if (found == valuesToName().end()) return;
+    const std::string text = found->second;
+    valuesToName().erase(found);  // before the log line, which reads a key of its own
+    const bool wasRecordingRead = recordingRead;
+    recordingRead = false;
+    logForDevelopers("%s: %s=%s is not a whole number; %d is used\n", file.c_str(), key.c_str(), text.c_str(), used);
+    recordingRead = wasRecordingRead;
+}
+
 // Opens the file and hands every key=value line to `store(key, valueText)`.
 // Lines are read whole whatever their length; a last line without a line break counts too.
+// A byte order mark that another editor put at the start of the file is not part of the first key.
 // A path that opens but cannot be read (a folder) fails like one that does not open.
 template <typename Store> void readPropertiesFile(const std::string& path, Store store) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw PropertiesFileError(path);
     std::string line;
+    bool first = true;
     while (std::getline(in, line)) {
+        if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+        first = false;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         size_t eq = line.find('=');
@@ -103,10 +146,17 @@ template <typename Store> void readPropertiesFile(const std::string& path, Store
 
 void loadIntProperties(std::string path) {
     IntProperties loaded;
-    readPropertiesFile(
-        path, [&](std::string key, const std::string& value) { loaded.emplace(std::move(key), parseIntValue(value)); });
+    std::map<std::string, std::string> uneven;
+    readPropertiesFile(path, [&](std::string key, const std::string& value) {
+        if (loaded.emplace(key, parseIntValue(value)).second && !isWholeNumber(value)) uneven.emplace(key, value);
+    });
     loadedIntProperties = std::move(loaded);
     loggedRefusals().clear();
+    const std::string file = fileNameOf(path) + ":";
+    auto& toName = valuesToName();
+    for (auto it = toName.begin(); it != toName.end();)
+        it = it->first.rfind(file, 0) == 0 ? toName.erase(it) : std::next(it);
+    for (const auto& [key, value] : uneven) toName.emplace(file + key, value);
 }
 
 void loadStringProperties(std::string path) {
@@ -124,6 +174,7 @@ int getProperty(const IntProperties& map, const char* key) {
         noteMissing(&map, k);
         return 0;
     }
+    if (!valuesToName().empty()) nameValueAtFirstRead(&map, k, it->second);
     return it->second;
 }
 

@@ -39,7 +39,9 @@ private:
 // Read one file into loadedIntProperties / loadedStringProperties (cleared first).
 // Lines: "#" in column 1 is a comment; a line without "=" is ignored; the key is the text before
 // the first "=" as written, the value everything after it; the first of two equal keys wins.
-// Integer values read like a stream extraction of an int (blanks, sign, digits; the rest ignored).
+// Integer values read like a stream extraction of an int (blanks, sign, digits; the rest ignored);
+// a value that is not a whole number ("abc", "3.7", "0x10") is named in Log.txt at the first read of
+// its key. A UTF-8 byte order mark at the start of a file is skipped.
 // Throws PropertiesFileError when the file cannot be opened or read, as a folder cannot (the
 // scratch map is then untouched).
 void loadIntProperties(std::string path);

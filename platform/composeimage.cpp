@@ -420,7 +420,7 @@ int compositeImage(Image& image, const double mIn[6], bool opaque) {
     for (int i = 0; i < 6; ++i)
         if (!std::isfinite(mIn[i])) return -1;
     const DrawState& st = drawState();
-    if (st.opacity() == 0) return 0;
+    if (st.opacity() == 0 || image.store->standIn) return 0;  // a stand-in draws nothing
     // A draw that honours the alpha changes nothing outside the picture's visible box.
     int bx = 0, by = 0, bw = image.width, bh = image.height;
     if (!opaque) {

@@ -14,7 +14,6 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -77,23 +76,21 @@ Decoder& decoder() {
     return *d;
 }
 
-// Gives a picture its memory, decodes it there and trims its images; runs on a worker thread,
-// touching only this picture's store and images (the store's memory is given here, not when the
-// picture is queued, so that the first touch of its pages is also the worker's).
+// Decodes a picture and trims its images; runs on a worker thread, touching only this picture's
+// store and images (the store's memory is given here, not when the picture is queued, so that the
+// first touch of its pages is also the worker's). The memory is filled only by a whole decoded
+// picture: a damaged file leaves the store without pixels, to become a stand-in when it is settled.
 void finishOne(PendingPicture& p, const std::vector<Image*>& images) {
     PixelStore& s = *p.store;
-    try {
-        s.pixels.resize(size_t(s.width) * s.height);
-    } catch (const std::bad_alloc&) {
-        p.failed = "picture too large";
+    std::vector<uint32_t> decoded;
+    int w = 0, h = 0;
+    if (!decodePng(p.bytes, w, h, decoded, &p.failed)) return;
+    if (w != s.width || h != s.height) {
+        p.failed = "damaged or truncated PNG data";
         return;
     }
-    if (!decodePngInto(p.bytes, s.width, s.height, s.pixels.data(), &p.failed)) {
-        // What a damaged file decoded so far is dropped: the picture stays fully transparent.
-        std::fill(s.pixels.begin(), s.pixels.end(), 0u);
-    } else {
-        preparePicturePixels(s.pixels.data(), s.pixels.size(), s.colorKeyOn, s.colorKey);
-    }
+    s.pixels.swap(decoded);
+    preparePicturePixels(s.pixels.data(), s.pixels.size(), s.colorKeyOn, s.colorKey);
     for (Image* image : images) trimToVisiblePixels(*image);
 }
 
@@ -154,13 +151,20 @@ bool haveWorkers(Decoder& d) {
     return d.threads > 0;
 }
 
+// A picture without pixels after its batch: a stand-in of its declared size that costs no memory
+// for it, its images fully transparent.
+void makeStandIn(PixelStore& s, const std::vector<Image*>& images) {
+    s.standIn = true;
+    for (Image* image : images) image->boxX = image->boxY = image->boxW = image->boxH = 0;
+}
+
 // Settles a decoded job on the game's thread: its views are made anew when its images are next
 // looked up; a failure is logged.
 void settle(DecodeJob& job) {
     PixelStore& s = *job.picture.store;
     s.pending = false;
     ++s.generation;
-    if (s.pixels.empty()) s.pixels.assign(size_t(s.width) * s.height, 0u);
+    if (s.pixels.empty()) makeStandIn(s, job.images);
     if (job.picture.failed && (!job.images.empty() || job.picture.again))
         platformLog("%s: cannot read \"%s\": %s", job.picture.call, s.path.c_str(), job.picture.failed);
 }
@@ -273,10 +277,10 @@ void waitForPicture(PixelStore& store) {
 
 void dropPendingPictures() {
     for (PendingPicture& p : batch().pending) {
-        // Their images are being deleted; a store that outlives them is left transparent.
+        // Their images are being deleted; a store that outlives them is left a transparent stand-in.
         p.store->pending = false;
         ++p.store->generation;
-        p.store->pixels.assign(size_t(p.store->width) * p.store->height, 0u);
+        makeStandIn(*p.store, {});
     }
     batch().pending.clear();
     // The workers' jobs: those not started are dropped likewise; those being decoded are waited

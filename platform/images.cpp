@@ -388,7 +388,7 @@ int ReleasePicturePixels(int image) {
     if (!img || img->store->path.empty()) return -1;
     PixelStore& store = *img->store;
     waitForPicture(store);
-    if (!store.released) {
+    if (!store.released && !store.standIn) {
         std::vector<uint32_t>().swap(store.pixels);
         store.released = true;
     }
@@ -450,7 +450,7 @@ int CreateRenderTargetImage(int width, int height, int alpha) {
 
 int SelectDrawTarget(int image) {
     Image* img = findImageOrBackBuffer(image);
-    if (!img) return -1;
+    if (!img || img->store->standIn) return -1;  // a stand-in has no pixels to draw on
     table().target = img;
     return 0;
 }

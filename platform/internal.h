@@ -27,6 +27,9 @@ struct PixelStore {
     bool pending = false;        // the pixels are being decoded by an image batch
     int generation = 0;          // counts the times the pixels were given new memory
     int64_t lastUsedFrame = -2;  // the frame (see presentedFrames) a picture of it was last drawn or read in
+    // A picture of an image batch whose data turned out damaged: it has no pixels and keeps its
+    // declared size; its images are fully transparent (an empty box) and a draw of one draws nothing.
+    bool standIn = false;
 };
 
 // The visible pixels of one row of a picture: first <= x < end (empty when equal), but for the
@@ -152,10 +155,9 @@ DrawState& drawState();
 // Decodes PNG bytes into straight (not premultiplied) 0xAARRGGBB pixels; false with a reason.
 bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint32_t>& straight,
                const char** reason);
-// The size in a PNG file's header, checked as decodePng checks it; false with a reason.
+// The size in a PNG file's header, checked as decodePng checks it (also whether the file's image data
+// is enough for that size, as no data under 1/1032 of the pixels' bytes is); false with a reason.
 bool readPngSize(const std::vector<uint8_t>& bytes, int& width, int& height, const char** reason);
-// Decodes PNG bytes of a picture of width x height into straight pixels; false with a reason.
-bool decodePngInto(const std::vector<uint8_t>& bytes, int width, int height, uint32_t* straight, const char** reason);
 // Decoded straight pixels as a picture keeps them: the colour key's pixels (when on) become
 // transparent, every other pixel is premultiplied.
 void preparePicturePixels(uint32_t* pixels, size_t count, bool colorKeyOn, uint32_t colorKey);

@@ -60,8 +60,10 @@ int DeleteAllImages(int flag);
 // An image batch: from Begin to End, LoadImageFile and LoadImageGrid give their handles at once (the
 // same handles, in the same order, as outside a batch) from the file's header, and End hands the
 // batch's pictures to worker threads, which decode them while the game goes on. The first draw or
-// read of a picture not yet decoded (before End too) waits for that picture alone. A file whose data turns out
-// damaged after a sound header keeps its handles as a fully transparent picture (logged). Batches
+// read of a picture not yet decoded (before End too) waits for that picture alone. A file whose image data is
+// too short for the size its header declares gets no handle (-1, logged), as outside a batch. One
+// whose data turns out damaged after a sound header keeps its handles as a fully transparent
+// stand-in of the declared size that holds no pixels: a draw of it draws nothing (logged). Batches
 // nest: the outermost End decodes. End gives -1 when no batch was begun.
 int BeginImageBatch();
 int EndImageBatch();

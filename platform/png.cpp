@@ -1,6 +1,7 @@
 // PNG decoding and encoding with libpng's simplified interface, and the alpha conversions.
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -37,6 +38,32 @@ namespace {
 const char* const kNotPng = "not a PNG file";
 const char* const kBroken = "damaged or truncated PNG data";
 const char* const kTooLarge = "picture too large";
+const char* const kTooLittleData = "its data cannot hold the size its header declares";
+
+uint32_t readBig32(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// Whether the image data of a PNG file (whose header libpng has read) is enough for the picture its
+// header declares. Deflate gives at most 1032 bytes for each byte it reads (a match of 258 bytes in
+// two bits), so data shorter than the declared pixels' bytes over 1032 cannot hold them, whatever
+// it holds: such a file is refused from its chunks alone, before anything is decoded.
+bool dataCanHold(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < 33 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return true;  // libpng judges
+    const uint64_t width = readBig32(&bytes[16]), height = readBig32(&bytes[20]);
+    const int depth = bytes[24], colorType = bytes[25];
+    const int channels = colorType == 2 ? 3 : colorType == 4 ? 2 : colorType == 6 ? 4 : 1;
+    const uint64_t pixelBytes = width * height * uint64_t(channels * depth) / 8;
+    uint64_t data = 0;
+    for (size_t at = 8; at + 8 <= bytes.size();) {
+        const uint64_t length = readBig32(&bytes[at]);
+        const uint8_t* type = &bytes[at + 4];
+        if (std::memcmp(type, "IEND", 4) == 0) break;
+        if (std::memcmp(type, "IDAT", 4) == 0) data += std::min<uint64_t>(length, bytes.size() - (at + 8));
+        at += 12 + length;
+    }
+    return (data + 1) * 1032 >= pixelBytes;
+}
 
 // Reads the header into image and checks the size; on failure nothing is left to free.
 bool beginPng(const std::vector<uint8_t>& bytes, png_image& image, const char** reason) {
@@ -56,6 +83,11 @@ bool beginPng(const std::vector<uint8_t>& bytes, png_image& image, const char** 
         *reason = kTooLarge;
         return false;
     }
+    if (!dataCanHold(bytes)) {
+        png_image_free(&image);
+        *reason = kTooLittleData;
+        return false;
+    }
     // BGRA in memory is 0xAARRGGBB on a little-endian machine.
     image.format = PNG_FORMAT_BGRA;
     return true;
@@ -69,22 +101,6 @@ bool readPngSize(const std::vector<uint8_t>& bytes, int& width, int& height, con
     width = int(image.width);
     height = int(image.height);
     png_image_free(&image);
-    return true;
-}
-
-bool decodePngInto(const std::vector<uint8_t>& bytes, int width, int height, uint32_t* straight, const char** reason) {
-    png_image image;
-    if (!beginPng(bytes, image, reason)) return false;
-    if (int(image.width) != width || int(image.height) != height) {
-        png_image_free(&image);
-        *reason = kBroken;
-        return false;
-    }
-    if (!png_image_finish_read(&image, nullptr, straight, 0, nullptr)) {
-        png_image_free(&image);
-        *reason = kBroken;
-        return false;
-    }
     return true;
 }
 

@@ -272,7 +272,7 @@ void TestQueueRandom(const std::vector<int>& results) {
 
 uint32_t TestReadImagePixel(int image, int x, int y) {
     Image* img = findImageOrBackBuffer(image);
-    if (!img || x < 0 || y < 0 || x >= img->width || y >= img->height) return 0;
+    if (!img || x < 0 || y < 0 || x >= img->width || y >= img->height || img->store->standIn) return 0;
     if (img == backBuffer()) settleBackBuffer();
     uint32_t p = img->row(y)[x];
     return img->hasAlpha ? unpremultiply(p) : (p | 0xFF000000u);

@@ -153,7 +153,7 @@ TEST_F(PlatformTest, ABatchIsFinishedByTheFirstDrawAndNests) {
 }
 
 // A file whose header reads well but whose data is cut short keeps its handle in a batch, as a
-// fully transparent picture, and the failure is logged.
+// fully transparent picture of its size that draws nothing, and the failure is logged.
 TEST_F(PlatformTest, ABatchPictureWithDamagedDataIsTransparentAndLogged) {
     WritePng("whole.png", 64, 64, Pixels(64, 64, 3));
     std::ifstream in("whole.png", std::ios::binary);
@@ -165,11 +165,41 @@ TEST_F(PlatformTest, ABatchPictureWithDamagedDataIsTransparentAndLogged) {
     ASSERT_GT(cut, 0);
     for (int y = 0; y < 64; y += 7)
         for (int x = 0; x < 64; x += 5) EXPECT_EQ(TestReadImagePixel(cut, x, y), 0u) << x << "," << y;
+    int width = 0, height = 0;
+    EXPECT_EQ(QueryImageSize(cut, &width, &height), 0);
+    EXPECT_EQ(width, 64);
+    EXPECT_EQ(height, 64);
+    EXPECT_EQ(QueryImageOpaque(cut), 0);
     FillScreen(9, 9, 9);
     SetBlendState(1, 255);
-    DrawImageAt(0, 0, cut, 1);
-    EXPECT_EQ(TestReadPixel(10, 10), Argb(255, 9, 9, 9));
+    EXPECT_EQ(DrawImageAt(0, 0, cut, 1), 0);
+    EXPECT_EQ(DrawImageRotated(40, 40, 2.0, 0.5, cut, 0, 1), 0);  // laid as opaque, too: nothing
+    EXPECT_EQ(DrawImagePart(0, 0, 8, 8, 30, 30, cut, 0, 0), 0);
+    for (int y = 0; y < 100; y += 9)
+        for (int x = 0; x < 100; x += 9) ASSERT_EQ(TestReadPixel(x, y), Argb(255, 9, 9, 9)) << x << "," << y;
+    EXPECT_EQ(SelectDrawTarget(cut), -1);  // no pixels to draw on
+    EXPECT_EQ(ReleasePicturePixels(cut), 0);
+    EXPECT_EQ(TestReadImagePixel(cut, 3, 3), 0u);
     EXPECT_NE(ReadLog().find("cut.png"), std::string::npos);
+}
+
+// A file whose image data is far too short for the size its header declares (under 1/1032 of its
+// pixels' bytes, less than any data could unpack to) gets no handle in a batch, as outside one, and
+// is named in the log.
+TEST_F(PlatformTest, ABatchRefusesAPictureWhoseDataCannotHoldItsSize) {
+    WritePng("whole.png", 64, 64, Pixels(64, 64, 4));
+    std::ifstream in("whole.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    // The header and the first 5 bytes of the image data: 5,160 bytes at most unpacked, 16,384 declared.
+    std::ofstream("short.png", std::ios::binary) << bytes.substr(0, bytes.find("IDAT") + 4 + 5);
+    EXPECT_EQ(LoadImageFile("short.png", 0), -1);
+    BeginImageBatch();
+    EXPECT_EQ(LoadImageFile("short.png", 0), -1);
+    int cells[4] = {};
+    EXPECT_EQ(LoadImageGrid("short.png", 4, 2, 2, 32, 32, cells, 0), -1);
+    EndImageBatch();
+    const std::string log = ReadLog();
+    EXPECT_NE(log.find("\"short.png\": its data cannot hold the size its header declares"), std::string::npos) << log;
 }
 
 namespace {

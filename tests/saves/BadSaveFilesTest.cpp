@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Data_Accessor.h"
+#include "core/Data_AccessorFile.h"
 #include "core/Properties.h"
 #include "core/SettingRecord.h"
 #include "tests/saves/BadSaveFiles.h"
@@ -231,6 +232,62 @@ TEST(KeptRefusals, KeepTheLastFiveOldestDroppedFirstEachNamedInTheLog) {
             EXPECT_NE(text.find("Skill.sav.bad.2 is now Skill.sav.bad.1"), std::string::npos) << text;
         }
     }
+    removeSaves();
+}
+
+// A folder found at a save's name is kept as the oldest refusal with all it holds, however many
+// refusals follow: the regular files after it take their turns being dropped. When every kept name
+// holds a folder, nothing is dropped: the refused file stays where it is for the run.
+TEST(KeptRefusals, AFolderIsNeverDroppedNorEmptied) {
+    skillCommanderProperties["MaxSkillStream"] = 8;
+    skillCommanderProperties["MaxSkillSet"] = 3;
+    removeSaves();
+    std::list<int> grid;
+    std::list<SkillReleaseState> records;
+    const std::vector<uint8_t> inside = {1, 2, 3};
+    std::filesystem::create_directory("Skill.sav");
+    writeBytes("Skill.sav/inside", inside);
+    EXPECT_FALSE(Data_Accessor_Skill::load(grid, records));
+    std::deque<std::vector<uint8_t>> files;  // the regular files kept after the folder, oldest first
+    for (unsigned refusal = 2; refusal <= 7; ++refusal) {
+        SCOPED_TRACE(refusal);
+        const std::vector<uint8_t> bytes = randomBytes(552, refusal);
+        writeBytes("Skill.sav", bytes);
+        files.push_back(bytes);
+        const bool dropping = files.size() > 4;
+        if (dropping) files.pop_front();
+        LogWatch log;
+        EXPECT_FALSE(Data_Accessor_Skill::load(grid, records));
+        EXPECT_FALSE(std::filesystem::exists("Skill.sav"));
+        ASSERT_TRUE(std::filesystem::is_directory("Skill.sav.bad"));
+        EXPECT_EQ(readBytes("Skill.sav.bad/inside"), inside);
+        for (int n = 1; n < 7; ++n) {
+            if (n <= static_cast<int>(files.size())) {
+                EXPECT_EQ(readBytes(keptName("Skill.sav", n)), files[static_cast<std::size_t>(n) - 1]) << n;
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(keptName("Skill.sav", n))) << n;
+            }
+        }
+        const std::string text = log.added();
+        EXPECT_EQ(text.find("the oldest kept file, Skill.sav.bad.1, was dropped") != std::string::npos, dropping)
+            << text;
+        EXPECT_EQ(text.find("Skill.sav.bad,"), std::string::npos) << text;
+    }
+
+    removeSaves();
+    for (int n = 0; n < 5; ++n) {
+        std::filesystem::create_directory(keptName("Skill.sav", n));
+        writeBytes(keptName("Skill.sav", n) + "/inside", {static_cast<uint8_t>(n)});
+    }
+    const std::vector<uint8_t> refused = randomBytes(552, 9);
+    writeBytes("Skill.sav", refused);
+    LogWatch log;
+    EXPECT_FALSE(Data_Accessor_Skill::load(grid, records));
+    EXPECT_NE(log.added().find("holds a folder"), std::string::npos) << log.added();
+    EXPECT_EQ(readBytes("Skill.sav"), refused);
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(readBytes(keptName("Skill.sav", n) + "/inside"), (std::vector<uint8_t>{static_cast<uint8_t>(n)}));
+    savefile::forgetFilesLeftAlone();
     removeSaves();
 }
 

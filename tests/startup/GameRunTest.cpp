@@ -31,6 +31,7 @@ void writePropertiesFolder(int startScene, const std::string& skip = "") {
         std::ofstream out(std::string("Properties/") + name + ".properties", std::ios::binary);
         out << "# " << name << "\n";
         if (std::string(name) == "Game") out << "startScene=" << startScene << "\n";
+        if (std::string(name) == "Battle") out << "debug_LogPrint=0\n";  // the switch every log line reads
     }
 }
 
@@ -135,7 +136,8 @@ TEST(GameStart, FullStartWithoutCursorFileRunsAndEnds) {
 }
 
 // A save killed before its rename leaves "<name>.tmp" behind: the next start removes it, names it in
-// Log.txt and leaves the save files themselves alone.
+// Log.txt and leaves the save files themselves alone. The line is written once the properties are
+// loaded, so it finds the log's own switch there.
 TEST(GameStart, TemporaryFilesOfInterruptedSavesAreRemovedAtTheStart) {
     TempGameDir dir(false);
     writePropertiesFolder(-1);
@@ -147,6 +149,7 @@ TEST(GameStart, TemporaryFilesOfInterruptedSavesAreRemovedAtTheStart) {
         EXPECT_FALSE(std::filesystem::exists(name)) << name;
         EXPECT_NE(log.find(std::string(name) + " was left by an interrupted save; removed"), std::string::npos) << log;
     }
+    EXPECT_EQ(log.find("is missing"), std::string::npos) << log;
     EXPECT_EQ(readFile("Settings.sav"), "half written");
     EXPECT_TRUE(std::filesystem::exists("Other.tmp"));
 }

@@ -36,6 +36,9 @@ TEST(PropertiesReader, IntegerFilesLoadByTheLineRules) {
         {"empty file", "", {}},
         {"last line without a line break", "a=1\nlast=9", {{"a", 1}, {"last", 9}}},
         {"CR LF line ends", "a=1\r\nb=2\r\n", {{"a", 1}, {"b", 2}}},
+        {"a byte order mark before the first key", "\xEF\xBB\xBFstartScene=2\n", {{"startScene", 2}}},
+        {"a byte order mark before a comment", "\xEF\xBB\xBF#c=1\na=1\n", {{"a", 1}}},
+        {"a byte order mark after the first line is kept", "a=1\n\xEF\xBB\xBFk=2\n", {{"a", 1}, {"\xEF\xBB\xBFk", 2}}},
     };
     TempGameDir dir(false);
     for (const IntCase& c : cases) {
@@ -53,7 +56,7 @@ TEST(PropertiesReader, IntegerFilesLoadByTheLineRules) {
 
 TEST(PropertiesReader, TextFilesKeepTheRestOfTheLine) {
     TempGameDir dir(false);
-    writeFile("t.properties", "#x=y\nname=Fire =Ball\nlead= two  \r\ncr=\r\nlast=kept");
+    writeFile("t.properties", "\xEF\xBB\xBF#x=y\nname=Fire =Ball\nlead= two  \r\ncr=\r\nlast=kept");
     loadStringProperties("t.properties");
     EXPECT_EQ(loadedStringProperties,
               (StringProperties{{"name", "Fire =Ball"}, {"lead", " two  "}, {"cr", ""}, {"last", "kept"}}));
@@ -167,6 +170,55 @@ TEST(PropertiesLookup, AccessorsBoundAsNamedAndAMissingKeyIsLoggedOnce) {
     EXPECT_EQ(log.find("?: Misspelt_Key"), std::string::npos) << log;
     EXPECT_EQ(log.find("Seven"), std::string::npos) << log;
     enemyProperties = saved;
+}
+
+// A value that is not a whole number reads as a stream extraction reads it, and is named in Log.txt
+// once, at the first read of its key after its file was loaded; whole numbers are not named.
+TEST(PropertiesLookup, AValueThatIsNotAWholeNumberIsNamedOnce) {
+    struct Case {
+        const char* key;
+        const char* text;
+        int value;
+        bool named;
+    } cases[] = {
+        {"Letters", "abc", 0, true}, {"Exponent", "1e9", 1, true},    {"Hex", "0x10", 0, true},
+        {"Decimal", "3.7", 3, true}, {"Trailing", "12abc", 12, true}, {"SpacedSign", "- 3", 0, true},
+        {"Empty", "", 0, true},      {"Whole", "42", 42, false},      {"Signed", "-5", -5, false},
+        {"Plus", "+7", 7, false},    {"Blanks", " 12 \t", 12, false},
+    };
+    TempGameDir dir(false);
+    plat::closeLogFile();  // Log.txt opens afresh in this folder
+    EnableLogFile(1);
+    const IntProperties savedEnemy = enemyProperties, savedBattle = battleProperties;
+    battleProperties = {{"debug_LogPrint", 0}};
+    std::string text = "\xEF\xBB\xBF";
+    for (const Case& c : cases) text += std::string(c.key) + "=" + c.text + "\n";
+    writeFile("Enemy.properties", text);
+    loadIntProperties("./Enemy.properties");
+    enemyProperties = loadedIntProperties;
+    for (int read = 0; read < 3; ++read)
+        for (const Case& c : cases) EXPECT_EQ(enemyKeys.plain(c.key), c.value) << c.key;
+    plat::closeLogFile();
+    EnableLogFile(0);
+    std::ifstream in(dir.file("Log.txt"));
+    std::stringstream logText;
+    logText << in.rdbuf();
+    const std::string log = logText.str();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string line = "Enemy.properties: " + std::string(c.key) + "=" + c.text + " is not a whole number; " +
+                                 std::to_string(c.value) + " is used";
+        const std::string any = "Enemy.properties: " + std::string(c.key) + "=";
+        if (c.named) {
+            EXPECT_NE(log.find(line), std::string::npos) << log;
+            EXPECT_EQ(log.find(any), log.rfind(any)) << "named more than once\n" << log;
+        } else {
+            EXPECT_EQ(log.find(any), std::string::npos) << log;
+        }
+    }
+    EXPECT_EQ(log.find("is missing"), std::string::npos) << log;
+    enemyProperties = savedEnemy;
+    battleProperties = savedBattle;
 }
 
 }  // namespace

@@ -14,58 +14,14 @@
 
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "tests/startup/PngFixture.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
 
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
-}
-
-uint32_t crc32(const uint8_t* p, size_t n) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = 0; i < n; ++i) {
-        c ^= p[i];
-        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
-    }
-    return ~c;
-}
-
-// A zlib stream of one stored block (at most 65535 bytes).
-std::vector<uint8_t> zlibStored(const std::vector<uint8_t>& data) {
-    std::vector<uint8_t> out = {0x78, 0x01, 0x01};
-    const auto n = static_cast<uint16_t>(data.size());
-    out.insert(out.end(), {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(~n),
-                           static_cast<uint8_t>(~n >> 8)});
-    out.insert(out.end(), data.begin(), data.end());
-    uint32_t a = 1, b = 0;
-    for (uint8_t byte : data) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    put32(out, b << 16 | a);
-    return out;
-}
-
-void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
-    put32(out, static_cast<uint32_t>(data.size()));
-    const size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    put32(out, crc32(out.data() + start, out.size() - start));
-}
-
 // An RGBA picture of side x side pixels whose image data holds its first row only (side <= 16383).
 std::vector<uint8_t> shortPng(uint32_t side) {
-    std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    std::vector<uint8_t> header;
-    put32(header, side);
-    put32(header, side);
-    header.insert(header.end(), {8, 6, 0, 0, 0});
-    chunk(file, "IHDR", header);
-    chunk(file, "IDAT", zlibStored(std::vector<uint8_t>(1 + side * 4, 0)));
-    chunk(file, "IEND", {});
-    return file;
+    return pngWithData(side, side, zlibStored(std::vector<uint8_t>(1 + side * 4, 0)));
 }
 
 long peakResidentKb() {
