@@ -1,8 +1,11 @@
 #include "core/InputState.h"
 
+#include <cstring>
+
 #include "platform/platform.h"
 
 void InputState::readFrame() {
+    std::memcpy(keysBefore, keys, sizeof keys);
     ReadKeyboardState(keys);
     mouseButtons = ReadMouseButtons();
     ReadMousePosition(&mouseX, &mouseY);
@@ -16,6 +19,7 @@ bool InputState::isKeyPushed(int32_t keyCode) {
         keyRepeatCount = 0;
         return false;
     }
+    if (keyCode >= 0 && keyCode < 256 && pressOnlyKeys[keyCode]) return keyWentDown(keyCode);
     if (IsKeyDown(keyCode) != 1) return false;
     if (keyCode != lastKey) {
         lastKey = keyCode;
@@ -24,6 +28,10 @@ bool InputState::isKeyPushed(int32_t keyCode) {
     }
     ++keyRepeatCount;
     return keyRepeatCount > 20 && keyRepeatCount % 3 == 0;
+}
+
+bool InputState::keyWentDown(int32_t keyCode) const {
+    return keyCode >= 0 && keyCode < 256 && keys[keyCode] != 0 && keysBefore[keyCode] == 0;
 }
 
 bool InputState::isMousePushed(int32_t) {

@@ -7,6 +7,8 @@
 class InputState {
 public:
     uint8_t keys[256] = {};    // by scan code, 1 = held; refreshed once a frame by the owning scene
+    uint8_t keysBefore[256] = {};     // the key table of the frame before
+    uint8_t pressOnlyKeys[256] = {};  // 1: isKeyPushed reports the key only in the frame it goes down
     int32_t mouseButtons = 0;  // bit 0 left, bit 1 right, as held this frame
     int32_t mouseX = 0;        // the cursor in screen pixels this frame
     int32_t mouseY = 0;
@@ -23,8 +25,12 @@ public:
     void readFrame();
 
     // True on the first frame a key is held, then on the 21st, 24th, 27th ... call after it.
-    // One repeat state serves all keys; it resets only when nothing at all is held.
+    // One repeat state serves all keys; it resets only when nothing at all is held. A key marked in
+    // pressOnlyKeys is reported in the frame it went down only (keyWentDown), to every caller of
+    // that frame, and never again while it stays held.
     bool isKeyPushed(int32_t keyCode);
+    // True when the key is held in this frame and was not in the frame before.
+    bool keyWentDown(int32_t keyCode) const;
     // True once per press of the left button of this frame's `mouseButtons` (the argument is ignored).
     bool isMousePushed(int32_t unused);
 };

@@ -92,6 +92,10 @@ std::string EventDataDetails_ClickObjectReg::values() const {
     return scriptValues({kind, slot_, button->id}) + ", " + pictureValues(*button);
 }
 
+ClickObject* EventDataDetails_ClickObjectReg::button() const {
+    return registered ? nullptr : dynamic_cast<ClickObject*>(picture_);
+}
+
 EventDataDetails_ClickObjectReg_RealTime::EventDataDetails_ClickObjectReg_RealTime(int index,
                                                                                    const std::string& digitsFile,
                                                                                    int advance, int x, int y, int scale,

@@ -9,6 +9,7 @@
 #include "events/EventDataDetails.h"
 #include "events/ScriptValues.h"
 
+class ClickObject;
 class Event;
 class Picture;
 
@@ -52,6 +53,8 @@ public:
     // The kind is written 1 for a continue-screen button and 0 for a menu button; only layer and slot
     // once the layer owns the button.
     std::string values() const override;
+    // The button it hands over, for the script to finish while building; null once the layer owns it.
+    ClickObject* button() const;
 
 protected:
     EventDataDetails_ClickObjectReg(int slot, Event* ev);  // no button of its own

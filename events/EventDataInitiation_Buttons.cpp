@@ -14,8 +14,7 @@ ClickObject* EventDataInitiation_ButtonBase::button() const {
 bool EventDataInitiation_ButtonBase::mouseInside(const ClickObject& b) const {
     const InputState* in = ev_->input;
     if (!in) return false;
-    const int x = in->mouseX, y = in->mouseY;
-    return b.screenRect[0] < x && x < b.screenRect[2] && b.screenRect[1] < y && y < b.screenRect[3];
+    return b.covers(in->mouseX, in->mouseY);
 }
 
 bool EventDataInitiation_ClickObjectTouch::check() {

@@ -17,7 +17,7 @@ protected:
     EventDataInitiation_ButtonBase(int slot, Event* ev) : slot_(slot), ev_(ev) {}
     // The button in the slot, or null.
     ClickObject* button() const;
-    // True when the mouse is strictly inside the button's screen rectangle.
+    // True when the mouse is strictly inside the button's hit area where it is now (ClickObject::covers).
     bool mouseInside(const ClickObject& b) const;
 
     int slot_;

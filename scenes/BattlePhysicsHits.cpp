@@ -63,8 +63,10 @@ void Battle::resolveAttacks(MovingObject& o) {
                 if (id < battleKeys.bounded("Score_AttackID_Bordor")) {
                     score->addHit(id, a->hitParams.damage, r == HitCritical);
                     if (score->score > score->peakScore) score->peakScore = score->score;
+                    // The step is a score, read with the score's own bound; the product is wide.
                     const int64_t threshold =
-                        static_cast<int64_t>(battleKeys.bounded("Score_OneUpScore")) * score->nextOneUp;
+                        static_cast<int64_t>(battleKeys.inRange("Score_OneUpScore", 0, Score::kMaxScore)) *
+                        score->nextOneUp;
                     if (score->peakScore >= threshold) {
                         score->nextOneUp += 1;
                         event->setVariable(EventVar::OneUp, 1);

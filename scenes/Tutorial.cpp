@@ -15,12 +15,15 @@
 namespace {
 constexpr int kEscape = 0x01;
 constexpr int kTab = 0x0F;
+constexpr int kEnter = 0x1C;
 constexpr float kTutorialStartX = 180;
 }  // namespace
 
 Tutorial::Tutorial() {
     const ImageBatch pictures;  // what the scene loads is decoded together at the end
     mode = 1;
+    // Enter turns one page a press: a held Enter is not repeated into the next page.
+    input->pressOnlyKeys[kEnter] = 1;
     startOnTutorialStage(std::make_shared<Player_Tutorial>(), kTutorialStartX);
     event->clearEvents();
     eventScript->buildTutorialEvents();

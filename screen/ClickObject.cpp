@@ -1,5 +1,7 @@
 #include "screen/ClickObject.h"
 
+#include "platform/platform.h"
+
 namespace {
 
 constexpr int ResizeFrames = 20;
@@ -34,6 +36,25 @@ ClickObject::ClickObject(uint8_t id, uint8_t centred, int handle, int x, int y, 
     this->alpha = static_cast<float>(alpha);
     this->flip = flip;
     getScreenRect(&screenRect[0], &screenRect[1], &screenRect[2], &screenRect[3]);
+}
+
+bool ClickObject::covers(int x, int y) const {
+    float left = static_cast<float>(screenRect[0]), top = static_cast<float>(screenRect[1]);
+    float right = static_cast<float>(screenRect[2]), bottom = static_cast<float>(screenRect[3]);
+    int w = 0, h = 0;
+    if (hitArea.x2 > hitArea.x1 && hitArea.y2 > hitArea.y1 && QueryImageSize(handle, &w, &h) == 0 && w > 0 &&
+        h > 0) {
+        // Image pixels to screen pixels as the picture is drawn now; a mirrored picture reads its
+        // columns from the right.
+        const float perX = (right - left) / static_cast<float>(w), perY = (bottom - top) / static_cast<float>(h);
+        const int fromX = flip == 1 ? w - hitArea.x2 : hitArea.x1, toX = flip == 1 ? w - hitArea.x1 : hitArea.x2;
+        right = left + static_cast<float>(toX) * perX;
+        left += static_cast<float>(fromX) * perX;
+        bottom = top + static_cast<float>(hitArea.y2) * perY;
+        top += static_cast<float>(hitArea.y1) * perY;
+    }
+    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    return left < fx && fx < right && top < fy && fy < bottom;
 }
 
 int ClickObject::onTouch() { return -1; }

@@ -5,6 +5,7 @@
 #include "events/scripts/EventScript.h"
 
 #include "core/GraphCache.h"
+#include "core/IntRect.h"
 #include "events/Event.h"
 #include "events/EventData.h"
 #include "events/EventDataDetails_Flow.h"
@@ -13,6 +14,7 @@
 #include "events/EventDataInitiation_Buttons.h"
 #include "events/EventDataInitiation_Checks.h"
 #include "events/scripts/ScriptPictures.h"
+#include "screen/ClickObject.h"
 
 namespace {
 
@@ -20,6 +22,12 @@ constexpr int kEscape = 1;
 constexpr int kX = 400;
 constexpr int kResumeY = 200;
 constexpr int kQuitY = 375;
+
+// Each 600 x 75 cell of the picture draws its bar in one half only: the resume bar in the upper
+// half, the quit bar in the lower, so that the two stay clear of the opening's choice when the
+// menu opens over it. A button takes the mouse only over its bar.
+constexpr IntRect kResumeBar{6, 2, 594, 36};
+constexpr IntRect kQuitBar{6, 39, 594, 73};
 
 }  // namespace
 
@@ -52,12 +60,15 @@ void EventScript::buildPauseMenu() {
 
     // 1. Both buttons enter layer 2, centred and invisible.
     auto* ev = new EventData();
-    const auto hiddenButton = [e](int slot, int image, int y) {
-        return layerButton(e, ButtonKind::Menu, slot, static_cast<uint8_t>(slot), image,
-                           {.x = kX, .y = y, .blend = Blend::Alpha, .alpha = 0, .centred = true});
+    const auto hiddenButton = [e](int slot, int image, int y, const IntRect& bar) {
+        auto* reg = static_cast<EventDataDetails_ClickObjectReg*>(
+            layerButton(e, ButtonKind::Menu, slot, static_cast<uint8_t>(slot), image,
+                        {.x = kX, .y = y, .blend = Blend::Alpha, .alpha = 0, .centred = true}));
+        reg->button()->hitArea = bar;
+        return reg;
     };
-    ev->actions.push_back(hiddenButton(kResumeSlot, cells[0], kResumeY));
-    ev->actions.push_back(hiddenButton(kQuitSlot, cells[1], kQuitY));
+    ev->actions.push_back(hiddenButton(kResumeSlot, cells[0], kResumeY, kResumeBar));
+    ev->actions.push_back(hiddenButton(kQuitSlot, cells[1], kQuitY, kQuitBar));
     e->events.push_back(ev);
 
     // 2. Open.

@@ -110,6 +110,21 @@ TEST_F(BattleTest, AScoredHitPastTheThresholdAsksForOneExtraLife) {
     EXPECT_EQ(battle->score->nextOneUp, 3);
 }
 
+// The step is a score and may be as large as one: a step of two million is not cut to a million.
+TEST_F(BattleTest, AOneUpStepAboveAMillionIsKeptWhole) {
+    ScopedProperties oneUp{battleProperties, {{"Score_OneUpScore", 2000000}}};
+    auto target = addHangingTarget(900, 400);
+    addPlayerAttack(7, 100, 900, 400);
+    battle->score->score = battle->score->peakScore = 1999000;
+    run(2);  // 15 points: past a million, still below the step
+    EXPECT_EQ(event().getVariable(EventVar::OneUp), 0);
+    EXPECT_EQ(battle->score->nextOneUp, 1);
+    battle->score->score = battle->score->peakScore = 1999990;
+    run(2);  // past two million
+    EXPECT_EQ(event().getVariable(EventVar::OneUp), 1);
+    EXPECT_EQ(battle->score->nextOneUp, 2);
+}
+
 TEST_F(BattleTest, ADefeatedEnemyIsRemovedInTheSamePassAndLeavesItsSoulAsOrbs) {
     struct Case {
         const char* name;

@@ -98,8 +98,8 @@ TEST_F(BattleFlowTest, EscapeFreezesTheBattleAndTheMenuResumesOrQuits) {
     EXPECT_EQ(resume->alpha, 255.0f);
     shot("sections_pause_menu.png");
 
-    // Resume: touch, then push the upper button.
-    TestSetMousePosition(400, 200);
+    // Resume: touch, then push the upper button on its bar (the upper half of its cell).
+    TestSetMousePosition(400, 185);
     run(1);
     TestSetMouseButtons(1);
     run(1);
@@ -108,14 +108,15 @@ TEST_F(BattleFlowTest, EscapeFreezesTheBattleAndTheMenuResumesOrQuits) {
     run(10);
     EXPECT_EQ(menuState(), 0);
 
-    // Escape opens it again; the lower button quits: the counter becomes -999 and the battle ends.
+    // Escape opens it again; the lower button quits (on its bar, the lower half of its cell): the
+    // counter becomes -999 and the battle ends.
     TestSetMousePosition(10, 10);
     TestSetKey(kEscapeKey, true);
     run(1);
     TestSetKey(kEscapeKey, false);
     run(9);
     ASSERT_EQ(menuState(), EventScript::kMenuOpen);
-    TestSetMousePosition(400, 375);
+    TestSetMousePosition(400, 395);
     run(1);
     TestSetMouseButtons(1);
     run(1);

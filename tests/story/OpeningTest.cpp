@@ -140,9 +140,10 @@ TEST_F(OpeningTest, AnyOfTheThreeSkipsMovesStraightToTheSectionEntry) {
     }
 }
 
-// Escape opens the pause menu over the choice, and the menu's buttons reach over the choice's: a
-// click while the menu is open is the menu's alone (the choice under it takes none), and a click on
-// a choice button while the menu is closed is the choice's alone.
+// Escape opens the pause menu over the choice. The cells of the menu's pictures reach over the
+// choice's buttons, but each menu button takes the mouse only over the bar it draws: a click while
+// the menu is open is the menu's alone, on a bar (the choice under it takes none), and a click on a
+// choice button while the menu is closed is the choice's alone.
 TEST_F(OpeningTest, AClickGoesToThePauseMenuWhileItIsOpenOverTheChoiceAndToTheChoiceOtherwise) {
     struct Case {
         const char* name;
@@ -153,8 +154,10 @@ TEST_F(OpeningTest, AClickGoesToThePauseMenuWhileItIsOpenOverTheChoiceAndToTheCh
         bool quit;        // the battle asked to end
     };
     const Case cases[] = {
-        {"resume, over the upper button", true, 230, 0, 1, false},
-        {"quit, over the lower button", true, 360, EventScript::kMenuOpen, 1, true},
+        {"resume, on its bar", true, 185, 0, 1, false},
+        {"quit, on its bar", true, 395, EventScript::kMenuOpen, 1, true},
+        {"the upper button, under the resume button's cell", true, 230, EventScript::kMenuOpen, 1, false},
+        {"the lower button, under the quit button's cell", true, 360, EventScript::kMenuOpen, 1, false},
         {"the upper button, outside the menu's buttons", true, 260, EventScript::kMenuOpen, 1, false},
         {"the upper button, menu closed", false, 230, 0, 2, false},
         {"the lower button, menu closed", false, 360, 0, 3, false},

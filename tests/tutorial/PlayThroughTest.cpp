@@ -167,11 +167,11 @@ TEST_F(PlayThrough, PracticeBeatsTheTargetAndAPotAndQuitsThroughThePauseMenu) {
     for (int f = 0; f < 20; ++f) frame();
     shot("practice_03_pot_broken.png");
 
-    // Escape opens the pause menu; its quit button leads back to the title.
+    // Escape opens the pause menu; its quit button, clicked on its bar, leads back to the title.
     press(kEscapeKey);
     ASSERT_TRUE(runUntil([&] { return battle().event->getVariable(EventVar::PauseMenuState) == 1; }, 30));
     shot("practice_04_pause_menu.png");
-    TestSetMousePosition(400, 375);
+    TestSetMousePosition(400, 395);
     frame();
     TestSetMouseButtons(MouseLeft);
     frame();
