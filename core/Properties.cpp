@@ -40,6 +40,15 @@ std::set<std::pair<const void*, std::string>>& readKeys() {
     return keys;
 }
 
+// A line of Log.txt written while keys are read: the log reads a key of its own, and that read is the
+// log's, not the caller's.
+template <typename... Args> void logOutsideTheReads(const char* format, Args... args) {
+    const bool wasRecordingRead = recordingRead;
+    recordingRead = false;
+    logForDevelopers(format, args...);
+    recordingRead = wasRecordingRead;
+}
+
 // A key missing from one of the nine files is named in Log.txt once a run (a misspelt key would
 // otherwise read as 0 without a word); maps of the tests' own, named "?", are left out.
 void noteMissing(const void* map, const std::string& key) {
@@ -48,13 +57,9 @@ void noteMissing(const void* map, const std::string& key) {
     if (recordingMissing) missingKeys().insert(name);
     static std::set<std::string> logged;
     if (file == "?" || !logged.insert(name).second) return;
-    // The log reads a key of its own; that read is the log's, not the caller's.
-    const bool wasRecordingRead = recordingRead;
-    recordingRead = false;
-    logForDevelopers(
+    logOutsideTheReads(
         "%s: %s is missing; %s\n", file.c_str(), key.c_str(),
         file == "SkillMST.properties" || file == "Others.properties" ? "an empty text is used" : "0 is used");
-    recordingRead = wasRecordingRead;
 }
 
 // The refusals written to Log.txt since the last file was loaded.
@@ -115,10 +120,7 @@ void nameValueAtFirstRead(const void* map, const std::string& key, int used) {
     if (found == valuesToName().end()) return;
     const std::string text = found->second;
     valuesToName().erase(found);  // before the log line, which reads a key of its own
-    const bool wasRecordingRead = recordingRead;
-    recordingRead = false;
-    logForDevelopers("%s: %s=%s is not a whole number; %d is used\n", file.c_str(), key.c_str(), text.c_str(), used);
-    recordingRead = wasRecordingRead;
+    logOutsideTheReads("%s: %s=%s is not a whole number; %d is used\n", file.c_str(), key.c_str(), text.c_str(), used);
 }
 
 // Opens the file and hands every key=value line to `store(key, valueText)`.

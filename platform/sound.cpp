@@ -73,7 +73,9 @@ constexpr int kHeadroom = plat::MixLimiter::kHeadroom;
 constexpr float kCeiling = plat::MixLimiter::kCeiling;
 constexpr float kRecovery = 1.0f / (0.1f * float(kFrequency));
 
-plat::MixLimiter* deviceLimiter = nullptr;  // used only on the audio thread while the device is open
+// Used only on the audio thread while the device is open. A plain pointer on purpose: a program that
+// ends without closing the device still has the audio thread mixing while static objects are destroyed.
+plat::MixLimiter* deviceLimiter = nullptr;
 
 void LimitMix(void* limiter, Uint8* stream, int bytes) {
     static_cast<plat::MixLimiter*>(limiter)->process(reinterpret_cast<int16_t*>(stream),
