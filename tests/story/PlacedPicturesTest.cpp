@@ -1,8 +1,8 @@
 // The cards of the stories fit the screen: on every frame of the opening, the enemy introductions,
 // the boss cards, the prayer's portrait, the final card and the ending, whatever a shown picture draws
-// (its visible pixels, read back from the generated image) lies inside the 800 x 600 screen at the
-// position, scale and mirror the script gives it then; so do the scaled pictures of the title once its
-// menu has come in. The curtains that sweep across the screen are left out. Each story names the
+// (its visible pixels, read back from the generated image; of the giant's card, which crops its
+// body, its head and eye) lies inside the 800 x 600 screen at the position, scale and mirror the
+// script gives it then; so do the scaled pictures of the title once its menu has come in. The curtains that sweep across the screen are left out. Each story names the
 // pictures it must have checked, so that a missing picture (or no data at all) fails rather than
 // passing with nothing looked at.
 #include <map>
@@ -10,6 +10,7 @@
 
 #include "platform/testing.h"
 #include "tests/story/StoryTestSupport.h"
+#include "tools/datagen/AssetTable.h"
 
 namespace {
 
@@ -37,13 +38,24 @@ Box visibleBox(int handle) {
     return b;
 }
 
-// Where the picture's visible pixels land on the screen now, as it is drawn (stretched over its
-// screen rectangle, mirrored when flipped).
-Box onScreen(Picture& p) {
+// The part of a picture that must stay on the screen: its visible pixels, or for a card that crops
+// its picture by design (the giant's charge pose, whose body runs past the screen), the part that
+// must show whole.
+Box mustShow(int handle, const std::string& name) {
+    if (name == "C_Enemy08_Charge") {
+        const PictureBox& head = kGiantChargeHead;
+        return Box{head.x1, head.y1, head.x2, head.y2, false};
+    }
+    return visibleBox(handle);
+}
+
+// Where that part lands on the screen now, as the picture is drawn (stretched over its screen
+// rectangle, mirrored when flipped).
+Box onScreen(Picture& p, const std::string& name) {
     int w = 0, h = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     QueryImageSize(p.handle, &w, &h);
     p.getScreenRect(&x1, &y1, &x2, &y2);
-    const Box v = visibleBox(p.handle);
+    const Box v = mustShow(p.handle, name);
     if (v.empty || w <= 0 || h <= 0) return v;
     const float sx = float(x2 - x1) / float(w), sy = float(y2 - y1) / float(h);
     Box b;
@@ -103,7 +115,7 @@ private:
                 const auto named = names.find(p->handle);
                 const std::string name = named != names.end() ? named->second : "image";
                 if (name == "O_BlackOut" || name == "O_WhiteOut" || name == "O_RedOut") continue;  // curtains
-                const Box b = onScreen(*p);
+                const Box b = onScreen(*p, name);
                 if (b.empty) continue;
                 std::string what = "L";  // appended piece by piece: GCC 12 warns on a chain of + here
                 what += std::to_string(layer);

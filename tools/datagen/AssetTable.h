@@ -23,3 +23,12 @@ struct SoundEntry {
 
 const std::vector<PictureEntry>& Pictures();
 const std::vector<SoundEntry>& SoundFiles();
+
+// A box in a picture's own pixels.
+struct PictureBox {
+    int x1, y1, x2, y2;  // x2, y2 one past the last pixel
+};
+
+// The giant's first charge pose is also its boss card, which shows it at 150 % and crops its body:
+// its head and eye are painted inside this box, and the card must show the box whole.
+inline constexpr PictureBox kGiantChargeHead{322, 242, 498, 418};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/datagen/AssetTable.h"
 #include "tools/datagen/Humanoid.h"
 #include "tools/datagen/Painting.h"
 #include "tools/datagen/People.h"
@@ -67,22 +68,43 @@ void PaintPortrait(Canvas& c, const std::string& who) {
     PaintHumanoidCell(c, o, p, 0, 0, w, h, 0.93f);
 }
 
+// The first charge pose, at the giant's full size and centred like its other poses: it runs at the
+// viewer's left, head lowered in front of its chest, the far leg pushing off behind. The pose is also
+// the giant's card, which crops the body: the head and eye lie inside kGiantChargeHead.
+static void PaintGiantCharging(Canvas& c) {
+    const Rgba metal = Hex(0x5a6070), dark = Hex(0x1a1c24);
+    const float base = float(c.height()) * 0.97f;
+    const struct {
+        Pt hip, foot;
+    } legs[] = {{{410, 430}, {330, base}}, {{590, 430}, {750, base}}};
+    for (const auto& leg : legs) {
+        c.capsule(leg.hip, leg.foot, 58, 48, dark);
+        c.capsule(leg.hip, leg.foot, 54, 44, Shade(metal, 0.8f));
+    }
+    c.ellipse(500, 320, 250, 195, dark);
+    c.ellipse(500, 320, 245, 190, metal);
+    c.ellipse(575, 245, 130, 70, Shade(metal, 1.25f));
+    for (int i = 0; i < 4; ++i)  // the plates along its back
+        c.rect(510 + i * 60.f, 180 + i * 14.f, 558 + i * 60.f, 204 + i * 14.f, Hex(0xe0b030), 5);
+    const PictureBox& box = kGiantChargeHead;
+    const float hx = (box.x1 + box.x2) / 2.f, hy = (box.y1 + box.y2) / 2.f;
+    const float r = (box.x2 - box.x1) / 2.f - 8;  // the outline's 5 px and the edge's softening inside
+    c.glow(hx - 85, hy + 50, 140, Hex(0xffa040, 0.6f), Blend::Add);
+    c.circle(hx, hy, r, dark);
+    c.circle(hx, hy, r - 5, Shade(metal, 1.1f));
+    c.glow(hx - 15, hy + 5, 45, Hex(0xff3020, 0.95f), Blend::Add);
+    c.circle(hx - 15, hy + 5, 12, Hex(0xffe0a0));
+}
+
 void PaintGiant(Canvas& c, const std::string& name) {
     float w = float(c.width()), h = float(c.height()), unit = h / 600.f;
     auto has = [&](const char* s) { return name.find(s) != std::string::npos; };
     Rgba metal = Hex(0x5a6070), dark = Hex(0x1a1c24);
-    float lean = has("Charge") ? (has("Charge2") ? 0.5f : 0.3f) : 0;
+    float lean = has("Charge2") ? 0.5f : 0;
     float fall = has("Down1") ? 0.35f : has("Down2") ? 1.0f : 0;
     float cx = w / 2 + lean * 150 * unit, base = h * 0.97f;
     float bodyTop = h * 0.18f + fall * h * 0.45f;
-    if (has("Charge") && !has("Charge2")) {
-        // The first charge pose is also the giant's card, shown at 150 % centred at (800, 200) and then
-        // (750, 200) on the 800 x 600 screen: only x 0-500 and y 167-566 of the picture are ever seen
-        // there, so the giant stands in that part, smaller, its feet, head and glow inside it.
-        unit *= 0.68f;
-        cx = w * 0.23f, base = h * 0.88f;
-        bodyTop = base - 474 * unit;
-    }
+    if (has("Charge") && !has("Charge2")) return PaintGiantCharging(c);
     // legs, body, head: a hulking silhouette with armour plates
     for (int side = -1; side <= 1; side += 2) {
         c.capsule({cx + side * 90 * unit, base - 160 * unit * (1 - fall * 0.6f)}, {cx + side * 120 * unit, base},

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raise when the output changes, so that old data is made again.
-constexpr const char* kGeneratorVersion = "talvrin-datagen 16";
+constexpr const char* kGeneratorVersion = "talvrin-datagen 17";
 constexpr const char* kStampFile = "/Graphics/.datagen-stamp";
 constexpr const char* kUsage =
     "usage: talvrin-datagen <root> [--force]\n"
