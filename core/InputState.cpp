@@ -6,6 +6,7 @@
 
 void InputState::readFrame() {
     std::memcpy(keysBefore, keys, sizeof keys);
+    std::memset(pressReported, 0, sizeof pressReported);
     ReadKeyboardState(keys);
     mouseButtons = ReadMouseButtons();
     ReadMousePosition(&mouseX, &mouseY);
@@ -19,7 +20,11 @@ bool InputState::isKeyPushed(int32_t keyCode) {
         keyRepeatCount = 0;
         return false;
     }
-    if (keyCode >= 0 && keyCode < 256 && pressOnlyKeys[keyCode]) return keyWentDown(keyCode);
+    if (keyCode >= 0 && keyCode < 256 && pressOnlyKeys[keyCode]) {
+        if (!keyWentDown(keyCode) || pressReported[keyCode]) return false;
+        pressReported[keyCode] = 1;
+        return true;
+    }
     if (IsKeyDown(keyCode) != 1) return false;
     if (keyCode != lastKey) {
         lastKey = keyCode;

@@ -9,6 +9,7 @@ public:
     uint8_t keys[256] = {};    // by scan code, 1 = held; refreshed once a frame by the owning scene
     uint8_t keysBefore[256] = {};     // the key table of the frame before
     uint8_t pressOnlyKeys[256] = {};  // 1: isKeyPushed reports the key only in the frame it goes down
+    uint8_t pressReported[256] = {};  // a press-only key's press of this frame, once it was reported
     int32_t mouseButtons = 0;  // bit 0 left, bit 1 right, as held this frame
     int32_t mouseX = 0;        // the cursor in screen pixels this frame
     int32_t mouseY = 0;
@@ -26,8 +27,8 @@ public:
 
     // True on the first frame a key is held, then on the 21st, 24th, 27th ... call after it.
     // One repeat state serves all keys; it resets only when nothing at all is held. A key marked in
-    // pressOnlyKeys is reported in the frame it went down only (keyWentDown), to every caller of
-    // that frame, and never again while it stays held.
+    // pressOnlyKeys is reported in the frame it went down only (keyWentDown), to the first caller
+    // of that frame, as a fresh press of any key is, and never again while it stays held.
     bool isKeyPushed(int32_t keyCode);
     // True when the key is held in this frame and was not in the frame before.
     bool keyWentDown(int32_t keyCode) const;

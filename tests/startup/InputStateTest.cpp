@@ -49,6 +49,33 @@ TEST_F(InputStateTest, OneRepeatStateForAllKeys) {
     EXPECT_EQ(input.keyRepeatCount, 1);
 }
 
+// A press-only key (the tutorial's Enter) reports each press once: to the first caller of the frame
+// it goes down in, as a fresh press of any key is, whatever else is held or pressed meanwhile.
+TEST_F(InputStateTest, APressOnlyKeyReportsEachPressToTheFirstCallerOfItsFrameOnly) {
+    constexpr int kEnter = 0x1C;
+    input.pressOnlyKeys[kEnter] = 1;
+    struct Frame {
+        bool enter, space;
+        std::vector<bool> reported;  // three callers asking for Enter in this frame
+    } frames[] = {
+        {true, false, {true, false, false}},    // goes down
+        {true, false, {false, false, false}},   // held
+        {true, true, {false, false, false}},    // held while another key goes down
+        {false, false, {false, false, false}},  // let go
+        {true, false, {true, false, false}},    // the next press
+    };
+    int n = 0;
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(++n);
+        TestSetKey(kEnter, f.enter);
+        TestSetKey(kSpace, f.space);
+        input.readFrame();
+        std::vector<bool> reported;
+        for (size_t caller = 0; caller < f.reported.size(); ++caller) reported.push_back(input.isKeyPushed(kEnter));
+        EXPECT_EQ(reported, f.reported);
+    }
+}
+
 TEST_F(InputStateTest, DisabledKeysAndMouseReportNothing) {
     TestSetKey(kSpace, true);
     TestSetMouseButtons(1);

@@ -71,3 +71,19 @@ TEST_F(TutorialPages, OnePressOfEnterTurnsOnePage) {
         EXPECT_EQ(scene.event->eventCounter, c.counter + c.pagesTurned);
     }
 }
+
+// A debug start at a later page: the events of the pages after it all wait for Enter, and one press
+// turns one page. (Were every waiting event to see the press, one press would run on through the
+// pages and bring the training enemy at once.)
+TEST_F(TutorialPages, OnePressFromADebugStartTurnsOnePage) {
+    ScopedProperties start(battleProperties, {{"debug_EventCount", 12}});
+    Tutorial scene;
+    for (int f = 0; f < 2; ++f) ASSERT_EQ(step(scene), 0);
+    const int counter = scene.event->eventCounter;
+    ASSERT_EQ(tap(scene, kEnterKey), 0);
+    EXPECT_EQ(scene.event->eventCounter, counter) << "the page's own wait comes before the next counter";
+    for (int f = 0; f < 60; ++f) {
+        ASSERT_TRUE(scene.enemies.empty()) << "the training enemy came " << f << " frames after the press";
+        ASSERT_EQ(step(scene), 0);
+    }
+}
