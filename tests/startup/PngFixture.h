@@ -18,22 +18,6 @@ inline uint32_t crc32(const uint8_t* p, size_t n) {
     return ~c;
 }
 
-// A zlib stream of one stored block (at most 65535 bytes).
-inline std::vector<uint8_t> zlibStored(const std::vector<uint8_t>& data) {
-    std::vector<uint8_t> out = {0x78, 0x01, 0x01};
-    const auto n = static_cast<uint16_t>(data.size());
-    out.insert(out.end(), {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(~n),
-                           static_cast<uint8_t>(~n >> 8)});
-    out.insert(out.end(), data.begin(), data.end());
-    uint32_t a = 1, b = 0;
-    for (uint8_t byte : data) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    put32(out, b << 16 | a);
-    return out;
-}
-
 // The first `size` bytes of a zlib stream of stored blocks of zeros that goes on past them: data
 // that reads well as far as it goes, then stops.
 inline std::vector<uint8_t> zlibCutShort(size_t size) {

@@ -1,5 +1,7 @@
-// A picture file whose header claims a large picture but whose data stops after one row fails
-// without the decoder first filling the whole claimed size.
+// A picture file whose header claims a large picture but whose data stops after a few rows fails
+// without the decoder first filling the whole claimed size. The file holds enough data to pass the
+// check of the data's size against the header's (which refuses a file that could never hold its
+// picture before anything is decoded), so the decoder itself meets the short data.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,9 +21,10 @@
 
 namespace {
 
-// An RGBA picture of side x side pixels whose image data holds its first row only (side <= 16383).
-std::vector<uint8_t> shortPng(uint32_t side) {
-    return pngWithData(side, side, zlibStored(std::vector<uint8_t>(1 + side * 4, 0)));
+// An RGBA picture of side x side pixels whose image data is `dataBytes` of stored (uncompressed)
+// blocks, which decode to as many bytes, and then stops.
+std::vector<uint8_t> shortPng(uint32_t side, size_t dataBytes) {
+    return pngWithData(side, side, zlibCutShort(dataBytes));
 }
 
 long peakResidentKb() {
@@ -44,7 +47,9 @@ TEST(ShortPicture, DISABLED_LoadHere) {
 
 TEST(ShortPicture, FailsWithoutFillingTheClaimedSize) {
     TempGameDir dir(false);
-    const std::vector<uint8_t> png = shortPng(8000);  // 256 MB of pixels claimed, 32 KB given
+    // 256 MB of pixels claimed; 300 KB given, more than the 248 KB that deflate could grow to 256 MB,
+    // and nine rows when decoded.
+    const std::vector<uint8_t> png = shortPng(8000, 300 * 1024);
     std::ofstream("short.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     pid_t pid = fork();
