@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/DeveloperLog.h"
@@ -50,16 +51,15 @@ template <typename... Args> void logOutsideTheReads(const char* format, Args... 
 }
 
 // A key missing from one of the nine files is named in Log.txt once a run (a misspelt key would
-// otherwise read as 0 without a word); maps of the tests' own, named "?", are left out.
-void noteMissing(const void* map, const std::string& key) {
+// otherwise read as 0 without a word), with what is used in its place; maps of the tests' own, named
+// "?", are left out.
+void noteMissing(const void* map, const std::string& key, const std::string& instead) {
     const std::string file = propertiesFileName(map);
     const std::string name = file + ":" + key;
     if (recordingMissing) missingKeys().insert(name);
     static std::set<std::string> logged;
     if (file == "?" || !logged.insert(name).second) return;
-    logOutsideTheReads(
-        "%s: %s is missing; %s\n", file.c_str(), key.c_str(),
-        file == "SkillMST.properties" || file == "Others.properties" ? "an empty text is used" : "0 is used");
+    logOutsideTheReads("%s: %s is missing; %s is used\n", file.c_str(), key.c_str(), instead.c_str());
 }
 
 // The refusals written to Log.txt since the last file was loaded.
@@ -114,13 +114,46 @@ std::string fileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void nameValueAtFirstRead(const void* map, const std::string& key, int used) {
-    const std::string file = propertiesFileName(map);
-    auto found = valuesToName().find(file + ":" + key);
-    if (found == valuesToName().end()) return;
-    const std::string text = found->second;
-    valuesToName().erase(found);  // before the log line, which reads a key of its own
-    logOutsideTheReads("%s: %s=%s is not a whole number; %d is used\n", file.c_str(), key.c_str(), text.c_str(), used);
+// The text of a value that is not a whole number, at the first read of its key after its file was
+// loaded; nothing at any other read.
+std::optional<std::string> unevenTextAtFirstRead(const void* map, const std::string& key) {
+    if (valuesToName().empty()) return std::nullopt;
+    auto found = valuesToName().find(propertiesFileName(map) + std::string(":") + key);
+    if (found == valuesToName().end()) return std::nullopt;
+    std::string text = found->second;
+    valuesToName().erase(found);
+    return text;
+}
+
+// A key's value as the file gives it, before its reader's bounds. A missing key reads as 0.
+struct Lookup {
+    int value = 0;
+    bool missing = false;
+    std::optional<std::string> uneven;  // the text of a value that is not a whole number, at its key's first read
+};
+
+Lookup lookUp(const IntProperties& map, const char* key) {
+    std::string k(key);
+    if (recordingRead) readKeys().emplace(&map, k);
+    auto it = map.find(k);
+    if (it == map.end()) return Lookup{0, true, std::nullopt};
+    return Lookup{it->second, false, unevenTextAtFirstRead(&map, k)};
+}
+
+// The one line of Log.txt for a value looked up and used as `used`, which names the value used: a
+// missing key (once a run), a value that is not a whole number (which also counts as that value's
+// refusal, so that a later read writes no second line), or a whole number outside its range. With
+// `quietly`, a whole number changed by the reader is not named.
+void reportUse(const IntProperties& map, const char* key, const Lookup& read, int used, bool quietly = false) {
+    if (read.missing) {
+        noteMissing(&map, key, std::to_string(used));
+    } else if (read.uneven) {
+        const char* file = propertiesFileName(&map);
+        loggedRefusals().insert(std::string(file) + ": " + key + "=" + std::to_string(read.value));
+        logOutsideTheReads("%s: %s=%s is not a whole number; %d is used\n", file, key, read.uneven->c_str(), used);
+    } else if (used != read.value && !quietly) {
+        logRefusedProperty(map, key, read.value, std::to_string(used) + " is used");
+    }
 }
 
 // Opens the file and hands every key=value line to `store(key, valueText)`.
@@ -169,28 +202,23 @@ void loadStringProperties(std::string path) {
 }
 
 int getProperty(const IntProperties& map, const char* key) {
-    std::string k(key);
-    if (recordingRead) readKeys().emplace(&map, k);
-    auto it = map.find(k);
-    if (it == map.end()) {
-        noteMissing(&map, k);
-        return 0;
-    }
-    if (!valuesToName().empty()) nameValueAtFirstRead(&map, k, it->second);
-    return it->second;
+    const Lookup read = lookUp(map, key);
+    reportUse(map, key, read, read.value);
+    return read.value;
 }
 
 int getPropertyAtLeast1(const IntProperties& map, const char* key) {
-    const int value = getProperty(map, key);
-    if (value <= kBoundedKeyLimit) return std::max(1, value);
-    logRefusedProperty(map, key, value, std::to_string(kBoundedKeyLimit) + " is used");
-    return kBoundedKeyLimit;
+    const Lookup read = lookUp(map, key);
+    const int used = read.value > kBoundedKeyLimit ? kBoundedKeyLimit : std::max(1, read.value);
+    // A whole number below 1 reads as 1 without a word; one above the limit is refused.
+    reportUse(map, key, read, used, read.value < 1);
+    return used;
 }
 
 int getPropertyInRange(const IntProperties& map, const char* key, int low, int high) {
-    const int value = getProperty(map, key);
-    const int used = std::clamp(value, low, high);
-    if (used != value) logRefusedProperty(map, key, value, std::to_string(used) + " is used");
+    const Lookup read = lookUp(map, key);
+    const int used = std::clamp(read.value, low, high);
+    reportUse(map, key, read, used);
     return used;
 }
 
@@ -208,7 +236,7 @@ void logRefusedProperty(const IntProperties& map, const char* key, int value, co
 std::string& getTextProperty(StringProperties& map, const std::string& key) {
     auto it = map.find(key);
     if (it == map.end()) {
-        noteMissing(&map, key);
+        noteMissing(&map, key, "an empty text");
         it = map.emplace(key, std::string()).first;
     }
     return it->second;

@@ -41,14 +41,14 @@ private:
 // the first "=" as written, the value everything after it; the first of two equal keys wins.
 // Integer values read like a stream extraction of an int (blanks, sign, digits; the rest ignored);
 // a value that is not a whole number ("abc", "3.7", "0x10") is named in Log.txt at the first read of
-// its key. A UTF-8 byte order mark at the start of a file is skipped.
+// its key, with the value that read uses. A UTF-8 byte order mark at the start of a file is skipped.
 // Throws PropertiesFileError when the file cannot be opened or read, as a folder cannot (the
 // scratch map is then untouched).
 void loadIntProperties(std::string path);
 void loadStringProperties(std::string path);
 
 // The value of key in one of the integer maps; 0 when the key is not there. A key missing from one
-// of the nine files is named in Log.txt, once per key in a run.
+// of the nine files is named in Log.txt, once per key in a run, with the value its first read uses.
 int getProperty(const IntProperties& map, const char* key);
 
 // The same for keys the code divides by (or uses as a step or loop bound): a missing key, 0 or a

@@ -221,4 +221,64 @@ TEST(PropertiesLookup, AValueThatIsNotAWholeNumberIsNamedOnce) {
     battleProperties = savedBattle;
 }
 
+// Whatever reader a key is read with, its line in Log.txt names the value the game then uses, once:
+// a value that is not a whole number read with a floor or a range, and a missing key.
+TEST(PropertiesLookup, TheLogNamesTheValueItsReaderUsesOnce) {
+    enum Reader { Plain, AtLeast1, InRange5To10, Bounded };
+    struct Case {
+        const char* key;
+        const char* text;  // nullptr: the key is not in the file
+        Reader reader;
+        int used;
+        const char* line;
+    } cases[] = {
+        {"Letters", "abc", AtLeast1, 1, "Letters=abc is not a whole number; 1 is used"},
+        {"Decimal", "0.5", AtLeast1, 1, "Decimal=0.5 is not a whole number; 1 is used"},
+        {"Empty", "", InRange5To10, 5, "Empty= is not a whole number; 5 is used"},
+        {"Trailing", "40px", InRange5To10, 10, "Trailing=40px is not a whole number; 10 is used"},
+        {"Exponent", "1e9", Plain, 1, "Exponent=1e9 is not a whole number; 1 is used"},
+        {"Huge", "99999999999x", Bounded, kBoundedKeyLimit,
+         "Huge=99999999999x is not a whole number; 1000000 is used"},
+        {"Absent", nullptr, AtLeast1, 1, "Absent is missing; 1 is used"},
+        {"Gone", nullptr, InRange5To10, 5, "Gone is missing; 5 is used"},
+    };
+    TempGameDir dir(false);
+    plat::closeLogFile();  // Log.txt opens afresh in this folder
+    EnableLogFile(1);
+    const IntProperties savedEnemy = enemyProperties, savedBattle = battleProperties;
+    battleProperties = {{"debug_LogPrint", 0}};
+    std::string text;
+    for (const Case& c : cases)
+        if (c.text) text += std::string(c.key) + "=" + c.text + "\n";
+    writeFile("Enemy.properties", text);
+    loadIntProperties("./Enemy.properties");
+    enemyProperties = loadedIntProperties;
+    auto read = [](const Case& c) {
+        switch (c.reader) {
+            case Plain: return enemyKeys.plain(c.key);
+            case AtLeast1: return enemyKeys.atLeast1(c.key);
+            case InRange5To10: return enemyKeys.inRange(c.key, 5, 10);
+            case Bounded: return enemyKeys.bounded(c.key);
+        }
+        return -1;
+    };
+    for (int pass = 0; pass < 3; ++pass)
+        for (const Case& c : cases) EXPECT_EQ(read(c), c.used) << c.key;
+    plat::closeLogFile();
+    EnableLogFile(0);
+    std::ifstream in(dir.file("Log.txt"));
+    std::stringstream logText;
+    logText << in.rdbuf();
+    const std::string log = logText.str();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string line = std::string("Enemy.properties: ") + c.line;
+        const std::string any = "Enemy.properties: " + std::string(c.key);
+        EXPECT_NE(log.find(line), std::string::npos) << log;
+        EXPECT_EQ(log.find(any), log.rfind(any)) << "named more than once\n" << log;
+    }
+    enemyProperties = savedEnemy;
+    battleProperties = savedBattle;
+}
+
 }  // namespace
