@@ -237,8 +237,7 @@ TEST(PropertiesLookup, TheLogNamesTheValueItsReaderUsesOnce) {
         {"Empty", "", InRange5To10, 5, "Empty= is not a whole number; 5 is used"},
         {"Trailing", "40px", InRange5To10, 10, "Trailing=40px is not a whole number; 10 is used"},
         {"Exponent", "1e9", Plain, 1, "Exponent=1e9 is not a whole number; 1 is used"},
-        {"Huge", "99999999999x", Bounded, kBoundedKeyLimit,
-         "Huge=99999999999x is not a whole number; 1000000 is used"},
+        {"Huge", "99999999999x", Bounded, kBoundedKeyLimit, "Huge=99999999999x is not a whole number; 1000000 is used"},
         {"Absent", nullptr, AtLeast1, 1, "Absent is missing; 1 is used"},
         {"Gone", nullptr, InRange5To10, 5, "Gone is missing; 5 is used"},
     };

@@ -74,9 +74,7 @@ void PaintPortrait(Canvas& c, const std::string& who) {
 static void PaintGiantCharging(Canvas& c) {
     const Rgba metal = Hex(0x5a6070), dark = Hex(0x1a1c24);
     const float base = float(c.height()) * 0.97f;
-    const struct {
-        Pt hip, foot;
-    } legs[] = {{{410, 430}, {330, base}}, {{590, 430}, {750, base}}};
+    const struct { Pt hip, foot; } legs[] = {{{410, 430}, {330, base}}, {{590, 430}, {750, base}}};
     for (const auto& leg : legs) {
         c.capsule(leg.hip, leg.foot, 58, 48, dark);
         c.capsule(leg.hip, leg.foot, 54, 44, Shade(metal, 0.8f));
