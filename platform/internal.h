@@ -217,12 +217,13 @@ private:
 // ---- Sound (sound.cpp) --------------------------------------------------------------------------
 // The limiter after the mix. Every channel (and the music stream) plays at 1 / kHeadroom of its
 // volume, so that stacked sounds on music add up below the mix's full scale instead of being cut
-// flat there; the limiter brings the mix back to its loudness and keeps it under kCeiling. It looks kLookAhead frames ahead: the gain it needs for a frame is taken as
-// the least over the window that frame enters, and the gains are averaged over the same window, so
-// the gain falls along a straight line during the kLookAhead frames before a peak and meets the
-// peak's own need exactly when the peak comes out (it never goes flat at the ceiling). It recovers
-// over about 0.1 s. A passage that never comes near the ceiling comes out exactly at its own level.
-// The output is the input of kDelay frames before.
+// flat there; the limiter brings the mix back to its loudness and keeps it under kCeiling. It looks
+// kLookAhead frames ahead: the gain it needs for a frame is taken as the least over the window that
+// frame enters, and the gains are averaged over the same window, so the gain falls along a straight
+// line during the kLookAhead frames before a peak and meets the peak's own need exactly when the
+// peak comes out (it never goes flat at the ceiling). It recovers over about 0.1 s. A passage that
+// never comes near the ceiling comes out exactly at its own level. The output is the input of
+// kDelay frames before. One gain serves all the speakers of a frame, whatever the device's layout.
 class MixLimiter {
 public:
     static constexpr int kHeadroom = 4;
@@ -230,13 +231,16 @@ public:
     static constexpr int kLookAhead = 128;  // frames: 2.9 ms at 44.1 kHz
     static constexpr int kDelay = kLookAhead - 1;
 
-    MixLimiter();
-    // Interleaved 16-bit stereo as it comes out of the mix, in place.
-    void process(int16_t* stereo, int frames);
+    // For interleaved frames of `channels` samples (1 or more).
+    explicit MixLimiter(int channels = 2);
+    int channels() const { return channels_; }
+    // Interleaved 16-bit samples as they come out of the mix, `frames` frames, in place.
+    void process(int16_t* samples, int frames);
 
 private:
-    float left_[kLookAhead] = {}, right_[kLookAhead] = {};  // the last kLookAhead frames, restored
-    float held_[kLookAhead];                                // the gains being averaged, 1 at first
+    int channels_;
+    std::vector<float> restored_;  // the last kLookAhead frames, restored, frame after frame
+    float held_[kLookAhead];       // the gains being averaged, 1 at first
     // The least gain needed over the window: a queue of (need, frame) rising in need.
     float needs_[kLookAhead] = {};
     uint64_t needFrames_[kLookAhead] = {};

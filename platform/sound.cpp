@@ -77,10 +77,14 @@ constexpr float kRecovery = 1.0f / (0.1f * float(kFrequency));
 // ends without closing the device still has the audio thread mixing while static objects are destroyed.
 plat::MixLimiter* deviceLimiter = nullptr;
 
-void LimitMix(void* limiter, Uint8* stream, int bytes) {
-    static_cast<plat::MixLimiter*>(limiter)->process(reinterpret_cast<int16_t*>(stream),
-                                                     bytes / int(2 * sizeof(int16_t)));
+void LimitMix(void* data, Uint8* stream, int bytes) {
+    auto* limiter = static_cast<plat::MixLimiter*>(data);
+    limiter->process(reinterpret_cast<int16_t*>(stream), bytes / int(limiter->channels() * sizeof(int16_t)));
 }
+
+// The channel count the mixer asks the device for; a test sets another, as a device of that layout
+// leaves the mixer (the open lets the device change it).
+int askedChannels = 2;
 
 // Opens the audio device at the first sound; without one, says so once in the log and stays silent.
 bool OpenDevice() {
@@ -92,7 +96,7 @@ bool OpenDevice() {
         return false;
     }
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, askedChannels, kChunkSize) != 0) {
         plat::platformLog("Sound is off: no audio device opened (%s)", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -102,10 +106,11 @@ bool OpenDevice() {
     channelStates.assign(Mix_AllocateChannels(32), ChannelState{});
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    // The limiter works on the format asked for; another one (a device that refused it) is left as mixed.
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == 2) {
+    // The device may change the channel count (mono, 5.1): the limiter works on whatever layout it
+    // gives, so that every layout plays at the same level. (The open never changes the format.)
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_S16SYS && channels > 0) {
         delete deviceLimiter;
-        deviceLimiter = new plat::MixLimiter;
+        deviceLimiter = new plat::MixLimiter(channels);
         Mix_SetPostMix(LimitMix, deviceLimiter);
     }
     streamState = ChannelState{};
@@ -274,25 +279,31 @@ int DeleteAllSounds() {
 
 namespace plat {
 
-MixLimiter::MixLimiter() {
+MixLimiter::MixLimiter(int channels)
+    : channels_(std::max(1, channels)), restored_(size_t(kLookAhead) * size_t(channels_), 0.0f) {
     for (float& g : held_) g = 1.0f;
 }
 
 namespace {
 // The gain that brings a restored frame to the ceiling, or 1 for a frame under it.
-inline float NeedOf(float left, float right) {
-    const float peak = std::max(std::abs(left), std::abs(right));
+inline float NeedOf(const float* frame, int channels) {
+    float peak = 0.0f;
+    for (int c = 0; c < channels; ++c) peak = std::max(peak, std::abs(frame[c]));
     return peak > kCeiling ? kCeiling / peak : 1.0f;
 }
 }  // namespace
 
-void MixLimiter::process(int16_t* stereo, int frames) {
+void MixLimiter::process(int16_t* samples, int frames) {
+    const int n = channels_;
     // The window's sum afresh for every block, so that rounding never builds up.
     double sum = 0.0;
     for (float g : held_) sum += g;
     for (int i = 0; i < frames; ++i, ++frame_) {
-        const float left = float(stereo[2 * i]) * kHeadroom, right = float(stereo[2 * i + 1]) * kHeadroom;
-        const float need = NeedOf(left, right);
+        int16_t* io = samples + size_t(i) * size_t(n);
+        const int slot = int(frame_ % kLookAhead);
+        float* in = &restored_[size_t(slot) * size_t(n)];
+        for (int c = 0; c < n; ++c) in[c] = float(io[c]) * kHeadroom;
+        const float need = NeedOf(in, n);
         // The least need of the last kLookAhead frames, this one included.
         if (count_ > 0 && needFrames_[first_] + kLookAhead <= frame_) first_ = (first_ + 1) % kLookAhead, --count_;
         while (count_ > 0 && needs_[(first_ + count_ - 1) % kLookAhead] >= need) --count_;
@@ -301,24 +312,21 @@ void MixLimiter::process(int16_t* stereo, int frames) {
         ++count_;
         const float least = needs_[first_];
         released_ = least < released_ ? least : released_ + (least - released_) * kRecovery;
-        const int slot = int(frame_ % kLookAhead);
         sum += double(released_) - double(held_[slot]);
         held_[slot] = released_;
-        left_[slot] = left;
-        right_[slot] = right;
         // Out goes the frame that came in kDelay frames ago: every need averaged now was taken over
         // a window holding it, so the average is no more than its own need (the minimum only guards
         // against rounding).
-        const int out = (slot + 1) % kLookAhead;
-        const float gain = std::min(float(sum / kLookAhead), NeedOf(left_[out], right_[out]));
-        stereo[2 * i] = int16_t(std::lround(left_[out] * gain));
-        stereo[2 * i + 1] = int16_t(std::lround(right_[out] * gain));
+        const float* out = &restored_[size_t((slot + 1) % kLookAhead) * size_t(n)];
+        const float gain = std::min(float(sum / kLookAhead), NeedOf(out, n));
+        for (int c = 0; c < n; ++c) io[c] = int16_t(std::lround(out[c] * gain));
     }
 }
 
 void closeSound() {
     DeleteAllSounds();
     if (device == Device::Open) {
+        Mix_SetPostMix(nullptr, nullptr);  // the mixer keeps it over a close, for the next open
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -334,6 +342,8 @@ void closeSound() {
 void ShutdownSound() { plat::closeSound(); }
 
 bool TestSoundDeviceOpen() { return OpenDevice(); }
+
+void TestSoundDeviceLayout(int channels) { askedChannels = channels > 0 ? channels : 2; }
 
 std::vector<TestSoundCopy> TestSoundCopies(int sound) {
     std::vector<TestSoundCopy> out;

@@ -15,6 +15,10 @@ struct TestSoundCopy {
 
 // Opens the audio device if it is not open yet; false when there is none.
 bool TestSoundDeviceOpen();
+// The channel count the next opening of the device asks for, as a device of that layout (1 mono,
+// 6 for 5.1) leaves the mixer; 0 for the game's stereo. SDL's dummy and disk drivers give what is
+// asked.
+void TestSoundDeviceLayout(int channels);
 // The copies of `sound` that are playing now, oldest first.
 std::vector<TestSoundCopy> TestSoundCopies(int sound);
 // Runs a limiter like the mixer's (one of its own, not the device's) over interleaved stereo samples

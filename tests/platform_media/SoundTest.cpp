@@ -7,7 +7,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -258,6 +261,60 @@ TEST(SoundWithoutDevice, IsNotAnErrorAndIsNamedOnceInTheLog) {
     EXPECT_EQ(log.find("Sound is off", named + 1), std::string::npos) << "named once: " << log;
     ShutdownSound();
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+}
+
+// The mixer asks for stereo and lets the device change the channel count: on a mono or a 5.1 device
+// it mixes in that layout. A sound at full volume comes out at the same level whatever the layout,
+// read from what SDL's disk driver writes out.
+TEST(SoundOnAnyLayout, AFullVolumeSoundComesOutAtOneLevelWhateverLayoutTheDeviceGives) {
+    TempGameDir dir(false);
+    constexpr int kAmplitude = 16000;
+    WriteWav(dir.file("tone.wav"), 1000, kAmplitude);
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string savedDriver = previous ? previous : "";
+    std::map<int, int> peaks;  // by channel count: the peak of the first channel
+    for (const int layout : {2, 1, 6}) {
+        SCOPED_TRACE(layout);
+        ShutdownSound();
+        const std::string out = dir.file("out" + std::to_string(layout) + ".raw");
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+        TestSoundDeviceLayout(layout);
+        ASSERT_TRUE(TestSoundDeviceOpen());
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+        ASSERT_EQ(channels, layout) << "the disk driver gives the layout asked for";
+        const int h = LoadSoundFile("./tone.wav", 1, -1);
+        ASSERT_GT(h, 0);
+        ASSERT_EQ(PlaySoundHandle(h, 1, 1), 0);  // volume 255, no pan
+        const uintmax_t wanted = uintmax_t(frequency) * sizeof(int16_t) * uintmax_t(channels) * 4 / 10;  // 0.4 s
+        EXPECT_TRUE(WaitFor([&] {
+            std::error_code none;
+            const uintmax_t size = std::filesystem::file_size(out, none);
+            return !none && size >= wanted;
+        }));
+        ShutdownSound();
+        std::ifstream in(out, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        const size_t frames = bytes.size() / (sizeof(int16_t) * size_t(channels));
+        int peak = 0;
+        for (size_t f = 0; f < frames; ++f) {
+            int16_t sample = 0;
+            std::memcpy(&sample, bytes.data() + f * sizeof(int16_t) * size_t(channels), sizeof sample);
+            peak = std::max(peak, std::abs(int(sample)));
+        }
+        peaks[layout] = peak;
+    }
+    setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
+    TestSoundDeviceLayout(0);
+    // Stereo: the tone at its own level, not at the mix's headroom (the resampling from 22050 Hz
+    // overshoots the square wave's edges a little).
+    EXPECT_GT(peaks[2], kAmplitude * 0.9);
+    EXPECT_LT(peaks[2], kAmplitude * 1.3);
+    for (const int layout : {1, 6})
+        EXPECT_NEAR(peaks[layout], peaks[2], peaks[2] * 0.05)
+            << layout << " channels: the first comes out at " << peaks[layout] << ", in stereo at " << peaks[2];
 }
 
 }  // namespace
