@@ -16,6 +16,16 @@ namespace {
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
+// Closes Log.txt, which the test opened in its folder, and returns what it holds.
+std::string closeAndReadLog(TempGameDir& dir) {
+    plat::closeLogFile();
+    EnableLogFile(0);
+    std::ifstream in(dir.file("Log.txt"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 struct IntCase {
     const char* name;
     const char* text;
@@ -158,12 +168,7 @@ TEST(PropertiesLookup, AccessorsBoundAsNamedAndAMissingKeyIsLoggedOnce) {
     }
     IntProperties local;
     getProperty(local, "Misspelt_Key");
-    plat::closeLogFile();
-    EnableLogFile(0);
-    std::ifstream in(dir.file("Log.txt"));
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string log = text.str();
+    const std::string log = closeAndReadLog(dir);
     const std::string missing = "Enemy.properties: Misspelt_Key is missing; 0 is used";
     EXPECT_NE(log.find(missing), std::string::npos) << log;
     EXPECT_EQ(log.find(missing), log.rfind(missing)) << log;
@@ -198,12 +203,7 @@ TEST(PropertiesLookup, AValueThatIsNotAWholeNumberIsNamedOnce) {
     enemyProperties = loadedIntProperties;
     for (int read = 0; read < 3; ++read)
         for (const Case& c : cases) EXPECT_EQ(enemyKeys.plain(c.key), c.value) << c.key;
-    plat::closeLogFile();
-    EnableLogFile(0);
-    std::ifstream in(dir.file("Log.txt"));
-    std::stringstream logText;
-    logText << in.rdbuf();
-    const std::string log = logText.str();
+    const std::string log = closeAndReadLog(dir);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         const std::string line = "Enemy.properties: " + std::string(c.key) + "=" + c.text + " is not a whole number; " +
@@ -263,12 +263,7 @@ TEST(PropertiesLookup, TheLogNamesTheValueItsReaderUsesOnce) {
     };
     for (int pass = 0; pass < 3; ++pass)
         for (const Case& c : cases) EXPECT_EQ(read(c), c.used) << c.key;
-    plat::closeLogFile();
-    EnableLogFile(0);
-    std::ifstream in(dir.file("Log.txt"));
-    std::stringstream logText;
-    logText << in.rdbuf();
-    const std::string log = logText.str();
+    const std::string log = closeAndReadLog(dir);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         const std::string line = std::string("Enemy.properties: ") + c.line;
