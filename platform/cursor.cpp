@@ -11,12 +11,6 @@
 #include <cstdio>
 #include <cstring>
 
-namespace plat {
-// The platform's PNG decoder (png.cpp): straight 0xAARRGGBB pixels.
-bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint32_t>& straight,
-               const char** reason);
-}  // namespace plat
-
 namespace {
 
 constexpr int kMaxSide = 256;
@@ -101,7 +95,9 @@ bool DecodeCursorFile(const std::vector<uint8_t>& bytes, CursorPicture& out) {
     if (length >= 8 && std::memcmp(p + offset, kPng, 8) == 0) {
         std::vector<uint8_t> png(p + offset, p + offset + length);
         const char* reason = nullptr;
-        if (!plat::decodePng(png, picture.width, picture.height, picture.pixels, &reason)) return false;
+        plat::PixelVector pixels;
+        if (!plat::decodePng(png, picture.width, picture.height, pixels, &reason)) return false;
+        picture.pixels.assign(pixels.begin(), pixels.end());
         if (picture.width > kMaxSide || picture.height > kMaxSide) return false;
     } else if (!DecodeBitmap(p + offset, length, picture)) {
         return false;

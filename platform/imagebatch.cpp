@@ -82,7 +82,7 @@ Decoder& decoder() {
 // picture: a damaged file leaves the store without pixels, to become a stand-in when it is settled.
 void finishOne(PendingPicture& p, const std::vector<Image*>& images) {
     PixelStore& s = *p.store;
-    std::vector<uint32_t> decoded;
+    PixelVector decoded;
     int w = 0, h = 0;
     if (!decodePng(p.bytes, w, h, decoded, &p.failed)) return;
     if (w != s.width || h != s.height) {

@@ -106,7 +106,7 @@ void readAgain(const std::shared_ptr<PixelStore>& picture) {
         queueReading(picture, std::move(bytes));
         return;
     }
-    std::vector<uint32_t> pixels;
+    PixelVector pixels;
     int w = 0, h = 0;
     const char* reason = "cannot open the file";
     if (!bytes.empty() && decodePng(bytes, w, h, pixels, &reason) && (w != store.width || h != store.height))
@@ -389,7 +389,7 @@ int ReleasePicturePixels(int image) {
     PixelStore& store = *img->store;
     waitForPicture(store);
     if (!store.released && !store.standIn) {
-        std::vector<uint32_t>().swap(store.pixels);
+        PixelVector().swap(store.pixels);
         store.released = true;
     }
     return 0;

@@ -9,15 +9,30 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat {
 
 // ---- Pixels ---------------------------------------------------------------------------------
+// An allocator whose construction without a value leaves the element as it is: a pixel vector grown
+// for a decoder to write into is not filled first, so its pages are touched only by what is written.
+template <typename T> struct LeaveUnfilled : std::allocator<T> {
+    template <typename U> struct rebind { using other = LeaveUnfilled<U>; };
+    LeaveUnfilled() = default;
+    template <typename U> LeaveUnfilled(const LeaveUnfilled<U>&) noexcept {}
+    template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+// Pixels, row after row; resize() leaves the new ones unwritten.
+using PixelVector = std::vector<uint32_t, LeaveUnfilled<uint32_t>>;
+
 // A block of premultiplied 0xAARRGGBB pixels. Grid cells and the picture they were cut from share one.
 struct PixelStore {
     int width = 0, height = 0;
-    std::vector<uint32_t> pixels;  // width * height, row after row
+    PixelVector pixels;  // width * height, row after row
     // A picture read from a file keeps where from and with which colour key, so that its pixels
     // may be released and read again (empty path: not a picture read from a file).
     std::string path;
@@ -153,8 +168,7 @@ DrawState& drawState();
 
 // ---- Pictures ---------------------------------------------------------------------------------
 // Decodes PNG bytes into straight (not premultiplied) 0xAARRGGBB pixels; false with a reason.
-bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint32_t>& straight,
-               const char** reason);
+bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, PixelVector& straight, const char** reason);
 // The size in a PNG file's header, checked as decodePng checks it (also whether the file's image data
 // is enough for that size, as no data under 1/1032 of the pixels' bytes is); false with a reason.
 bool readPngSize(const std::vector<uint8_t>& bytes, int& width, int& height, const char** reason);

@@ -104,31 +104,27 @@ bool readPngSize(const std::vector<uint8_t>& bytes, int& width, int& height, con
     return true;
 }
 
-bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint32_t>& straight,
-               const char** reason) {
+bool decodePng(const std::vector<uint8_t>& bytes, int& width, int& height, PixelVector& straight, const char** reason) {
     png_image image;
     if (!beginPng(bytes, image, reason)) return false;
-    // The rows are decoded into memory that is not filled first, so a short file that claims a large
-    // picture fails as soon as its data ends, without touching the whole claimed size; only a decoded
-    // picture is handed on.
+    // The rows are decoded straight into memory that is not filled first, so a short file that
+    // claims a large picture fails as soon as its data ends, without touching the whole claimed size;
+    // only a decoded picture is handed on.
     const size_t count = size_t(image.width) * image.height;
-    std::unique_ptr<uint32_t[]> decoded(new (std::nothrow) uint32_t[count]);
-    if (!decoded) {
+    PixelVector decoded;
+    try {
+        decoded.resize(count);
+    } catch (const std::bad_alloc&) {
         png_image_free(&image);
         *reason = kTooLarge;
         return false;
     }
-    if (!png_image_finish_read(&image, nullptr, decoded.get(), 0, nullptr)) {
+    if (!png_image_finish_read(&image, nullptr, decoded.data(), 0, nullptr)) {
         png_image_free(&image);
         *reason = kBroken;
         return false;
     }
-    try {
-        straight.assign(decoded.get(), decoded.get() + count);
-    } catch (const std::bad_alloc&) {
-        *reason = kTooLarge;
-        return false;
-    }
+    straight.swap(decoded);
     width = int(image.width);
     height = int(image.height);
     return true;

@@ -49,7 +49,7 @@ void setIcon(SDL_Window* window) {
     std::vector<uint8_t> bytes;
     if (!ReadFileBytes("./Properties/icon.png", bytes)) return;
     int w = 0, h = 0;
-    std::vector<uint32_t> pixels;
+    PixelVector pixels;
     const char* reason = "";
     if (!decodePng(bytes, w, h, pixels, &reason)) {
         platformLog("window icon \"./Properties/icon.png\": %s", reason);
