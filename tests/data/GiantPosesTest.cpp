@@ -22,18 +22,30 @@ struct Figure {
     int x1 = 1 << 30, y1 = 1 << 30, x2 = 0, y2 = 0;  // x2, y2 one past the last solid pixel
 };
 
-bool ReadFigure(const std::string& name, Figure& f) {
+// A generated picture's RGBA pixels, read with libpng.
+struct PicturePixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> bytes;
+    const uint8_t* at(int x, int y) const { return &bytes[(size_t(y) * size_t(width) + size_t(x)) * 4]; }
+};
+
+bool ReadPicture(const std::string& name, PicturePixels& out) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     const std::string file = ProjectRoot() + "/Graphics/" + name + ".png";
     if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
     image.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) return false;
-    const int w = int(image.width), h = int(image.height);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (rgba[(size_t(y) * w + x) * 4 + 3] <= 128) continue;
+    out.bytes.assign(PNG_IMAGE_SIZE(image), 0);
+    out.width = int(image.width), out.height = int(image.height);
+    return png_image_finish_read(&image, nullptr, out.bytes.data(), 0, nullptr) != 0;
+}
+
+bool ReadFigure(const std::string& name, Figure& f) {
+    PicturePixels picture;
+    if (!ReadPicture(name, picture)) return false;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.at(x, y)[3] <= 128) continue;
             ++f.pixels;
             f.centreX += x, f.centreY += y;
             f.x1 = std::min(f.x1, x), f.y1 = std::min(f.y1, y);
@@ -70,21 +82,15 @@ TEST(GiantPoses, TheFirstChargePoseStandsWhereAndAsLargeAsTheOthers) {
 
 // The card crops the body; the box the head and eye are painted in is solid where the head is.
 TEST(GiantPoses, TheChargePosesHeadFillsTheBoxTheCardKeepsWhole) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    const std::string file = ProjectRoot() + "/Graphics/C_Enemy08_Charge.png";
-    ASSERT_TRUE(png_image_begin_read_from_file(&image, file.c_str()));
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr));
+    PicturePixels picture;
+    ASSERT_TRUE(ReadPicture("C_Enemy08_Charge", picture));
     const PictureBox& b = kGiantChargeHead;
     const int cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
-    auto at = [&](int x, int y) { return &rgba[(size_t(y) * image.width + x) * 4]; };
     // The eye: the palest pixel of the box, well inside it.
     int eyeX = -1, eyeY = -1, palest = -1;
     for (int y = b.y1; y < b.y2; ++y)
         for (int x = b.x1; x < b.x2; ++x) {
-            const uint8_t* p = at(x, y);
+            const uint8_t* p = picture.at(x, y);
             const int pale = p[0] + p[1] + p[2];
             if (p[3] > 200 && pale > palest) palest = pale, eyeX = x, eyeY = y;
         }
@@ -99,7 +105,7 @@ TEST(GiantPoses, TheChargePosesHeadFillsTheBoxTheCardKeepsWhole) {
     for (int d = 0; d < 4; ++d) {
         bool crossed = false;
         for (int x = cx, y = cy; x >= b.x1 && x < b.x2 && y >= b.y1 && y < b.y2; x += dx[d], y += dy[d]) {
-            const uint8_t* p = at(x, y);
+            const uint8_t* p = picture.at(x, y);
             crossed = crossed || (p[3] > 200 && p[0] < 40 && p[1] < 40 && p[2] < 50);
         }
         EXPECT_TRUE(crossed) << "the head reaches past the box in direction " << d;

@@ -156,16 +156,11 @@ RowReport drawRow(Page& page, int pageRow, const SheetRow& row, unsigned seed) {
     return report;
 }
 
-// Whether some row's name contains `name`.
-bool wanted(const std::string& name, const std::vector<SheetRow>& rows) {
-    return std::any_of(rows.begin(), rows.end(),
-                       [&](const SheetRow& r) { return r.name.find(name) != std::string::npos; });
-}
+bool nameHolds(const SheetRow& row, const std::string& name) { return row.name.find(name) != std::string::npos; }
 
 bool wanted(const SheetRow& row, const std::vector<std::string>& names) {
     if (names.empty()) return true;
-    return std::any_of(names.begin(), names.end(),
-                       [&](const std::string& n) { return row.name.find(n) != std::string::npos; });
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return nameHolds(row, n); });
 }
 
 }  // namespace
@@ -200,7 +195,8 @@ int main(int argc, char** argv) {
     for (SheetRow& r : sheetRows())
         if (wanted(r, names)) rows.push_back(r);
     for (const std::string& name : names)
-        if (!wanted(name, rows)) std::fprintf(stderr, "effectsheet: no effect's name contains \"%s\"\n", name.c_str());
+        if (std::none_of(rows.begin(), rows.end(), [&](const SheetRow& r) { return nameHolds(r, name); }))
+            std::fprintf(stderr, "effectsheet: no effect's name contains \"%s\"\n", name.c_str());
     int status = rows.empty() ? 1 : 0;
     for (size_t first = 0; first < rows.size(); first += kRowsPerPage) {
         const size_t count = std::min(rows.size() - first, static_cast<size_t>(kRowsPerPage));
